@@ -1,0 +1,29 @@
+# add_engine(NAME SOURCES...)
+# Builds engine library NAME as a shared library. Only its extern "C" entry point, named
+# NAME, is exported; everything else has hidden visibility. Engines compute with
+# -ffp-contract=off and never with -ffast-math, so a result does not depend on whether
+# the compiler fused a multiply and an add.
+set(VERDALIS_ENGINE_FLAGS -ffp-contract=off -fno-fast-math -fvisibility=hidden -fvisibility-inlines-hidden)
+
+function(add_engine NAME)
+  add_library(${NAME} SHARED ${ARGN})
+  set_target_properties(${NAME} PROPERTIES
+    OUTPUT_NAME ${NAME}
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON)
+  target_compile_options(${NAME} PRIVATE ${VERDALIS_ENGINE_FLAGS})
+  target_include_directories(${NAME} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${NAME} PUBLIC verdalis_engine_common)
+  # Refuse to link when anything but the entry point would be exported.
+  target_link_options(${NAME} PRIVATE -Wl,--no-undefined)
+  install(TARGETS ${NAME} LIBRARY DESTINATION bin)
+  set_property(GLOBAL APPEND PROPERTY VERDALIS_ENGINES ${NAME})
+endfunction()
+
+# add_engine_test(NAME SOURCES... LIBS ...): a GoogleTest program run by ctest.
+function(add_verdalis_test NAME)
+  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  add_executable(${NAME} ${T_UNPARSED_ARGUMENTS})
+  target_link_libraries(${NAME} PRIVATE verdalis_test_support GTest::gtest GTest::gtest_main ${T_LIBS})
+  gtest_discover_tests(${NAME} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS engine)
+endfunction()

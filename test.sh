@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds Verdalis with its tests (installing what it needs) and runs every test.
+# Windows are tested off screen. Pass VERDALIS_SANITIZE=1 for an ASan/UBSan build.
+set -euo pipefail
+cd "$(dirname "$0")"
+source tools/packages.sh
+verdalis_install_packages
+
+build=${VERDALIS_BUILD_DIR:-build-test}
+sanitize=OFF
+if [ "${VERDALIS_SANITIZE:-0}" = "1" ]; then
+  sanitize=ON
+  build=${VERDALIS_BUILD_DIR:-build-sanitize}
+fi
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERDALIS_SANITIZE=$sanitize
+fi
+cmake --build "$build"
+
+export QT_QPA_PLATFORM=offscreen
+jobs=$(nproc 2>/dev/null || echo 2)
+cd "$build"
+ctest --output-on-failure -j "$jobs" --timeout 600
