@@ -123,6 +123,16 @@ class AnsweringDialogs : public Dialogs {
     int toPage = 0;
     int copies = 1;
     bool collate = true;
+    static PrintAnswer to(const QString& pdf) {
+      PrintAnswer a;
+      a.pdfPath = pdf;
+      return a;
+    }
+    static PrintAnswer cancel() {
+      PrintAnswer a;
+      a.accept = false;
+      return a;
+    }
   };
   struct Asked {
     enum class What { Message, File, Folder, Print, PrinterSetup } what;
