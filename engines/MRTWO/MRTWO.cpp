@@ -29,6 +29,41 @@ int level(std::int32_t code) { return (code == 2 || code == 3) ? code - 1 : 0; }
 constexpr int kMaxCoarseSteps = 400000;
 constexpr int kMaxRefineRounds = 10000;
 
+// Upper-tail probability of the F distribution when both degrees of freedom are odd and
+// one of them is above 40 (counts that are not whole numbers). The same series as for
+// small odd degrees of freedom, in double precision, with the gamma ratio from lgamma
+// (the factorial and z^z of the small case would overflow here).
+double oddTailLarge(double d1, double d2, double f) {
+  const double pi = 3.14159265358979323846;
+  const double t = std::atan(vd::csqrt(d1 * f / d2));
+  const double st = std::sin(t);
+  const double ct = std::cos(t);
+  double a;
+  if (d2 == 1.0) {
+    a = 2.0 * t / pi;
+  } else {
+    double sum = 0.0, cj = 2.0 / 3.0, cpow = ct * ct * ct;
+    for (int j = 3; j <= vd::toInt(d2) - 2; j += 2) {
+      sum += cj * cpow;
+      cj = cj * (j + 1.0) / (j + 2.0);
+      cpow *= ct * ct;
+    }
+    a = 2.0 * (t + st * (ct + sum)) / pi;
+  }
+  double b = 0.0;
+  if (d1 != 1.0) {
+    const double g = std::exp(std::lgamma((d2 + 1.0) / 2.0) - std::lgamma(d2 / 2.0));
+    double sum = 1.0, dk = (d2 + 1.0) / 3.0, spow = st * st;
+    for (int k = 2; k <= vd::toInt(d1) - 3; k += 2) {
+      sum += dk * spow;
+      dk = dk * (d2 + k + 1.0) / (k + 3.0);
+      spow *= st * st;
+    }
+    b = (2.0 / std::sqrt(pi)) * g * st * std::pow(ct, d2) * sum;
+  }
+  return 1.0 - a + b;
+}
+
 // Upper-tail probability of the F distribution with d1 and d2 degrees of freedom at f,
 // kept in 32-bit reals.
 R4 ITERA(double d1, double d2, double f) {
@@ -108,14 +143,7 @@ R4 ITERA(double d1, double d2, double f) {
     }
     q = 1.0 - a + b;
   } else {
-    // Both odd, large: normal approximation.
-    const R4 z = (vd::csqrt((2.0 * d2 - 2.0) * d1 / (d2 * f)) - vd::csqrt(2.0 * d1 - 2.0)) /
-                 vd::csqrt(d1 * f / d2 + 1.0);
-    const R4 t = 1.0 / (1.0 + 0.2316419f * std::fabs(z));
-    const double tt = t;
-    q = 0.398942f * std::exp(-z * z / 2.0) *
-        (0.3193815f * tt + -0.3565638f * tt * tt + 1.781478f * tt * tt * tt + -1.821256f * tt * tt * tt * tt +
-         1.330274f * tt * tt * tt * tt * tt);
+    q = oddTailLarge(d1, d2, f);
   }
   return q;
 }

@@ -120,6 +120,8 @@ const BinomialCase kBinomial[] = {
     // Counts that are not whole give odd degrees of freedom (31, 11 and 13, 29):
     // F quantiles from qf, no correction.
     {"odd_degrees_of_freedom", 80, 20, 5.5f, 2, 2, 258.4615385, 154.670593, 781.261553},
+    // Odd degrees of freedom above 40 (61, 21 and 23, 59): F quantiles from qf.
+    {"large_odd_degrees_of_freedom", 100, 40, 10.5f, 2, 2, 356.5217391, 235.025492, 733.173013},
 };
 
 void PrintTo(const BinomialCase& c, std::ostream* os) { *os << c.name; }
