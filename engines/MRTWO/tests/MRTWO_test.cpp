@@ -120,6 +120,9 @@ const BinomialCase kBinomial[] = {
     // Counts that are not whole give odd degrees of freedom (31, 11 and 13, 29):
     // F quantiles from qf, no correction.
     {"odd_degrees_of_freedom", 80, 20, 5.5f, 2, 2, 258.4615385, 154.670593, 781.261553},
+    // More than 125 caught and 34 or more recaptured: the lower limit takes the table's
+    // F value 1.5766 (95 %); the upper one Clopper-Pearson, both corrected.
+    {"table_f_value", 500, 300, 40, 1, 2, 3677.073171, 2852.195607, 5531.619338},
     // Odd degrees of freedom above 40 (61, 21 and 23, 59): F quantiles from qf.
     {"large_odd_degrees_of_freedom", 100, 40, 10.5f, 2, 2, 356.5217391, 235.025492, 733.173013},
 };
@@ -186,7 +189,9 @@ TEST(MRTWO, WithReplacementPrintsEq23AndPoissonLimitsStayInEq22Form) {
 
 TEST(MRTWO, NormalApproximationToPoissonGivesNaNWhenTheEstimateIsBelowTheCatch) {
   // With replacement and XM < R the estimate is below C: 1 - C/N < 0.
+  vdtest::NoticeRecorder notices;
   const Result res = runMRTWO(40, 800, 60, 2, 2);
+  EXPECT_FALSE(notices.notices().empty());  // the square root of a negative number
   EXPECT_NEAR(res.xn2, 40.0 * 801 / 61, 1e-3);
   EXPECT_TRUE(std::isnan(res.xll));
   EXPECT_TRUE(std::isnan(res.xul));
