@@ -18,7 +18,7 @@ constexpr int kMaxSamples = 50;
 constexpr const char* kKLCL[3] = {"90%", "95%", "99%"};
 
 // Codes other than 2 and 3 give the 90 % t and Poisson values, so they print "90%".
-int level(std::int32_t code) { return (code == 2 || code == 3) ? code - 1 : 0; }
+int level(std::int32_t code) { return vd::levelIndex(code); }
 
 // Population limit from a limit of its reciprocal: a reciprocal limit at or below zero
 // leaves the population unbounded above.
@@ -41,7 +41,7 @@ VERDALIS_ENGINE_ENTRY MRMULTI(const char* FILEZ, float* AC, float* AR, float* AU
   vd::runEngine([&](vd::EngineRun& run) {
     const std::string title = vd::studyTitle(IDENT, lenIDENT);
     vd::ReportWriter& out = run.openReport(FILEZ, lenFILEZ);
-    const std::int32_t n = std::clamp(*N, 0, kMaxSamples);
+    const std::int32_t n = vd::boundedCount(*N, kMaxSamples);
     const std::int32_t lcl = *LCL;
     const char* label = kKLCL[level(lcl)];
 

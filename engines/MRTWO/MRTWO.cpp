@@ -17,12 +17,11 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // Normal deviates and labels by confidence code.
 constexpr float kZZZ[3] = {1.647f, 1.960f, 2.576f};
-constexpr const char* kKLCL[3] = {"90 %", "95 %", "99 %"};
 
 // Row of the per-level tables for a confidence code. Codes other than 2 and 3 take the
-// 90 % row, as the Poisson table and the t table do, so the label always names the level
-// the limits were computed at.
-int level(std::int32_t code) { return (code == 2 || code == 3) ? code - 1 : 0; }
+// 90 % row, as the Poisson table does, so the label always names the level the limits
+// were computed at.
+int level(std::int32_t code) { return vd::levelIndex(code); }
 
 // Bounds of the F-value search. Whole-number counts never come near them (the largest F
 // needed is below 20000); they only stop a search that cannot succeed.
@@ -272,7 +271,7 @@ VERDALIS_ENGINE_ENTRY MRTWO(const char* FILEZ, float* XM, float* C, float* R, st
     const std::int32_t k = *K;
     const std::int32_t lcl = *LCL;
     const int lv = level(lcl);
-    const char* label = kKLCL[lv];
+    const char* label = vd::kLevelLabel[lv];
     const double zzz = kZZZ[lv];
 
     out.write("(2X,/,2X,68(1H=),/,2X)");

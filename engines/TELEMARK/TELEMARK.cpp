@@ -13,10 +13,6 @@ namespace {
 using vd::R4;
 
 constexpr std::int32_t kMaxAnimals = 1000;
-constexpr const char* kKLCL[3] = {"90 %", "95 %", "99 %"};
-
-// Codes other than 2 and 3 give the 90 % t value, so they print "90 %".
-int level(std::int32_t code) { return (code == 2 || code == 3) ? code - 1 : 0; }
 
 }  // namespace
 
@@ -39,7 +35,7 @@ VERDALIS_ENGINE_ENTRY TELEMARK(const char* FILEZ, float* T, double* M, float* U,
     if (t < 0.5 || m < 0.5 || u < 0.5) return;  // nothing to estimate from
 
     // Tagged animals: the nearest whole number to T, at most the 1000 counts passed.
-    const std::int32_t n = std::clamp(vd::toInt(std::round(t)), 0, kMaxAnimals);
+    const std::int32_t n = vd::boundedCount(vd::toInt(std::round(t)), kMaxAnimals);
     R4 sum = 0.0, ssum = 0.0;
     for (std::int32_t i = 0; i < n; ++i) {
       sum += F[i];
@@ -72,6 +68,7 @@ VERDALIS_ENGINE_ENTRY TELEMARK(const char* FILEZ, float* T, double* M, float* U,
     const R4 cvn = vd::csqrt(varn) / xnhat;
     const std::int32_t ndf = n - 1;
     const R4 tee = vd::TEA2(ndf, lcl);
+    const char* label = vd::kLevelLabel[vd::levelIndex(lcl)];  // other codes: the 90 % t value
     const R4 xll = xnhat / std::exp(tee * cvn);  // Eq. 3.17 and 3.18
     const R4 xul = xnhat * std::exp(tee * cvn);
 
@@ -81,7 +78,7 @@ VERDALIS_ENGINE_ENTRY TELEMARK(const char* FILEZ, float* T, double* M, float* U,
         "' (Eq. 3.17 and 3.18)',/,/,6X,'Mean No. of Resightings of marked animals =',F10.2,/,6X,'Variance of No. of "
         "Resightings of marked animals =',F14.3,/,/,6X,' [Assumes a closed population.  Permits unequal "
         "sightability ',/,6X,'  of the radio-marked animals.]',/,8X)",
-        xnhat, varn, kKLCL[level(lcl)], xll, xul, xf, xfvar);
+        xnhat, varn, label, xll, xul, xf, xfvar);
     out.write("(2X,68(1H=))");
     run.closeReport();
 
