@@ -178,6 +178,23 @@ TEST(MRTWO, WholeReportOfTheNormalApproximation) {
   EXPECT_EQ(res.lines, expected);
 }
 
+TEST(MRTWO, FiftyRecapturesWithASmallProportionTakeThePoissonTable) {
+  // PEE = 0.1 and R = 50: Poisson table, not the normal approximation to the Poisson.
+  const Result res = runMRTWO(1000, 500, 50, 1, 2);
+  EXPECT_TRUE(hasLine(res.lines, "POISSON APPROXIMATION - SMALL SAMPLES"));
+  EXPECT_FALSE(hasLine(res.lines, "NORMAL APPROXIMATION TO POISSON"));
+  EXPECT_LT(res.r, 50.0f);  // R returns the table's lower limit for 50
+  EXPECT_GT(res.r, 30.0f);
+  // One more recapture leaves the table.
+  const Result more = runMRTWO(1000, 510, 51, 1, 2);
+  EXPECT_TRUE(hasLine(more.lines, "NORMAL APPROXIMATION TO POISSON"));
+}
+
+TEST(MRTWO, EstimateIsPrintedFromItsDoubleValue) {
+  const Result res = runMRTWO(100, 50, 10, 1, 2);
+  EXPECT_TRUE(hasLine(res.lines, "          ESTIMATED POPULATION SIZE = " + rj("467.27", 15)));
+}
+
 TEST(MRTWO, WithReplacementPrintsEq23AndPoissonLimitsStayInEq22Form) {
   const Result res = runMRTWO(50, 40, 0, 2, 3);
   EXPECT_TRUE(hasLine(res.lines, "          (Sampling With Replacement - Eq. 2.3)"));
