@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -364,6 +366,34 @@ TEST(Entry, RefusedInputLeavesTheOutputsUntouched) {
     EXPECT_EQ(c.FQ, before.FQ) << k.what;
     EXPECT_EQ(c.TL, 70.0f) << k.what;
     EXPECT_EQ(c.TU, 100.0f) << k.what;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Entry, OddValuesTheWindowNeverSendsRunToTheEnd) {
+  // Values outside the window's checks that the engine does not refuse: the run must
+  // finish its report without touching memory outside its arrays.
+  struct Case {
+    const char* what;
+    void (*change)(Call&);
+  } cases[] = {
+      {"tail above the shoulder", [](Call& c) { c.TAILX = 1000; }},
+      {"tail not a number", [](Call& c) { c.TAILX = NAN; }},
+      {"negative class count", [](Call& c) { c.FQ[1] = -30; }},
+      {"ten million sightings", [](Call& c) { c.RNUMOB[0] = 1.0e7f; c.FQ[0] = 1.0e7f - 54; }},
+      {"tiny lengths", [](Call& c) { c.RLONG[0] = c.RLONG[1] = 1.0e-30f; }},
+  };
+  for (const Case& k : cases) {
+    Call c;
+    c.grouped({50, 50}, {27, 28}, {10, 9, 8, 7, 6, 5, 4, 3, 2, 1}, 1.0f);
+    k.change(c);
+    c.run();
+    const auto lines = c.lines();
+    ASSERT_FALSE(lines.empty()) << k.what;
+    EXPECT_EQ(lines.back(), " ** End of LTSHAPE analysis **") << k.what;
   }
 }
 
