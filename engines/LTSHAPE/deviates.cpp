@@ -1,28 +1,22 @@
 #include "deviates.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "checked_math.h"
 
 namespace vd::ltshape {
 
 float SRAND(double& DSEED) {
-  // The product 16807 x is split into 16-bit and 15-bit parts so that every
-  // intermediate is an integer below 2^53: the sequence is exact on every machine.
-  constexpr double A = 16807.0;
-  constexpr double P = 2147483647.0;
-  constexpr double B15 = 32768.0;
-  constexpr double B16 = 65536.0;
-  const double x0 = DSEED;
-  const double XHI = std::trunc(x0 / B16);
-  const double XALO = (x0 - XHI * B16) * A;
-  const double LEFTLO = std::trunc(XALO / B16);
-  const double FHI = A * XHI + LEFTLO;
-  const double K = std::trunc(FHI / B15);
-  double x = ((XALO - LEFTLO * B16) - P) + (FHI - K * B15) * B16 + K;
-  if (x < 0) x = x + P;
-  DSEED = x;
-  return static_cast<float>(4.656612875E-10 * x);
+  // x <- 16807 x mod (2^31 - 1), exactly. The seed always holds a whole number from 1 to
+  // 2^31 - 2, so the product is formed in 64-bit integers: the same sequence, bit for
+  // bit, as splitting the product into 16-bit and 15-bit parts in 64-bit reals.
+  constexpr std::int64_t A = 16807;
+  constexpr std::int64_t P = 2147483647;
+  std::int64_t x = static_cast<std::int64_t>(vd::toInt(DSEED)) * A % P;
+  if (x < 0) x += P;
+  DSEED = static_cast<double>(x);
+  return static_cast<float>(4.656612875E-10 * DSEED);
 }
 
 void NORMAL(R4* R, double& DSEED) {
