@@ -1,0 +1,3 @@
+#include <gtest/gtest.h>
+#include "FLUSHLT.h"
+TEST(FLUSHLT, Builds) {}

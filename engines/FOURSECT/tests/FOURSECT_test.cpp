@@ -1,0 +1,3 @@
+#include <gtest/gtest.h>
+#include "FOURSECT.h"
+TEST(FOURSECT, Builds) {}

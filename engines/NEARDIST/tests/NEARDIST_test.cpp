@@ -1,0 +1,3 @@
+#include <gtest/gtest.h>
+#include "NEARDIST.h"
+TEST(NEARDIST, Builds) {}

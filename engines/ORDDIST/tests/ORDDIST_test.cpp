@@ -1,0 +1,3 @@
+#include <gtest/gtest.h>
+#include "ORDDIST.h"
+TEST(ORDDIST, Builds) {}
