@@ -183,3 +183,28 @@ TEST(FLUSHLT, ReportLines) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FLUSHLT, CountsAndCodesOutsideTheWindowRange) {
+  {
+    SCOPED_TRACE("an unknown data type uses S and A as sent, like type 1");
+    vdtest::Report report;
+    const Result r = runHayne(report, 7, 100.0f, {10, 20, 40, 50}, {20, 30, 40, 50}, {});
+    EXPECT_NEAR(r.dh, 0.000975, 3e-6 * 0.000975);
+  }
+  for (std::int32_t n : {-3, 0, 1, 1501, 100000}) {
+    SCOPED_TRACE(n);
+    std::vector<float> S(1500, 5.0f), A(1500, 30.0f), P(1500, 1.0f);
+    float xl = 10.0f, out[8];
+    std::int32_t type = 1, idf = -9;
+    vdtest::Report report;
+    const std::string title = "t";
+    FLUSHLT(report.filez(), &type, &xl, &n, S.data(), A.data(), P.data(), &out[0], &out[1], &out[2], &idf, &out[3],
+            &out[4], &out[5], &out[6], &out[7], title.data(), vdtest::Report::kPathLength, 1);
+    EXPECT_EQ(idf, std::clamp(n, 0, 1500) - 1);
+    EXPECT_TRUE(report.contains("ORIGINAL HAYNE ESTIMATE"));
+  }
+}
+
+}  // namespace

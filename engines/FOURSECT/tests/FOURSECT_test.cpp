@@ -250,3 +250,24 @@ TEST(FOURSECT, ReportLines) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FOURSECT, FullTableWithoutTerminator) {
+  // 500 rows, every one with a distance and its own label: n = 500, 20 labels listed.
+  std::vector<std::int32_t> labels;
+  std::vector<float> dist;
+  for (int i = 1; i <= 500; ++i) {
+    labels.push_back(i);
+    dist.push_back(2.0f);
+  }
+  vdtest::Report report;
+  const Out o = runQuarter(report, labels, dist, 125, 2);
+  EXPECT_EQ(o.n, 500);
+  EXPECT_EQ(o.kksp[19], 20);
+  EXPECT_EQ(o.ibnum[19], 1);
+  EXPECT_TRUE(report.contains("NOTE: 480 observations"));
+  expectClose(o.dizz, 4.0 * 499.0 / (3.14159 * 2000.0), "DIZZ");
+}
+
+}  // namespace

@@ -279,3 +279,28 @@ TEST(NEARDIST, BythReportHead) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NEARDIST, CountsOutsideTheWindowRange) {
+  for (std::int32_t n : {-5, 0, 1, 2, 5001, 100000}) {
+    for (std::int32_t jjj : {1, 2}) {
+      SCOPED_TRACE(n);
+      SCOPED_TRACE(jjj);
+      std::vector<double> X(5000, 1.5), R(5000, 2.0);
+      double h, pi, v[16];
+      std::int32_t idf = 0, lcl = 2;
+      float creg, cagg;
+      vdtest::Report report;
+      NEARDIST(report.filez(), &jjj, X.data(), R.data(), &n, &h, &idf, &pi, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5],
+               &v[6], &v[7], &v[8], &v[9], &v[10], &v[11], &v[12], &v[13], &v[14], &v[15], &creg, &cagg, &lcl, "t",
+               vdtest::Report::kPathLength, 1);
+      EXPECT_TRUE(report.contains("Sample Size ="));
+      if (n > 5000) {
+        EXPECT_EQ(report.lineWith("Sample Size ="), "  Sample Size =   5000.");
+      }
+    }
+  }
+}
+
+}  // namespace

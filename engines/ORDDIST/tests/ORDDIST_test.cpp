@@ -231,3 +231,24 @@ TEST(ORDDIST, VariableAreaTransectReportLines) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ORDDIST, CountsOutsideTheWindowRange) {
+  for (std::int32_t n : {-5, 0, 1, 501, 100000}) {
+    for (std::int32_t method : {1, 2}) {
+      SCOPED_TRACE(n);
+      SCOPED_TRACE(method);
+      std::vector<float> A(500, 2.0f);
+      float width = 1.0f, f[6];
+      double d[10];
+      std::int32_t lcl = 3;
+      vdtest::Report report;
+      ORDDIST(report.filez(), &method, &n, &width, A.data(), &lcl, &d[0], &d[1], &f[0], &d[2], &f[1], &d[3], &d[4],
+              &d[5], &d[6], &d[7], &d[8], &f[2], &d[9], &f[3], &f[4], &f[5], "t", vdtest::Report::kPathLength, 1);
+      EXPECT_TRUE(report.contains("Sample Size ="));
+    }
+  }
+}
+
+}  // namespace
