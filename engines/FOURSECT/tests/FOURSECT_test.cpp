@@ -271,3 +271,20 @@ TEST(FOURSECT, FullTableWithoutTerminator) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FOURSECT, EqualDistancesHaveNoSpread) {
+  // With 103 distances of 18.83, S2 - S1^2/n comes out as -3.6E-11 in double precision;
+  // the spread is 0, not the root of a negative number.
+  vdtest::NoticeRecorder notices;
+  vdtest::Report report;
+  const Out o = runQuarter(report, std::vector<std::int32_t>(103, 1), std::vector<float>(103, 18.83f), 26, 2);
+  EXPECT_EQ(o.n, 103);
+  EXPECT_EQ(o.diss, 0.0);
+  EXPECT_EQ(o.di67, 0.0);
+  EXPECT_TRUE(notices.notices().empty());
+  EXPECT_TRUE(report.contains("        Standard Deviation =       0.000"));
+}
+
+}  // namespace

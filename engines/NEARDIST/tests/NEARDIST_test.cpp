@@ -304,3 +304,17 @@ TEST(NEARDIST, CountsOutsideTheWindowRange) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NEARDIST, TSquareEqualDistancesHaveNoSpread) {
+  // Five equal pairs (1.1, 2.3): the variance terms of Eq. 5.29 add up to -2.1E-15 in
+  // double precision; the standard error is 0, not NaN, and the limits equal N(T).
+  vdtest::Report report;
+  const Out o = runNear(report, 2, {1.1, 1.1, 1.1, 1.1, 1.1}, {2.3, 2.3, 2.3, 2.3, 2.3}, 2);
+  EXPECT_EQ(o.v[9], 0.0);
+  EXPECT_NEAR(o.v[10], o.v[8], 1e-15);
+  EXPECT_NEAR(o.v[11], o.v[8], 1e-15);
+}
+
+}  // namespace

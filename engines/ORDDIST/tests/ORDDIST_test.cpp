@@ -94,7 +94,8 @@ TEST(ORDDIST, EqualDistancesHaveNoSpread) {
   // Rounding must not turn a zero spread into the root of a negative number.
   vdtest::NoticeRecorder notices;
   vdtest::Report report;
-  const Out o = runOrd(report, 1, {0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f}, 0.0f, 2);
+  // With 103 distances of 18.83, S2 - S1^2/n comes out as -3.6E-11 in double precision.
+  const Out o = runOrd(report, 1, std::vector<float>(103, 18.83f), 0.0f, 2);
   EXPECT_EQ(o.diss, 0.0);
   EXPECT_EQ(o.di67, 0.0f);
   EXPECT_TRUE(notices.notices().empty());
