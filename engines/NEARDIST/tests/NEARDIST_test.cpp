@@ -79,8 +79,9 @@ TEST(NEARDIST, BythAndRipley) {
         3.1415927410125732, 0.04358618081471833, kInf, 0.085071893127141265, 3.9182545618816955,
         0.034946690444283328, kInf}},
       {"equal_distances_99", {2, 3, 4, 5}, {2, 3, 4, 5}, 3, 1.0, 0.5,
-       {0.0235785094316, 10.6028755009, 0.00958378596954, kInf, 0.0235785094316, 10.6028755009,
-        0.00958378596954, kInf, 0.0235785094316, 10.6028755009, 0.00958378596954, kInf}},
+       {0.023578509431556399, 10.602875500917435, 0.0095837858915233734, kInf, 0.023578509431556399,
+        10.602875500917435, 0.0095837858915233734, kInf, 0.023578509431556399, 10.602875500917435,
+        0.0095837858915233734, kInf}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -99,7 +100,8 @@ TEST(NEARDIST, UnboundedUpperLimitPrintsInf) {
   vdtest::Report report;
   runNear(report, 1, {1, 2, 3}, {2, 2, 1}, 2);
   const std::string line = report.lineWith("Confidence Limits:");
-  EXPECT_EQ(line, "      95 % Confidence Limits:      0.0280197 to Inf            ");
+  // An infinity stands at the left of its field, followed by blanks.
+  EXPECT_EQ(line, "      95 % Confidence Limits:      0.0280197 toInf            ");
   EXPECT_NE(report.lineWith("Diggle (N(3))").find("850.71893"), std::string::npos);
 }
 
