@@ -193,6 +193,13 @@ TEST(FLUSHLT, CountsAndCodesOutsideTheWindowRange) {
     const Result r = runHayne(report, 7, 100.0f, {10, 20, 40, 50}, {20, 30, 40, 50}, {});
     EXPECT_NEAR(r.dh, 0.000975, 3e-6 * 0.000975);
   }
+  {
+    SCOPED_TRACE("type 3 with a perpendicular distance of 0: a sighting distance of 0");
+    vdtest::Report report;
+    const Result r = runHayne(report, 3, 50.0f, {}, {30, 40, 50}, {0, 5, 8});
+    EXPECT_TRUE(std::isinf(r.dh));
+    EXPECT_NE(report.lineWith("ESTIMATE OF POPULATION DENSITY").find("Inf"), std::string::npos);
+  }
   for (std::int32_t n : {-3, 0, 1, 1501, 100000}) {
     SCOPED_TRACE(n);
     std::vector<float> S(1500, 5.0f), A(1500, 30.0f), P(1500, 1.0f);
