@@ -1,7 +1,6 @@
 // Hayne line-transect estimator (Eq. 3.35 - 3.39).
 #include "FLUSHLT.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine_frame.h"
@@ -46,7 +45,7 @@ VERDALIS_ENGINE_ENTRY FLUSHLT(const char* FILEZ, const std::int32_t* I64, const 
     out.write(kHeader);
 
     // The window sends 2 to 1500 observations; never read past the arrays.
-    const std::int32_t count = std::clamp<std::int32_t>(*N, 0, flushlt::kMaxObservations);
+    const std::int32_t count = vd::boundedCount(*N, flushlt::kMaxObservations);
     const double n = count;
     const int type = *I64;
 

@@ -42,7 +42,6 @@ constexpr const char* kUnlisted =
     "'list (after a label 0, or beyond 20 species). They count in the',/,5X,"
     "'total density but not in this breakdown.')";
 
-constexpr const char* kLabels[3] = {"90 %", "95 %", "99 %"};
 constexpr double kZ[3] = {1.645, 1.960, 2.576};
 constexpr double kPi = 3.14159;
 constexpr double kHectare = 10000.0;
@@ -63,9 +62,9 @@ VERDALIS_ENGINE_ENTRY FOURSECT(const char* FILEZ, std::int32_t* N, const std::in
     *N = 0;
     const std::string title = vd::studyTitle(FMT, lenFMT);
     // Codes other than 2 and 3 give the 90 % values.
-    const std::int32_t code = (*LCL == 2 || *LCL == 3) ? *LCL : 1;
-    const char* label = kLabels[code - 1];
-    const double z = kZ[code - 1];
+    const int level = vd::levelIndex(*LCL);
+    const char* label = vd::kLevelLabel[level];
+    const double z = kZ[level];
     vd::ReportWriter& out = run.openReport(FILEZ, lenFILEZ);
     out.write(kRule);
     out.write(kHeader);

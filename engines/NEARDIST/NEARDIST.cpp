@@ -60,7 +60,6 @@ constexpr const char* kTsquareHectare =
     "'indiv.per ha.',' (sq.meter)',/,3X,'S.E. of reciprocal of N(T) is ',F15.7,2X,/,3X,A4,"
     "' Confidence Limits:',F15.7,' to',F15.7)";
 
-constexpr const char* kLabels[3] = {"90 %", "95 %", "99 %"};
 
 // Both constants are held to single precision.
 constexpr double kPi = static_cast<double>(3.1415927f);
@@ -153,15 +152,16 @@ VERDALIS_ENGINE_ENTRY NEARDIST(const char* FILEZ, const std::int32_t* JJJ, const
     *CREG = *CAGG = 0.0f;
 
     const std::string title = vd::studyTitle(FMT, lenFMT);
-    // Codes other than 2 and 3 give the 90 % values, as TEA2 does.
-    const std::int32_t code = (*LCL == 2 || *LCL == 3) ? *LCL : 1;
-    const char* label = kLabels[code - 1];
+    // Codes other than 2 and 3 give the 90 % values.
+    const int level = vd::levelIndex(*LCL);
+    const std::int32_t code = level + 1;
+    const char* label = vd::kLevelLabel[level];
     vd::ReportWriter& out = run.openReport(FILEZ, lenFILEZ);
     out.write(kRule);
     out.write(kHeader);
 
     // The windows send 3 to 5000 points; never read past the arrays.
-    const std::int32_t count = std::clamp<std::int32_t>(*N, 0, neardist::kMaxPoints);
+    const std::int32_t count = vd::boundedCount(*N, neardist::kMaxPoints);
     const double n = count;
     double sx = 0.0, sxx = 0.0, sr = 0.0, srr = 0.0, sxr = 0.0;
     for (std::int32_t i = 0; i < count; ++i) {

@@ -46,7 +46,6 @@ constexpr const char* kReject =
     "(2X,/,5X,'Test for a random pattern - Kolmogorov-Smirnov ','one sample test',/,8X,'Observed maximum = ',"
     "F8.4,'     Critical value at 5% = ',F8.4,/,'  >>>> REJECT null hypothesis of random pattern <<<<.')";
 
-constexpr const char* kLabels[3] = {"90 %", "95 %", "99 %"};
 constexpr double kZ[3] = {1.647, 1.960, 2.576};
 constexpr double kPi = 3.14159;
 constexpr double kHectare = 10000.0;
@@ -83,15 +82,16 @@ VERDALIS_ENGINE_ENTRY ORDDIST(const char* FILEZ, const std::int32_t* I74, const 
     using vd::R4;
     const std::string title = vd::studyTitle(FMT, lenFMT);
     // Codes other than 2 and 3 give the 90 % values.
-    const std::int32_t code = (*LCL == 2 || *LCL == 3) ? *LCL : 1;
-    const char* label = kLabels[code - 1];
+    const int level = vd::levelIndex(*LCL);
+    const std::int32_t code = level + 1;
+    const char* label = vd::kLevelLabel[level];
     vd::ReportWriter& out = run.openReport(FILEZ, lenFILEZ);
     out.write(kRule);
     out.write(kHeader);
     out.write(kRule);
 
     // The windows send 3 to 500 samples; never read past the array.
-    const std::int32_t count = std::clamp<std::int32_t>(*N, 0, orddist::kMaxSamples);
+    const std::int32_t count = vd::boundedCount(*N, orddist::kMaxSamples);
     const double n = count;
     double s1 = 0.0, s2 = 0.0;
     for (std::int32_t i = 0; i < count; ++i) {
@@ -118,7 +118,7 @@ VERDALIS_ENGINE_ENTRY ORDDIST(const char* FILEZ, const std::int32_t* I74, const 
 
       const double b = std::sqrt(4.0 * kPi * s2);
       const double k = std::sqrt(12.0 * n - 1.0);
-      const double z = kZ[code - 1];
+      const double z = kZ[level];
       const double xlcl = ((k - z) / b) * ((k - z) / b);  // Eq. 5.32
       const double xucl = ((k + z) / b) * ((k + z) / b);  // Eq. 5.33
       const double aiss = xlcl * kHectare;
