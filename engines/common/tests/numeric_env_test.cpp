@@ -85,3 +85,19 @@ TEST(CheckedMath, IeeeValuesAndOneNoticePerFunction) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NoticeRecorder, NestedRecordersRestoreTheOuterOne) {
+  vdtest::NoticeRecorder outer;
+  {
+    vdtest::NoticeRecorder inner;
+    vd::notice(vd::NoticeKind::Error, "Caption", "inner");
+    EXPECT_EQ(inner.notices().size(), 1u);
+  }
+  vd::notice(vd::NoticeKind::Information, "Caption", "outer");
+  ASSERT_EQ(outer.notices().size(), 1u);
+  EXPECT_EQ(outer.notices()[0].text, "outer");
+}
+
+}  // namespace
