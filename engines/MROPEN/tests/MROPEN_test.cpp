@@ -187,6 +187,38 @@ const Case kCases[] = {
      {0, 49.025626488012, 7822.914337713221, 1300.250994236753, 0},
      {0.2390363918295456, 0, 0.0115336601162359, 0, 0},
      {0.543434879614041, 0, 0.362973996045029, 0, 0}},
+    // No marked animal in the catch of period 2: alpha = 1 / 41 and 0.1 stands in for m(2)
+    // in the standard errors.
+    {"unmarked catch",
+     {4, {30, 40, 35, 30}, {30, 40, 35, 30}, {{1, 3, 4}, {1, 4, 2}, {2, 3, 6}, {2, 4, 2}, {3, 4, 10}}},
+     2,
+     {0, 0.024390243902439, 0.305555555555556, 0.483870967741935},
+     {0, 1120.6666666666665, 75.5702479338843, 0},
+     {0.911111111111111, 0.342934293429343, 0, 0},
+     {0, -308.744783569266, 0, 0},
+     {0, 3480.476360140654, 30.531883846193, 0},
+     {0.455185034505595, 0.134309262182391, 0, 0},
+     {0, 1189.09719971794, 0, 0},
+     {0, 213.3933764195145, 48.3675358545246, 0},
+     {0, 15021.562850301625, 180.223563112862, 0},
+     {0.365601714201322, 0.169686905834780, 0, 0},
+     {1, 0.722890835665712, 0, 0}},
+    // Catches of 20 with population estimates of 17.5: the proportion n / N is folded, the
+    // lower population limit falls back to N, and a negative variance of B gives 0.
+    {"catch above the estimate",
+     {4, {20, 20, 20, 20}, {20, 20, 20, 20}, {{1, 2, 5}, {2, 3, 5}, {3, 4, 5}}},
+     2,
+     {0, 0.285714285714286, 0.285714285714286, 0.285714285714286},
+     {0, 17.5, 17.5, 0},
+     {0.25, 0.25, 0, 0},
+     {0, 13.125, 0, 0},
+     {0, 1.81142209327368, 1.86717115578621, 0},
+     {0.0968245836551854, 0.0968245836551854, 0, 0},
+     {0, 0, 0, 0},
+     {0, 17.5, 17.5, 0},
+     {0, 88.4615434865849, 88.4615434865849, 0},
+     {0.117252461502828, 0.122057525929489, 0, 0},
+     {0.525766387771032, 0.503243897193563, 0, 0}},
 };
 
 class MropenCases : public ::testing::TestWithParam<Case> {};
@@ -334,6 +366,18 @@ TEST(Mropen, PeriodCountIsHeldToTheTables) {
   tiny.l = -2;
   JollyRun t(tiny, 2);
   EXPECT_TRUE(t.report.contains("    3   0.286"));
+}
+
+TEST(Mropen, EmptyTablesRunToTheEnd) {
+  // Nothing marked anywhere: M and N are 0, the divisions give Inf and NaN, which the
+  // report prints and the arrays return.
+  vdtest::NoticeRecorder notices;
+  JollyRun r(History{4, {10, 10, 10, 10}, {10, 10, 10, 10}, {}}, 2);
+  EXPECT_TRUE(r.report.contains("NaN"));
+  ASSERT_GE(r.lines.size(), 2u);
+  EXPECT_EQ(r.lines[r.lines.size() - 2], kRule);
+  EXPECT_EQ(r.o.n2[1], 0.0f);
+  EXPECT_TRUE(std::isnan(r.o.sen[1])) << r.o.sen[1];
 }
 
 }  // namespace
