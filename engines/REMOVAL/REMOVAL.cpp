@@ -157,7 +157,8 @@ VERDALIS_ENGINE_ENTRY REMOVAL(const char* FILEZ, const float* XN, const double* 
     vd::R4 pn2 = zm - h * ebar - vd::clog10(*H2);  // Eq. 3.13, exponent first
     pn2 = std::pow(10.0, static_cast<double>(pn2));
     // Residual variance about the Ricker line.
-    const double s2r = ((szz - sz * sz / xn) - ar * ar / dr) / (xn - 2.0);
+    double s2r = ((szz - sz * sz / xn) - ar * ar / dr) / (xn - 2.0);
+    if (s2r < 0.0) s2r = 0.0;  // a straight line can leave a rounding residue below 0
     const double vk = s2r * (1.0 - *H2) * (1.0 - *H2) / dr;
     const double w = ebar / (1.0 - *H2) - 1.0 / *H2;
     const double vn = static_cast<double>(pn2) * pn2 * (s2r / xn + vk * w * w);

@@ -241,4 +241,39 @@ TEST(Removal, SampleCountBeyondTheArraysIsHeldToThem) {
   EXPECT_TRUE(report.contains("(Program REMOVAL, Version 7.2)"));
 }
 
+TEST(Removal, CatchesHalvingEachTimeFitBothLinesExactly) {
+  // Catch per unit effort 100, 50, 25, 12.5 with unit effort: Y = 0.5 (200 - CC) and
+  // log10 Y = 2 + FF log10 0.5, so K = 0.5 and N = 200 in both models, with no scatter.
+  vdtest::NoticeRecorder notices;
+  CatchRun r({100, 50, 25, 12.5}, {1, 1, 1, 1}, 2, 1);
+  EXPECT_NEAR(r.c3, 0.5, 1e-12);
+  EXPECT_NEAR(r.pn, 200.0, 1e-9);
+  EXPECT_NEAR(r.sen, 0.0, 1e-6);
+  EXPECT_NEAR(r.xll2, 200.0, 1e-3);
+  EXPECT_NEAR(r.ucl2, 200.0, 1e-3);
+  EXPECT_NEAR(r.h2, 0.5, 1e-12);
+  EXPECT_NEAR(r.pn2, 200.0f, 1e-3);
+  EXPECT_NEAR(r.sen2, 0.0f, 1e-4);
+  EXPECT_NEAR(r.xll3, 200.0f, 1e-3);
+  EXPECT_TRUE(notices.notices().empty());
+  EXPECT_FALSE(r.report.contains("NaN"));
+}
+
+TEST(Removal, StraightRickerLineLeavesNoNegativeVariance) {
+  // log10 of 1000, 60, 3.6 lies on a straight line; its residual sum of squares comes out
+  // a rounding step below 0, which must read as no scatter, not as the root of a
+  // negative number. K = 1 - 0.06 and N = 1000 / 0.94 by hand.
+  for (const std::vector<double>& c : {std::vector<double>{1000, 60, 3.6}, std::vector<double>{1000, 120, 14.4},
+                                       std::vector<double>{1000, 30, 0.9}}) {
+    vdtest::NoticeRecorder notices;
+    CatchRun r(c, {1, 1, 1}, 2, 2);
+    const double k = 1.0 - c[1] / c[0];
+    EXPECT_NEAR(r.h2, k, 1e-12);
+    EXPECT_NEAR(r.pn2, 1000.0 / k, 1e-3);
+    EXPECT_NEAR(r.sen2, 0.0f, 1e-3);
+    EXPECT_TRUE(notices.notices().empty()) << c[1];
+    EXPECT_FALSE(r.report.contains("NaN")) << c[1];
+  }
+}
+
 }  // namespace
