@@ -9,6 +9,7 @@
 
 namespace {
 constexpr std::int32_t kClasses = 1400;  // extent of FN
+constexpr const char* kRule = "(2X,68(1H=),/,2X)";
 }
 
 VERDALIS_ENGINE_ENTRY KEXPECT(const char* FILEZ, float* XBAR, float* K, std::int32_t* NCL, std::int32_t* N,
@@ -16,7 +17,7 @@ VERDALIS_ENGINE_ENTRY KEXPECT(const char* FILEZ, float* XBAR, float* K, std::int
   vd::runEngine([&](vd::EngineRun& run) {
     const std::string title = vd::studyTitle(FMT, lenFMT);
     vd::ReportWriter& out = run.openReport(FILEZ, lenFILEZ);
-    out.write("(2X,68(1H=),/,2X)");
+    out.write(kRule);
     out.write("(2X,'THEORETICAL NEGATIVE BINOMIAL DISTRIBUTION',/,5X,' (Program KEXPECT, Version 7.1)')");
 
     std::fill(FN, FN + kClasses, 0.0f);
@@ -32,10 +33,9 @@ VERDALIS_ENGINE_ENTRY KEXPECT(const char* FILEZ, float* XBAR, float* K, std::int
     const std::int32_t ncl = std::min(*NCL, kClasses);
     vd::NEGBIN(ncl, *N, *XBAR, *K, FN);
 
-    out.write("(2X,68(1H=),/,2X)");
-    out.write(
-        "(11X,'No. ORGANISMS',6X,'THEORETICAL',/,11X,'IN QUADRAT',9X,'FREQUENCY-NEGATIVE BINOMIAL',/,5X,44(1H-),/)");
+    out.write(kRule);
+    out.write("(11X,'No. ORGANISMS',6X,'THEORETICAL',/,11X,'IN QUADRAT',9X,'FREQUENCY-NEGATIVE BINOMIAL',/,5X,44(1H-),/)");
     for (std::int32_t i = 1; i <= ncl; ++i) out.write("(6X,I12,3X,F18.5)", i - 1, FN[i - 1]);
-    out.write("(2X,68(1H=),/,2X)");
+    out.write(kRule);
   });
 }

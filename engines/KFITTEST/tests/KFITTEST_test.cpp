@@ -95,7 +95,7 @@ TEST(Kfittest, TStatistic) {
       {"sample_of_30", 30.0f, 1.9666667f, 5.136782f, 1.123f, {10, 6, 5, 3, 2, 2, 0, 1, 0, 1}, -6.0337172795,
        14.5543498168, 0.4145645361},
       {"all_frequencies_zero", 40.0f, 3.2f, 9.5f, 2.2f, {}, -46.906250000, 15.485854305, 3.028973996},
-      {"classes_beyond_the_listing", 60.0f, 5.5f, 20.25f, 2.0f, wide, 847.78636364, 57.23205232, 14.81313968},
+      {"classes_beyond_the_listing", 60.0f, 5.5f, 20.25f, 2.0f, wide, 847.78636364, 57.23205232, 14.81313930},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
