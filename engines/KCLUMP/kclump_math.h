@@ -20,7 +20,7 @@ inline double ARC(double z) {
 // more by psi'(z) = psi'(z + 1) + 1/z^2, where the asymptotic series is accurate to
 // double precision.
 inline double TRI(double z) {
-  if (!(z > 0.0)) return 0.0;
+  if (z <= 0.0) return 0.0;
   double shifted = 0.0;
   double w = z;
   while (w < 10.0) {
