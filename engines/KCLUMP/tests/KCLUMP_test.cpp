@@ -437,3 +437,52 @@ TEST(Kclump, TinyNegativeCountIsAnEmptyQuadrat) {
 }
 
 }  // namespace
+
+namespace {
+
+// Inputs the window never sends still give a report and stay inside the arrays.
+TEST(Kclump, DegenerateInputsFinish) {
+  testing::internal::CaptureStdout();  // undefined Morisita indices report there
+  {
+    ClumpRun r;  // no counts at all
+    r.list({});
+    r.call(2);
+    EXPECT_EQ(r.an, 0.0f);
+    EXPECT_TRUE(std::isnan(r.xbar));
+    EXPECT_TRUE(r.report.contains("DESCRIPTIVE STATISTICS FOR DATA"));
+  }
+  {
+    ClumpRun r;  // an empty frequency table
+    r.table({});
+    r.call(2);
+    EXPECT_EQ(r.an, 0.0f);
+    EXPECT_TRUE(r.report.contains("DESCRIPTIVE STATISTICS FOR DATA"));
+  }
+  {
+    ClumpRun r;  // class values far below zero and tiny frequencies
+    r.table({});
+    for (int i = 0; i < kClasses; ++i) {
+      r.x[i] = -1.0e6f;
+      r.f[i] = 0.000001f;
+    }
+    r.call(9);
+    EXPECT_TRUE(r.report.contains("DESCRIPTIVE STATISTICS FOR DATA"));
+  }
+  {
+    ClumpRun r;  // a frequency that is not a number
+    r.table({3, 1, 1, 0, 0, 1});
+    r.f[2] = NAN;
+    r.call(2);
+    EXPECT_TRUE(std::isnan(r.xbar));
+  }
+  {
+    ClumpRun r;  // every entry of the list used, no end mark
+    for (int i = 0; i < kClasses; ++i) r.x[i] = static_cast<float>(i % 7 == 0 ? 5 : i % 3);
+    r.call(2);
+    EXPECT_EQ(r.an, static_cast<float>(kClasses));
+    EXPECT_EQ(r.nowork, 0);
+  }
+  testing::internal::GetCapturedStdout();
+}
+
+}  // namespace

@@ -114,3 +114,20 @@ TEST(Kexpect, ClassCountBeyondTheArrayIsCut) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Kexpect, NoClassesWritesNoRows) {
+  for (std::int32_t ncl : {0, -3}) {
+    KexpectRun r;
+    r.call(1.0f, 1.0f, ncl, 10);
+    EXPECT_EQ(r.fn[0], 0.0f);
+    EXPECT_EQ(r.fn[kClasses], -7.0f);
+    const auto lines = r.report.lines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[lines.size() - 3], "");  // the heading's closing empty line, then the rule
+    EXPECT_EQ(lines[lines.size() - 2], kRule);
+  }
+}
+
+}  // namespace

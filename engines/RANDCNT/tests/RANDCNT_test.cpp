@@ -196,3 +196,31 @@ TEST(Randcnt, FullTableKeepsItsTailClassInside) {
 }
 
 }  // namespace
+
+namespace {
+
+// Class counts and totals the window never sends still give a report and stay inside
+// the arrays; a total of one quadrat or a mean of 0 divide by zero and print Inf or NaN.
+TEST(Randcnt, DegenerateInputsFinish) {
+  for (std::int32_t nclass : {-5, 0, 1, 101, 5000}) {
+    SCOPED_TRACE(nclass);
+    PoissonRun r({4, 3, 2});
+    r.call(nclass);
+    EXPECT_TRUE(r.report.contains("ANALYSIS FINISHED."));
+  }
+  {
+    PoissonRun r({0, 0, 0});  // no quadrats
+    r.call(3);
+    EXPECT_EQ(r.n, 0);
+    EXPECT_TRUE(std::isnan(r.xbar));
+    EXPECT_TRUE(r.report.contains("ANALYSIS FINISHED."));
+  }
+  {
+    PoissonRun r({5, 0});  // mean 0
+    r.call(2);
+    EXPECT_EQ(r.xbar, 0.0f);
+    EXPECT_TRUE(r.report.contains("ANALYSIS FINISHED."));
+  }
+}
+
+}  // namespace
