@@ -6,9 +6,8 @@ source tools/packages.sh
 verdalis_install_packages
 
 build=${VERDALIS_BUILD_DIR:-build}
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERDALIS_BUILD_TESTS=OFF -DVERDALIS_BUILD_BENCHMARKS=OFF
-fi
+# Configure every time: cheap when nothing changed, and it picks up new engine folders.
+cmake -S . -B "$build" -G Ninja --log-level=WARNING -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERDALIS_BUILD_TESTS=OFF -DVERDALIS_BUILD_BENCHMARKS=OFF
 cmake --build "$build" --target verdalis verdalis_resources
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then

@@ -12,9 +12,8 @@ if [ "${VERDALIS_SANITIZE:-0}" = "1" ]; then
   sanitize=ON
   build=${VERDALIS_BUILD_DIR:-build-sanitize}
 fi
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERDALIS_SANITIZE=$sanitize
-fi
+# Configure every time: cheap when nothing changed, and it picks up new engine folders.
+cmake -S . -B "$build" -G Ninja --log-level=WARNING -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERDALIS_SANITIZE=$sanitize
 cmake --build "$build"
 
 export QT_QPA_PLATFORM=offscreen

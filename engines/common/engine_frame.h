@@ -11,11 +11,20 @@
 //       });
 //     }
 //
-// runEngine resets the per-run state (domain notices, the failure flag), runs the body,
-// closes the report and swallows every exception at the library boundary: a report file
-// that cannot be created or written raises an error notice naming the file and the
-// system's reason, ends the run without results and marks it failed
-// (verdalis_last_run_failed), and the program goes on.
+// runEngine establishes the numeric environment (round to nearest, every floating-point
+// exception masked, gradual underflow; the caller's environment comes back afterwards),
+// resets the per-run state (domain notices, the failure flag), runs the body, closes the
+// report and swallows every exception at the library boundary: a report file that cannot
+// be created or written raises an error notice naming the file and the system's reason,
+// ends the run without results and marks it failed (verdalis_last_run_failed), and the
+// program goes on.
+//
+// Confidence codes: levelIndex(code) is 0, 1 or 2 for 90, 95 or 99 per cent, and a code
+// outside 1..3 selects 90 per cent, so an engine's own tables of deviates and labels are
+// indexed safely:  out.write(..., kLabel[vd::levelIndex(*IP)], ...).
+// Counts that size arrays are bounded by the declared extent with boundedCount before any
+// loop reads or writes the arrays.
+#include <cfenv>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -36,6 +45,15 @@ VD_COMMON_API std::string trimmedArg(const char* p, std::int32_t len);
 // The study title as the report header prints it: the first 72 characters of the
 // argument (blank-filled when shorter), leading blanks moved to the end.
 VD_COMMON_API std::string studyTitle(const char* p, std::int32_t len, std::size_t width = 72);
+
+// 0, 1, 2 for the confidence codes 1, 2, 3 (90, 95, 99 per cent); 0 for any other code.
+constexpr int levelIndex(std::int32_t code) { return code == 2 ? 1 : code == 3 ? 2 : 0; }
+
+// The labels engines print in their limit lines, selected by levelIndex.
+inline constexpr const char* kLevelLabel[3] = {"90 %", "95 %", "99 %"};
+
+// A count that sizes a loop over an array of `extent` elements, kept within 0..extent.
+constexpr std::int32_t boundedCount(std::int32_t n, std::int32_t extent) { return n < 0 ? 0 : n > extent ? extent : n; }
 
 class VD_COMMON_API EngineRun {
  public:
@@ -64,6 +82,9 @@ VD_COMMON_API void reportFailure(const ReportFileError& e);
 
 template <class Body>
 void runEngine(Body&& body) noexcept {
+  std::fenv_t callerEnv;
+  std::fegetenv(&callerEnv);
+  std::fesetenv(FE_DFL_ENV);
   detail::beginRun();
   try {
     EngineRun run;
@@ -76,6 +97,7 @@ void runEngine(Body&& body) noexcept {
   } catch (...) {
     detail::failRun("Engine error", "The computation stopped on an unexpected error.");
   }
+  std::fesetenv(&callerEnv);
 }
 
 }  // namespace vd

@@ -15,6 +15,11 @@ extern "C" VerdalisNoticeHook verdalis_set_notice_hook(VerdalisNoticeHook hook, 
   return previous;
 }
 
+extern "C" VerdalisNoticeHook verdalis_notice_hook(void** context) {
+  if (context) *context = g_context;
+  return g_hook;
+}
+
 namespace vd {
 
 void notice(NoticeKind kind, std::string_view caption, std::string_view text) {

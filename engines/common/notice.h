@@ -13,6 +13,8 @@ typedef void (*VerdalisNoticeHook)(int kind, const char* caption, const char* te
 
 // Installs the hook (nullptr restores standard error). Returns the previous hook.
 VD_COMMON_API VerdalisNoticeHook verdalis_set_notice_hook(VerdalisNoticeHook hook, void* context);
+// The hook installed now and, through `context` when not null, its context.
+VD_COMMON_API VerdalisNoticeHook verdalis_notice_hook(void** context);
 
 // 1 when the latest engine run ended early because its report could not be written
 // (the run raised a notice and returned without results), else 0.

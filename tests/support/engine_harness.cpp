@@ -68,8 +68,8 @@ std::string Report::lineWith(const std::string& text) const {
 }
 
 NoticeRecorder::NoticeRecorder() {
-  previousContext_ = nullptr;
-  previous_ = verdalis_set_notice_hook(&NoticeRecorder::hook, this);
+  previous_ = verdalis_notice_hook(&previousContext_);
+  verdalis_set_notice_hook(&NoticeRecorder::hook, this);
 }
 
 NoticeRecorder::~NoticeRecorder() { verdalis_set_notice_hook(previous_, previousContext_); }

@@ -1,0 +1,125 @@
+#include "INTERCPT.h"
+
+#include <cmath>
+
+#include "engine_frame.h"
+#include "stat_tables.h"
+
+namespace {
+
+constexpr std::int32_t kLines = 500;   // extent of DN, DZ and of each index of DY
+constexpr std::int32_t kPlants = 500;
+
+const char* const KLCL[3] = {"90 %", "95 %", "99 %"};
+
+// The argument of a square root, stored in 32 bits. Valid data (lines of equal length,
+// per-line sums proportional to the lengths) can leave it a hair below zero from 32-bit
+// rounding alone; such a rest is 0. A clearly negative value goes on to the square root.
+vd::R4 rootArgument(double value, double scale) {
+  vd::R4 arg = value;
+  if (arg < 0.0 && -static_cast<double>(arg) <= 1e-5 * std::fabs(scale)) arg = 0.0;
+  return arg;
+}
+
+}  // namespace
+
+VERDALIS_ENGINE_ENTRY INTERCPT(const char* FILEZ, const std::int32_t* LCL, const std::int32_t* NAREA,
+                               const float* SAREA, const float* WIDTH, const std::int32_t* INTERCPTS, const float* DN,
+                               const float* DY, const float* DZ, float* R, float* D, float* SEY, float* XCL,
+                               float* UCL, float* CL, float* CLP, const char* FMT, std::int32_t lenFILEZ,
+                               std::int32_t lenFMT) {
+  vd::runEngine([&](vd::EngineRun& run) {
+    const std::string title = vd::studyTitle(FMT, lenFMT);
+    vd::ReportWriter& out = run.openReport(FILEZ, lenFILEZ);
+
+    const std::int32_t lines = vd::boundedCount(*INTERCPTS, kLines);
+    const bool areaKnown = *NAREA != 2;
+    const double xlines = *INTERCPTS;
+
+    // Plants on line i: DN(i) truncated, within the array's extent.
+    auto plants = [&](std::int32_t i) { return vd::boundedCount(vd::toInt(DN[i]), kPlants); };
+    auto width = [&](std::int32_t i, std::int32_t j) {
+      return static_cast<double>(DY[static_cast<std::size_t>(i) + static_cast<std::size_t>(j) * kLines]);
+    };
+
+    // Line totals.
+    std::int32_t ntotal = 0;
+    vd::R4 totlen = 0.0, sotlen = 0.0;
+    for (std::int32_t i = 0; i < lines; ++i) {
+      ntotal = vd::toInt(static_cast<double>(ntotal) + DN[i]);
+      totlen += DZ[i];
+      sotlen += static_cast<double>(DZ[i]) * DZ[i];
+    }
+
+    // Per-line sums of the weights 1/width, and their total.
+    vd::R4 ssum[kLines];
+    vd::R4 sum = 0.0;
+    for (std::int32_t i = 0; i < lines; ++i) {
+      const std::int32_t k = plants(i);
+      for (std::int32_t j = 0; j < k; ++j) sum += 1.0 / width(i, j);
+    }
+    for (std::int32_t i = 0; i < lines; ++i) {
+      vd::R4 s = 0.0;
+      const std::int32_t k = plants(i);
+      for (std::int32_t j = 0; j < k; ++j) s += 1.0 / width(i, j);
+      ssum[i] = s;
+    }
+
+    vd::R4 r = 0.0, d;
+    if (areaKnown) {
+      const vd::R4 xn = (static_cast<double>(*WIDTH) / xlines) * sum;  // Eq. 4.24
+      r = xn;
+      d = r / static_cast<double>(*SAREA);
+    } else {
+      d = (1.0 / totlen) * sum;  // Eq. 4.25
+    }
+
+    vd::R4 ss2 = 0.0, smean = 0.0;
+    for (std::int32_t i = 0; i < lines; ++i) {
+      ss2 += static_cast<double>(ssum[i]) * ssum[i];
+      smean += ssum[i];
+    }
+    const vd::R4 ssdev = vd::csqrt(rootArgument((ss2 - smean * smean / xlines) / (xlines - 1.0), ss2 / (xlines - 1.0)));
+    smean = smean / xlines;
+
+    const vd::R4 avelen = totlen / xlines;
+    sotlen = vd::csqrt(rootArgument((sotlen - totlen * totlen / xlines) / (xlines - 1.0), sotlen / (xlines - 1.0)));
+
+    vd::R4 csum = 0.0;
+    for (std::int32_t i = 0; i < lines; ++i) csum += (ssum[i] - smean) * (DZ[i] - avelen);
+    const vd::R4 cyl = csum / ((xlines - 1.0) * smean * avelen);
+
+    const double relSum = ssdev / smean;
+    const double relLen = sotlen / avelen;
+    const double inner = relSum * relSum + relLen * relLen - 2.0 * cyl;
+    const double innerScale = relSum * relSum + relLen * relLen + 2.0 * std::fabs(cyl);
+    const vd::R4 sey = d * vd::csqrt(rootArgument(inner / (xlines - 1.0), innerScale / (xlines - 1.0)));  // Eq. 4.26
+
+    const vd::R4 df = xlines - 1.0;
+    const std::int32_t ndf = vd::toInt(df);
+    const vd::R4 tee = static_cast<double>(vd::TEA2(ndf, *LCL));
+    const vd::R4 xcl = d - sey * tee;
+    const vd::R4 ucl = d + sey * tee;
+    const vd::R4 cl = sey * tee;
+    const vd::R4 clp = cl / d * 100.0;
+    const char* label = KLCL[vd::levelIndex(*LCL)];
+
+    out.write("(2X,68(1H=),/,2X,'LINE INTERCEPT METHOD ','  (Program INTERCPT, Version 7.2)',/,2X,A72,/,2X,68(1H.))", title);
+    if (areaKnown) {
+      out.write("(/,2X,'For Study Area of',F15.3,' sq.units',6X,'Total Sample Size =',I6,/,2X,'   based on ','Total No. Lines Sampled =',I4,/,/,3X,'Population Size =',F12.0,' plants  (Eq. 4.24)',/,/,3X,'Population Density',' is',F15.5,' per unit area)',/,/,3X,'S.E. of Density =',F15.6,/,3X,A4,' Conf.Interval for ',' Density =',F15.5,' to ',F15.5,/,9X,'or \xF1',F14.5,'  (Eq. 4.26)',/,9X,'(or as Percentage = \xF1',F7.2,' %)',/)",
+                *SAREA, ntotal, *INTERCPTS, r, d, sey, label, xcl, ucl, cl, clp);
+    } else {
+      out.write("(/,2X,'For Study Area of unknown size',/,3X,'Total Sample Size =',I6,/,2X,'    based on ','Total No. Lines Sampled =',I4,/,/,3X,'Population Density',' is',F15.4,' per unit area) (Eq. 4.25)',/,/,3X,'S.E. of Density =',F15.6,/,3X,A4,' Conf.Interval for ',' Density =',F15.5,' to ',F15.5,/,9X,'or \xF1',F14.5,'  (Eq. 4.26)',/,9X,'(or as Percentage = \xF1',F7.2,' %)',/)",
+                ntotal, *INTERCPTS, d, sey, label, xcl, ucl, cl, clp);
+    }
+    out.write("(2X,68(1H=))");
+
+    if (areaKnown) *R = r.value();
+    *D = d.value();
+    *SEY = sey.value();
+    *XCL = xcl.value();
+    *UCL = ucl.value();
+    *CL = cl.value();
+    *CLP = clp.value();
+  });
+}

@@ -1,0 +1,191 @@
+// INTERCPT on small line-intercept samples worked out by hand (R for the arithmetic).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "INTERCPT.h"
+#include "engine_harness.h"
+
+namespace {
+
+struct Sample {
+  std::int32_t lcl = 2, narea = 1, lines = 0;
+  float sarea = 400.0f, width = 20.0f;
+  std::vector<float> dn = std::vector<float>(500, 0.0f), dz = std::vector<float>(500, 0.0f);
+  std::unique_ptr<float[]> dy{new float[500 * 500]()};  // column by column, on the heap
+  float r = -1, d = -1, sey = -1, xcl = -1, ucl = -1, cl = -1, clp = -1;
+  std::string title = "Shrubs, north slope";
+  vdtest::Report report;
+
+  // One line: its length and the widths of the plants it crosses.
+  void line(float length, std::initializer_list<float> widths) {
+    const int i = lines++;
+    dz[i] = length;
+    dn[i] = static_cast<float>(widths.size());
+    int j = 0;
+    for (float w : widths) dy[i + 500 * j++] = w;
+  }
+  void run() {
+    INTERCPT(report.filez(), &lcl, &narea, &sarea, &width, &lines, dn.data(), dy.get(), dz.data(), &r, &d, &sey,
+             &xcl, &ucl, &cl, &clp, title.data(), vdtest::Report::kPathLength, static_cast<std::int32_t>(title.size()));
+  }
+};
+
+// Three lines: per-line sums of 1/width 6, 8 and 0.5, lengths 10, 20, 15.
+void threeLines(Sample& s) {
+  s.line(10, {0.5f, 0.25f});
+  s.line(20, {0.5f, 1.0f, 0.2f});
+  s.line(15, {2.0f});
+}
+
+TEST(Intercept, KnownAreaWholeReport) {
+  Sample s;
+  threeLines(s);
+  s.run();
+  EXPECT_NEAR(s.r, 96.666667, 1e-4);  // 20 / 3 * 14.5
+  EXPECT_NEAR(s.d, 0.24166667, 1e-7);
+  EXPECT_NEAR(s.sey, 0.13442837, 1e-6);
+  EXPECT_NEAR(s.xcl, -0.33677862, 1e-6);  // not bounded below
+  EXPECT_NEAR(s.ucl, 0.82011196, 1e-6);
+  EXPECT_NEAR(s.cl, 0.57844529, 1e-6);
+  EXPECT_NEAR(s.clp, 239.35667, 1e-3);
+
+  const std::string rule = "  " + std::string(68, '=');
+  const std::vector<std::string> expected = {
+      rule,
+      "  LINE INTERCEPT METHOD   (Program INTERCPT, Version 7.2)",
+      "  " + vdtest::padded("Shrubs, north slope", 72),
+      "  " + std::string(68, '.'),
+      "",
+      "  For Study Area of        400.000 sq.units      Total Sample Size =     6",
+      "     based on Total No. Lines Sampled =   3",
+      "",
+      "   Population Size =         97. plants  (Eq. 4.24)",
+      "",
+      "   Population Density is        0.24167 per unit area)",
+      "",
+      "   S.E. of Density =       0.134428",
+      "   95 % Conf.Interval for  Density =       -0.33678 to         0.82011",
+      "         or \xF1       0.57845  (Eq. 4.26)",
+      "         (or as Percentage = \xF1 239.36 %)",
+      "",
+      rule,
+  };
+  EXPECT_EQ(s.report.lines(), expected);
+}
+
+TEST(Intercept, UnknownAreaLeavesPopulationSizeAlone) {
+  Sample s;
+  s.narea = 2;
+  s.sarea = 0.0f;
+  threeLines(s);
+  s.run();
+  EXPECT_EQ(s.r, -1.0f);
+  EXPECT_NEAR(s.d, 0.32222222, 1e-7);  // 14.5 / 45
+  EXPECT_NEAR(s.sey, 0.17923783, 1e-6);
+  EXPECT_NEAR(s.xcl, -0.44903816, 1e-6);
+  EXPECT_NEAR(s.ucl, 1.0934826, 1e-6);
+  EXPECT_NEAR(s.clp, 239.35667, 1e-3);
+  const auto lines = s.report.lines();
+  ASSERT_GE(lines.size(), 12u);
+  EXPECT_EQ(lines[5], "  For Study Area of unknown size");
+  EXPECT_EQ(lines[6], "   Total Sample Size =     6");
+  EXPECT_EQ(lines[7], "      based on Total No. Lines Sampled =   3");
+  EXPECT_EQ(lines[9], "   Population Density is         0.3222 per unit area) (Eq. 4.25)");
+  EXPECT_FALSE(s.report.contains("Population Size"));
+}
+
+TEST(Intercept, TwoLinesOnePlantEach) {
+  // WIDTH 10, one plant 0.5 wide on each line: SUM = 4, population 10 / 2 * 4 = 20.
+  Sample s;
+  s.width = 10.0f;
+  s.sarea = 100.0f;
+  s.line(10, {0.5f});
+  s.line(10, {0.5f});
+  s.run();
+  EXPECT_FLOAT_EQ(s.r, 20.0f);
+  EXPECT_FLOAT_EQ(s.d, 0.2f);
+  EXPECT_EQ(s.sey, 0.0f);
+  EXPECT_EQ(s.cl, 0.0f);
+}
+
+TEST(Intercept, EqualLengthsAndProportionalSumsGiveNoNaN) {
+  // Lines of 0.1 (no exact 32-bit value): the spread of the lengths is 0, so
+  // SEY = D * (SSDEV / SMEAN) / sqrt(n - 1). Per-line sums 2, 4, 6: SSDEV / SMEAN = 0.5.
+  Sample s;
+  s.line(0.1f, {0.5f});
+  s.line(0.1f, {0.5f, 0.5f});
+  s.line(0.1f, {0.5f, 0.5f, 0.5f});
+  s.run();
+  ASSERT_FALSE(std::isnan(s.sey));
+  EXPECT_NEAR(s.sey, s.d * 0.5 / std::sqrt(2.0), 1e-5 * s.d);
+
+  // Per-line sums proportional to the lengths: no relative spread at all.
+  Sample p;
+  p.line(10, {1.0f});
+  p.line(20, {1.0f, 1.0f});
+  p.line(30, {1.0f, 1.0f, 1.0f});
+  p.run();
+  ASSERT_FALSE(std::isnan(p.sey));
+  EXPECT_NEAR(p.sey, 0.0f, 1e-5f * p.d);
+}
+
+TEST(Intercept, LineWithoutPlantsStillCounts) {
+  // Sums 4, 0: SUM = 4 over 2 lines; lengths 10 and 30 both count.
+  Sample s;
+  s.narea = 2;
+  s.line(10, {0.25f});
+  s.line(30, {});
+  s.run();
+  EXPECT_FLOAT_EQ(s.d, 0.1f);  // 4 / 40
+  const auto lines = s.report.lines();
+  EXPECT_EQ(lines[6], "   Total Sample Size =     1");
+  // Relative spreads: sums sd 2.828427 / mean 2, lengths 14.142136 / 20, covariance
+  // -40 / (1 * 2 * 20) = -1: ((1.414214)^2 + 0.707107^2 + 2) / 1 = 4.5.
+  EXPECT_NEAR(s.sey, 0.1 * std::sqrt(4.5), 1e-6);
+}
+
+TEST(Intercept, NoPlantsAtAll) {
+  Sample s;
+  s.line(10, {});
+  s.line(10, {});
+  s.run();
+  EXPECT_EQ(s.d, 0.0f);
+  EXPECT_FALSE(std::isfinite(s.sey) && std::isfinite(s.clp));
+  EXPECT_EQ(s.report.lines().back(), "  " + std::string(68, '='));
+}
+
+TEST(Intercept, ConfidenceCodeChangesOnlyTAndLabel) {
+  struct Case {
+    std::int32_t lcl;
+    const char* label;
+    double t;
+  };
+  const Case cases[] = {{1, "90 %", 2.92000007629}, {3, "99 %", 9.92500019073}, {5, "90 %", 2.92000007629}};
+  for (const Case& c : cases) {
+    Sample s;
+    s.lcl = c.lcl;
+    threeLines(s);
+    s.run();
+    EXPECT_NEAR(s.cl, 0.13442837 * c.t, 1e-5) << c.lcl;
+    EXPECT_TRUE(s.report.contains(std::string("   ") + c.label + " Conf.Interval")) << c.lcl;
+  }
+}
+
+TEST(Intercept, HostileCountsStayInBounds) {
+  for (std::int32_t n : {-1, 0, 1, 500, 501, 2147483647})
+    for (float plants : {1e9f, -3.0f, 500.0f, NAN}) {
+      Sample s;
+      s.lines = n;
+      std::fill(s.dn.begin(), s.dn.end(), plants);
+      std::fill(s.dz.begin(), s.dz.end(), 1.0f);
+      for (int k = 0; k < 500 * 500; ++k) s.dy[k] = 0.5f;
+      s.run();
+      EXPECT_FALSE(s.report.lines().empty());
+    }
+}
+
+}  // namespace

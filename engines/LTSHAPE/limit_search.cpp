@@ -1,0 +1,240 @@
+#include "limit_search.h"
+
+#include <cmath>
+
+#include "checked_math.h"
+#include "deviates.h"
+
+namespace vd::ltshape {
+
+void PICKL(R4& INITLO, float DMIN, float BBB, float TRANSL, float STEP) {
+  INITLO = (double(BBB) - 2.0 * vd::csqrt(BBB)) / (2.0 * double(TRANSL) * double(STEP));
+  if (INITLO < double(DMIN)) INITLO = DMIN;
+}
+
+void PICKU(R4& INITUP, float DMAX, float BBB, float TRANSL, float STEP) {
+  INITUP = (double(BBB) + 2.0 * vd::csqrt(BBB)) / (2.0 * double(TRANSL) * double(STEP));
+  if (INITUP > double(DMAX)) INITUP = DMAX;
+}
+
+void NBPAR(R4& AVAL, R4* PVAL, std::int32_t NTRAN, const R4* RNUMOB, const R4* RLONG, std::int32_t NALL, float TRANSL,
+           float EXPECT) {
+  (void)NALL;
+  const R4 AVLONG = double(TRANSL) / NTRAN;
+  R4 SUM = 0.0;
+  for (std::int32_t j = 0; j < NTRAN; ++j) SUM = SUM + RNUMOB[j];
+  const R4 AVDEN = SUM / double(TRANSL);
+  R4 SQUARE = 0.0;
+  for (std::int32_t k = 0; k < NTRAN; ++k) {
+    const double d = RNUMOB[k] - AVDEN * RLONG[k];
+    SQUARE = SQUARE + d * d / RLONG[k];
+  }
+  // The divisor is NTRAN - 3; with three transects the variance is not a number and
+  // the counts are taken as Poisson below.
+  SQUARE = SQUARE / double(NTRAN - 3);
+  if (SQUARE < AVDEN) SQUARE = AVDEN;
+  const double S = SQUARE;
+  const double E = EXPECT;
+  const R4 K1SQ = (2.0 * S / E - 1.0) * (2.0 * S / E - 1.0) / S;
+  const R4 K2 = (1.0 + 6.0 * (S / E) * (S / E - 1.0)) / S;
+  const double dev = AVDEN - E;
+  SQUARE = S - (2.0 * S / E - 1.0) * dev - dev * dev * (K2 + 3.0 - K1SQ) * (S / NTRAN) / K2;
+  if (!(SQUARE > E)) {
+    PVAL[0] = 0.0;
+    return;
+  }
+  const R4 ALPHA = E * E * AVLONG / (SQUARE - E);
+  const R4 BETA = (SQUARE - E) / (AVLONG * E);
+  AVAL = ALPHA;
+  for (std::int32_t j = 0; j < NTRAN; ++j) PVAL[j] = BETA * RLONG[j];
+}
+
+void NMAKER(double& DSEED, float AVAL, const R4* PVAL, float EXPECT, std::int32_t& NMADE, std::int32_t NTRAN,
+            R4* RNUMBR, const R4* RLONG) {
+  NMADE = 0;
+  const bool poisson = PVAL[0] == 0.0;
+  for (std::int32_t i = 0; i < NTRAN; ++i) {
+    R4 LAMBDA;
+    if (poisson) {
+      LAMBDA = double(EXPECT) * RLONG[i];
+    } else {
+      R4 GAMMA;
+      RANGAM(GAMMA, AVAL, DSEED);
+      LAMBDA = PVAL[i] * GAMMA;
+    }
+    // Product of uniforms in logarithmic form; the count stops at kMaxCount.
+    std::int32_t count = kMaxCount;
+    R4 SUM = 0.0;
+    for (std::int32_t k = 1; k <= kMaxCount; ++k) {
+      SUM = SUM + std::log(double(SRAND(DSEED)));
+      if (SUM <= -LAMBDA) {
+        count = k - 1;
+        break;
+      }
+    }
+    RNUMBR[i] = count;
+    NMADE = NMADE + count;
+  }
+}
+
+void MULTIN(std::int32_t* IR, std::int32_t NMADE, std::int32_t NOC, const R4* PROB, double& DSEED) {
+  for (std::int32_t i = 0; i < NOC; ++i) IR[i] = 0;
+  for (std::int32_t n = 0; n < NMADE; ++n) {
+    R4 U = SRAND(DSEED);
+    std::int32_t cls = NOC - 1;
+    for (std::int32_t i = 0; i < NOC; ++i) {
+      if (U < PROB[i]) {
+        cls = i;
+        break;
+      }
+      U = U - PROB[i];
+    }
+    IR[cls] = IR[cls] + 1;
+  }
+}
+
+void REGR(const R4* T, const R4* X, const R4* Y, std::int32_t NACT, R4& A, R4& B) {
+  R4 TOTAL = 0.0;
+  for (std::int32_t i = 0; i < NACT; ++i) TOTAL = TOTAL + T[i];
+  R4 AVX = 0.0, AVY = 0.0;
+  for (std::int32_t i = 0; i < NACT; ++i) {
+    AVX = AVX + X[i] * T[i] / TOTAL;
+    AVY = AVY + Y[i] * T[i] / TOTAL;
+  }
+  R4 SXX = 0.0, SXY = 0.0;
+  for (std::int32_t i = 0; i < NACT; ++i) {
+    const double wgt = T[i] / TOTAL;
+    SXX = SXX + (X[i] - AVX) * (X[i] - AVX) * wgt;
+    SXY = SXY + (X[i] - AVX) * (Y[i] - AVY) * wgt;
+  }
+  B = SXX > double(1.0e-5f) ? SXY / SXX : 1.0e10;
+  A = AVY - B * AVX;
+}
+
+namespace {
+
+// Tolerance of the step rule around the target count (a 32-bit constant).
+constexpr double kSlack = 0.001f;
+
+double squaredCv(const R4* PVAL, std::int32_t NTRAN, float AVAL, float EXPECT, float TRANSL) {
+  if (NTRAN != 1 && PVAL[0] != 0.0) {
+    R4 SP = 0.0, SPSQ = 0.0;
+    for (std::int32_t k = 0; k < NTRAN; ++k) {
+      SP = SP + PVAL[k];
+      SPSQ = SPSQ + PVAL[k] * PVAL[k];
+    }
+    return ((SP + SPSQ) / SP) / SP / AVAL;
+  }
+  return (1.0 / EXPECT) / TRANSL;
+}
+
+// The common body of the two searches; `lower` picks the direction.
+void search(bool lower, float PERC, float INIT, R4& EST, double& DSEED, const SearchSetup& s) {
+  const std::int32_t NOC = s.NOC;
+  FitWork& w = *s.work;
+
+  // Tallies per grid point; cleared in full, so nothing of an earlier search counts.
+  R4 T[kGridPoints] = {};
+  R4 Y[kGridPoints] = {};
+  R4 X[kMaxTrials] = {};
+  R4 FREQ[kMaxTrials] = {};
+  R4 FFQ[kMaxClasses] = {};
+  R4 PROB[kMaxClasses] = {};
+  R4 BFQ[kMaxClasses] = {};
+  R4 BP[kMaxClasses] = {};
+  std::int32_t IR[kMaxClasses] = {};
+  R4 PVAL[kMaxTransects] = {};
+  R4 RNUMBR[kMaxTransects] = {};
+  R4 AVAL = 0.0;
+  R4 DEST = 0.0;
+  R4 BDEST = 0.0;
+  const R4 ZERO = 0.0;
+
+  std::int32_t NPOINT = vd::toInt((s.XMAX - s.XMIN) / s.DELTA) + 1;
+  if (NPOINT > kGridPoints) NPOINT = kGridPoints;
+
+  const R4 CVFSQ = ((1.0 - s.PRO[0]) / s.ALLN) / s.PRO[0];
+  R4 EXPECT = (2.0 * s.BOUND * s.XEST / s.RNOC) / s.PRO[0];
+  NBPAR(AVAL, PVAL, s.NTRAN, s.RNUMOB, s.RLONG, s.NALL, s.TRANSL, EXPECT);
+  R4 CVNSQ = squaredCv(PVAL, s.NTRAN, AVAL, EXPECT, s.TRANSL);
+
+  // The start pair: the lower search starts at the grid points around its start value,
+  // the upper one at the two points at or below it. A start below the grid (possible
+  // only when the estimate is 0) starts at grid point 1.
+  std::int32_t JZERO = vd::toInt((INIT - s.XMIN) / s.DELTA) + (lower ? 1 : 0);
+  if (JZERO < 1) JZERO = 1;
+  if (JZERO > kGridPoints - 1) JZERO = kGridPoints - 1;
+  const std::int32_t JONE = JZERO + 1;
+
+  auto trial = [&](std::int32_t t, std::int32_t j) {
+    X[t] = (j - 1) * double(s.DELTA) + s.XMIN;
+    const double factor = 1.0 + ((X[t] - s.XEST) / s.XEST) * CVNSQ / (CVNSQ + CVFSQ);
+    for (std::int32_t i = 0; i < NOC; ++i) FFQ[i] = factor * s.SFQ[i];
+    ESTIM(NOC, s.BOUND, FFQ, DEST, X[t], X[t], *s.TL, *s.TU, s.ALLN, PROB, s.M, s.NFLAT, s.NEDGE, s.NY, s.TAIL,
+          s.RNOC, s.TRANSL, s.LDPVAL, w.LDPDEX, w.G, w.H, w.Z, w.WLDP);
+    EXPECT = (2.0 * s.BOUND * DEST / s.RNOC) / PROB[0];
+    NBPAR(AVAL, PVAL, s.NTRAN, s.RNUMOB, s.RLONG, s.NALL, s.TRANSL, EXPECT);
+    CVNSQ = squaredCv(PVAL, s.NTRAN, AVAL, EXPECT, s.TRANSL);
+    FREQ[t] = 0.0;
+    for (std::int32_t b = 0; b < s.NBIN; ++b) {
+      std::int32_t NMADE = 0;
+      NMAKER(DSEED, AVAL, PVAL, EXPECT, NMADE, s.NTRAN, RNUMBR, s.RLONG);
+      MULTIN(IR, NMADE, NOC, PROB, DSEED);
+      for (std::int32_t k = 0; k < NOC; ++k) BFQ[k] = IR[k] * double(s.RNOC) / (2.0 * s.BOUND * s.TRANSL);
+      const R4 RNMADE = NMADE;
+      ESTIM(NOC, s.BOUND, BFQ, BDEST, ZERO, s.XMAX, *s.TL, *s.TU, RNMADE, BP, s.M, s.NFLAT, s.NEDGE, s.NY, s.TAIL,
+            s.RNOC, s.TRANSL, s.LDPVAL, w.LDPDEX, w.G, w.H, w.Z, w.WLDP);
+      if (lower ? BDEST > s.XEST : BDEST < s.XEST) FREQ[t] = FREQ[t] + 1.0;
+    }
+    if (j >= 1 && j <= kGridPoints) {
+      T[j - 1] = T[j - 1] + 1.0;
+      Y[j - 1] = Y[j - 1] + FREQ[t];
+    }
+  };
+
+  const std::int32_t NCHECK = s.NCHECK < kMaxTrials ? s.NCHECK : kMaxTrials;
+  trial(0, JZERO);
+  if (NCHECK >= 2) trial(1, JONE);
+  const double c = double(PERC) * s.NBIN;
+  std::int32_t j = JONE;
+  for (std::int32_t t = 2; t < NCHECK; ++t) {
+    const double f = FREQ[t - 1];
+    const double x = X[t - 1];
+    if (lower) {
+      if (f < c - kSlack && x < s.XMAX - s.DELTA) j = j + 1;
+      if (f > c + kSlack && x >= s.XMIN + s.DELTA) j = j - 1;
+    } else {
+      if (f > c - kSlack && x < s.XMAX - s.DELTA) j = j + 1;
+      if (f < c + kSlack && x >= s.XMIN + s.DELTA) j = j - 1;
+    }
+    trial(t, j);
+  }
+
+  // The visited grid points in increasing order, shares transformed.
+  std::int32_t NACT = 0;
+  for (std::int32_t jj = 1; jj <= NPOINT; ++jj) {
+    if (T[jj - 1] > 0.0) {
+      const R4 share = vd::casin(vd::csqrt(Y[jj - 1] / T[jj - 1] / s.NBIN));
+      const R4 count = T[jj - 1];
+      Y[NACT] = share;
+      X[NACT] = (jj - 1) * double(s.DELTA) + s.XMIN;
+      T[NACT] = count;
+      ++NACT;
+    }
+  }
+  R4 A = 0.0, B = 0.0;
+  REGR(T, X, Y, NACT, A, B);
+  EST = (vd::casin(vd::csqrt(PERC)) - A) / B;
+}
+
+}  // namespace
+
+void SERCHL(float LPERC, float INITLO, R4& LEST, double& DSEED, const SearchSetup& s) {
+  search(true, LPERC, INITLO, LEST, DSEED, s);
+}
+
+void SERCHU(float UPERC, float INITUP, R4& UEST, double& DSEED, const SearchSetup& s) {
+  search(false, UPERC, INITUP, UEST, DSEED, s);
+}
+
+}  // namespace vd::ltshape

@@ -1,0 +1,70 @@
+#pragma once
+// Simulated confidence limits of the shape-restricted density estimate: trial densities
+// on a grid, simulated surveys at each, a refit of every survey, and a weighted
+// regression of the arcsine-root share of refits beyond the estimate on the density.
+#include <cstdint>
+
+#include "fit.h"
+#include "real32.h"
+
+namespace vd::ltshape {
+
+constexpr std::int32_t kMaxTransects = 20;
+constexpr std::int32_t kGridPoints = 200;   // places of the per-point tallies
+constexpr std::int32_t kMaxTrials = 50;     // places of the per-trial values
+constexpr std::int32_t kMaxCount = 1000;    // largest simulated count on one transect
+
+// The work areas of the fit, sized once for the largest system.
+struct FitWork {
+  std::int32_t LDPDEX[kMaxRows];
+  R4 G[kMaxRows * kMaxClasses];
+  R4 H[kMaxRows];
+  R4 Z[kMaxClasses];
+  R4 WLDP[kMaxWork];
+};
+
+// Everything the searches pass unchanged to the fit and the simulation.
+struct SearchSetup {
+  const R4* SFQ;            // scaled observed histogram (NOC)
+  std::int32_t NBIN;        // simulated surveys per trial density
+  std::int32_t NCHECK;      // trial densities per search
+  R4 XMIN, XMAX, DELTA;     // the grid
+  std::int32_t NOC;
+  R4 BOUND;
+  R4* TL;                   // in-out through the fit (0.7 on return)
+  R4* TU;                   // in-out through the fit (1.0 on return)
+  std::int32_t NALL;
+  R4 XEST;                  // the observed estimate
+  std::int32_t M, NFLAT, NEDGE;
+  R4 ALLN;
+  std::int32_t NY;
+  R4 TAIL, RNOC, TRANSL;
+  const R4* RNUMOB;         // observed count per transect (NTRAN)
+  const R4* RLONG;          // length per transect (NTRAN)
+  std::int32_t LDPVAL;
+  FitWork* work;
+  std::int32_t NTRAN;
+  const R4* PRO;            // class proportions of the observed fit (NOC)
+};
+
+void PICKL(R4& INITLO, float DMIN, float BBB, float TRANSL, float STEP);
+void PICKU(R4& INITUP, float DMAX, float BBB, float TRANSL, float STEP);
+
+// Lower limit: the density at which the share of refits above XEST equals LPERC.
+void SERCHL(float LPERC, float INITLO, R4& LEST, double& DSEED, const SearchSetup& s);
+// Upper limit: the density at which the share of refits below XEST equals UPERC.
+void SERCHU(float UPERC, float INITUP, R4& UEST, double& DSEED, const SearchSetup& s);
+
+// Negative binomial parameters of the counts per transect for EXPECT sightings per unit
+// length: PVAL[0] = 0 means Poisson counts (AVAL and the other PVAL unchanged).
+void NBPAR(R4& AVAL, R4* PVAL, std::int32_t NTRAN, const R4* RNUMOB, const R4* RLONG, std::int32_t NALL, float TRANSL,
+           float EXPECT);
+// One simulated survey's counts per transect and their total.
+void NMAKER(double& DSEED, float AVAL, const R4* PVAL, float EXPECT, std::int32_t& NMADE, std::int32_t NTRAN,
+            R4* RNUMBR, const R4* RLONG);
+// Spreads NMADE sightings over NOC classes with proportions PROB.
+void MULTIN(std::int32_t* IR, std::int32_t NMADE, std::int32_t NOC, const R4* PROB, double& DSEED);
+// Weighted least-squares line through (X, Y), weights T / sum of T.
+void REGR(const R4* T, const R4* X, const R4* Y, std::int32_t NACT, R4& A, R4& B);
+
+}  // namespace vd::ltshape

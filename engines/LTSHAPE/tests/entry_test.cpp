@@ -1,0 +1,400 @@
+// The LTSHAPE entry point through its shared library: data summary, grouping, histogram,
+// density and its conversions checked by hand; limits, repeatability and refusals.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "ltshape_call.h"
+
+namespace {
+
+using ltshape_test::Call;
+
+// Two transects of 50 m; 10, 9, ..., 1 sightings in the classes of width 1 (bound 10):
+// a straight falling histogram, already of the required shape, so the density is the
+// first class scaled: 10 x 10 / (10 x 2 x 100) = 0.05 per square meter.
+void straightLine(Call& c) {
+  std::vector<float> all;
+  for (int cls = 0; cls < 10; ++cls)
+    for (int k = 0; k < 10 - cls; ++k) all.push_back(cls + 0.5f);
+  c.raw({50, 50}, {std::vector<float>(all.begin(), all.begin() + 27), std::vector<float>(all.begin() + 27, all.end())},
+        10);
+}
+
+std::size_t indexOf(const std::vector<std::string>& lines, const std::string& line) {
+  return static_cast<std::size_t>(std::find(lines.begin(), lines.end(), line) - lines.begin());
+}
+
+TEST(Entry, RawDataReportByHand) {
+  Call c;
+  straightLine(c);
+  c.NOC = 15;  // raw distances always go into 10 classes
+  c.run();
+  const auto lines = c.lines();
+  const std::string rule = "  " + std::string(65, '=');
+  // Records in the order they must appear.
+  const std::vector<std::string> expected = {
+      rule,
+      "  * Program LTSHAPE for Shape-Restricted Line Transect Data (Version 7.1) *",
+      "",
+      " * Test survey" + std::string(61, ' '),
+      rule,
+      "                DATA SUMMARY",
+      " Transect      Transect     Number",
+      "  Number        Length      of Obs.",
+      "     1           50.          27",
+      "     2           50.          28",
+      "",
+      " TOTAL TRANSECT LENGTH        = 100.0     meters    ",
+      " TOTAL NUMBER OF OBSERVATIONS =    55",
+      "",
+      "  MEAN # OF OBSERVATIONS per meters     OF TRANSECT LENGTH =0.5500    ",
+      "  -------------------------------------------",
+      "  SUMMARY OF DISTANCE MEASUREMENTS FROM FILE",
+      "",
+      " Transect             Distances",
+      "  Number    First     Second . . . .  Last",
+      "     1     0.5000     0.5000         2.500    ",
+      "     2      3.500      3.500         9.500    ",
+      "  LARGEST OBSERVED SIGHTING DISTANCE:  9.500    ",
+      rule,
+      " Constraints on the detection function are:",
+      " 1) NUMBER OF CLASSES = 10",
+      " 2) INFLECTION PT. is between  70.0 th %tile",
+      "                          and 100.0 th %tile.",
+      " 3) SHOULDER WIDTH = 1 (minimum is 1)",
+      " 4) MIN. TAIL HEIGHT = 10.00 % of shoulder ht.",
+      " 5) MAXIMUM POSSIBLE SIGHTING DIST. =  10.00     meters    " + std::string(65, '='),
+      "",
+      "  FREQUENCY HISTOGRAM ",
+      "",
+      "          Distance              Number of",
+      "       from Transect         Observation(s)",
+      "        -- 0 units --     ____I____I____I____I",
+  };
+  ASSERT_GE(lines.size(), expected.size() + 10);
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[i], expected[i]) << "record " << i + 1;
+  for (int k = 0; k < 10; ++k)
+    EXPECT_EQ(lines[expected.size() + k], std::string(24, ' ') + "|" + std::string(10 - k, '*')) << "bar " << k + 1;
+  const std::vector<std::string> tail = {
+      "    ---  Maximum  ---",
+      "    Sighting Distance    Each \"*\" =  1 observation(s)",
+      "   ",
+      " DENSITY ESTIMATE: ",
+      "                =   0.5000E-01 per square meter     ",
+      "                =   500.0000 per hectare",
+      "                = 50000.0000 per sq. km",
+      "",
+      "  95 % Confidence Limits:",
+  };
+  for (std::size_t i = 0; i < tail.size(); ++i) EXPECT_EQ(lines[expected.size() + 10 + i], tail[i]);
+  EXPECT_EQ(lines.back(), " ** End of LTSHAPE analysis **");
+  EXPECT_EQ(lines[lines.size() - 2], rule);
+
+  // Results.
+  EXPECT_EQ(c.TRANSL, 100.0f);
+  EXPECT_EQ(c.NALL, 55);
+  EXPECT_EQ(c.NOC, 10);
+  EXPECT_EQ(c.RNOC, 10.0f);
+  EXPECT_EQ(c.SEEMAX, 9.5f);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(c.FQ[i], 10.0f - i) << "class " << i + 1;
+  EXPECT_FLOAT_EQ(c.TL, 0.7f);
+  EXPECT_FLOAT_EQ(c.TU, 1.0f);
+  EXPECT_FLOAT_EQ(c.DEST, 0.05f);
+  EXPECT_FLOAT_EQ(c.conv[0], 500.0f);
+  EXPECT_FLOAT_EQ(c.conv[1], 50000.0f);
+  EXPECT_EQ(c.conv[2], 0.0f);
+  EXPECT_EQ(c.conv[3], 0.0f);
+  EXPECT_EQ(c.conv[4], 0.0f);
+  EXPECT_LT(c.LEST, c.DEST);
+  EXPECT_GT(c.UEST, c.DEST);
+  EXPECT_FLOAT_EQ(c.lconv[0], c.LEST * 10000.0);
+  EXPECT_FLOAT_EQ(c.uconv[1], c.UEST * 1000000.0);
+}
+
+TEST(Entry, UnitsOfMeasure) {
+  struct Case {
+    int measur;
+    std::string densityLine;
+    std::vector<std::string> conversions;
+    float conv[5];
+  } cases[] = {
+      {2,
+       "                =   0.5000E-01 per square foot      ",
+       {"                =  2178.0000 per acre", "                = **********  per sq, mile"},
+       {0, 0, 2178.0f, 1393920.0f, 0}},
+      {3, "                =   0.5000E-01 per square mile      ", {"                =     0.0001 per acre"},
+       {0, 0, 0, 0, 0.05f / 640.0f}},
+  };
+  for (const Case& k : cases) {
+    Call c;
+    straightLine(c);
+    c.MEASUR = k.measur;
+    c.run();
+    const auto lines = c.lines();
+    const std::size_t at = indexOf(lines, k.densityLine);
+    ASSERT_LT(at, lines.size()) << k.measur;
+    for (std::size_t i = 0; i < k.conversions.size(); ++i) EXPECT_EQ(lines[at + 1 + i], k.conversions[i]);
+    EXPECT_EQ(lines[at + 1 + k.conversions.size()], "");
+    for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(c.conv[i], k.conv[i]) << k.measur << " conversion " << i;
+    EXPECT_TRUE(c.report.contains(k.measur == 2 ? "per sq. foot      " : "per sq. mile      "));
+  }
+}
+
+TEST(Entry, ClassesOfRawDistances) {
+  // Bound 10, step 1: a distance equal to the bound goes to class 10, an exact multiple
+  // of the step to the class above it.
+  Call c;
+  c.raw({100}, {{3.0f, 10.0f, 0.2f, 0.4f, 1.0f, 0.0f, 9.99f}}, 10);
+  c.run();
+  const float expected[10] = {3, 1, 0, 1, 0, 0, 0, 0, 0, 2};
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(c.FQ[i], expected[i]) << "class " << i + 1;
+}
+
+// The straight-line histogram as a frequency table.
+void groupedLine(Call& c) {
+  c.grouped({50, 50}, {27, 28}, {10, 9, 8, 7, 6, 5, 4, 3, 2, 1}, 1.0f);
+  c.SEEMAX = 7;
+}
+
+TEST(Entry, GroupedData) {
+  Call c;
+  groupedLine(c);
+  c.run();
+  EXPECT_FALSE(c.report.contains("SUMMARY OF DISTANCE"));
+  EXPECT_FALSE(c.report.contains("LARGEST OBSERVED"));
+  EXPECT_TRUE(c.report.contains(" TOTAL NUMBER OF OBSERVATIONS =    55"));
+  EXPECT_EQ(c.SEEMAX, 7.0f);
+  EXPECT_EQ(c.NOC, 10);
+  EXPECT_FLOAT_EQ(c.DEST, 0.05f);
+  EXPECT_LT(c.LEST, c.DEST);
+  EXPECT_GT(c.UEST, c.DEST);
+
+  // A class width of 0: the message after the last transect, no totals, the rest as before.
+  Call z;
+  groupedLine(z);
+  z.GRSIZE = 0;
+  z.run();
+  const auto lines = z.lines();
+  const std::size_t at = indexOf(lines, "     2           50.          28");
+  ASSERT_LT(at + 1, lines.size());
+  EXPECT_EQ(lines[at + 1], "0 Error in reading GROUP SIZE.");
+  EXPECT_FALSE(z.report.contains("TOTAL TRANSECT LENGTH"));
+  EXPECT_FALSE(z.report.contains("MEAN # OF"));
+  EXPECT_EQ(z.DEST, c.DEST);
+  EXPECT_EQ(z.LEST, c.LEST);
+  EXPECT_EQ(z.UEST, c.UEST);
+  EXPECT_EQ(z.TRANSL, 100.0f);
+  EXPECT_EQ(z.NALL, 55);
+}
+
+TEST(Entry, ClassCountRoundsHalfToEven) {
+  struct Case {
+    float rnoc;
+    int noc;
+  } cases[] = {{9.5f, 10}, {10.5f, 10}, {10.4f, 10}, {20.5f, 20}};
+  for (const Case& k : cases) {
+    Call c;
+    std::vector<float> fq(20, 0.0f);
+    for (int i = 0; i < 10; ++i) fq[i] = 10.0f - i;
+    c.grouped({50, 50}, {27, 28}, fq, 1.0f);
+    c.RNOC = k.rnoc;
+    c.run();
+    EXPECT_EQ(c.NOC, k.noc) << k.rnoc;
+    EXPECT_EQ(c.RNOC, static_cast<float>(k.noc)) << k.rnoc;
+  }
+}
+
+TEST(Entry, HistogramScale) {
+  struct Case {
+    std::vector<float> classes;
+    int scale;
+    std::vector<int> stars;
+  } cases[] = {
+      // 45 / 2 = 22.5 is above 20: three observations to the asterisk; 7 / 3 = 2.33
+      // draws 2, 8 / 3 = 2.67 draws 3.
+      {{45, 8, 7, 1, 0}, 3, {15, 3, 2, 0, 0}},
+      // No scale up to 20 suffices for 500: 21, and 410 / 21 = 19.52 draws the full bar.
+      {{500, 410, 409, 20, 10}, 21, {20, 20, 19, 1, 0}},
+  };
+  for (const Case& k : cases) {
+    Call c;
+    float n = 0;
+    for (float v : k.classes) n += v;
+    c.grouped({100}, {n}, k.classes, 2.0f);
+    c.run();
+    const auto lines = c.lines();
+    const std::size_t at = indexOf(lines, "        -- 0 units --     ____I____I____I____I");
+    ASSERT_LT(at + k.stars.size(), lines.size());
+    for (std::size_t i = 0; i < k.stars.size(); ++i)
+      EXPECT_EQ(lines[at + 1 + i], std::string(24, ' ') + "|" + std::string(k.stars[i], '*')) << "class " << i + 1;
+    char t6[80];
+    std::snprintf(t6, sizeof t6, "    Sighting Distance    Each \"*\" = %2d observation(s)", k.scale);
+    EXPECT_EQ(lines[at + 2 + k.stars.size()], t6);
+  }
+}
+
+TEST(Entry, ConfidenceLevelAndPercentiles) {
+  struct Case {
+    int lcl;
+    const char* label;
+  } cases[] = {{1, "  90 % Confidence Limits:"}, {3, "  99 % Confidence Limits:"}, {7, "  90 % Confidence Limits:"}};
+  for (const Case& k : cases) {
+    Call c;
+    straightLine(c);
+    c.LCL = k.lcl;
+    c.TL = 50;
+    c.TU = 90;
+    c.run();
+    EXPECT_TRUE(c.report.contains(k.label)) << k.lcl;
+    EXPECT_TRUE(c.report.contains(" 2) INFLECTION PT. is between  50.0 th %tile"));
+    EXPECT_TRUE(c.report.contains("                          and  90.0 th %tile."));
+    EXPECT_FLOAT_EQ(c.TL, 0.7f);
+    EXPECT_FLOAT_EQ(c.TU, 1.0f);
+    EXPECT_LT(c.LEST, c.DEST) << k.lcl;
+    EXPECT_GT(c.UEST, c.DEST) << k.lcl;
+  }
+  // A wider level gives wider limits.
+  Call c90, c99;
+  straightLine(c90);
+  straightLine(c99);
+  c90.LCL = 1;
+  c99.LCL = 3;
+  c90.run();
+  c99.run();
+  EXPECT_LT(c99.LEST, c90.LEST);
+  EXPECT_GT(c99.UEST, c90.UEST);
+}
+
+TEST(Entry, LimitsBracketTheEstimate) {
+  struct Case {
+    const char* what;
+    std::vector<float> lengths, counts, classes;
+    int nflat;
+    float tailx;
+  } cases[] = {
+      {"one transect", {200}, {40}, {12, 10, 8, 5, 3, 2}, 1, 5},
+      {"four transects, shoulder", {80, 120, 100, 90}, {10, 25, 9, 30}, {15, 14, 12, 8, 6, 5, 4, 3, 3, 2, 1, 1}, 3, 10},
+      {"twenty classes", std::vector<float>(20, 10.0f), std::vector<float>(20, 6.0f),
+       {12, 11, 11, 10, 9, 9, 8, 7, 7, 6, 5, 5, 4, 4, 3, 3, 2, 2, 1, 1}, 20, 2},
+  };
+  for (const Case& k : cases) {
+    Call c;
+    c.grouped(k.lengths, k.counts, k.classes, 5.0f);
+    c.NFLAT = k.nflat;
+    c.TAILX = k.tailx;
+    c.run();
+    EXPECT_GT(c.DEST, 0.0f) << k.what;
+    EXPECT_LT(c.LEST, c.DEST) << k.what;
+    EXPECT_GT(c.UEST, c.DEST) << k.what;
+  }
+}
+
+TEST(Entry, SameInputSameReport) {
+  Call a, b, other;
+  straightLine(a);
+  a.run();
+  groupedLine(other);  // a different run in between leaves nothing behind
+  other.MEASUR = 2;
+  other.LCL = 3;
+  other.run();
+  straightLine(b);
+  b.run();
+  EXPECT_EQ(a.report.bytes(), b.report.bytes());
+  EXPECT_EQ(a.DEST, b.DEST);
+  EXPECT_EQ(a.LEST, b.LEST);
+  EXPECT_EQ(a.UEST, b.UEST);
+}
+
+TEST(Entry, RefusedInputLeavesTheOutputsUntouched) {
+  struct Case {
+    const char* what;
+    void (*change)(Call&);
+    std::string message;
+  } cases[] = {
+      {"unknown unit", [](Call& c) { c.MEASUR = 4; }, "0 Error in reading UNITS OF MEASUREMENT."},
+      {"data form", [](Call& c) { c.NGROUP = 3; }, "0 Error in reading the DATA FORM"},
+      {"no transect", [](Call& c) { c.NTRAN = 0; }, "0 Error: the number of transects must be from 1 to 20."},
+      {"21 transects", [](Call& c) { c.NTRAN = 21; }, "0 Error: the number of transects must be from 1 to 20."},
+      {"zero length", [](Call& c) { c.RLONG[1] = 0; }, "0 Error: the length of every transect must be"},
+      {"negative count", [](Call& c) { c.RNUMOB[0] = -1; }, "0 Error: the number of observations cannot be negative."},
+      {"no sightings", [](Call& c) { c.RNUMOB[0] = c.RNUMOB[1] = 0; }, "0 Error: there are no observations"},
+      {"over 900", [](Call& c) { c.RNUMOB[0] = 500; c.RNUMOB[1] = 401; }, "0 Error: at most 900 sighting"},
+      {"zero bound", [](Call& c) { c.BOUND = 0; }, "0 Error: the maximum possible sighting distance"},
+      {"shoulder wider than the classes", [](Call& c) { c.NFLAT = 11; },
+       "0 Error: the shoulder width must be from 1 to the number of classes (10)."},
+      {"no shoulder", [](Call& c) { c.NFLAT = 0; }, "0 Error: the shoulder width must be from 1"},
+      {"negative distance", [](Call& c) { c.DIST[5] = -0.5f; }, "0 Error: perpendicular distances cannot be negative."},
+      {"distance beyond the bound", [](Call& c) { c.SEEMAX = 12; }, "  the DATA file accordingly."},
+      {"21 classes", [](Call& c) { c.grouped({50, 50}, {27, 28}, std::vector<float>(21, 2.6f), 1.0f); },
+       "0 Error: the number of frequency classes must be from 2 to 20."},
+      {"20.6 classes", [](Call& c) { c.grouped({50, 50}, {27, 28}, std::vector<float>(20, 2.75f), 1.0f); c.RNOC = 20.6f; },
+       "0 Error: the number of frequency classes must be from 2 to 20."},
+      {"one class", [](Call& c) { c.grouped({50, 50}, {27, 28}, {55}, 1.0f); },
+       "0 Error: the number of frequency classes must be from 2 to 20."},
+      {"empty classes", [](Call& c) { c.grouped({50, 50}, {27, 28}, std::vector<float>(10, 0.0f), 1.0f); },
+       "0 Error: there are no observations"},
+  };
+  for (const Case& k : cases) {
+    Call c;
+    straightLine(c);
+    k.change(c);
+    struct {
+      std::int32_t NOC;
+      float RNOC, SEEMAX;
+      std::array<float, 20> FQ;
+    } const before{c.NOC, c.RNOC, c.SEEMAX, c.FQ};
+    c.run();
+    const auto lines = c.lines();
+    bool found = false;
+    for (const auto& l : lines) found = found || l.rfind(k.message, 0) == 0;
+    EXPECT_TRUE(found) << k.what;
+    EXPECT_FALSE(c.report.contains("DENSITY ESTIMATE")) << k.what;
+    EXPECT_EQ(c.TRANSL, -1.0f) << k.what;
+    EXPECT_EQ(c.NALL, -1) << k.what;
+    EXPECT_EQ(c.DEST, -1.0f) << k.what;
+    EXPECT_EQ(c.LEST, -1.0f) << k.what;
+    EXPECT_EQ(c.UEST, -1.0f) << k.what;
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(c.conv[i] + c.lconv[i] + c.uconv[i], -3.0f) << k.what;
+    EXPECT_EQ(c.NOC, before.NOC) << k.what;
+    EXPECT_EQ(c.RNOC, before.RNOC) << k.what;
+    EXPECT_EQ(c.SEEMAX, before.SEEMAX) << k.what;
+    EXPECT_EQ(c.FQ, before.FQ) << k.what;
+    EXPECT_EQ(c.TL, 70.0f) << k.what;
+    EXPECT_EQ(c.TU, 100.0f) << k.what;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Entry, OddValuesTheWindowNeverSendsRunToTheEnd) {
+  // Values outside the window's checks that the engine does not refuse: the run must
+  // finish its report without touching memory outside its arrays.
+  struct Case {
+    const char* what;
+    void (*change)(Call&);
+  } cases[] = {
+      {"tail above the shoulder", [](Call& c) { c.TAILX = 1000; }},
+      {"tail not a number", [](Call& c) { c.TAILX = NAN; }},
+      {"negative class count", [](Call& c) { c.FQ[1] = -30; }},
+      {"ten million sightings", [](Call& c) { c.RNUMOB[0] = 1.0e7f; c.FQ[0] = 1.0e7f - 54; }},
+      {"tiny lengths", [](Call& c) { c.RLONG[0] = c.RLONG[1] = 1.0e-30f; }},
+  };
+  for (const Case& k : cases) {
+    Call c;
+    c.grouped({50, 50}, {27, 28}, {10, 9, 8, 7, 6, 5, 4, 3, 2, 1}, 1.0f);
+    k.change(c);
+    c.run();
+    const auto lines = c.lines();
+    ASSERT_FALSE(lines.empty()) << k.what;
+    EXPECT_EQ(lines.back(), " ** End of LTSHAPE analysis **") << k.what;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+// Pieces of the confidence-limit search: start values, regression, negative binomial
+// parameters and the simulated counts. Expected values by hand or from R.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "deviates.h"
+#include "limit_search.h"
+
+namespace {
+
+using vd::R4;
+using namespace vd::ltshape;
+
+TEST(StartValues, TwoPoissonDeviationsAroundTheClassOneCount) {
+  // BBB = 100 expected in class 1, 2 x TRANSL x STEP = 20: (100 -+ 20) / 20.
+  struct Case {
+    float bound, bbb, initlo, initup;
+  } cases[] = {{0.0f, 100.0f, 4.0f, 6.0f}, {4.5f, 100.0f, 4.5f, 6.0f}, {0.0f, 1.0f, 0.0f, 0.15f}};
+  for (const Case& c : cases) {
+    R4 lo, up;
+    PICKL(lo, c.bound, c.bbb, 10.0f, 1.0f);
+    PICKU(up, 100.0f, c.bbb, 10.0f, 1.0f);
+    EXPECT_FLOAT_EQ(lo, c.initlo);
+    EXPECT_FLOAT_EQ(up, c.initup);
+  }
+  // The upper start never passes the top of the grid: (100 + 20) / 20 capped at 5.5.
+  R4 up;
+  PICKU(up, 5.5f, 100.0f, 10.0f, 1.0f);
+  EXPECT_FLOAT_EQ(up, 5.5f);
+}
+
+TEST(Regr, WeightedLinesByHand) {
+  struct Case {
+    std::vector<float> t, x, y;
+    float a, b;
+  } cases[] = {
+      {{1, 2, 1}, {1, 2, 3}, {2, 4, 6}, 0.0f, 2.0f},       // on the line y = 2x
+      {{1, 3}, {0, 1}, {1, 2}, 1.0f, 1.0f},                 // two points fix the line
+      // Weights 1/4, 1/4, 1/2; mean x and mean y 1.25; Sxx = (1.5625 + 0.0625 + 2 x 0.5625) / 4
+      // = 0.6875, Sxy = (1.5625 - 0.4375 - 2 x 0.1875) / 4 = 0.1875; b = 3 / 11, a = 1.25 x 8 / 11.
+      {{1, 1, 2}, {0, 1, 2}, {0, 3, 1}, 10.0f / 11.0f, 3.0f / 11.0f},
+  };
+  for (const Case& c : cases) {
+    std::vector<R4> t(c.t.begin(), c.t.end()), x(c.x.begin(), c.x.end()), y(c.y.begin(), c.y.end());
+    R4 a, b;
+    REGR(t.data(), x.data(), y.data(), static_cast<std::int32_t>(t.size()), a, b);
+    EXPECT_NEAR(b, c.b, 1e-6);
+    EXPECT_NEAR(a, c.a, 1e-6);
+  }
+  // One point: slope 1e10, so the limit (target - a) / b comes out as the point itself.
+  R4 t1[1] = {3}, x1[1] = {0.25}, y1[1] = {0.4}, a, b;
+  REGR(t1, x1, y1, 1, a, b);
+  EXPECT_EQ(b, 1.0e10f);
+  EXPECT_FLOAT_EQ((0.2 - a) / b, 0.25);
+}
+
+TEST(Nbpar, NegativeBinomialParameters) {
+  const R4 counts[5] = {2, 10, 4, 20, 6};
+  const R4 lengths[5] = {10, 10, 10, 10, 10};
+  // Trial mean equal to the observed 0.84 per unit: the variance per unit length is
+  // sum (n - 8.4)^2 / 10 / (5 - 3) = 10.16; alpha = 0.84^2 x 10 / (10.16 - 0.84),
+  // beta = (10.16 - 0.84) / (10 x 0.84).
+  R4 aval = -1, pval[5];
+  NBPAR(aval, pval, 5, counts, lengths, 42, 50.0f, 0.84f);
+  EXPECT_NEAR(aval, 0.7570815451, 2e-6);
+  for (R4 p : pval) EXPECT_NEAR(p, 11.0952381, 2e-5);
+  // Trial mean 1.2: corrected variance 15.78734224 (computed in R), alpha 0.9871572057,
+  // beta 1.215611853.
+  NBPAR(aval, pval, 5, counts, lengths, 42, 50.0f, 1.2f);
+  EXPECT_NEAR(aval, 0.9871572057, 5e-6);
+  for (R4 p : pval) EXPECT_NEAR(p, 12.15611853, 5e-5);
+  // Three transects: the divisor is zero, the variance not a number, the counts Poisson.
+  // One or two: a negative divisor, the variance falls to the mean, Poisson again.
+  for (std::int32_t ntran : {1, 2, 3}) {
+    R4 a = -1, p[5] = {7, 7, 7, 7, 7};
+    NBPAR(a, p, ntran, counts, lengths, 0, 10.0f * ntran, 0.84f);
+    EXPECT_EQ(p[0], 0.0f) << ntran;
+    EXPECT_EQ(a, -1.0f) << ntran;
+    EXPECT_EQ(p[1], 7.0f) << ntran;
+  }
+}
+
+TEST(Multin, SpreadsEverySightingOverTheClasses) {
+  double seed = 140265.0;
+  std::int32_t ir[5];
+  const R4 first[5] = {1, 0, 0, 0, 0};
+  MULTIN(ir, 300, 5, first, seed);
+  EXPECT_EQ(ir[0], 300);
+  // Proportions that add up to less than every uniform: the class is the last one.
+  const R4 none[5] = {0, 0, 0, 0, 0};
+  MULTIN(ir, 300, 5, none, seed);
+  EXPECT_EQ(ir[4], 300);
+  const R4 shares[5] = {0.4f, 0.3f, 0.2f, 0.1f, 0.0f};
+  const int n = 100000;
+  MULTIN(ir, n, 5, shares, seed);
+  int total = 0;
+  for (int i = 0; i < 5; ++i) {
+    total += ir[i];
+    EXPECT_NEAR(ir[i] / double(n), shares[i], 0.005) << "class " << i;
+  }
+  EXPECT_EQ(total, n);
+}
+
+TEST(Nmaker, PoissonAndGammaMixedCounts) {
+  const R4 lengths[2] = {10, 30};
+  double seed = 140265.0;
+  // Poisson counts: mean and variance 0.5 x length.
+  R4 pval[2] = {0, 0}, rnumbr[2];
+  double s[2] = {}, ss[2] = {};
+  const int n = 20000;
+  for (int k = 0; k < n; ++k) {
+    std::int32_t made = -1;
+    NMAKER(seed, 0.0f, pval, 0.5f, made, 2, rnumbr, lengths);
+    ASSERT_EQ(made, rnumbr[0] + rnumbr[1]);
+    for (int i = 0; i < 2; ++i) {
+      s[i] += rnumbr[i];
+      ss[i] += double(rnumbr[i]) * rnumbr[i];
+    }
+  }
+  for (int i = 0; i < 2; ++i) {
+    const double mean = s[i] / n, var = ss[i] / n - mean * mean, lambda = 0.5 * lengths[i];
+    EXPECT_NEAR(mean, lambda, 5 * std::sqrt(lambda / n)) << i;
+    EXPECT_NEAR(var, lambda, 0.05 * lambda) << i;
+  }
+  // Gamma-mixed counts: shape 2, scale 2.5 x length / 10: mean 5 per 10 units, variance
+  // mean + mean^2 / 2.
+  const R4 mixed[2] = {2.5f, 7.5f};
+  double t = 0, tt = 0;
+  for (int k = 0; k < n; ++k) {
+    std::int32_t made;
+    NMAKER(seed, 2.0f, mixed, 0.0f, made, 2, rnumbr, lengths);
+    t += rnumbr[0];
+    tt += double(rnumbr[0]) * rnumbr[0];
+  }
+  const double mean = t / n, var = tt / n - mean * mean;
+  EXPECT_NEAR(mean, 5.0, 0.1);
+  EXPECT_NEAR(var, 5.0 + 25.0 / 2.0, 1.0);
+  // A mean far above the cap: every transect stops at 1000.
+  std::int32_t made;
+  NMAKER(seed, 0.0f, pval, 1.0e6f, made, 2, rnumbr, lengths);
+  EXPECT_EQ(rnumbr[0], 1000.0f);
+  EXPECT_EQ(rnumbr[1], 1000.0f);
+  EXPECT_EQ(made, 2000);
+}
+
+}  // namespace

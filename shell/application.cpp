@@ -1,0 +1,40 @@
+#include "application.h"
+
+#include "dialogs.h"
+#include "failure.h"
+#include "notice.h"
+#include "version.h"
+
+namespace vs {
+
+VerdalisApplication::VerdalisApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  setApplicationName(ApplicationTitle());
+  setApplicationDisplayName(ApplicationTitle());
+}
+
+bool VerdalisApplication::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::exception& e) {
+    showFailure(activeWindow(), QString::fromStdString(e.what()));
+  } catch (...) {
+    showFailure(activeWindow(), QStringLiteral("Unknown failure"));
+  }
+  return false;
+}
+
+namespace {
+void showNotice(int kind, const char* caption, const char* text, void*) {
+  const QString c = caption && *caption ? QString::fromLocal8Bit(caption) : ApplicationTitle();
+  const QString t = QString::fromLocal8Bit(text ? text : "");
+  QWidget* parent = QApplication::activeWindow();
+  if (kind == VERDALIS_NOTICE_ERROR)
+    vp::showError(parent, t, c);
+  else
+    vp::showInformation(parent, t, c);
+}
+}  // namespace
+
+void installEngineNoticeHook() { verdalis_set_notice_hook(&showNotice, nullptr); }
+
+}  // namespace vs

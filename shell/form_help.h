@@ -1,0 +1,100 @@
+#pragma once
+// The help window: one for the whole program, created hidden at start.
+//
+// A window shows its help topic with
+//     vs::ShowHelp(this, "Petersen");          // modal, as every procedure window
+//     vs::ShowHelp(this, "Adaptive_Sampling", vs::HelpShowing::Modeless);  // beside the caller
+// which names the topic (SetHelpTopic) and shows FormHelp. Closing the help window
+// hides it; it keeps its state until the next showing, which loads the topic anew.
+#include <QDialog>
+#include <QPointer>
+#include <QString>
+
+class QLabel;
+class QPrinter;
+class QTextDocument;
+class QTextEdit;
+class QAction;
+class QPrinter;
+
+namespace vs {
+
+class TFormHelp : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TFormHelp(QWidget* parent = nullptr);
+  ~TFormHelp() override;
+
+  // Names the topic: HelpFolder := GetHelpFolder, HelpFilePath := HelpFolder + topic +
+  // ".rtf", HelpFileName := topic + ".rtf". Loads nothing.
+  void SetHelpTopic(const QString& topic);
+
+  const QString& HelpFolder() const { return helpFolder_; }
+  const QString& HelpFilePath() const { return helpFilePath_; }
+  const QString& HelpFileName() const { return helpFileName_; }
+
+  // Menu commands (public so that tests run them as the menu does).
+  void SaveAs1Click();
+  void Print1Click();
+  void PrinterSettings1Click();
+  void Exit1Click();
+
+  // Loads the topic named last (runs on every showing).
+  void FormShow();
+  // Shows the window modally (through execModal) above `caller`.
+  int showModal(QWidget* caller);
+  // Shows the window beside `caller`, a window that may itself be modal: the help window
+  // becomes a child window of the caller for as long as it is shown, so that both take
+  // input. It is detached again when it or the caller is hidden or destroyed.
+  void showBeside(QWidget* caller);
+  // The window the help window is attached to, while it is shown beside one.
+  QWidget* attachedTo() const { return caller_; }
+  void detach();
+
+  // Lays the text out in pages for `printer` (page size and margins); returns the count.
+  int layoutPages(QPrinter& printer);
+  int pageCount() const { return pageCount_; }
+
+  QTextEdit* richEdit() const { return richEdit_; }
+  QString statusPath() const;
+  QString statusPages() const;
+  Qt::Alignment statusPathAlignment() const;
+  QAction* saveAsAction() const { return saveAs1_; }
+  QAction* printAction() const { return print1_; }
+  QAction* printerSettingsAction() const { return printerSettings1_; }
+  QAction* exitAction() const { return exit1_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void printPages(QPrinter& printer, int from, int to, int copies, bool collate);
+
+  QString helpFolder_;
+  QString helpFilePath_;
+  QString helpFileName_;
+  QTextEdit* richEdit_ = nullptr;
+  QLabel* panelPath_ = nullptr;
+  QLabel* panelPages_ = nullptr;
+  QAction* saveAs1_ = nullptr;
+  QAction* print1_ = nullptr;
+  QAction* printerSettings1_ = nullptr;
+  QAction* exit1_ = nullptr;
+  int pageCount_ = 0;
+  QPointer<QWidget> caller_;
+  QPointer<QWidget> home_;  // the parent the window returns to when detached
+  QPointer<QObject> sentinel_;
+};
+
+enum class HelpShowing { Modal, Modeless };
+
+// Creates the single help window (program start). Later calls return the same window.
+TFormHelp* createFormHelp(QWidget* mainWindow = nullptr);
+// The single help window (created on first use).
+TFormHelp* FormHelp();
+// SetHelpTopic(topic), then shows the help window: modally (through execModal), or
+// beside the calling window, which keeps taking input.
+void ShowHelp(QWidget* caller, const QString& topic, HelpShowing showing = HelpShowing::Modal);
+
+}  // namespace vs

@@ -1,0 +1,58 @@
+#pragma once
+// The report file and what the user does with it.
+//
+// Every run writes its report to "Verdalis.tmp" in the default folder. A window asks for
+// that path with `ReportPathForRun` just before it calls its engine:
+//
+//     auto report = vs::ReportPathForRun(this);
+//     if (!report) return;              // the user has been told why; do not run
+//     ENGINE(report->toLocal8Bit() ...);
+//
+// `ReportPathForRun` refuses (with a message box) a default folder that is empty, not a
+// full path, missing or not writable, and a report path longer than the 255 bytes the
+// engines accept; it never falls back to another folder. It also remembers the path,
+// so that "Save Output " and "Print" act on the report of the latest run even after the
+// default folder has moved since (before any run they use the default folder's report).
+//
+// "Save Output ":  vs::SaveOutput(this, "Petersen.out");
+// "Print":         vs::PrintOutput(this);
+#include <QString>
+#include <optional>
+
+class QWidget;
+class QPrinter;
+
+namespace vs {
+
+inline constexpr const char* kReportFileName = "Verdalis.tmp";
+
+// The report path in `folder`.
+QString ReportPathIn(const QString& folder);
+// See above. Shows a message box and gives nothing when the run must not take place.
+std::optional<QString> ReportPathForRun(QWidget* parent);
+// The report that "Save Output " and "Print" use now: the latest run's, or the one in
+// the current default folder before any run.
+QString CurrentReportPath();
+// Forgets the latest run (tests).
+void ForgetLatestRun();
+
+// Asks for a file name (preset `presetName`, initial folder the default folder, ".out"
+// added to a name without extension, asks before replacing a file) and copies the
+// report there line by line, every line ended by CR LF. Refuses to save the report onto
+// itself. The copy goes through a temporary file, so a failed save leaves an existing
+// file as it was. Failures are shown in an error box. Returns true when saved.
+bool SaveOutput(QWidget* parent, const QString& presetName);
+
+// Shows the print dialog and prints the report: "Courier" 8 pt, 60 lines a page, each
+// line at x = 500 device units, the first line of a page with its top at y = 200, the
+// line step (printable height - 200) / 60. Returns true when printed.
+bool PrintOutput(QWidget* parent);
+
+// The program's current printer, shared by report printing and the help window.
+QPrinter& CurrentPrinter();
+
+// Lays out and prints `lines` on `printer` as PrintOutput does (no dialog).
+// Returns false when the print job could not be started.
+bool PrintReportLines(QPrinter& printer, const QStringList& lines);
+
+}  // namespace vs

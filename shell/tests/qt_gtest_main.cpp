@@ -1,0 +1,14 @@
+// GoogleTest main for the shell tests: one QApplication, off screen.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "application.h"
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", "/tmp");
+  testing::InitGoogleTest(&argc, argv);
+  vs::VerdalisApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}

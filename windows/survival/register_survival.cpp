@@ -1,0 +1,12 @@
+#include "window_registry.h"
+
+namespace vs {
+
+// Registers the factory of every survival window that exists, for example
+//     factories.add("TFormPetersen", [](QWidget* parent) { return new TFormPetersen(parent); });
+// A class without a factory keeps its menu entries disabled.
+void registerSurvivalWindows(WindowFactories& factories) {
+  (void)factories;
+}
+
+}  // namespace vs
