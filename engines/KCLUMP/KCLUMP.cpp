@@ -32,12 +32,6 @@ constexpr const char* kNoEstimate = "(/,5X,'NO SUITABLE ESTIMATES OF k.  Executi
 // likelihood or transformed variance.
 constexpr float kEquation[4] = {4.12f, 4.13f, 4.14f, 4.14f};
 
-// Label of the confidence level; a code outside 1 to 3 gets the 90 % row, as TEA2 does.
-const char* levelLabel(std::int32_t lcl) {
-  static const char* const labels[3] = {"90 %", "95 %", "99 %"};
-  return lcl == 2 ? labels[1] : lcl == 3 ? labels[2] : labels[0];
-}
-
 // Nearest integer, halves away from zero; saturating like vd::toInt.
 std::int32_t nint(double x) { return vd::toInt(std::round(x)); }
 
@@ -225,7 +219,7 @@ void CONF(vd::ReportWriter& out, const Sample& s, double var, double k, std::int
   else if (an >= 30.0) method = 1;
   else if ((xbar <= 15.0 || k >= 5.0) && k > 0.75) method = 2;
   else method = 3;
-  const char* label = levelLabel(lcl);
+  const char* label = vd::kLevelLabel[vd::levelIndex(lcl)];  // a code outside 1..3 reads as 90 %
   if (method != 4)
     out.write("(4X,'CONFIDENCE LIMITS FOR MEAN OF DISTRIBUTION',/,7X,A4,' Confidence Limits ',/,9X,'Sample Size =',F9.0,5X,'Observed Mean =',F12.5)",
               label, s.an, s.xbar);

@@ -30,7 +30,7 @@ VERDALIS_ENGINE_ENTRY KEXPECT(const char* FILEZ, float* XBAR, float* K, std::int
     }
 
     // The window sends 2 to 1400 classes; more than FN holds are not computed.
-    const std::int32_t ncl = std::min(*NCL, kClasses);
+    const std::int32_t ncl = vd::boundedCount(*NCL, kClasses);
     vd::NEGBIN(ncl, *N, *XBAR, *K, FN);
 
     out.write(kRule);

@@ -224,3 +224,15 @@ TEST(Randcnt, DegenerateInputsFinish) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Randcnt, SmallMeanAndVarianceInExponentForm) {
+  PoissonRun r({95, 5});
+  r.call(2);
+  // G13.6 and G20.7 of 0.05 and 4.75 / 99 = 0.0479798: below 0.1 they take the exponent form.
+  EXPECT_EQ(r.report.lineWith("Mean ="),
+            "     Mean = 0.500000E-01     Variance =" + rj("0.4797980E-01", 20) + "     N =    100");
+}
+
+}  // namespace
