@@ -155,7 +155,9 @@ TEST(Randcnt, StatisticsAndPooling) {
     EXPECT_NEAR(r.vnew, c.vnew, rel(c.vnew));
     EXPECT_NEAR(r.chi3, c.chi3, rel(c.chi3));
     EXPECT_NEAR(r.alpha7, c.alpha7, 2e-6);
-    EXPECT_EQ(r.n, 100 * (c.freq.size() == 7) + 60 * (c.freq[0] == 30) + 100 * (c.freq[0] == 90));
+    float total_quadrats = 0;
+    for (float v : c.freq) total_quadrats += v;
+    EXPECT_EQ(r.n, static_cast<std::int32_t>(total_quadrats));
     EXPECT_EQ(r.n66, r.n - 1);
     for (std::size_t i = 0; i < c.fp.size(); ++i) EXPECT_NEAR(r.fp[i], c.fp[i], 2e-5) << "class " << i;
     double total = 0;
