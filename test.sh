@@ -13,7 +13,7 @@ if [ "${VERDALIS_SANITIZE:-0}" = "1" ]; then
   build=${VERDALIS_BUILD_DIR:-build-sanitize}
 fi
 # Configure every time: cheap when nothing changed, and it picks up new engine folders.
-cmake -S . -B "$build" -G Ninja --log-level=WARNING -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERDALIS_SANITIZE=$sanitize
+cmake -S . -B "$build" -G Ninja --log-level=WARNING -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2" -DVERDALIS_SANITIZE=$sanitize
 cmake --build "$build"
 
 export QT_QPA_PLATFORM=offscreen

@@ -25,5 +25,8 @@ function(add_verdalis_test NAME)
   cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
   add_executable(${NAME} ${T_UNPARSED_ARGUMENTS})
   target_link_libraries(${NAME} PRIVATE verdalis_test_support GTest::gtest GTest::gtest_main ${T_LIBS})
+  # Test programs are mostly tables and assertions: light optimisation builds them
+  # much faster and costs nothing at run time that matters.
+  target_compile_options(${NAME} PRIVATE -O1)
   gtest_discover_tests(${NAME} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS engine)
 endfunction()
