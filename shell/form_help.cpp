@@ -116,7 +116,7 @@ class Sentinel : public QObject {
  public:
   Sentinel(QObject* caller, TFormHelp* help) : QObject(caller), help_(help) {}
   ~Sentinel() override {
-    if (help_ && help_->attachedTo() == parent()) help_->detach();
+    if (help_ && help_->attachedTo() == parent()) help_->callerDestroyed();
   }
 
  private:
@@ -274,6 +274,12 @@ void TFormHelp::detach() {
     hide();
     setParent(home_.data(), windowFlags() | Qt::Window);
   }
+}
+
+void TFormHelp::callerDestroyed() {
+  // The sentinel is being destroyed with the caller: it must not be deleted again.
+  sentinel_ = nullptr;
+  detach();
 }
 
 bool TFormHelp::eventFilter(QObject* watched, QEvent* event) {

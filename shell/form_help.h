@@ -50,6 +50,8 @@ class TFormHelp : public QDialog {
   // The window the help window is attached to, while it is shown beside one.
   QWidget* attachedTo() const { return caller_; }
   void detach();
+  // Called while the window the help window is attached to is being destroyed.
+  void callerDestroyed();
 
   // Lays the text out in pages for `printer` (page size and margins); returns the count.
   int layoutPages(QPrinter& printer);

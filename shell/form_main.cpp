@@ -138,7 +138,8 @@ TFormMain::TFormMain(const WindowFactories* factories, QWidget* parent)
   pal.setColor(QPalette::Window, Qt::white);
   setPalette(pal);
   buildMenus();
-  resize(594, 340 + menuBar()->sizeHint().height());
+  // The menu bar cannot wrap onto a second line: the window is as wide as its menus.
+  resize(std::max(594, menuBar()->sizeHint().width()), 340 + menuBar()->sizeHint().height());
   if (QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
 }
 

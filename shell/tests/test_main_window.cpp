@@ -266,13 +266,18 @@ TEST(MainWindow, AFailingHandlerShowsTheErrorBoxAndTheProgramGoesOn) {
 }
 
 TEST(MainWindow, AFailureEscapingAnEventHandlerIsShownByTheEventLoop) {
+  struct Failing : QObject {
+    bool event(QEvent* e) override {
+      if (e->type() == QEvent::User) throw std::runtime_error("File access denied");
+      return QObject::event(e);
+    }
+  } receiver;
   vp::AnsweringDialogs dialogs;
-  QPushButton button;
-  QObject::connect(&button, &QPushButton::clicked, [] { throw std::runtime_error("File access denied"); });
-  button.show();
-  QTest::mouseClick(&button, Qt::LeftButton);
+  QEvent event(QEvent::User);
+  EXPECT_FALSE(QCoreApplication::sendEvent(&receiver, &event));
   ASSERT_EQ(dialogs.messages().size(), 1u);
   EXPECT_EQ(dialogs.messages()[0].text, "File access denied.");
+  EXPECT_EQ(dialogs.messages()[0].kind, vp::MessageKind::Error);
 }
 
 TEST(MainWindow, EngineNoticesAreShownAsMessageBoxes) {

@@ -1,0 +1,198 @@
+// TRAPEQ against values worked out independently in R: the zero-truncated Poisson mean as
+// the root of m / (1 - exp(-m)) = mean (uniroot) and as the end of the documented walk in
+// steps of 0.0005, expected frequencies from dpois and dbinom, and the zero-truncated
+// binomial P as the root of S p / (1 - (1 - p)^S) = mean.
+#include "TRAPEQ.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine_harness.h"
+
+namespace {
+
+constexpr float kUntouched = -555.0f;
+
+struct TrapRun {
+  vdtest::Report report;
+  std::array<float, 50> x{}, f{}, ex{};
+  float den = kUntouched, xxbar = kUntouched, xm = kUntouched, p6 = kUntouched, q6 = kUntouched;
+  std::vector<std::string> lines;
+
+  TrapRun(std::int32_t s, const std::vector<float>& freq, const std::string& title = "Voles, grid A") {
+    for (int i = 0; i < 50; ++i) x[i] = static_cast<float>(i + 1);
+    for (std::size_t i = 0; i < freq.size(); ++i) f[i] = freq[i];
+    ex.fill(kUntouched);
+    TRAPEQ(report.filez(), &s, x.data(), f.data(), &den, &xxbar, &xm, ex.data(), &p6, &q6, title.c_str(),
+           vdtest::Report::kPathLength, static_cast<std::int32_t>(title.size()));
+    lines = report.lines();
+  }
+};
+
+std::string rj(const std::string& s, std::size_t w) { return std::string(w - s.size(), ' ') + s; }
+const std::string kRule = "  " + std::string(68, '=');
+
+std::string classLine(int i, const char* observed, const char* expected) {
+  return "   " + rj(std::to_string(i), 5) + rj(observed, 12) + rj(expected, 12);
+}
+
+TEST(Trapeq, PoissonReport) {
+  TrapRun r(10, {20, 10, 5, 2, 1});
+  const std::vector<std::string> expected{
+      kRule,
+      "  ZERO TRUNCATED POISSON TEST OF EQUAL CATCHABILITY",
+      "   (Program TRAPEQ, Version 7.1)",
+      "",
+      kRule,
+      "  ** " + vdtest::padded("Voles, grid A", 72),
+      "",
+      "  For a Total of      38. individuals, the ",
+      "   Mean No. of Captures per individual =    1.7895",
+      "   For a total of     10 sampling times.",
+      "",
+      kRule,
+      "",
+      "  * POISSON DISTRIBUTION:",
+      "     Observed Mean =     1.7895   (zero truncated)",
+      "     Estimated Mean =     1.3035   (Eq. 2.35)",
+      "",
+      "   CLASS    OBSERVED     EXPECTED ",
+      "            FREQUENCY     FREQUENCY",
+      "",
+      classLine(1, "20.", "18.47"),
+      classLine(2, "10.", "12.04"),
+      classLine(3, "5.", "5.23"),
+      classLine(4, "2.", "1.70"),
+      classLine(5, "1.", "0.44"),
+      classLine(6, "0.", "0.10"),
+      classLine(7, "0.", "0.02"),
+      classLine(8, "0.", "0.00"),
+      classLine(9, "0.", "0.00"),
+      classLine(10, "0.", "0.00"),
+      kRule,
+      "",
+      "     Use a Chi-squared Goodness of Fit Test to test the",
+      "     null hypothesis of equal catchability.",
+      "",
+  };
+  EXPECT_EQ(r.lines, expected);
+}
+
+// Poisson path: the walk's end (R, same steps) and the exact root (uniroot).
+struct PoissonCase {
+  const char* name;
+  std::int32_t s;
+  std::vector<float> f;
+  double mean, walkEnd, root;
+  std::vector<double> ex;  // DEN dpois(i, walkEnd) / (1 - exp(-walkEnd))
+};
+
+void PrintTo(const PoissonCase& c, std::ostream* os) { *os << c.name; }
+
+const PoissonCase kPoisson[] = {
+    {"mean 1.79 ends by tolerance", 10, {20, 10, 5, 2, 1}, 1.78947368421053, 1.30347366112676, 1.30347886911406,
+     {18.4678612268076, 12.036185343244, 5.22961685845284, 1.70416695819444, 0.444267348833795,
+      0.0965151312839113, 0.0179721330755386, 0.00292827526227872, 0.000424103297434375, 5.52807477802719e-05}},
+    {"mean 2 at ratio 0.25 takes Poisson", 8, {1, 1, 1}, 2.0, 1.59349998069229, 1.59362426004004,
+     {1.21922229695746, 0.97141535333066, 0.515983448925532, 0.205554903975094, 0.0655103471031033,
+      0.0173984561406567, 0.00396063421774457, 0.000788908818688147}},
+    {"mean 1.5 ends one step back from a growing distance", 8, {1, 1}, 1.5, 0.873999970266595, 0.874217465798717,
+     {1.25172076340916, 0.547001955000844, 0.159359897468836, 0.0348201364123625, 0.00608655963781673,
+      0.00088660882374628, 0.000110699440798907, 1.20939134958467e-05}},
+};
+
+class TrapeqPoisson : public ::testing::TestWithParam<PoissonCase> {};
+
+TEST_P(TrapeqPoisson, MeanAndExpectedFrequencies) {
+  const PoissonCase& k = GetParam();
+  TrapRun r(k.s, k.f);
+  EXPECT_NEAR(r.xxbar, k.mean, 1e-6);
+  EXPECT_NEAR(r.xm, k.walkEnd, 2e-7);
+  EXPECT_NEAR(r.xm, k.root, 5e-4);  // within one step of the exact root
+  for (int i = 0; i < k.s; ++i) EXPECT_NEAR(r.ex[i], k.ex[i], 1e-6 * k.ex[i] + 1e-9) << "class " << i + 1;
+  for (int i = k.s; i < 50; ++i) EXPECT_EQ(r.ex[i], kUntouched);
+  EXPECT_EQ(r.p6, kUntouched);
+  EXPECT_EQ(r.q6, kUntouched);
+  EXPECT_TRUE(r.report.contains("  * POISSON DISTRIBUTION:"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TrapeqPoisson, ::testing::ValuesIn(kPoisson));
+
+TEST(Trapeq, LargeMeanStopsAtTheFirstTrial) {
+  std::vector<float> f(50, 0.0f);
+  f[11] = 1;  // one animal caught 12 times, one 13 times
+  f[12] = 1;
+  TrapRun r(50, f);
+  EXPECT_EQ(r.xm, 12.5f);
+  // DEN dpois(12, 12.5) / (1 - exp(-12.5)) and the same for 13 (R).
+  EXPECT_NEAR(r.ex[11], 0.226429903960856, 2e-7);
+  EXPECT_NEAR(r.ex[12], 0.217721061500823, 2e-7);
+}
+
+TEST(Trapeq, EveryAnimalCaughtOnceWalksDownToZero) {
+  TrapRun r(4, {10});  // mean 1, ratio exactly 0.25
+  EXPECT_EQ(r.xxbar, 1.0f);
+  EXPECT_NEAR(r.xm, 0.0, 1e-6);  // the walk ends a hair below 0 after 2000 steps
+  EXPECT_NEAR(r.ex[0], 10.0, 1e-5);
+  EXPECT_NEAR(r.ex[1], 0.0, 1e-5);
+  EXPECT_NEAR(r.ex[3], 0.0, 1e-5);
+  EXPECT_TRUE(r.report.contains("     Estimated Mean =     0.0000   (Eq. 2.35)"));
+}
+
+TEST(Trapeq, BinomialReport) {
+  TrapRun r(5, {10, 12, 8, 4, 1});
+  // R: fixed-point iteration P = A (1 - Q^S) ends at 0.42241059557438 (root 0.422408987904166).
+  EXPECT_NEAR(r.p6, 0.42241059557438, 1e-7);
+  EXPECT_NEAR(r.q6, 0.57758940442562, 1e-7);
+  EXPECT_NEAR(r.p6, 0.422408987904166, 1e-5);
+  EXPECT_EQ(r.xm, kUntouched);
+  const double ex[] = {8.22715582258905, 12.0335925980464, 8.80057178558373, 3.2180773581194, 0.4706976835212};
+  for (int i = 0; i < 5; ++i) EXPECT_NEAR(r.ex[i], ex[i], 1e-6 * ex[i]) << i;
+  const std::vector<std::string> tail(r.lines.begin() + 11, r.lines.end());
+  const std::vector<std::string> expected{
+      kRule,
+      kRule,
+      "   Ratio (Mean/No.Samples) is > 0.25, so",
+      "    recommends you fit a Binomial Distribution. ",
+      "",
+      " * BINOMIAL DISTRIBUTION:",
+      "     Estimated P =  0.42241",
+      "     Estimated Q =  0.57759",
+      "",
+      "   CLASS    OBSERVED     EXPECTED ",
+      "            FREQUENCY     FREQUENCY",
+      "",
+      classLine(1, "10.", "8.23"),
+      classLine(2, "12.", "12.03"),
+      classLine(3, "8.", "8.80"),
+      classLine(4, "4.", "3.22"),
+      classLine(5, "1.", "0.47"),
+      kRule,
+      "",
+      "     Use a Chi-squared Goodness of Fit Test to test the",
+      "     null hypothesis of equal catchability.",
+      "",
+  };
+  EXPECT_EQ(tail, expected);
+  EXPECT_EQ(r.lines[8], "   Mean No. of Captures per individual =    2.2571");
+}
+
+TEST(Trapeq, NoAnimalsEndsWithoutHanging) {
+  TrapRun r(6, {});
+  EXPECT_EQ(r.den, 0.0f);
+  EXPECT_TRUE(std::isnan(r.xxbar));
+  EXPECT_TRUE(r.report.contains("  * POISSON DISTRIBUTION:"));
+  EXPECT_TRUE(r.report.contains("null hypothesis of equal catchability."));
+}
+
+TEST(Trapeq, ClassCountBeyondTheArraysIsHeldToThem) {
+  TrapRun r(5000, {3, 2, 1});
+  EXPECT_TRUE(r.report.contains("   For a total of     50 sampling times."));
+  EXPECT_EQ(r.den, 6.0f);
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+// The RTF reader of help topics.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QRandomGenerator>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include "folders.h"
+#include "rtf_reader.h"
+#include "shell_test_support.h"
+
+using namespace vs;
+
+namespace {
+
+QString textOf(const QByteArray& rtf) {
+  QTextDocument doc;
+  loadRtf(doc, rtf);
+  return doc.toPlainText();
+}
+
+// The character format at the first occurrence of `word`.
+QTextCharFormat formatAt(QTextDocument& doc, const QString& word) {
+  QTextCursor c = doc.find(word);
+  EXPECT_FALSE(c.isNull()) << word.toStdString();
+  return c.charFormat();
+}
+
+QTextBlockFormat blockOf(QTextDocument& doc, const QString& word) {
+  QTextCursor c = doc.find(word);
+  EXPECT_FALSE(c.isNull()) << word.toStdString();
+  return c.blockFormat();
+}
+
+}  // namespace
+
+TEST(Rtf, Text) {
+  struct Case {
+    const char* rtf;
+    QString text;
+  };
+  const Case cases[] = {
+      {"{\\rtf1 Hello}", "Hello"},
+      {"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red0\\green0\\blue0;}{\\stylesheet{\\s0 Normal;}}"
+       "{\\info{\\title T}{\\author A}}A\\par B}",
+       "A\nB"},
+      {"{\\rtf1 {\\*\\generator Writer;}{\\*\\unknown {nested} text}visible}", "visible"},
+      {"{\\rtf1 a{\\pict\\wmetafile8 0123456789abcdef}b}", "ab"},
+      {"{\\rtf1 caf\\'e9 \\'80}", "caf\u00e9 \u20ac"},
+      {"{\\rtf1 \\u8364?\\uc2\\u946 xyz \\u-10179?\\u-8704?}", "\u20ac\u03b2z \U0001F600"},
+      {"{\\rtf1 a\\line b\\tab c\\par}", "a\nb\tc"},
+      {"{\\rtf1 \\{braces\\} \\\\ back}", "{braces} \\ back"},
+      {"{\\rtf1 x\\emdash y\\endash z\\bullet \\lquote q\\rquote \\ldblquote d\\rdblquote}",
+       "x\u2014y\u2013z\u2022\u2018q\u2019\u201cd\u201d"},
+      {"{\\rtf1 non\\~break soft\\-hyphen}", "non break softhyphen"},
+      {"{\\rtf1 \\unknownword12 kept \\verylongcontrolwordthatgoesonandonandonforeverandever still}", "kept still"},
+      {"{\\rtf1 line\r\nbreaks\rin source}", "linebreaksin source"},
+      {"{\\rtf1 a\\bin5 {{{{{b}", "ab"},
+      {"{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt shown}}}", "shown"},
+      {"{\\rtf1 cell1\\cell cell2\\cell\\row next}", "cell1\tcell2\t\nnext"},
+      {"not rtf at all\nsecond line", "not rtf at all\nsecond line"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(textOf(c.rtf), c.text) << c.rtf;
+}
+
+TEST(Rtf, CharacterFormats) {
+  QTextDocument doc;
+  ASSERT_TRUE(loadRtf(doc,
+                      "{\\rtf1{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\fmodern Courier New;}}"
+                      "plain \\b bold\\b0  \\i italic\\i0  \\ul under\\ulnone  {\\b grouped} after "
+                      "\\fs40 big\\fs20  \\f1 fixed\\f0  \\b\\i both\\plain  reset}"));
+  EXPECT_EQ(formatAt(doc, "plain").fontWeight(), QFont::Normal);
+  EXPECT_EQ(formatAt(doc, "bold").fontWeight(), QFont::Bold);
+  EXPECT_TRUE(formatAt(doc, "italic").fontItalic());
+  EXPECT_FALSE(formatAt(doc, "bold").fontItalic());
+  EXPECT_TRUE(formatAt(doc, "under").fontUnderline());
+  EXPECT_EQ(formatAt(doc, "grouped").fontWeight(), QFont::Bold);
+  EXPECT_EQ(formatAt(doc, "after").fontWeight(), QFont::Normal);
+  EXPECT_DOUBLE_EQ(formatAt(doc, "big").fontPointSize(), 20.0);
+  EXPECT_DOUBLE_EQ(formatAt(doc, "fixed").fontPointSize(), 10.0);
+  EXPECT_TRUE(formatAt(doc, "fixed").fontFixedPitch());
+  EXPECT_FALSE(formatAt(doc, "both").fontFixedPitch());
+  EXPECT_EQ(formatAt(doc, "both").fontWeight(), QFont::Bold);
+  EXPECT_EQ(formatAt(doc, "reset").fontWeight(), QFont::Normal);
+  EXPECT_FALSE(formatAt(doc, "reset").fontItalic());
+}
+
+TEST(Rtf, ParagraphFormats) {
+  QTextDocument doc;
+  ASSERT_TRUE(loadRtf(doc,
+                      "{\\rtf1 \\qc centred\\par \\pard\\qr right\\par\\pard\\li720\\fi-360 indented\\par"
+                      "\\pard\\qj justified\\par\\pard left\\page next page\\par}"));
+  EXPECT_EQ(blockOf(doc, "centred").alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+  EXPECT_EQ(blockOf(doc, "right").alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+  EXPECT_DOUBLE_EQ(blockOf(doc, "indented").leftMargin(), 48.0);  // 720 twips = half an inch
+  EXPECT_DOUBLE_EQ(blockOf(doc, "indented").textIndent(), -24.0);
+  EXPECT_EQ(blockOf(doc, "justified").alignment() & Qt::AlignHorizontal_Mask, Qt::AlignJustify);
+  EXPECT_EQ(blockOf(doc, "left").alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+  EXPECT_EQ(blockOf(doc, "left").pageBreakPolicy(), QTextFormat::PageBreak_Auto);
+  EXPECT_EQ(blockOf(doc, "next page").pageBreakPolicy(), QTextFormat::PageBreak_AlwaysBefore);
+}
+
+TEST(Rtf, HostileInputEndsQuickly) {
+  struct Case {
+    const char* name;
+    QByteArray rtf;
+    QString expectedStart;
+  };
+  const Case cases[] = {
+      {"deep nesting", "{\\rtf1 " + QByteArray(200000, '{') + "deep" + QByteArray(200000, '}') + " after}", "deep after"},
+      {"unbalanced open", "{\\rtf1 a" + QByteArray(100000, '{') + "b", "ab"},
+      {"unbalanced close", "{\\rtf1 a}" + QByteArray(1000, '}') + "b", "ab"},
+      {"huge bin", "{\\rtf1 a\\bin2147483647 xyz}", "a"},
+      {"bin overflow", "{\\rtf1 a\\bin99999999999999999999 xyz}", "a"},
+      {"negative bin", "{\\rtf1 a\\bin-5 xyz}", "axyz"},
+      {"truncated control", "{\\rtf1 a\\", "a"},
+      {"truncated hex", "{\\rtf1 a\\'", "a"},
+      {"truncated unicode", "{\\rtf1 a\\u", "a"},
+      {"huge parameter", "{\\rtf1 \\fs99999999999999 a\\li-99999999999 b\\uc999999 \\u65 x}", "abA"},
+      {"nul bytes", QByteArray("{\\rtf1 a\0b}", 10), "ab"},
+  };
+  for (const Case& c : cases) {
+    const QString text = textOf(c.rtf);
+    EXPECT_TRUE(text.startsWith(c.expectedStart)) << c.name << ": " << text.left(40).toStdString();
+  }
+}
+
+TEST(Rtf, MutatedTopicsNeverCrash) {
+  // Every shipped topic and a sample with every feature, mutated many times: bytes
+  // flipped, inserted, deleted, blocks duplicated and cut. The reader must return.
+  QList<QByteArray> seeds;
+  for (const QString& name : QDir(GetHelpFolder()).entryList({"*.rtf"}, QDir::Files))
+    seeds << vs::testing::readAll(GetHelpFolder() + name);
+  seeds << QByteArray(
+      "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 A;}{\\f1\\fmodern C;}}{\\colortbl;\\red1;}{\\*\\x y}"
+      "\\pard\\qc\\li100\\fi-50\\sa60\\b\\i\\ul\\fs30 T\\'e9\\u946?\\par\\line\\tab\\page{\\pict 00ff}\\bin3 abc}");
+  const char alphabet[] = "{}\\'*0123456789abcdefu-; \r\n";
+  QRandomGenerator rng(20191123);
+  int mutations = 0;
+  for (const QByteArray& seed : seeds) {
+    for (int round = 0; round < 300; ++round) {
+      QByteArray data = seed;
+      const int edits = 1 + rng.bounded(8);
+      for (int e = 0; e < edits && !data.isEmpty(); ++e) {
+        const int at = rng.bounded(static_cast<int>(data.size()));
+        switch (rng.bounded(5)) {
+          case 0: data[at] = static_cast<char>(rng.bounded(256)); break;
+          case 1: data.insert(at, alphabet[rng.bounded(int(sizeof alphabet - 1))]); break;
+          case 2: data.remove(at, 1 + rng.bounded(16)); break;
+          case 3: data.insert(at, data.mid(rng.bounded(static_cast<int>(data.size())), 64)); break;
+          default: data.truncate(at); break;
+        }
+      }
+      QTextDocument doc;
+      loadRtf(doc, data);
+      (void)doc.toPlainText();
+      ++mutations;
+    }
+  }
+  EXPECT_GE(mutations, 600);
+}
