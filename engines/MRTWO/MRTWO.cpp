@@ -63,6 +63,22 @@ double oddTailLarge(double d1, double d2, double f) {
   return 1.0 - a + b;
 }
 
+// The series of an even number of degrees of freedom `even` in double precision:
+// (1 + sum over k = 2, 4, ..., even - 2 of u^(k/2) prod((k + other - 2) / k)) w^(other / 2).
+// Used when the 32-bit sum overflows: with counts that are not whole, the series may
+// have to run over the larger number of degrees of freedom, and its terms then pass the
+// 32-bit range while the product with w^(other/2) is still a probability.
+double evenSeriesWide(double other, double u, double w, double even) {
+  double sa = 0.0, sb = 0.0, s = 0.0;
+  const int last = vd::toInt(even) - 2;
+  for (int k = 2; k <= last; k += 2) {
+    sa += std::log(k + other - 2.0);
+    sb += std::log(static_cast<double>(k));
+    s += std::pow(u, k / 2) * std::exp(sa - sb);
+  }
+  return (1.0 + s) * std::pow(w, other / 2.0);
+}
+
 // Upper-tail probability of the F distribution with d1 and d2 degrees of freedom at f,
 // kept in 32-bit reals.
 R4 ITERA(double d1, double d2, double f) {
@@ -82,7 +98,8 @@ R4 ITERA(double d1, double d2, double f) {
         sb += vd::clog(k);
         s += std::pow(1.0 - x, k / 2) * std::exp(sa - sb);
       }
-      q = (1.0 + s) * vd::cpow(x, d2 / 2.0);
+      q = std::isinf(static_cast<double>(s)) ? evenSeriesWide(d2, 1.0 - x, x, d1)
+                                             : (1.0 + s) * vd::cpow(x, d2 / 2.0);
     }
   } else if ((even2 && !even1) || (even1 && even2 && d1 > d2)) {
     // Series in d2.
@@ -96,7 +113,8 @@ R4 ITERA(double d1, double d2, double f) {
         sb += vd::clog(k);
         s += std::pow(static_cast<double>(x), k / 2) * std::exp(sa - sb);
       }
-      q = 1.0 - (1.0 + s) * vd::cpow(1.0 - x, d1 / 2.0);
+      q = std::isinf(static_cast<double>(s)) ? 1.0 - evenSeriesWide(d1, x, 1.0 - x, d2)
+                                             : 1.0 - (1.0 + s) * vd::cpow(1.0 - x, d1 / 2.0);
     }
   } else if (d1 <= 40.0 && d2 <= 40.0) {
     // Both odd: Student-t integral and its correction term.

@@ -144,6 +144,22 @@ TEST_P(MRTWOBinomial, LimitsMatchExactBinomial) {
 INSTANTIATE_TEST_SUITE_P(Cases, MRTWOBinomial, ::testing::ValuesIn(kBinomial),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A large catch with counts that are not whole: the upper limit of the proportion takes
+// 97 and 616 degrees of freedom, an odd and an even number, so the series runs over the
+// 616 and its sum passes the 32-bit range at the first F values tried. The limit must
+// still come out (it was NaN). Expected: upper F from qf(0.975, 97, 616), lower F the
+// table's 1.5766, with replacement (no correction). The 32-bit log sums of the series
+// carry about 1e-3 of relative error at these degrees of freedom, hence the tolerance.
+TEST(MRTWO, BinomialLimitWhoseSeriesPassesThe32BitRange) {
+  vdtest::NoticeRecorder quiet;
+  const Result res = runMRTWO(600, 355.5f, 47.5f, 2, 2);
+  EXPECT_NEAR(res.xn2, 4410.309278, 1e-6 * 4410.31);
+  EXPECT_NEAR(res.xll, 3459.102143, 1e-3 * 3459.10);
+  EXPECT_NEAR(res.xul, 6753.718737, 2e-4 * 6753.72);
+  EXPECT_TRUE(quiet.notices().empty());
+  EXPECT_FALSE(hasLine(res.lines, "NaN"));
+}
+
 TEST(MRTWO, WholeReportOfTheNormalApproximation) {
   const std::string title = "  Deer Creek 2019";  // leading blanks are dropped
   const Result res = runMRTWO(200, 300, 60, 1, 2, title);
