@@ -101,7 +101,9 @@ TEST(NumberRead, RealNumberSyntax) {
     ASSERT_EQ(got.has_value(), c.value.has_value());
     if (got) {
       EXPECT_EQ(*got, *c.value);
-      if (*got == 0) EXPECT_FALSE(std::signbit(*got)) << "no negative zero";
+      if (*got == 0) {
+        EXPECT_FALSE(std::signbit(*got)) << "no negative zero";
+      }
     }
     EXPECT_EQ(vp::lenientRealNumber(QString::fromUtf8(c.text)), c.value.value_or(0.0));
   }
@@ -190,12 +192,18 @@ TEST(NumberRead, StrictConversionsNameTheText) {
     const QString text = QString::fromUtf8(c.text);
     const auto i = vp::strictInt32(text);
     EXPECT_EQ(i.ok, c.intOk);
-    if (c.intOk) EXPECT_EQ(i.value, c.intValue);
-    else EXPECT_EQ(i.error, QStringLiteral("'%1' is not a valid integer value").arg(text));
+    if (c.intOk) {
+      EXPECT_EQ(i.value, c.intValue);
+    } else {
+      EXPECT_EQ(i.error, QStringLiteral("'%1' is not a valid integer value").arg(text));
+    }
     const auto r = vp::strictReal(text);
     EXPECT_EQ(r.ok, c.realOk);
-    if (c.realOk) EXPECT_EQ(r.value, c.realValue);
-    else EXPECT_EQ(r.error, QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    if (c.realOk) {
+      EXPECT_EQ(r.value, c.realValue);
+    } else {
+      EXPECT_EQ(r.error, QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    }
   }
   // The 64-bit flavour takes what the 32-bit one refuses for its range only.
   EXPECT_EQ(vp::strictInt64(u"2147483648").value, 2147483648LL);

@@ -1,0 +1,564 @@
+#include "data_file.h"
+
+#include "number_format.h"
+#include "number_read.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <algorithm>
+#include <climits>
+
+namespace vp {
+
+// ---------------------------------------------------------------------------------------
+// Layout description
+
+struct DataLayout::Item {
+  enum class Kind { Title, Integer, Real, Line, Table };
+  Kind kind = Kind::Line;
+  QString comment;
+  int decimals = 0;
+  std::function<QString()> getText;
+  std::function<void(const QString&)> setText;
+  std::function<qint64()> getInt;
+  std::function<void(qint64)> setInt;
+  std::function<double()> getReal;
+  std::function<void(double)> setReal;
+  TableLayout table;
+  std::function<bool()> condition;
+  std::function<QString()> writtenAs;
+  bool skipOnRead = false;
+
+  bool present() const { return !condition || condition(); }
+};
+
+DataFileError::DataFileError(const QString& message) : std::runtime_error(message.toStdString()) {}
+
+QString DataFileError::message() const { return QString::fromUtf8(what()); }
+
+TableColumn TableColumn::integer(int gridColumn) {
+  TableColumn c;
+  c.kind = Kind::Integer;
+  c.gridColumn = gridColumn;
+  return c;
+}
+
+TableColumn TableColumn::real(int gridColumn, int decimals) {
+  TableColumn c;
+  c.kind = Kind::Real;
+  c.gridColumn = gridColumn;
+  c.decimals = decimals;
+  return c;
+}
+
+TableColumn TableColumn::rowNumber(int gridColumn) {
+  TableColumn c = integer(gridColumn);
+  c.skipOnRead = true;
+  return c;
+}
+
+TableColumn TableColumn::text(int gridColumn, int width) {
+  TableColumn c;
+  c.kind = Kind::Text;
+  c.gridColumn = gridColumn;
+  c.width = std::max(width, 0);
+  return c;
+}
+
+TableColumn TableColumn::literalText(const QString& text) {
+  TableColumn c;
+  c.kind = Kind::Literal;
+  c.gridColumn = -1;
+  c.literal = text;
+  return c;
+}
+
+std::vector<TableColumn> TableColumn::run(Kind kind, int firstGridColumn, int count, int decimals) {
+  std::vector<TableColumn> cols;
+  for (int i = 0; i < count; ++i) {
+    TableColumn c;
+    c.kind = kind;
+    c.gridColumn = firstGridColumn + i;
+    c.decimals = decimals;
+    cols.push_back(c);
+  }
+  return cols;
+}
+
+void TableLayout::setColumns(std::vector<TableColumn> fixed) {
+  columns = [fixed = std::move(fixed)] { return fixed; };
+}
+
+void TableLayout::setRows(qint64 fixedCount) {
+  rows = [fixedCount] { return fixedCount; };
+}
+
+DataLayout::DataLayout() = default;
+DataLayout::~DataLayout() = default;
+DataLayout::DataLayout(DataLayout&&) noexcept = default;
+DataLayout& DataLayout::operator=(DataLayout&&) noexcept = default;
+
+const std::vector<DataLayout::Item>& DataLayout::items() const { return items_; }
+
+DataLayout::Item& DataLayout::last() {
+  if (items_.empty()) items_.emplace_back();  // a modifier before any item: harmless
+  return items_.back();
+}
+
+DataLayout& DataLayout::title(std::function<QString()> get, std::function<void(const QString&)> set) {
+  Item it;
+  it.kind = Item::Kind::Title;
+  it.getText = std::move(get);
+  it.setText = std::move(set);
+  items_.push_back(std::move(it));
+  return *this;
+}
+
+DataLayout& DataLayout::title(QString& text) {
+  return title([&text] { return text; }, [&text](const QString& t) { text = t; });
+}
+
+DataLayout& DataLayout::integer(const QString& comment, std::function<qint64()> get,
+                                std::function<void(qint64)> set) {
+  Item it;
+  it.kind = Item::Kind::Integer;
+  it.comment = comment;
+  it.getInt = std::move(get);
+  it.setInt = std::move(set);
+  items_.push_back(std::move(it));
+  return *this;
+}
+
+DataLayout& DataLayout::integer(const QString& comment, qint64& value) {
+  return integer(comment, [&value] { return value; }, [&value](qint64 v) { value = v; });
+}
+
+DataLayout& DataLayout::code(const QString& comment, std::function<qint64()> get,
+                             std::function<void(qint64)> set) {
+  return integer(comment, std::move(get), std::move(set));
+}
+
+DataLayout& DataLayout::code(const QString& comment, qint64& value) { return integer(comment, value); }
+
+DataLayout& DataLayout::real(const QString& comment, int decimals, std::function<double()> get,
+                             std::function<void(double)> set) {
+  Item it;
+  it.kind = Item::Kind::Real;
+  it.comment = comment;
+  it.decimals = decimals;
+  it.getReal = std::move(get);
+  it.setReal = std::move(set);
+  items_.push_back(std::move(it));
+  return *this;
+}
+
+DataLayout& DataLayout::real(const QString& comment, int decimals, double& value) {
+  return real(comment, decimals, [&value] { return value; }, [&value](double v) { value = v; });
+}
+
+DataLayout& DataLayout::line(const QString& text) {
+  return line([text] { return text; });
+}
+
+DataLayout& DataLayout::line(std::function<QString()> text) {
+  Item it;
+  it.kind = Item::Kind::Line;
+  it.getText = std::move(text);
+  it.skipOnRead = true;
+  items_.push_back(std::move(it));
+  return *this;
+}
+
+DataLayout& DataLayout::table(TableLayout table) {
+  Item it;
+  it.kind = Item::Kind::Table;
+  it.table = std::move(table);
+  items_.push_back(std::move(it));
+  return *this;
+}
+
+DataLayout& DataLayout::onlyIf(std::function<bool()> condition) {
+  last().condition = std::move(condition);
+  return *this;
+}
+
+DataLayout& DataLayout::skippedOnRead() {
+  last().skipOnRead = true;
+  return *this;
+}
+
+DataLayout& DataLayout::writtenAs(std::function<QString()> text) {
+  last().writtenAs = std::move(text);
+  return *this;
+}
+
+QString incorrectFormatMessage(const QString& dataFolder) {
+  return QStringLiteral(
+             "Incorrect data input format! \r\rSee SAMPLE data input files for correct format of "
+             "ASCII input files. Sample data files were installed in folder: \r\r") +
+         dataFolder;
+}
+
+// ---------------------------------------------------------------------------------------
+// Reader
+
+namespace {
+
+constexpr qint64 kBufferSize = 64 * 1024;
+
+bool isSeparator(int c) { return c <= 0x20 || c == 0x7f; }
+
+QString decodeLine(const QByteArray& bytes) {
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  QString s = utf8(bytes);
+  if (utf8.hasError()) s = QString::fromLatin1(bytes);
+  return s;
+}
+
+// Bytes of a file, a buffer at a time, with the line count of the position.
+class ByteReader {
+ public:
+  explicit ByteReader(QIODevice& in) : in_(in) {}
+
+  int peek() {
+    if (pos_ >= buf_.size() && !fill()) return -1;
+    return static_cast<unsigned char>(buf_[pos_]);
+  }
+  int get() {
+    const int c = peek();
+    if (c < 0) return c;
+    ++pos_;
+    if (c == '\n') ++line_;
+    else if (c == '\r' && peek() != '\n') ++line_;  // a lone CR ends a line too
+    return c;
+  }
+  bool atLineEnd() {
+    const int c = peek();
+    return c < 0 || c == '\n' || c == '\r';
+  }
+  // Moves past the next line end (or to the end of the file).
+  void skipRestOfLine() {
+    for (;;) {
+      const int c = get();
+      if (c < 0 || c == '\n') return;
+      if (c == '\r') {
+        if (peek() == '\n') get();
+        return;
+      }
+    }
+  }
+  // The bytes up to the line end (at most `cap` kept); the line end is not consumed.
+  QByteArray restOfLine(qsizetype cap) {
+    QByteArray s;
+    while (!atLineEnd()) {
+      const int c = get();
+      if (s.size() < cap) s.append(static_cast<char>(c));
+    }
+    return s;
+  }
+  void skipSeparators() {
+    for (int c = peek(); c >= 0 && isSeparator(c); c = peek()) get();
+  }
+  // The next run of non-separator bytes: at most cap + 1 kept, so an overlong run is
+  // recognised without holding it.
+  QByteArray token(qsizetype cap) {
+    QByteArray s;
+    for (int c = peek(); c >= 0 && !isSeparator(c); c = peek()) {
+      get();
+      if (s.size() <= cap) s.append(static_cast<char>(c));
+    }
+    return s;
+  }
+  int line() const { return line_; }
+
+ private:
+  bool fill() {
+    if (eof_) return false;
+    buf_.resize(kBufferSize);
+    const qint64 n = in_.read(buf_.data(), kBufferSize);
+    if (n <= 0) {
+      eof_ = true;
+      buf_.clear();
+      pos_ = 0;
+      return false;
+    }
+    buf_.resize(n);
+    pos_ = 0;
+    return true;
+  }
+
+  QIODevice& in_;
+  QByteArray buf_;
+  qsizetype pos_ = 0;
+  bool eof_ = false;
+  int line_ = 1;
+};
+
+struct BadFormat {
+  int line;
+  QString token;
+};
+
+class Reader {
+ public:
+  explicit Reader(QIODevice& in) : in_(in) {}
+
+  qint64 wholeNumber() {
+    QString text;
+    if (!nextToken(kMaxWholeNumberChars, text)) return 0;
+    if (auto v = parseWholeNumber(text)) return *v;
+    throw BadFormat{tokenLine_, text};
+  }
+  double realNumber() {
+    QString text;
+    if (!nextToken(kMaxRealChars, text)) return 0.0;
+    if (auto v = parseRealNumber(text)) return *v;
+    throw BadFormat{tokenLine_, text};
+  }
+  QString textField(int width) {
+    // The text of a line is taken as it stands; read a little more than `width` bytes
+    // so that multi-byte characters are not cut before decoding.
+    const QByteArray bytes = in_.restOfLine(qsizetype(width) * 4 + 4);
+    return decodeLine(bytes).left(width);
+  }
+  QString wholeLine() {
+    const QByteArray bytes = in_.restOfLine(kMaxTitleBytes);
+    in_.skipRestOfLine();
+    return decodeLine(bytes);
+  }
+  void skipRestOfLine() { in_.skipRestOfLine(); }
+  // Only separators remain.
+  bool atEnd() {
+    in_.skipSeparators();
+    return in_.peek() < 0;
+  }
+
+ private:
+  // false at the end of the file (the number reads as 0)
+  bool nextToken(qsizetype cap, QString& text) {
+    in_.skipSeparators();
+    if (in_.peek() < 0) return false;
+    tokenLine_ = in_.line();
+    const QByteArray bytes = in_.token(cap);
+    text = QString::fromLatin1(bytes.left(64));
+    if (bytes.size() > cap) throw BadFormat{tokenLine_, text};
+    return true;
+  }
+
+  ByteReader in_;
+  int tokenLine_ = 0;
+};
+
+void readTable(Reader& r, const TableLayout& t, bool skip) {
+  const std::vector<TableColumn> cols = t.columns ? t.columns() : std::vector<TableColumn>{};
+  const qint64 maxRows = std::max<qint64>(t.maxRows, 0);
+  qint64 rows = 0;
+  if (!t.untilEnd) rows = std::clamp<qint64>(t.rows ? t.rows() : 0, 0, maxRows);
+
+  qint64 done = 0;
+  for (qint64 row = 1; t.untilEnd ? row <= maxRows : row <= rows; ++row) {
+    if (t.untilEnd && r.atEnd()) break;
+    if (skip) {
+      r.skipRestOfLine();
+      ++done;
+      continue;
+    }
+    const int gridRow = static_cast<int>(std::min<qint64>(t.firstGridRow + row - 1, INT_MAX));
+    for (const TableColumn& c : cols) {
+      QString text;
+      switch (c.kind) {
+        case TableColumn::Kind::Literal:
+          continue;
+        case TableColumn::Kind::Text:
+          text = r.textField(c.width);
+          break;
+        case TableColumn::Kind::Integer:
+          text = QString::number(r.wholeNumber());
+          break;
+        case TableColumn::Kind::Real: {
+          const double v = r.realNumber();
+          text = c.decimals < 0 ? generalForm(v) : fixedForm(v, c.decimals);
+          break;
+        }
+      }
+      if (!c.skipOnRead && c.gridColumn >= 0 && t.setCellText) t.setCellText(gridRow, c.gridColumn, text);
+    }
+    r.skipRestOfLine();
+    ++done;
+  }
+  if (t.rowsRead) t.rowsRead(done);
+}
+
+}  // namespace
+
+DataReadResult readDataFile(QIODevice& in, const DataLayout& layout) {
+  Reader r(in);
+  try {
+    for (const DataLayout::Item& it : layout.items()) {
+      if (!it.present()) continue;
+      using K = DataLayout::Item::Kind;
+      switch (it.kind) {
+        case K::Title: {
+          const QString t = r.wholeLine();
+          if (it.setText) it.setText(t);
+          break;
+        }
+        case K::Integer:
+          if (!it.skipOnRead) {
+            const qint64 v = r.wholeNumber();
+            if (it.setInt) it.setInt(v);
+          }
+          r.skipRestOfLine();
+          break;
+        case K::Real:
+          if (!it.skipOnRead) {
+            const double v = r.realNumber();
+            if (it.setReal) it.setReal(v);
+          }
+          r.skipRestOfLine();
+          break;
+        case K::Line:
+          r.skipRestOfLine();
+          break;
+        case K::Table:
+          readTable(r, it.table, it.skipOnRead);
+          break;
+      }
+    }
+  } catch (const BadFormat& bad) {
+    DataReadResult res;
+    res.status = DataReadResult::Status::BadFormat;
+    res.line = bad.line;
+    res.token = bad.token;
+    return res;
+  }
+  return {};
+}
+
+DataReadResult readDataFile(const QString& path, const DataLayout& layout) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) {
+    DataReadResult res;
+    res.status = DataReadResult::Status::CannotOpen;
+    res.error = f.errorString();
+    return res;
+  }
+  return readDataFile(f, layout);
+}
+
+// ---------------------------------------------------------------------------------------
+// Writer
+
+namespace {
+
+// Control characters (TAB too where `keepTab` is false) become blanks, so that a written
+// text never breaks the file's lines or adds a value separator.
+QString clean(QString s, bool keepTab) {
+  for (QChar& c : s)
+    if ((c.unicode() < 0x20 && !(keepTab && c == u'\t')) || c.unicode() == 0x7f) c = u' ';
+  return s;
+}
+
+void writeLine(QIODevice& out, const QString& text) {
+  const QByteArray bytes = text.toUtf8() + "\r\n";
+  if (out.write(bytes) != bytes.size()) throw DataFileError(out.errorString());
+}
+
+QString numberCell(const QString& text) {
+  const QString t = clean(text, false).trimmed();
+  return t.isEmpty() ? QStringLiteral("0") : t;
+}
+
+void writeTable(QIODevice& out, const TableLayout& t) {
+  const std::vector<TableColumn> cols = t.columns ? t.columns() : std::vector<TableColumn>{};
+  const qint64 n = std::clamp<qint64>(std::max<qint64>(t.rows ? t.rows() : 0, t.minRowsWritten), 0,
+                                      std::max<qint64>(t.maxRows, 0));
+  for (qint64 row = 1; row <= n; ++row) {
+    const int gridRow = static_cast<int>(std::min<qint64>(t.firstGridRow + row - 1, INT_MAX));
+    QString line;
+    bool first = true;
+    for (const TableColumn& c : cols) {
+      QString cell;
+      const auto text = [&] { return t.cellText ? t.cellText(gridRow, c.gridColumn) : QString(); };
+      switch (c.kind) {
+        case TableColumn::Kind::Literal:
+          cell = clean(c.literal, false);
+          break;
+        case TableColumn::Kind::Text:
+          cell = clean(text(), false).left(c.width).leftJustified(c.width, u' ');
+          break;
+        case TableColumn::Kind::Integer:
+        case TableColumn::Kind::Real:
+          if (c.gridColumn < 0) {
+            cell = QString::number(row);
+          } else {
+            cell = numberCell(text());
+            if (c.skipOnRead && cell == u"0" && text().trimmed().isEmpty()) cell = QString::number(row);
+          }
+          break;
+      }
+      if (t.trailingTab) {
+        line += cell + u'\t';
+      } else {
+        if (!first) line += u'\t';
+        line += cell;
+      }
+      first = false;
+    }
+    if (row <= t.rowComments.size()) line += t.commentSeparator + t.rowComments[row - 1];
+    writeLine(out, line);
+  }
+}
+
+void writeLayout(QIODevice& out, const DataLayout& layout) {
+  for (const DataLayout::Item& it : layout.items()) {
+    if (!it.present()) continue;
+    using K = DataLayout::Item::Kind;
+    switch (it.kind) {
+      case K::Title:
+        writeLine(out, clean(it.getText ? it.getText() : QString(), true));
+        break;
+      case K::Integer:
+      case K::Real: {
+        QString value;
+        if (it.writtenAs) value = numberCell(it.writtenAs());
+        else if (it.kind == K::Integer) value = QString::number(it.getInt ? it.getInt() : 0);
+        else value = writerRealForm(it.getReal ? it.getReal() : 0.0, it.decimals);
+        writeLine(out, it.comment.isEmpty() ? value : value + u'\t' + it.comment);
+        break;
+      }
+      case K::Line:
+        writeLine(out, clean(it.getText ? it.getText() : QString(), true));
+        break;
+      case K::Table:
+        writeTable(out, it.table);
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+QByteArray dataFileText(const DataLayout& layout) {
+  QBuffer buf;
+  buf.open(QIODevice::WriteOnly);
+  writeLayout(buf, layout);
+  return buf.data();
+}
+
+DataWriteResult writeDataFile(const QString& path, const DataLayout& layout) {
+  QSaveFile f(path);
+  if (!f.open(QIODevice::WriteOnly)) return {false, f.errorString()};
+  try {
+    writeLayout(f, layout);
+  } catch (const DataFileError& e) {
+    f.cancelWriting();
+    return {false, e.message()};
+  }
+  if (!f.commit()) return {false, f.errorString()};
+  return {};
+}
+
+}  // namespace vp

@@ -1,0 +1,178 @@
+#pragma once
+// Input data files (".in"): one description of a window's file layout drives both the
+// reader ("Open Data File") and the writer ("Save Input Data"), so the two cannot drift
+// apart.
+//
+// A window declares its layout once, in reading order, and binds every item to its own
+// state through small callbacks (or to plain variables):
+//
+//     vp::DataLayout layout;
+//     layout.title([&] { return title; }, [&](const QString& t) { title = t; })
+//           .integer("...number of capture sessions", n)          // qint64& n
+//           .code("...% confidence limits  1=90, 2=95, 3=99", getCode, setCode)
+//           .table(sessions);                                     // a vp::TableLayout
+//     vp::DataReadResult r = vp::readDataFile(path, layout);
+//     vp::DataWriteResult w = vp::writeDataFile(path, layout);
+//
+// Items:
+//   title     line 1, read whole (line end removed) and written unchanged.
+//   integer / code / real
+//             one value per line: the writer writes the value, a TAB and the comment;
+//             integers and codes in plain digits, reals in the writer's real form with
+//             the item's decimals (see number_format.h). The reader takes the next number
+//             (blank lines and leading blanks skipped) and skips the rest of its line.
+//   line      a line the writer writes as it is and the reader skips whole (headings
+//             such as "Method B table", or a value the reader must not take).
+//   table     rows of TAB-separated values (TableLayout below).
+// Modifiers apply to the item declared last: onlyIf(cond) (the item exists only while
+// cond() holds, asked when the reader or writer reaches it, so a code read earlier can
+// choose the block that follows), skippedOnRead() (the reader skips the item's line),
+// writtenAs(text) (a scalar written from a text instead of its value).
+//
+// Reading rules of a number: blanks, TABs, line ends and other control characters are
+// skipped; the number is the following run of other characters (at most 32 for a whole
+// number, 64 for a real; a longer run is a failure) and must have the syntax of
+// number_read.h; at the end of the file a number reads as 0 without failure. Line ends
+// are LF, CR LF or a lone CR. Values are handed to their setters in file order, so after
+// a failure everything read before it stays where it was put.
+//
+// Bounds: no table row beyond the table's `maxRows` is ever read or written, whatever
+// size the file or the window gives; the reader keeps at most a small buffer and one
+// title line (capped at kMaxTitleBytes) in memory, so a huge or binary file costs time
+// but not memory.
+//
+// Writing: the file is written to a temporary file in the same folder and renamed over
+// the target only when everything was written, so a failed save leaves an existing
+// file untouched and reports the system's reason. Lines end with CR LF. Text is UTF-8;
+// the reader takes a line that is not valid UTF-8 as Latin-1 (files from older
+// Windows programs). A number cell that is empty (or blank) is written as "0", so a
+// saved file never holds two adjacent TABs that would shift the values of its row on
+// reading; line breaks and other control characters inside a written text become blanks.
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+class QIODevice;
+
+namespace vp {
+
+inline constexpr int kMaxWholeNumberChars = 32;
+inline constexpr int kMaxRealChars = 64;
+inline constexpr qsizetype kMaxTitleBytes = 32 * 1024;
+
+// A writer callback may throw this to abandon the save; its message is reported as the
+// reason (for example a cell the window cannot convert: "'2.5' is not a valid integer
+// value"). The target file stays as it was.
+class DataFileError : public std::runtime_error {
+ public:
+  explicit DataFileError(const QString& message);
+  QString message() const;
+};
+
+// One value column of a table row, in file order.
+struct TableColumn {
+  enum class Kind {
+    Integer,  // a whole number; read into the cell as plain digits
+    Real,     // a real; read into the cell in the general form, or fixed with `decimals`
+    Text,     // the next `width` characters of the line (blanks kept); must come last
+    Literal,  // written as `literal`, nothing read (an empty heading cell)
+  };
+  Kind kind = Kind::Integer;
+  int gridColumn = 0;        // the window's table column; -1: the row number itself
+  bool skipOnRead = false;   // the reader reads the value and drops it (row numbers)
+  int decimals = -1;         // Real: -1 general form, otherwise fixed form on reading
+  int width = 0;             // Text: characters read; the writer pads or cuts to it
+  QString literal;           // Literal: the text written
+
+  static TableColumn integer(int gridColumn);
+  static TableColumn real(int gridColumn, int decimals = -1);
+  // A row-number column: written from `gridColumn` (or the file row number when -1),
+  // read as a whole number and dropped.
+  static TableColumn rowNumber(int gridColumn = 0);
+  static TableColumn text(int gridColumn, int width);
+  static TableColumn literalText(const QString& text);
+  // `count` columns of one kind in consecutive table columns from `firstGridColumn`.
+  static std::vector<TableColumn> run(Kind kind, int firstGridColumn, int count, int decimals = -1);
+};
+
+// Rows 1..N of a table. File row r belongs to the window's table row firstGridRow + r - 1.
+struct TableLayout {
+  // The columns of every row; asked when the table is reached (2-D tables follow a size).
+  std::function<std::vector<TableColumn>()> columns;
+  // N, asked when the table is reached (after the size item has been read and set).
+  std::function<qint64()> rows;
+  qint64 maxRows = 0;        // the table's maximum: rows beyond it are never read or written
+  bool untilEnd = false;     // reader: rows until only blanks remain (at most maxRows)
+  qint64 minRowsWritten = 0; // writer: these first rows are written even when N is smaller
+  int firstGridRow = 1;
+  QStringList rowComments;   // after the last value of the first rows
+  QString commentSeparator = QStringLiteral("\t");
+  bool trailingTab = false;  // writer: every value followed by a TAB
+  std::function<QString(int row, int column)> cellText;                 // writer
+  std::function<void(int row, int column, const QString& text)> setCellText;  // reader
+  std::function<void(qint64 rowsRead)> rowsRead;  // reader, optional: rows actually read
+
+  void setColumns(std::vector<TableColumn> fixed);
+  void setRows(qint64 fixedCount);
+};
+
+class DataLayout {
+ public:
+  DataLayout();
+  ~DataLayout();
+  DataLayout(DataLayout&&) noexcept;
+  DataLayout& operator=(DataLayout&&) noexcept;
+
+  DataLayout& title(std::function<QString()> get, std::function<void(const QString&)> set);
+  DataLayout& title(QString& text);
+  DataLayout& integer(const QString& comment, std::function<qint64()> get, std::function<void(qint64)> set);
+  DataLayout& integer(const QString& comment, qint64& value);
+  DataLayout& code(const QString& comment, std::function<qint64()> get, std::function<void(qint64)> set);
+  DataLayout& code(const QString& comment, qint64& value);
+  DataLayout& real(const QString& comment, int decimals, std::function<double()> get, std::function<void(double)> set);
+  DataLayout& real(const QString& comment, int decimals, double& value);
+  DataLayout& line(const QString& text);
+  DataLayout& line(std::function<QString()> text);
+  DataLayout& table(TableLayout table);
+
+  DataLayout& onlyIf(std::function<bool()> condition);
+  DataLayout& skippedOnRead();
+  DataLayout& writtenAs(std::function<QString()> text);
+
+  struct Item;
+  const std::vector<Item>& items() const;
+
+ private:
+  Item& last();
+  std::vector<Item> items_;
+};
+
+struct DataReadResult {
+  enum class Status { Ok, CannotOpen, BadFormat };
+  Status status = Status::Ok;
+  int line = 0;      // BadFormat: the line (1-based) of the offending value
+  QString token;     // BadFormat: its text (cut to 64 characters)
+  QString error;     // CannotOpen: the system's reason
+  bool ok() const { return status == Status::Ok; }
+};
+
+DataReadResult readDataFile(const QString& path, const DataLayout& layout);
+DataReadResult readDataFile(QIODevice& in, const DataLayout& layout);
+
+struct DataWriteResult {
+  bool ok = true;
+  QString error;  // the reason when !ok
+};
+
+DataWriteResult writeDataFile(const QString& path, const DataLayout& layout);
+// The file's text as the writer produces it (throws DataFileError from callbacks).
+QByteArray dataFileText(const DataLayout& layout);
+
+// The message of a file that does not have the window's layout.
+QString incorrectFormatMessage(const QString& dataFolder);
+
+}  // namespace vp

@@ -1,0 +1,635 @@
+// Input data files: reading rules, writing, round trips, failures and bounds.
+#include "data_file.h"
+#include "data_file_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+using vp::DataReadResult;
+using vp::TableColumn;
+using vp::TableLayout;
+using vp::testing::Grid;
+using vp::testing::Neighbours;
+using vp::testing::OpenPopulation;
+using vp::testing::readText;
+using vp::testing::Sessions;
+
+QByteArray fileBytes(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return f.readAll();
+}
+
+void putFile(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+void fillSessions(Sessions& s) {
+  s.title = QStringLiteral("Lake trout 1998");
+  s.n = 4;
+  s.level = 3;
+  const char* rows[4][4] = {{"1", "10", "0", "10"}, {"2", "12", "3", "9"}, {"3", "", "2", "8"}, {"4", "15", "6", "0"}};
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c) s.grid.set(r + 1, c, QString::fromLatin1(rows[r][c]));
+}
+
+// ---------------------------------------------------------------------------------------
+// Writing
+
+TEST(DataFileWrite, ScalarsAndRowNumberedTable) {
+  Sessions s;
+  fillSessions(s);
+  // The empty cell of row 3 is written as 0 so that the row keeps its four values.
+  const QByteArray expected =
+      "Lake trout 1998\r\n"
+      "4\t...number of capture sessions\r\n"
+      "3\t...% confidence limits  1=90, 2=95, 3=99\r\n"
+      "1\t10\t0\t10\t...column2=total number of captures\r\n"
+      "2\t12\t3\t9\t   column3=number of recaptures\r\n"
+      "3\t0\t2\t8\t   column4=no. of newly marked (less deaths)\r\n"
+      "4\t15\t6\t0\r\n";
+  EXPECT_EQ(vp::dataFileText(s.layout), expected);
+  EXPECT_EQ(s.grid.outside(), 0);
+}
+
+TEST(DataFileWrite, FirstRowsAlwaysWrittenAndNoRowBeyondTheMaximum) {
+  struct Case {
+    qint64 n;
+    int linesOfRows;
+  };
+  const Case cases[] = {{0, 3}, {2, 3}, {3, 3}, {7, 7}, {50, 50}, {51, 50}, {3000000000LL, 50}, {-4, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.n);
+    Sessions s;
+    s.n = c.n;
+    const QByteArray text = vp::dataFileText(s.layout);
+    EXPECT_EQ(text.count("\r\n"), 3 + c.linesOfRows);
+    EXPECT_EQ(s.grid.outside(), 0);
+  }
+}
+
+TEST(DataFileWrite, SquareTableWithTrailingTabsAndTextCount) {
+  OpenPopulation w;
+  w.title = QStringLiteral("Geese");
+  w.countText = QStringLiteral(" 3");
+  const int catches[3][2] = {{50, 40}, {60, 55}, {70, 65}};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 2; ++j) w.catches.set(i + 1, j + 1, QString::number(catches[i][j]));
+  w.methodB.set(2, 3, QStringLiteral("5"));
+  w.methodB.set(2, 4, QStringLiteral("3"));
+  w.methodB.set(3, 4, QStringLiteral("7"));
+  const QByteArray expected =
+      "Geese\r\n"
+      "3\t...Number of samples\r\n"
+      "2\t...% Confidence limits 1=90, 2=95\r\n"
+      "50\t40\t...Total Caught and No. Released for each time period\r\n"
+      "60\t55\r\n"
+      "70\t65\r\n"
+      "Method B table\r\n"
+      "0\t5\t3\t\r\n"
+      "0\t0\t7\t\r\n"
+      "0\t0\t0\t\r\n";
+  EXPECT_EQ(vp::dataFileText(w.layout), expected);
+}
+
+TEST(DataFileWrite, RealsInTheWritersFormAndConditionalBlocks) {
+  Neighbours w;
+  w.title = QStringLiteral("Pines");
+  w.area = 12345678.9;  // integer part of 8 digits: exponent form
+  w.count = 3;
+  w.entry = 2;
+  w.sum = 41.23456;
+  w.sumSquares = 0.0005;
+  EXPECT_EQ(vp::dataFileText(w.layout),
+            QByteArray("Pines\r\n"
+                       "1.234568E+07\t...Area of study area\r\n"
+                       "3\t...Number of individuals in study area\r\n"
+                       "2\t...Data entry type  1=raw data, 2=sum of dist sq.\r\n"
+                       "41.235\t...Sum of distances\r\n"
+                       "0.001\t...Sum of distance squared\r\n"));
+  w.entry = 1;
+  w.area = 2.5;
+  w.distances.set(1, 1, QStringLiteral("1.25000"));
+  w.distances.set(2, 1, QStringLiteral(" "));
+  w.distances.set(3, 1, QStringLiteral("0.75"));
+  EXPECT_EQ(vp::dataFileText(w.layout),
+            QByteArray("Pines\r\n"
+                       "2.500\t...Area of study area\r\n"
+                       "3\t...Number of individuals in study area\r\n"
+                       "1\t...Data entry type  1=raw data, 2=sum of dist sq.\r\n"
+                       "1.25000\t...array of distances to nearest neighbours\r\n"
+                       "0\r\n"
+                       "0.75\r\n"));
+}
+
+TEST(DataFileWrite, TextsCannotBreakTheLines) {
+  Sessions s;
+  s.title = QStringLiteral("Two\r\nlines\tand a tab");
+  s.n = 3;
+  s.grid.set(1, 1, QStringLiteral("1\t2"));
+  s.grid.set(2, 1, QStringLiteral("3\n"));
+  const QByteArray text = vp::dataFileText(s.layout);
+  const QList<QByteArray> lines = text.split('\n');
+  ASSERT_EQ(lines.size(), 3 + 3 + 1);
+  EXPECT_EQ(lines[0], QByteArray("Two  lines\tand a tab\r"));
+  EXPECT_EQ(lines[3], QByteArray("0\t1 2\t0\t0\t...column2=total number of captures\r"));
+  EXPECT_EQ(lines[4], QByteArray("0\t3\t0\t0\t   column3=number of recaptures\r"));
+}
+
+// ---------------------------------------------------------------------------------------
+// Reading rules
+
+TEST(DataFileRead, ValueLinesTakeTheFirstNumberOnly) {
+  Sessions s;
+  const DataReadResult r = readText("My study\r\n5\t...number of capture sessions 7 8\r\n  1\t9\r\n", s.layout);
+  ASSERT_TRUE(r.ok());
+  EXPECT_EQ(s.title, QStringLiteral("My study"));
+  EXPECT_EQ(s.n, 5);
+  EXPECT_EQ(s.level, 1);
+}
+
+TEST(DataFileRead, LineEndsAndSeparators) {
+  struct Case {
+    const char* name;
+    QByteArray text;
+  };
+  const Case cases[] = {
+      {"CR LF", "T x\r\n2\t...n\r\n3\t...cl\r\n1\t4\t0\t4\r\n2\t5\t1\t3\r\n"},
+      {"LF", "T x\n2\t...n\n3\t...cl\n1\t4\t0\t4\n2\t5\t1\t3\n"},
+      {"lone CR", "T x\r2\t...n\r3\t...cl\r1\t4\t0\t4\r2\t5\t1\t3\r"},
+      {"blank lines and blanks", "T x\r\n\r\n   \r\n  2   ...n\r\n\r\n3\r\n  1   4 0  4  \r\n\r\n2 5\t1\t3"},
+      {"control characters", QByteArray("T x\r\n\x01\x02" "2\x7f\r\n\f3\r\n1\v4\x1b" "0\x04" "4\r\n2\t5\t1\t3\r\n")},
+      {"row across lines", "T x\n2\n3\n1\n4\n0\n4\n2 5 1 3\n"},
+      {"no final line end", "T x\r\n2\r\n3\r\n1 4 0 4\r\n2 5 1 3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Sessions s;
+    const DataReadResult r = readText(c.text, s.layout);
+    ASSERT_TRUE(r.ok()) << r.line << " " << r.token.toStdString();
+    EXPECT_EQ(s.title, QStringLiteral("T x"));
+    EXPECT_EQ(s.n, 2);
+    EXPECT_EQ(s.level, 3);
+    const char* expected[2][3] = {{"4", "0", "4"}, {"5", "1", "3"}};
+    for (int row = 0; row < 2; ++row)
+      for (int col = 0; col < 3; ++col) EXPECT_EQ(s.grid.get(row + 1, col + 1), QString::fromLatin1(expected[row][col]));
+    EXPECT_EQ(s.grid.get(1, 0), QStringLiteral("0")) << "the row number is not put into the table";
+  }
+}
+
+TEST(DataFileRead, FileEndingEarlyGivesZerosWithoutFailure) {
+  struct Case {
+    const char* name;
+    QByteArray text;
+    QString title;
+    qint64 n, level;
+    const char* row2col1;
+  };
+  const Case cases[] = {
+      {"empty file", "", QString(), 0, 0, "s"},
+      {"title only", "Only a title", QStringLiteral("Only a title"), 0, 0, "s"},
+      {"size only", "T\r\n3\r\n", QStringLiteral("T"), 3, 0, "0"},
+      {"row cut short", "T\r\n3\r\n2\r\n1 10 2 8\r\n2 11", QStringLiteral("T"), 3, 2, "11"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Sessions s;
+    s.n = 77;
+    s.level = 9;
+    for (int r = 1; r <= 50; ++r)
+      for (int col = 0; col < 4; ++col) s.grid.set(r, col, QStringLiteral("s"));
+    const DataReadResult r = readText(c.text, s.layout);
+    EXPECT_TRUE(r.ok());
+    EXPECT_EQ(s.title, c.title);
+    EXPECT_EQ(s.n, c.n);
+    EXPECT_EQ(s.level, c.level);
+    EXPECT_EQ(s.grid.get(2, 1), QString::fromLatin1(c.row2col1));
+    if (c.n == 3) {
+      EXPECT_EQ(s.grid.get(3, 3), QStringLiteral("0")) << "missing row reads as zeros";
+    }
+  }
+}
+
+TEST(DataFileRead, FailureStopsWhereItIsAndKeepsWhatWasRead) {
+  struct Case {
+    const char* name;
+    QByteArray text;
+    int line;
+    const char* token;
+    qint64 n, level;
+    const char* row2[4];  // cells of row 2 afterwards ("s": untouched)
+  };
+  const Case cases[] = {
+      {"size not a number", "T\r\nx\t...n\r\n", 2, "x", 77, 9, {"s", "s", "s", "s"}},
+      {"size with decimals", "T\r\n4.5\r\n", 2, "4.5", 77, 9, {"s", "s", "s", "s"}},
+      {"size beyond 64 bits", "T\r\n99999999999999999999\r\n", 2, "99999999999999999999", 77, 9, {"s", "s", "s", "s"}},
+      {"code", "T\r\n4\r\n2,\r\n", 3, "2,", 4, 9, {"s", "s", "s", "s"}},
+      {"cell in row 2", "T\r\n4\r\n2\r\n1\t10\t0\t10\r\n2\t12\tR\t9\r\n", 5, "R", 4, 2, {"s", "12", "s", "s"}},
+      {"row number", "T\r\n4\r\n2\r\n1 1 1 1\r\nA 1 1 1\r\n", 5, "A", 4, 2, {"s", "s", "s", "s"}},
+      {"after blank lines", "T\r\n\r\n\r\n  zz\r\n", 4, "zz", 77, 9, {"s", "s", "s", "s"}},
+      {"lone CR lines", "T\r5\rq\r", 3, "q", 5, 9, {"s", "s", "s", "s"}},
+      {"binary", QByteArray("T\n4\n2\n1 1 1 1\n2 \xff\xfe 1 1\n"), 5, "\xff\xfe", 4, 2, {"s", "s", "s", "s"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Sessions s;
+    s.n = 77;
+    s.level = 9;
+    for (int r = 1; r <= 50; ++r)
+      for (int col = 0; col < 4; ++col) s.grid.set(r, col, QStringLiteral("s"));
+    const DataReadResult r = readText(c.text, s.layout);
+    ASSERT_EQ(r.status, DataReadResult::Status::BadFormat);
+    EXPECT_EQ(r.line, c.line);
+    EXPECT_EQ(r.token, QString::fromLatin1(c.token));
+    EXPECT_EQ(s.title, QStringLiteral("T"));
+    EXPECT_EQ(s.n, c.n);
+    EXPECT_EQ(s.level, c.level);
+    for (int col = 0; col < 4; ++col) EXPECT_EQ(s.grid.get(2, col), QString::fromLatin1(c.row2[col])) << col;
+    EXPECT_EQ(s.grid.get(3, 1), QStringLiteral("s")) << "nothing after the failure";
+  }
+}
+
+TEST(DataFileRead, TokenLengthLimits) {
+  // A whole number may have 32 characters, a real 64; longer runs are not numbers even
+  // when their value would be fine.
+  struct Case {
+    QByteArray value;
+    bool real;
+    bool ok;
+  };
+  const Case cases[] = {
+      {QByteArray(31, '0') + "7", false, true},
+      {QByteArray(32, '0') + "7", false, false},
+      {"-" + QByteArray(30, '0') + "7", false, true},
+      {QByteArray(63, '0') + "7", true, true},
+      {QByteArray(64, '0') + "7", true, false},
+      {"0." + QByteArray(61, '0') + "5", true, true},
+      {QByteArray(10 * 1024 * 1024, '9'), true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value.size());
+    qint64 whole = -1;
+    double real = -1;
+    vp::DataLayout layout;
+    if (c.real) layout.real(QString(), 3, real);
+    else layout.integer(QString(), whole);
+    const DataReadResult r = readText(c.value + "\t...comment\r\n", layout);
+    EXPECT_EQ(r.ok(), c.ok);
+    if (c.ok && c.real) {
+      EXPECT_EQ(real, c.value.startsWith("0.") ? 5e-62 : 7.0);
+    }
+    if (c.ok && !c.real) {
+      EXPECT_EQ(whole, c.value.startsWith('-') ? -7 : 7);
+    }
+    if (!c.ok) {
+      EXPECT_LE(r.token.size(), 64);
+    }
+  }
+}
+
+TEST(DataFileRead, HugeAndOverflowingNumbers) {
+  struct Case {
+    const char* text;
+    bool ok;
+    double area;
+    qint64 count;
+  };
+  const Case cases[] = {
+      {"1e400\r\n3\r\n", false, -1, -1},
+      {"1e-400\r\n3\r\n", true, 0, 3},
+      {"2.5\r\n99999999999999999999\r\n", false, 2.5, -1},
+      {"2.5\r\n9223372036854775807\r\n", true, 2.5, 9223372036854775807LL},
+      {"NaN\r\n3\r\n", false, -1, -1},
+      {"inf\r\n3\r\n", false, -1, -1},
+      {"+.5E+1\r\n+3\r\n", true, 5, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Neighbours w;
+    w.area = -1;
+    w.count = -1;
+    w.entry = 3;  // neither block follows
+    const DataReadResult r = readText(QByteArray("T\r\n") + c.text, w.layout);
+    EXPECT_EQ(r.ok(), c.ok);
+    EXPECT_EQ(w.area, c.area);
+    EXPECT_EQ(w.count, c.count);
+  }
+}
+
+TEST(DataFileRead, SizeAboveTheMaximumReadsNoMoreThanTheMaximum) {
+  // The size is handed on as read (the window refuses it at the run); the table gets at
+  // most its 50 rows and the reader takes no more lines for it.
+  QByteArray text = "T\r\n1000\r\n2\r\n";
+  for (int r = 1; r <= 60; ++r) text += QByteArray::number(r) + "\t" + QByteArray::number(100 + r) + "\t1\t2\r\n";
+  Sessions s;
+  const DataReadResult r = readText(text, s.layout);
+  ASSERT_TRUE(r.ok());
+  EXPECT_EQ(s.n, 1000);
+  EXPECT_EQ(s.grid.get(50, 1), QStringLiteral("150"));
+  EXPECT_EQ(s.grid.outside(), 0);
+
+  // A negative size reads no rows.
+  Sessions neg;
+  ASSERT_TRUE(readText("T\r\n-5\r\n2\r\n1 7 7 7\r\n", neg.layout).ok());
+  EXPECT_EQ(neg.grid.get(1, 1), QStringLiteral("0"));
+}
+
+TEST(DataFileRead, RealCellsTakeTheColumnsForm) {
+  Neighbours w;
+  const DataReadResult r = readText(
+      "Pines\r\n10.5\t...area\r\n3\r\n1\r\n1.234567891\t...array\r\n2\r\n3e-7\r\n", w.layout);
+  ASSERT_TRUE(r.ok());
+  EXPECT_EQ(w.area, 10.5);
+  EXPECT_EQ(w.distances.get(1, 1), QStringLiteral("1.23457"));
+  EXPECT_EQ(w.distances.get(2, 1), QStringLiteral("2.00000"));
+  EXPECT_EQ(w.distances.get(3, 1), QStringLiteral("0.00000"));
+
+  // Without decimals a real goes into its cell in the general form.
+  Grid g(4, 2);
+  TableLayout t;
+  t.setColumns({TableColumn::real(1)});
+  t.setRows(3);
+  t.maxRows = 3;
+  vp::testing::bind(t, g);
+  vp::DataLayout layout;
+  layout.table(std::move(t));
+  ASSERT_TRUE(readText("0.1\n1e15\n-3.50\n", layout).ok());
+  EXPECT_EQ(g.get(1, 1), QStringLiteral("0.1"));
+  EXPECT_EQ(g.get(2, 1), QStringLiteral("1E+15"));
+  EXPECT_EQ(g.get(3, 1), QStringLiteral("-3.5"));
+}
+
+TEST(DataFileRead, ConditionalBlockFollowsTheCodeJustRead) {
+  Neighbours w;
+  ASSERT_TRUE(readText("T\r\n4\r\n2\r\n2\r\n7.5\r\n30.25\r\n", w.layout).ok());
+  EXPECT_EQ(w.entry, 2);
+  EXPECT_EQ(w.sum, 7.5);
+  EXPECT_EQ(w.sumSquares, 30.25);
+  EXPECT_EQ(w.distances.get(1, 1), QStringLiteral("0")) << "the distance block is absent";
+}
+
+TEST(DataFileRead, HeadingLineIsSkippedWholeAndSquareTableFollowsTheCount) {
+  OpenPopulation w;
+  const QByteArray text =
+      "Geese\r\n3\t...Number of samples\r\n1\r\n50 40\r\n60 55\r\n70 65\r\n"
+      "Method B table 1 2 3\r\n0\t5\t3\t\r\n0\t0\t7\t\r\n0\t0\t0\t\r\n";
+  const DataReadResult r = readText(text, w.layout);
+  ASSERT_TRUE(r.ok()) << r.line;
+  EXPECT_EQ(w.countText, QStringLiteral("3"));
+  EXPECT_EQ(w.level, 1);
+  EXPECT_EQ(w.catches.get(3, 2), QStringLiteral("65"));
+  EXPECT_EQ(w.methodB.get(2, 3), QStringLiteral("5"));
+  EXPECT_EQ(w.methodB.get(2, 4), QStringLiteral("3"));
+  EXPECT_EQ(w.methodB.get(3, 4), QStringLiteral("7"));
+  EXPECT_EQ(w.methodB.get(2, 1), QStringLiteral("0")) << "column 1 holds the period numbers";
+}
+
+TEST(DataFileRead, RowsUntilTheEndAndTextColumns) {
+  Grid g(6, 2, QStringLiteral("-"));
+  qint64 rowsRead = -1;
+  TableLayout t;
+  t.setColumns({TableColumn::rowNumber(0), TableColumn::integer(1)});
+  t.maxRows = 5;
+  t.untilEnd = true;
+  t.rowsRead = [&](qint64 n) { rowsRead = n; };
+  vp::testing::bind(t, g);
+  vp::DataLayout layout;
+  layout.table(std::move(t));
+  struct Case {
+    QByteArray text;
+    qint64 rows;
+  };
+  const Case cases[] = {
+      {"", 0},
+      {"\r\n  \r\n\t", 0},
+      {"1\t8\r\n2\t9\r\n\r\n   \r\n", 2},
+      {"1 8\n2 9\n3 10\n4 11\n5 12\n6 13\n7 14\n", 5},  // never more than the maximum
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.toStdString());
+    ASSERT_TRUE(readText(c.text, layout).ok());
+    EXPECT_EQ(rowsRead, c.rows);
+  }
+  EXPECT_EQ(g.get(5, 1), QStringLiteral("12"));
+  EXPECT_EQ(g.outside(), 0);
+
+  // Names: the first characters of the line, blanks included; the rest is skipped.
+  Grid names(4, 2, QStringLiteral("-"));
+  TableLayout n;
+  n.setColumns({TableColumn::text(0, 8)});
+  n.setRows(3);
+  n.maxRows = 3;
+  n.rowComments = {QStringLiteral("...Array of Names")};
+  n.commentSeparator = QString();
+  vp::testing::bind(n, names);
+  vp::DataLayout nl;
+  nl.table(std::move(n));
+  ASSERT_TRUE(readText("Oak wood...Array of Names\r\nHeath  \r\n\xc3\x89tang   lake\r\n", nl).ok());
+  EXPECT_EQ(names.get(1, 0), QStringLiteral("Oak wood"));
+  EXPECT_EQ(names.get(2, 0), QStringLiteral("Heath  "));
+  EXPECT_EQ(names.get(3, 0), QStringLiteral("\u00c9tang   "));
+  // Written padded to the width, so that the comment never joins the name.
+  names.set(1, 0, QStringLiteral("Oak"));
+  names.set(2, 0, QStringLiteral("A very long habitat name"));
+  names.set(3, 0, QString());
+  EXPECT_EQ(vp::dataFileText(nl), QByteArray("Oak     ...Array of Names\r\nA very l\r\n        \r\n"));
+}
+
+TEST(DataFileRead, TitleLine) {
+  struct Case {
+    const char* name;
+    QByteArray text;
+    QString title;
+  };
+  const QByteArray eighty(80, 'a');
+  const Case cases[] = {
+      {"80 characters kept whole", eighty + "\r\n", QString::fromLatin1(eighty)},
+      {"blanks and TABs kept", "  Lake\t1  \r\n", QStringLiteral("  Lake\t1  ")},
+      {"UTF-8", "\xc3\x89tude\n", QStringLiteral("\u00c9tude")},
+      {"Latin-1 from older files", "\xc9tude\r\n", QStringLiteral("\u00c9tude")},
+      {"empty", "\r\n", QString()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QString title = QStringLiteral("old");
+    vp::DataLayout layout;
+    layout.title(title);
+    ASSERT_TRUE(readText(c.text, layout).ok());
+    EXPECT_EQ(title, c.title);
+  }
+}
+
+TEST(DataFileRead, HugeLinesCostNoMemoryBeyondTheirCap) {
+  // A 10 MB title and a 10 MB comment: the title is cut, the values still read.
+  QByteArray text(10 * 1024 * 1024, 'T');
+  text += "\r\n5\t" + QByteArray(10 * 1024 * 1024, '.') + "\r\n3\r\n";
+  Sessions s;
+  ASSERT_TRUE(readText(text, s.layout).ok());
+  EXPECT_EQ(s.title.size(), vp::kMaxTitleBytes);
+  EXPECT_EQ(s.n, 5);
+  EXPECT_EQ(s.level, 3);
+}
+
+TEST(DataFileRead, MissingFileCannotBeOpened) {
+  QTemporaryDir dir;
+  Sessions s;
+  const DataReadResult r = vp::readDataFile(dir.filePath(QStringLiteral("none.in")), s.layout);
+  EXPECT_EQ(r.status, DataReadResult::Status::CannotOpen);
+  EXPECT_FALSE(r.error.isEmpty());
+  EXPECT_EQ(s.title, QStringLiteral("Study Name"));
+}
+
+TEST(DataFileRead, IncorrectFormatMessage) {
+  EXPECT_EQ(vp::incorrectFormatMessage(QStringLiteral("/opt/verdalis/Data Files/")),
+            QStringLiteral("Incorrect data input format! \r\rSee SAMPLE data input files for correct format of "
+                           "ASCII input files. Sample data files were installed in folder: \r\r"
+                           "/opt/verdalis/Data Files/"));
+}
+
+// ---------------------------------------------------------------------------------------
+// Round trips through a real file
+
+TEST(DataFileRoundTrip, WhatIsSavedLoadsBack) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("Schnabel.in"));
+
+  Sessions a;
+  fillSessions(a);
+  ASSERT_TRUE(vp::writeDataFile(path, a.layout).ok);
+  Sessions b;
+  ASSERT_TRUE(vp::readDataFile(path, b.layout).ok());
+  EXPECT_EQ(b.title, a.title);
+  EXPECT_EQ(b.n, a.n);
+  EXPECT_EQ(b.level, a.level);
+  for (int r = 1; r <= 4; ++r)
+    for (int c = 1; c <= 3; ++c) {
+      const QString saved = a.grid.get(r, c).isEmpty() ? QStringLiteral("0") : a.grid.get(r, c);
+      EXPECT_EQ(b.grid.get(r, c), saved) << r << "," << c;
+    }
+
+  OpenPopulation p;
+  p.title = QStringLiteral("Geese");
+  p.countText = QStringLiteral("4");
+  for (int i = 1; i <= 4; ++i) {
+    p.catches.set(i, 1, QString::number(10 * i));
+    p.catches.set(i, 2, QString::number(9 * i));
+    for (int j = i + 1; j <= 4; ++j) p.methodB.set(i + 1, j + 1, QString::number(i + j));
+  }
+  const QString path2 = dir.filePath(QStringLiteral("Jolly.in"));
+  ASSERT_TRUE(vp::writeDataFile(path2, p.layout).ok);
+  OpenPopulation q;
+  ASSERT_TRUE(vp::readDataFile(path2, q.layout).ok());
+  EXPECT_EQ(q.countText, QStringLiteral("4"));
+  for (int r = 1; r <= 5; ++r)
+    for (int c = 1; c <= 5; ++c) EXPECT_EQ(q.methodB.get(r, c), p.methodB.get(r, c)) << r << "," << c;
+  for (int r = 1; r <= 4; ++r) EXPECT_EQ(q.catches.get(r, 2), p.catches.get(r, 2));
+
+  for (qint64 entry : {1, 2}) {
+    SCOPED_TRACE(entry);
+    Neighbours n;
+    n.title = QStringLiteral("Pines");
+    n.area = 1234.5678;
+    n.count = 2;
+    n.entry = entry;
+    n.sum = 3.25;
+    n.sumSquares = 8.125;
+    n.distances.set(1, 1, QStringLiteral("1.50000"));
+    n.distances.set(2, 1, QStringLiteral("0.25000"));
+    const QString path3 = dir.filePath(QStringLiteral("Clark.in"));
+    ASSERT_TRUE(vp::writeDataFile(path3, n.layout).ok);
+    Neighbours m;
+    ASSERT_TRUE(vp::readDataFile(path3, m.layout).ok());
+    EXPECT_EQ(m.area, 1234.568);  // written with the field's 3 decimals
+    EXPECT_EQ(m.entry, entry);
+    if (entry == 1) {
+      EXPECT_EQ(m.distances.get(1, 1), QStringLiteral("1.50000"));
+      EXPECT_EQ(m.distances.get(2, 1), QStringLiteral("0.25000"));
+    } else {
+      EXPECT_EQ(m.sum, 3.25);
+      EXPECT_EQ(m.sumSquares, 8.125);
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------------
+// A failed save leaves the old file
+
+TEST(DataFileSave, FailureInsideTheWriterLeavesTheOldFile) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("Resight.in"));
+  putFile(path, "old contents\r\n");
+  Sessions s;
+  s.n = 5;
+  TableLayout t;
+  t.setColumns({TableColumn::integer(1)});
+  t.setRows(3);
+  t.maxRows = 3;
+  t.cellText = [](int r, int) -> QString {
+    if (r == 2) throw vp::DataFileError(QStringLiteral("'2.5' is not a valid integer value"));
+    return QStringLiteral("1");
+  };
+  s.layout.table(std::move(t));
+  const vp::DataWriteResult w = vp::writeDataFile(path, s.layout);
+  EXPECT_FALSE(w.ok);
+  EXPECT_EQ(w.error, QStringLiteral("'2.5' is not a valid integer value"));
+  EXPECT_EQ(fileBytes(path), QByteArray("old contents\r\n"));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Resight.in")})
+      << "no temporary file left behind";
+}
+
+TEST(DataFileSave, FileSystemRefusalLeavesTheOldFile) {
+  // The file system refuses the write: a file size limit (which binds root too) makes
+  // the new contents fail to land.
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("Big.in"));
+  putFile(path, "old contents\r\n");
+  Sessions s;
+  s.title = QString(200000, u'x');
+  rlimit old{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  rlimit small = old;
+  small.rlim_cur = 4096;
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const vp::DataWriteResult w = vp::writeDataFile(path, s.layout);
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_FALSE(w.ok);
+  EXPECT_FALSE(w.error.isEmpty());
+  EXPECT_EQ(fileBytes(path), QByteArray("old contents\r\n"));
+}
+
+TEST(DataFileSave, UnwritableFolderLeavesTheOldFile) {
+  if (geteuid() == 0) GTEST_SKIP() << "folder permissions do not bind the super-user";
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("Petersen.in"));
+  putFile(path, "old contents\r\n");
+  QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  Sessions s;
+  const vp::DataWriteResult w = vp::writeDataFile(path, s.layout);
+  QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  EXPECT_FALSE(w.ok);
+  EXPECT_FALSE(w.error.isEmpty());
+  EXPECT_EQ(fileBytes(path), QByteArray("old contents\r\n"));
+}
+
+TEST(DataFileSave, MissingFolderIsReported) {
+  QTemporaryDir dir;
+  Sessions s;
+  const vp::DataWriteResult w = vp::writeDataFile(dir.filePath(QStringLiteral("no/such/folder/x.in")), s.layout);
+  EXPECT_FALSE(w.ok);
+  EXPECT_FALSE(w.error.isEmpty());
+}
+
+}  // namespace
