@@ -75,9 +75,10 @@ TableColumn TableColumn::literalText(const QString& text) {
   return c;
 }
 
-std::vector<TableColumn> TableColumn::run(Kind kind, int firstGridColumn, int count, int decimals) {
+std::vector<TableColumn> TableColumn::run(Kind kind, int firstGridColumn, qint64 count, int decimals) {
   std::vector<TableColumn> cols;
-  for (int i = 0; i < count; ++i) {
+  const int n = static_cast<int>(std::clamp<qint64>(count, 0, kMaxTableColumns));
+  for (int i = 0; i < n; ++i) {
     TableColumn c;
     c.kind = kind;
     c.gridColumn = firstGridColumn + i;
@@ -85,6 +86,10 @@ std::vector<TableColumn> TableColumn::run(Kind kind, int firstGridColumn, int co
     cols.push_back(c);
   }
   return cols;
+}
+
+int rowCountFor(qint64 n, int maxRows) {
+  return static_cast<int>(std::clamp<qint64>(n, 0, std::max(maxRows, 0))) + 1;
 }
 
 void TableLayout::setColumns(std::vector<TableColumn> fixed) {
@@ -352,7 +357,8 @@ class Reader {
 };
 
 void readTable(Reader& r, const TableLayout& t, bool skip) {
-  const std::vector<TableColumn> cols = t.columns ? t.columns() : std::vector<TableColumn>{};
+  std::vector<TableColumn> cols = t.columns ? t.columns() : std::vector<TableColumn>{};
+  if (cols.size() > static_cast<size_t>(kMaxTableColumns)) cols.resize(kMaxTableColumns);
   const qint64 maxRows = std::max<qint64>(t.maxRows, 0);
   qint64 rows = 0;
   if (!t.untilEnd) rows = std::clamp<qint64>(t.rows ? t.rows() : 0, 0, maxRows);
@@ -472,7 +478,8 @@ QString numberCell(const QString& text) {
 }
 
 void writeTable(QIODevice& out, const TableLayout& t) {
-  const std::vector<TableColumn> cols = t.columns ? t.columns() : std::vector<TableColumn>{};
+  std::vector<TableColumn> cols = t.columns ? t.columns() : std::vector<TableColumn>{};
+  if (cols.size() > static_cast<size_t>(kMaxTableColumns)) cols.resize(kMaxTableColumns);
   const qint64 n = std::clamp<qint64>(std::max<qint64>(t.rows ? t.rows() : 0, t.minRowsWritten), 0,
                                       std::max<qint64>(t.maxRows, 0));
   for (qint64 row = 1; row <= n; ++row) {

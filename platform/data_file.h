@@ -63,6 +63,12 @@ namespace vp {
 inline constexpr int kMaxWholeNumberChars = 32;
 inline constexpr int kMaxRealChars = 64;
 inline constexpr qsizetype kMaxTitleBytes = 32 * 1024;
+inline constexpr int kMaxTableColumns = 4096;
+
+// The row count (header row included) of a table that follows a size read from a file:
+// N + 1, but never more than the table's maximum + 1 (nor less than 1), so that a size
+// far above the maximum cannot make the window allocate millions of rows.
+int rowCountFor(qint64 n, int maxRows);
 
 // A writer callback may throw this to abandon the save; its message is reported as the
 // reason (for example a cell the window cannot convert: "'2.5' is not a valid integer
@@ -95,13 +101,15 @@ struct TableColumn {
   static TableColumn rowNumber(int gridColumn = 0);
   static TableColumn text(int gridColumn, int width);
   static TableColumn literalText(const QString& text);
-  // `count` columns of one kind in consecutive table columns from `firstGridColumn`.
-  static std::vector<TableColumn> run(Kind kind, int firstGridColumn, int count, int decimals = -1);
+  // `count` columns of one kind in consecutive table columns from `firstGridColumn`;
+  // count is taken in the range 0 to kMaxTableColumns.
+  static std::vector<TableColumn> run(Kind kind, int firstGridColumn, qint64 count, int decimals = -1);
 };
 
 // Rows 1..N of a table. File row r belongs to the window's table row firstGridRow + r - 1.
 struct TableLayout {
   // The columns of every row; asked when the table is reached (2-D tables follow a size).
+  // Only the first kMaxTableColumns are used.
   std::function<std::vector<TableColumn>()> columns;
   // N, asked when the table is reached (after the size item has been read and set).
   std::function<qint64()> rows;

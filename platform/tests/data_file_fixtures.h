@@ -109,7 +109,7 @@ struct OpenPopulation {
 
     TableLayout b;
     b.columns = [this] {
-      return TableColumn::run(TableColumn::Kind::Integer, 2, static_cast<int>(std::clamp<qint64>(count(), 0, 90)));
+      return TableColumn::run(TableColumn::Kind::Integer, 2, std::min<qint64>(count(), 90));
     };
     b.rows = [this] { return count(); };
     b.maxRows = 90;

@@ -345,6 +345,24 @@ TEST(DataFileRead, SizeAboveTheMaximumReadsNoMoreThanTheMaximum) {
   EXPECT_EQ(neg.grid.get(1, 1), QStringLiteral("0"));
 }
 
+TEST(DataFileRead, RowCountsFollowTheSizeUpToTheMaximum) {
+  struct Case {
+    qint64 n;
+    int maxRows;
+    int rows;
+  };
+  const Case cases[] = {{3, 50, 4}, {50, 50, 51}, {51, 50, 51}, {3000000000LL, 50, 51},
+                        {0, 50, 1}, {-7, 50, 1}, {9, 0, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.n);
+    EXPECT_EQ(vp::rowCountFor(c.n, c.maxRows), c.rows);
+  }
+  // Square tables whose column count follows a size: bounded as well.
+  EXPECT_EQ(TableColumn::run(TableColumn::Kind::Integer, 2, 3).back().gridColumn, 4);
+  EXPECT_EQ(TableColumn::run(TableColumn::Kind::Integer, 2, -3).size(), 0u);
+  EXPECT_EQ(TableColumn::run(TableColumn::Kind::Integer, 2, 3000000000LL).size(), size_t(vp::kMaxTableColumns));
+}
+
 TEST(DataFileRead, RealCellsTakeTheColumnsForm) {
   Neighbours w;
   const DataReadResult r = readText(
