@@ -263,6 +263,26 @@ TEST(Closepop, NegativeExponentCannotBeFitted) {
   EXPECT_NEAR(r.o.xu4, 32.4848980144275, 1e-4);
 }
 
+TEST(Closepop, FewAnimalsCaughtOnceKeepTheMomentEstimate) {
+  // Three occasions with f1 = 3, f2 = 10: t f1 = 9 < 2 f2 = 20, so the modified estimate
+  // is the moment estimate 9 / 20 + 15 = 15.45; the moment limits by hand (R):
+  // VARN = 10 (0.3^4 / 4 + 0.3^3 + 0.3^2 / 2) = 0.74025, K = exp(1.96 sqrt(ln(1 + VARN / 0.45^2))).
+  // The modified limits take VARN2 = -0.0100 here, whose logarithm has no root; the run
+  // still ends with its closing rule.
+  vdtest::NoticeRecorder notices;
+  ClosedRun r(3, {3, 10, 2}, 2);
+  EXPECT_NEAR(r.o.chaon, 15.45, 1e-5);
+  EXPECT_EQ(r.o.chaon2, r.o.chaon);
+  EXPECT_NEAR(r.o.xll, 15.0395862990232, 1e-5);
+  EXPECT_NEAR(r.o.xul, 20.1154062136861, 1e-4);
+  EXPECT_NEAR(r.o.tot2, 30.0, 1e-5);
+  EXPECT_NEAR(r.o.q, 0.5, 1e-7);
+  EXPECT_TRUE(r.report.contains("     Population Size =        15.45 (Moment Estimator)"));
+  EXPECT_TRUE(r.report.contains("       95 % Confidence Limits =        15.04 to        20.12"));
+  EXPECT_TRUE(r.report.contains("     Population Size =        15.45 (Modified Moment Estimator)"));
+  EXPECT_EQ(r.lines.back(), kRule);
+}
+
 TEST(Closepop, NoAnimalCaughtTwiceEndsChao) {
   ClosedRun r(3, {10, 0, 3}, 2);
   ASSERT_GE(r.lines.size(), 3u);
