@@ -141,6 +141,30 @@ TEST(Randcnt, StatisticsAndPooling) {
       // Two classes whose tail must be pooled leave too few cells.
       {"too_few_cells", {90, 10}, 0.1, 0.09090909091, 0.9090909091, 90.0, 0.729945727,
        {90.4837418, 9.04837418, 0.467884016}, 0.5705535449, 1, 0.5436029279, 1, 1, 0, 0.0, 0, 0.0, 0.0, 0, 0.0},
+      // An empty class inside the table adds to chi-square but nothing to G; the last
+      // four cells (counts 7 to 10, expected 4.4516) are combined. R: dpois/ppois, the
+      // pooled chi-square and G = 2 sum O ln(O/E) = 11.27175, q = 1 + 9/300.
+      {"empty_class_inside",
+       {3, 0, 9, 12, 10, 8, 4, 2, 1, 1},
+       3.78,
+       3.60367346939,
+       0.953352769679,
+       46.7142857143,
+       0.566407435274,
+       {1.141134571255, 4.313488679343, 8.152493603957, 10.272141940986, 9.707174134232, 7.338623645480,
+        4.623332896652, 2.496599764192, 1.179643388581, 0.495450223204, 0.279917152118},
+       8.79260239805,
+       9,
+       0.542950926764,
+       0,
+       4,
+       4,
+       7.91854805054,
+       6,
+       0.243236989268,
+       10.943448158,
+       6,
+       0.0893176310622},
   };
   for (const PoissonCase& c : cases) {
     SCOPED_TRACE(c.name);
