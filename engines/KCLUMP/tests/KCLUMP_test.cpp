@@ -490,6 +490,12 @@ TEST(Kclump, DegenerateInputsFinish) {
     EXPECT_EQ(r.an, static_cast<float>(kClasses));
     EXPECT_EQ(r.nowork, 0);
   }
+  {
+    ClumpRun r;  // a total frequency below the 32-bit range does not wrap round
+    r.table({-2.0e9f, -2.0e9f, 5});
+    r.call(2);
+    EXPECT_EQ(r.ndf, INT32_MIN);
+  }
   testing::internal::GetCapturedStdout();
 }
 

@@ -247,6 +247,14 @@ TEST(Randcnt, DegenerateInputsFinish) {
     EXPECT_EQ(r.xbar, 0.0f);
     EXPECT_TRUE(r.report.contains("ANALYSIS FINISHED."));
   }
+  {
+    // A total below the 32-bit range: the count saturates and its degrees of freedom
+    // stay at the bottom of the range instead of wrapping round to the top.
+    PoissonRun r({-2.0e9f, -2.0e9f, 5});
+    r.call(3);
+    EXPECT_EQ(r.n, INT32_MIN);
+    EXPECT_EQ(r.n66, INT32_MIN);
+  }
 }
 
 }  // namespace
