@@ -15,6 +15,8 @@
 
 #include "engine_harness.h"
 
+using vdtest::rj;
+
 namespace {
 
 struct Outputs {
@@ -44,7 +46,6 @@ struct ClosedRun {
   }
 };
 
-std::string rj(const std::string& s, std::size_t w) { return std::string(w - s.size(), ' ') + s; }
 const std::string kRule = "  " + std::string(68, '=');
 const std::string kHead = "     No. Captures     Observed Freq.     Expected Freq.";
 std::string classLine(int i, const char* obs, const char* ex) {

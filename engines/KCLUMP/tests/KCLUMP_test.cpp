@@ -13,6 +13,8 @@
 
 #include "engine_harness.h"
 
+using vdtest::rj;
+
 namespace {
 
 constexpr int kClasses = 4000;
@@ -60,7 +62,6 @@ std::vector<float> expand(const std::vector<int>& freq) {
   return out;
 }
 
-std::string rj(const std::string& s, std::size_t w) { return std::string(w - s.size(), ' ') + s; }
 const std::string kRule = "  " + std::string(68, '=');
 
 const std::vector<float> kSmall = {0, 0, 0, 1, 2, 5};

@@ -9,6 +9,8 @@
 
 #include "engine_harness.h"
 
+using vdtest::rj;
+
 namespace {
 
 constexpr std::int32_t kClasses = 1400;
@@ -25,7 +27,6 @@ struct KexpectRun {
 const std::string kRule = "  " + std::string(68, '=');
 
 // Right-justified in w columns.
-std::string rj(const std::string& s, std::size_t w) { return std::string(w - s.size(), ' ') + s; }
 // A table row: 6X, I12, 3X, F18.5.
 std::string row(int count, const std::string& freq) { return "      " + rj(std::to_string(count), 12) + "   " + rj(freq, 18); }
 

@@ -10,6 +10,8 @@
 
 #include "engine_harness.h"
 
+using vdtest::rj;
+
 namespace {
 
 constexpr float kUntouched = -123.0f;
@@ -24,7 +26,6 @@ struct FitRun {
   }
 };
 
-std::string rj(const std::string& s, std::size_t w) { return std::string(w - s.size(), ' ') + s; }
 const std::string kRule = " " + std::string(68, '=');
 
 TEST(Kfittest, UReportAsText) {

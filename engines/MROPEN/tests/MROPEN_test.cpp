@@ -16,6 +16,8 @@
 
 #include "engine_harness.h"
 
+using vdtest::rj;
+
 namespace {
 
 constexpr int kP = 90;
@@ -57,7 +59,6 @@ struct JollyRun {
   }
 };
 
-std::string rj(const std::string& s, std::size_t w) { return std::string(w - s.size(), ' ') + s; }
 const std::string kRule = "  " + std::string(68, '=');
 
 const History kFive{5,

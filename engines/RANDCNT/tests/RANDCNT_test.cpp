@@ -11,6 +11,8 @@
 
 #include "engine_harness.h"
 
+using vdtest::rj;
+
 namespace {
 
 constexpr float kUntouchedF = -123.0f;
@@ -38,7 +40,6 @@ struct PoissonRun {
   }
 };
 
-std::string rj(const std::string& s, std::size_t w) { return std::string(w - s.size(), ' ') + s; }
 const std::string kRule = "  " + std::string(68, '=');
 const std::string kProbability = "         Probability of obtaining this value of chi-squared =";
 

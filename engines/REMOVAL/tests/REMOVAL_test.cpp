@@ -15,6 +15,8 @@
 
 #include "engine_harness.h"
 
+using vdtest::rj;
+
 namespace {
 
 constexpr float kUntouched = -777.0f;
@@ -44,7 +46,6 @@ struct CatchRun {
 };
 
 // Right-justifies s in w columns.
-std::string rj(const std::string& s, std::size_t w) { return std::string(w - s.size(), ' ') + s; }
 const std::string kRule = "  " + std::string(68, '=');
 const std::string kStars = "  " + std::string(68, '*');
 

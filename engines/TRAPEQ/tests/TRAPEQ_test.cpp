@@ -13,6 +13,8 @@
 
 #include "engine_harness.h"
 
+using vdtest::rj;
+
 namespace {
 
 constexpr float kUntouched = -555.0f;
@@ -33,7 +35,6 @@ struct TrapRun {
   }
 };
 
-std::string rj(const std::string& s, std::size_t w) { return std::string(w - s.size(), ' ') + s; }
 const std::string kRule = "  " + std::string(68, '=');
 
 std::string classLine(int i, const char* observed, const char* expected) {
