@@ -10,6 +10,7 @@
 #include <QSaveFile>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "dialogs.h"
 #include "failure.h"
@@ -163,6 +164,70 @@ vp::OptionGroup* ProcedureWindow::addConfidenceOptions(const char* name) {
                     {QStringLiteral("90 %"), QStringLiteral("95 %"), QStringLiteral("99 %")}, {1, 2, 3}, 1);
 }
 
+vp::NumberField* ProcedureWindow::addSizeField(const char* name, const QString& caption, int lo, int hi,
+                                               const QString& rangeMessage, const QString& clickMessage) {
+  auto* field = addInput(name, caption, vp::NumberField::Whole);
+  sizes_.push_back({field, lo, hi, rangeMessage, clickMessage, {}});
+  connect(field, &vp::TextField::exited, this, [this, field] { sizeExit(field); });
+  return field;
+}
+
+ProcedureWindow::Size* ProcedureWindow::sizeOf(const vp::NumberField* field) {
+  for (Size& s : sizes_)
+    if (s.field == field) return &s;
+  return nullptr;
+}
+
+const ProcedureWindow::Size* ProcedureWindow::sizeOf(const vp::NumberField* field) const {
+  return const_cast<ProcedureWindow*>(this)->sizeOf(field);
+}
+
+std::optional<std::int32_t> ProcedureWindow::sizeInRange(vp::NumberField* field) const {
+  const Size* s = sizeOf(field);
+  const auto n = field->int32();
+  if (!s || !n || *n < s->lo || *n > s->hi) return std::nullopt;
+  return n;
+}
+
+void ProcedureWindow::sizeExit(vp::NumberField* field) {
+  Size* s = sizeOf(field);
+  if (!s) return;
+  const auto n = sizeInRange(field);
+  for (DataTable* t : s->tables) t->setDataRows(n ? *n : s->hi);
+  if (!n) vp::showError(this, s->rangeMessage);
+}
+
+DataTable* ProcedureWindow::addTable(const char* name, const QStringList& headers, int maxRows, vp::NumberField* size) {
+  auto* table = new DataTable(headers, maxRows, this);
+  table->setObjectName(QString::fromLatin1(name));
+  inputLayout_->addRow(table);
+  Size* s = size ? sizeOf(size) : nullptr;
+  if (s) s->tables.push_back(table);
+  connect(table, &QTableWidget::cellClicked, this, [this, size] {
+    clearResults();
+    if (size && !sizeInRange(size)) vp::showError(this, sizeOf(size)->clickMessage);
+  });
+  return table;
+}
+
+std::optional<double> ProcedureWindow::readReal(const DataTable* table, int row, int column) {
+  const QString text = table->cell(row, column);
+  bool ok = false;
+  const double v = text.trimmed().toDouble(&ok);
+  if (ok && std::isfinite(v)) return v;
+  vs::showFailure(this, QStringLiteral("'%1' is not a valid floating point value").arg(text));
+  return std::nullopt;
+}
+
+std::optional<std::int64_t> ProcedureWindow::readInteger(const DataTable* table, int row, int column) {
+  const QString text = table->cell(row, column);
+  bool ok = false;
+  const qlonglong v = text.trimmed().toLongLong(&ok, 10);
+  if (ok) return v;
+  vs::showFailure(this, QStringLiteral("'%1' is not a valid integer value").arg(text));
+  return std::nullopt;
+}
+
 // ---- texts ------------------------------------------------------------------------------
 
 QString ProcedureWindow::helpTopic() const {
@@ -255,6 +320,17 @@ void ProcedureWindow::callEngine(const QString& libraryFile,
 void ProcedureWindow::loadCode(vp::OptionGroup* group, std::int32_t code, const QString& message) {
   if (group->chooseCode(code)) return;
   vp::showError(this, message);
+  throw LoadRefused{};
+}
+
+void ProcedureWindow::loadSize(vp::NumberField* field, std::int64_t n) {
+  field->setValue(n);
+  Size* s = sizeOf(field);
+  if (!s) return;
+  const auto inRange = sizeInRange(field);
+  for (DataTable* t : s->tables) t->setDataRows(inRange ? *inRange : s->hi);
+  if (inRange) return;
+  vp::showError(this, s->rangeMessage);
   throw LoadRefused{};
 }
 

@@ -29,6 +29,7 @@
 #include <optional>
 #include <vector>
 
+#include "data_table.h"
 #include "fields.h"
 #include "option_group.h"
 #include "result_panel.h"
@@ -120,6 +121,17 @@ class ProcedureWindow : public QDialog {
                               const QVector<std::int32_t>& codes, int defaultItem);
   // A confidence group "90 %", "95 %", "99 %" with codes 1, 2, 3, default 95 %.
   vp::OptionGroup* addConfidenceOptions(const char* name = "RadioGroup2");
+  // A whole-number size field (the number of samples, classes ...) with its range: on
+  // leaving it the tables that follow it get its rows, or their maximum and
+  // `rangeMessage` when it is out of range; a click into one of those tables while it is
+  // out of range shows `clickMessage`.
+  vp::NumberField* addSizeField(const char* name, const QString& label, int lo, int hi, const QString& rangeMessage,
+                                const QString& clickMessage);
+  // A data table in the input area; with `size`, its rows follow that size field. A
+  // click into it clears the results.
+  DataTable* addTable(const char* name, const QStringList& headers, int maxRows, vp::NumberField* size = nullptr);
+  // The size field's value when it lies in its range.
+  std::optional<std::int32_t> sizeInRange(vp::NumberField* size) const;
   QFormLayout* inputLayout() const { return inputLayout_; }
   QVBoxLayout* optionLayout() const { return optionLayout_; }
   QVBoxLayout* resultArea() const { return resultArea_; }
@@ -153,7 +165,16 @@ class ProcedureWindow : public QDialog {
   void callEngine(const QString& libraryFile, const std::function<void(const QString& report, const QString& title)>& call,
                   const std::function<void()>& show);
 
+  // Strict cell reads of a run: a text that is not such a number shows the conversion
+  // error box ("'x' is not a valid floating point value", "... integer value") and
+  // gives nothing; the run then ends before any check.
+  std::optional<double> readReal(const DataTable* table, int row, int column);
+  std::optional<std::int64_t> readInteger(const DataTable* table, int row, int column);
+
   // ---- loading from a file ----
+  // A loaded size: the field shows it and its tables get its rows; a size out of range
+  // shows the field's range message and ends the load (no row beyond the maximum is read).
+  void loadSize(vp::NumberField* size, std::int64_t n);
   // A loaded option code: selects its item as the user would; a code with no item shows
   // `message` and ends the load.
   void loadCode(vp::OptionGroup* group, std::int32_t code, const QString& message);
@@ -165,6 +186,16 @@ class ProcedureWindow : public QDialog {
   Identity identity_;
   std::vector<vp::NumberField*> results_;
   std::vector<vp::OptionGroup*> options_;
+  struct Size {
+    vp::NumberField* field;
+    int lo, hi;
+    QString rangeMessage, clickMessage;
+    std::vector<DataTable*> tables;
+  };
+  std::vector<Size> sizes_;
+  Size* sizeOf(const vp::NumberField* field);
+  const Size* sizeOf(const vp::NumberField* field) const;
+  void sizeExit(vp::NumberField* field);
   QFormLayout* inputLayout_ = nullptr;
   QVBoxLayout* optionLayout_ = nullptr;
   QVBoxLayout* resultArea_ = nullptr;
