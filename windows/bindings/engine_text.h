@@ -3,7 +3,9 @@
 // terminator, passed with their length. A binding owns one per text argument, so no
 // window pads, cuts or counts a text by hand.
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -46,6 +48,18 @@ class EngineText {
 
 using ReportPath = EngineText<kReportPathLength>;
 using StudyTitle = EngineText<kStudyTitleLength>;
+
+// A value for a 32-bit real argument: rounded to 32 bits, and beyond the 32-bit range
+// the infinity of its sign, as the hardware rounds (a plain cast of such a value is not
+// defined in C++).
+inline float real32(double v) {
+  constexpr double kMax = std::numeric_limits<float>::max();
+  constexpr double kHalfUlp = 0x1p103;  // half the spacing of floats at the top of the range
+  if (std::fabs(v) <= kMax || std::isnan(v)) return static_cast<float>(v);
+  return std::copysign(std::fabs(v) < kMax + kHalfUlp ? std::numeric_limits<float>::max()
+                                                      : std::numeric_limits<float>::infinity(),
+                       static_cast<float>(std::signbit(v) ? -1.0 : 1.0));
+}
 
 // The report path for a call: refuses (throws) a path the engine could not hold whole,
 // since a cut path would send the report somewhere else.

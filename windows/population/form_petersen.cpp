@@ -54,9 +54,9 @@ void TFormPetersen::optionChosen(vp::OptionGroup* group) {
 bool TFormPetersen::readInput(vb::MRTWO& call) {
   call.K = K;
   call.LCL = LCL;
-  call.XM = static_cast<float>(XMNum->value());
-  call.C = static_cast<float>(CNum->value());
-  call.R = static_cast<float>(RNum->value());
+  call.XM = vb::real32(XMNum->value());
+  call.C = vb::real32(CNum->value());
+  call.R = vb::real32(RNum->value());
   return true;
 }
 

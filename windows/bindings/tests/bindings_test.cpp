@@ -5,6 +5,8 @@
 // (count 8: 3.285 to 14.921), N = 501 * 101 / 9 - 1 = 5621.33, limits 3177.26 and 11807.87.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "MRTWO_binding.h"
@@ -41,6 +43,25 @@ TEST(EngineText, ReportPathThatDoesNotFitIsRefused) {
   EXPECT_THROW(vb::reportPathArg(std::string(256, 'a')), std::length_error);
   EXPECT_THROW(vb::reportPathArg(""), std::length_error);
   EXPECT_EQ(vb::reportPathArg(std::string(255, 'a')).view(), std::string(255, 'a'));
+}
+
+TEST(Real32, RoundsAndGoesToInfinityBeyondTheRange) {
+  constexpr float kMax = std::numeric_limits<float>::max();
+  struct Case {
+    double in;
+    float out;
+  };
+  const Case cases[] = {
+      {0.1, 0.1f},
+      {2.9, 2.9f},
+      {-3.0, -3.0f},
+      {3.4028234663852886e38, kMax},         // the largest float itself
+      {3.4028235e38, kMax},                  // above it, but rounds down to it
+      {1e39, std::numeric_limits<float>::infinity()},
+      {-1e300, -std::numeric_limits<float>::infinity()},
+  };
+  for (const Case& c : cases) EXPECT_EQ(vb::real32(c.in), c.out) << c.in;
+  EXPECT_TRUE(std::isnan(vb::real32(std::nan(""))));
 }
 
 TEST(MRTWOBinding, ResultsComeBackAndTheInputsStayAsGiven) {

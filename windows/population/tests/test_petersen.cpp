@@ -254,6 +254,20 @@ TEST_F(PetersenWindow, RecapturesNotANumberReadAsZeroWithTheWarning) {
   EXPECT_EQ(w->XNNum->text(), QStringLiteral("230.0"));
 }
 
+TEST_F(PetersenWindow, CountsBeyondThe32BitRangeRunWithoutHarm) {
+  // Counts too large for a 32-bit real reach the engine as infinity; the run ends normally
+  // and the window goes on.
+  const char* triples[][3] = {{"1e300", "20", "5"}, {"1e39", "1e39", "1e39"}, {"30", "1e300", "20"},
+                              {"-1e300", "20", "5"}};
+  for (const auto& t : triples) {
+    enter(t[0], t[1], t[2]);
+    run();
+  }
+  enter("200", "300", "60");
+  run();
+  EXPECT_EQ(w->XNNum->text(), QStringLiteral("990.8"));
+}
+
 TEST_F(PetersenWindow, SamplingOptionDecidesWhetherMoreRecapturesThanMarkedAreAccepted) {
   enter("10", "20", "12");
   run();
