@@ -1,5 +1,7 @@
 #include "fields.h"
 
+#include "number_read.h"
+
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QFocusEvent>
@@ -74,17 +76,9 @@ NumberField::NumberField(Kind kind, int decimals, QWidget* parent)
   setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
-double NumberField::readDecimal(const QString& text) {
-  bool ok = false;
-  const double v = text.trimmed().toDouble(&ok);
-  return ok && std::isfinite(v) ? v : 0.0;
-}
+double NumberField::readDecimal(const QString& text) { return lenientRealNumber(text); }
 
-std::int64_t NumberField::readWhole(const QString& text) {
-  bool ok = false;
-  const qlonglong v = text.trimmed().toLongLong(&ok, 10);
-  return ok ? static_cast<std::int64_t>(v) : 0;
-}
+std::int64_t NumberField::readWhole(const QString& text) { return lenientWholeNumber(text); }
 
 double NumberField::value() const {
   return kind_ == Whole ? static_cast<double>(readWhole(text())) : readDecimal(text());

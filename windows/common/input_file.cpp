@@ -1,6 +1,7 @@
 #include "input_file.h"
 
-#include <QRegularExpression>
+#include "number_read.h"
+
 #include <QStringList>
 #include <cmath>
 
@@ -33,21 +34,17 @@ QByteArray DataReader::token(int maxLength) {
 std::int64_t DataReader::integer() {
   const QByteArray t = token(32);
   if (t.isEmpty()) return 0;  // end of the file
-  static const QRegularExpression whole(QStringLiteral("^[+-]?[0-9]+$"));
-  bool ok = false;
-  const qlonglong v = t.toLongLong(&ok, 10);
-  if (!whole.match(QString::fromLatin1(t)).hasMatch() || !ok) throw InputFormatError();
-  return v;
+  const auto v = vp::parseWholeNumber(QString::fromLatin1(t));
+  if (!v) throw InputFormatError();
+  return *v;
 }
 
 double DataReader::real() {
   const QByteArray t = token(64);
   if (t.isEmpty()) return 0.0;
-  static const QRegularExpression decimal(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
-  bool ok = false;
-  const double v = t.toDouble(&ok);
-  if (!decimal.match(QString::fromLatin1(t)).hasMatch() || !ok || !std::isfinite(v)) throw InputFormatError();
-  return v;
+  const auto v = vp::parseRealNumber(QString::fromLatin1(t));
+  if (!v) throw InputFormatError();
+  return *v;
 }
 
 void DataWriter::line(const QString& text) { data_ += text.toLocal8Bit() + "\r\n"; }

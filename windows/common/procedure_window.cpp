@@ -18,6 +18,7 @@
 #include "form_help.h"
 #include "input_file.h"
 #include "notice.h"
+#include "number_read.h"
 #include "report_output.h"
 #include "version.h"
 #include "window_registry.h"
@@ -211,20 +212,16 @@ DataTable* ProcedureWindow::addTable(const char* name, const QStringList& header
 }
 
 std::optional<double> ProcedureWindow::readReal(const DataTable* table, int row, int column) {
-  const QString text = table->cell(row, column);
-  bool ok = false;
-  const double v = text.trimmed().toDouble(&ok);
-  if (ok && std::isfinite(v)) return v;
-  vs::showFailure(this, QStringLiteral("'%1' is not a valid floating point value").arg(text));
+  const auto v = vp::strictReal(table->cell(row, column));
+  if (v) return v.value;
+  vs::showFailure(this, v.error);
   return std::nullopt;
 }
 
 std::optional<std::int64_t> ProcedureWindow::readInteger(const DataTable* table, int row, int column) {
-  const QString text = table->cell(row, column);
-  bool ok = false;
-  const qlonglong v = text.trimmed().toLongLong(&ok, 10);
-  if (ok) return v;
-  vs::showFailure(this, QStringLiteral("'%1' is not a valid integer value").arg(text));
+  const auto v = vp::strictInt64(table->cell(row, column));
+  if (v) return v.value;
+  vs::showFailure(this, v.error);
   return std::nullopt;
 }
 
