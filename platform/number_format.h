@@ -1,0 +1,35 @@
+#pragma once
+// Texts of numbers shown in result tables and written to input data files.
+// "." is always the decimal mark and "," the thousands separator, whatever the locale.
+//
+// generalForm(v)       the shortest text that reads back as v, with at most 15
+//                      significant digits; exponent form when |v| < 1E-5 or |v| >= 1E15
+//                      (decided on the rounded value).
+//                      0.1 -> "0.1", 1234.5 -> "1234.5", 0.1 + 0.2 -> "0.3",
+//                      1.5e-7 -> "1.5E-07", 1e15 -> "1E+15", 2.5e20 -> "2.5E+20".
+// fixedForm(v, d)      v rounded once, at the coarser of the 7th significant digit and
+//                      the d-th decimal, then written with exactly d decimals.
+//                      1234567.891, 3 -> "1234568.000"; 3.14159, 2 -> "3.14".
+//                      When the rounded value's integer part needs more than 7 digits the
+//                      exponent form with 7 significant digits is written instead:
+//                      12345678.9 -> "1.234568E+07".
+// numberForm(v, d)     the fixed form with "," between groups of three integer digits:
+//                      1234567.891, 2 -> "1,234,568.00"; exponent form as above.
+// writerRealForm(v, d) how a real value is written to an input data file: the fixed form.
+//
+// Rounding is on the exact binary value with halves away from zero (0.125 with 2
+// decimals -> "0.13"; 2.675 is stored as 2.67499999... and gives "2.67"). A value that
+// rounds to zero is written without a minus sign. Exponent texts are: mantissa, "E",
+// sign, at least two exponent digits ("E+07", "E-12", "E+308"). Infinities and NaN are
+// written "INF", "-INF" and "NAN"; none of them reads back as a number.
+// Decimals are taken in the range 0 to 30.
+#include <QString>
+
+namespace vp {
+
+QString generalForm(double v);
+QString fixedForm(double v, int decimals);
+QString numberForm(double v, int decimals);
+inline QString writerRealForm(double v, int decimals) { return fixedForm(v, decimals); }
+
+}  // namespace vp

@@ -1,0 +1,125 @@
+// The general, fixed and number forms of result cells and the writer's real form.
+// Expected texts are worked by hand from the decimal expansion of each double (checked
+// with R's sprintf("%.40f") where a value lies near a rounding boundary).
+#include "number_format.h"
+#include "number_read.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+struct GeneralCase {
+  double value;
+  const char* text;
+};
+
+TEST(NumberFormat, GeneralFormIsShortestWithin15Digits) {
+  const GeneralCase cases[] = {
+      {0.0, "0"},
+      {-0.0, "0"},
+      {1.0, "1"},
+      {-2.5, "-2.5"},
+      {0.1, "0.1"},
+      {1234.5, "1234.5"},
+      {123.456, "123.456"},
+      {0.1 + 0.2, "0.3"},          // 0.30000000000000004 needs 17 digits
+      {0.1 + 0.7, "0.8"},          // 0.7999999999999999
+      {1.0 / 3.0, "0.333333333333333"},
+      {2.0 / 3.0, "0.666666666666667"},
+      {100.0, "100"},
+      {1e14, "100000000000000"},
+      {123456789012345.0, "123456789012345"},
+      {999999999999999.0, "999999999999999"},
+      // From 1E15 up: exponent form.
+      {1e15, "1E+15"},
+      {999999999999999.9, "1E+15"},  // rounds to 1E15 at 15 digits
+      {1234567890123456.0, "1.23456789012346E+15"},
+      {2.5e20, "2.5E+20"},
+      {-3e100, "-3E+100"},
+      // Below 1E-5: exponent form; 1E-5 itself is plain.
+      {0.00001, "0.00001"},
+      {0.000012, "0.000012"},
+      {0.0000099, "9.9E-06"},
+      {1.5e-7, "1.5E-07"},
+      {-1e-300, "-1E-300"},
+      {std::numeric_limits<double>::denorm_min(), "5E-324"},
+      {std::numeric_limits<double>::infinity(), "INF"},
+      {-std::numeric_limits<double>::infinity(), "-INF"},
+      {std::nan(""), "NAN"},
+  };
+  for (const GeneralCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(vp::generalForm(c.value), QString::fromLatin1(c.text));
+  }
+}
+
+TEST(NumberFormat, GeneralFormReadsBackWhenPossible) {
+  // Values that 15 digits can carry come back exactly through the reader's syntax.
+  const double values[] = {0.1, 1e-7, 6.02214076e23, -273.15, 1.0 / 1024, 12345.678901234, 4.9e-5};
+  for (double v : values) {
+    SCOPED_TRACE(v);
+    EXPECT_EQ(vp::parseRealNumber(vp::generalForm(v)), v);
+  }
+}
+
+struct FixedCase {
+  double value;
+  int decimals;
+  const char* fixed;
+  const char* number;
+};
+
+TEST(NumberFormat, FixedAndNumberForms) {
+  const FixedCase cases[] = {
+      // Rounded at the coarser of 7 significant digits and d decimals.
+      {1234567.891, 3, "1234568.000", "1,234,568.000"},
+      {1234567.891, 2, "1234568.00", "1,234,568.00"},
+      {1234.56789, 6, "1234.568000", "1,234.568000"},
+      {3.14159, 2, "3.14", "3.14"},
+      {100.0, 6, "100.000000", "100.000000"},
+      {1.0, 3, "1.000", "1.000"},
+      {123.456, 0, "123", "123"},
+      {0.000123456789, 3, "0.000", "0.000"},
+      {0.000123456789, 8, "0.00012346", "0.00012346"},
+      {0.000123456789, 12, "0.000123456800", "0.000123456800"},
+      {1e-20, 3, "0.000", "0.000"},
+      {0.0, 2, "0.00", "0.00"},
+      {-0.0, 2, "0.00", "0.00"},
+      {-0.0004, 3, "0.000", "0.000"},  // rounds to zero: no minus sign
+      // Halves away from zero on the exact binary value.
+      {2.5, 0, "3", "3"},
+      {-2.5, 0, "-3", "-3"},
+      {0.125, 2, "0.13", "0.13"},
+      {0.0005, 3, "0.001", "0.001"},    // 0.000500000000000000010...
+      {2.675, 2, "2.67", "2.67"},       // 2.67499999999999982...
+      {5.55, 1, "5.5", "5.5"},          // 5.54999999999999982...
+      {99.95, 1, "100.0", "100.0"},     // 99.9500000000000028...
+      {0.95, 0, "1", "1"},
+      {999.5, 0, "1000", "1,000"},
+      {-1234.5, 1, "-1234.5", "-1,234.5"},
+      {123456.0, 0, "123456", "123,456"},
+      {9999999.4, 3, "9999999.000", "9,999,999.000"},
+      // Integer part of more than 7 digits (after rounding): exponent form, 7 digits.
+      {12345678.9, 2, "1.234568E+07", "1.234568E+07"},
+      {9999999.5, 3, "1.000000E+07", "1.000000E+07"},
+      {-1.5e20, 2, "-1.500000E+20", "-1.500000E+20"},
+      {1e300, 0, "1.000000E+300", "1.000000E+300"},
+      {std::nan(""), 2, "NAN", "NAN"},
+  };
+  for (const FixedCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.value << " with " << c.decimals);
+    EXPECT_EQ(vp::fixedForm(c.value, c.decimals), QString::fromLatin1(c.fixed));
+    EXPECT_EQ(vp::numberForm(c.value, c.decimals), QString::fromLatin1(c.number));
+    EXPECT_EQ(vp::writerRealForm(c.value, c.decimals), QString::fromLatin1(c.fixed));
+  }
+}
+
+TEST(NumberFormat, AbsurdDecimalsAreBounded) {
+  EXPECT_EQ(vp::fixedForm(1.5, -3), QStringLiteral("2"));
+  EXPECT_EQ(vp::fixedForm(1.5, 1000000).size(), 2 + 30);
+}
+
+}  // namespace
