@@ -8,8 +8,9 @@
 namespace vs {
 
 VerdalisApplication::VerdalisApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  // No display name: the desktop would append it to every window caption, and the
+  // captions are the program's own ("Main Menu - Verdalis, Version 7.4").
   setApplicationName(ApplicationTitle());
-  setApplicationDisplayName(ApplicationTitle());
 }
 
 bool VerdalisApplication::notify(QObject* receiver, QEvent* event) {

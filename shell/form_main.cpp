@@ -138,9 +138,18 @@ TFormMain::TFormMain(const WindowFactories* factories, QWidget* parent)
   pal.setColor(QPalette::Window, Qt::white);
   setPalette(pal);
   buildMenus();
-  // The menu bar cannot wrap onto a second line: the window is as wide as its menus.
-  resize(std::max(594, menuBar()->sizeHint().width()), 340 + menuBar()->sizeHint().height());
-  if (QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+  // The menu bar cannot wrap onto a second line: the window is as wide as its menus, but
+  // never wider than the screen (menus that do not fit go behind the bar's extension
+  // button), so no part of the window lies off screen.
+  int width = std::max(594, menuBar()->sizeHint().width());
+  if (QScreen* screen = this->screen()) width = std::min(width, screen->availableGeometry().width());
+  resize(width, 340 + menuBar()->sizeHint().height());
+  if (QScreen* screen = this->screen()) {
+    const QRect area = screen->availableGeometry();
+    QRect placed = rect();
+    placed.moveCenter(area.center());
+    move(std::max(area.left(), placed.left()), std::max(area.top(), placed.top()));
+  }
 }
 
 TFormMain::~TFormMain() {

@@ -356,7 +356,7 @@ VERDALIS_ENGINE_ENTRY KCLUMP(const char* FILEZ, std::int32_t* IDATA, float* X, f
     for (int i = 0; i < kClasses; ++i)
       if (F[i] > 0.0f) ++filled;
     const std::int32_t n = vd::toInt(an);
-    const bool nofreq = filled >= n - 5;
+    const bool nofreq = filled >= static_cast<std::int64_t>(n) - 5;
     static R4 fa[kClasses];  // kept in the library, like every working array; set afresh here
     std::fill(fa, fa + kClasses, R4());
     {
@@ -370,7 +370,8 @@ VERDALIS_ENGINE_ENTRY KCLUMP(const char* FILEZ, std::int32_t* IDATA, float* X, f
     const R4 xbar = sx / an;
     const R4 var = (sx2 - sx * sx / an) / (an - 1.0);
     const R4 chi2 = var * (an - 1.0) / xbar;
-    const std::int32_t ndf = n - 1;
+    // In double, so a saturated count of quadrats cannot wrap round.
+    const std::int32_t ndf = vd::toInt(static_cast<double>(n) - 1.0);
     const R4 vnew = var / xbar;
     *XBAR = xbar.value();
     *VAR = var.value();

@@ -122,7 +122,8 @@ VERDALIS_ENGINE_ENTRY RANDCNT(const char* FILEZ, float* AX, float* F, float* XBA
     // Index of dispersion and its chi-square test.
     const R4 vnew = var / xbar;
     const R4 chi3 = (xn - 1.0) * vnew;
-    const std::int32_t n66 = n - 1;
+    // In double, so a saturated count of quadrats cannot wrap round.
+    const std::int32_t n66 = vd::toInt(static_cast<double>(n) - 1.0);
     const R4 alpha7 = vd::PCHI(chi3.value(), n66);
     *VNEW = vnew.value();
     *CHI3 = chi3.value();

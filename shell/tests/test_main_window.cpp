@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QGuiApplication>
 #include <QWidgetAction>
 
 #include "dialogs.h"
@@ -92,6 +94,22 @@ TEST(MainWindow, FirstStartCreatesTheSettingsFileAndSetsTheCaption) {
   EXPECT_TRUE(QFileInfo::exists(profile.settingsFile()));
   EXPECT_EQ(GetDefaultFolder(), profile.documents());
   EXPECT_TRUE(dialogs.asked.empty());
+}
+
+// The menus are wider than a small screen: the window keeps inside the screen, and the
+// caption stays the program's own (no application name appended by the desktop).
+TEST(MainWindow, StaysInsideTheScreen) {
+  Profile profile;
+  vp::AnsweringDialogs dialogs;
+  TFormMain main;
+  main.show();
+  ASSERT_NE(main.screen(), nullptr);
+  const QRect area = main.screen()->availableGeometry();
+  ASSERT_LT(area.width(), main.menuBar()->sizeHint().width());  // the case that matters
+  EXPECT_LE(main.geometry().width(), area.width());
+  EXPECT_GE(main.geometry().left(), area.left());
+  EXPECT_TRUE(QGuiApplication::applicationDisplayName().isEmpty() ||
+              QGuiApplication::applicationDisplayName() == QGuiApplication::applicationName());
 }
 
 TEST(MainWindow, MenuBarHoldsTheMenusInOrder) {

@@ -97,4 +97,14 @@ double numberAfter(const std::vector<std::string>& lines, const std::string& lab
   return NAN;
 }
 
+std::string rj(const std::string& s, std::size_t width) {
+  return s.size() >= width ? s : std::string(width - s.size(), ' ') + s;
+}
+
+bool hasLine(const std::vector<std::string>& lines, const std::string& text) {
+  for (const auto& l : lines)
+    if (l.find(text) != std::string::npos) return true;
+  return false;
+}
+
 }  // namespace vdtest

@@ -68,6 +68,12 @@ class NoticeRecorder {
   void (*previous_)(int, const char*, const char*, void*) = nullptr;
 };
 
+// `s` right-justified in `width` columns (unchanged when it is already as wide).
+std::string rj(const std::string& s, std::size_t width);
+
+// True when some record of `lines` contains `text`.
+bool hasLine(const std::vector<std::string>& lines, const std::string& text);
+
 // The number printed in the field after `label` in the first record holding `label`
 // (NaN when none). Handy for "ESTIMATED POPULATION SIZE =     467.27".
 double numberAfter(const std::vector<std::string>& lines, const std::string& label);

@@ -1,12 +1,12 @@
+#include "form_petersen.h"
 #include "window_registry.h"
 
 namespace vs {
 
-// Registers the factory of every population window that exists, for example
-//     factories.add("TFormPetersen", [](QWidget* parent) { return new TFormPetersen(parent); });
-// A class without a factory keeps its menu entries disabled.
+// Registers the factory of every population window that exists. A class without a
+// factory keeps its menu entries disabled.
 void registerPopulationWindows(WindowFactories& factories) {
-  (void)factories;
+  factories.add("TFormPetersen", [](QWidget* parent) { return new TFormPetersen(parent); });
 }
 
 }  // namespace vs

@@ -14,6 +14,9 @@
 
 #include "engine_harness.h"
 
+using vdtest::rj;
+using vdtest::hasLine;
+
 namespace {
 
 struct In {
@@ -36,14 +39,6 @@ Out runCHGPROP(In in, const std::string& title = "Change-in-ratio test") {
   o.lines = report.lines();
   return o;
 }
-
-bool hasLine(const std::vector<std::string>& lines, const std::string& text) {
-  for (const auto& l : lines)
-    if (l.find(text) != std::string::npos) return true;
-  return false;
-}
-
-std::string rj(const std::string& s, std::size_t w) { return std::string(w - s.size(), ' ') + s; }
 
 const char* kWarning = " * If the Upper Confidence Limit is negative, it means that";
 

@@ -15,6 +15,8 @@
 
 #include "engine_harness.h"
 
+using vdtest::rj;
+
 namespace {
 
 struct Outputs {
@@ -44,7 +46,6 @@ struct ClosedRun {
   }
 };
 
-std::string rj(const std::string& s, std::size_t w) { return std::string(w - s.size(), ' ') + s; }
 const std::string kRule = "  " + std::string(68, '=');
 const std::string kHead = "     No. Captures     Observed Freq.     Expected Freq.";
 std::string classLine(int i, const char* obs, const char* ex) {
@@ -170,6 +171,18 @@ const Case kCases[] = {
      {34.2758620689655, 17.7288941736029, 9.17011767600148, 4.74316431517318, 2.45336085267578, 1.26897975138403},
      {27.5301014831062, 22.9646005266774, 12.7708180970199, 5.32647393575523, 1.77725964759613,
       0.494174929022981}},
+    // Eight occasions at 90 per cent (z = 1.647): t f1 = 200 >= 2 f2, t f2 = 144 >= 3 f3 and
+    // 3 f1 f3 = 900 >= 2 f2^2 = 648, so the modified estimate is used. Poisson mean: the
+    // end of the walk in 32-bit steps of 0.001 (R), within a step of the root 2.329937.
+    {"eight occasions, 90 %", 8, {25, 18, 12, 9, 5, 3, 1, 1}, 1, 93.9006228183473, 2.03406531572739,
+     0.617601647402972, 3.28516606148226, 120.17094017094, 0.615789473684211, 82.0059432983398, 2.32909941673279,
+     91.3611111111111, 81.7280438722652, 113.001872141805, 92.9814814814815, 82.5045177296124, 116.365322842151,
+     {24.0191795337465, 19.6793994900189, 13.2576099446153, 7.96595805768307, 4.43836975020938, 2.34363221571946,
+      1.18876800328319, 0.584432610425198},
+     {28.4315789473684, 17.5078670360111, 10.7811602274384, 6.63892498215944, 4.08818012059292, 2.51745828478616,
+      1.55022431221043, 0.954611813308527},
+     {18.6002306948322, 21.6608932312144, 16.8167912635776, 9.7919946808289, 4.56130581995383, 1.77062245413239,
+      0.589136532167675, 0.171519694180964}},
 };
 
 class ClosepopCases : public ::testing::TestWithParam<Case> {};
@@ -249,6 +262,26 @@ TEST(Closepop, NegativeExponentCannotBeFitted) {
   EXPECT_NEAR(r.o.tmean, 1.59298098087311, 1e-6);
   EXPECT_NEAR(r.o.xl4, 30.1571996104999, 1e-4);
   EXPECT_NEAR(r.o.xu4, 32.4848980144275, 1e-4);
+}
+
+TEST(Closepop, FewAnimalsCaughtOnceKeepTheMomentEstimate) {
+  // Three occasions with f1 = 3, f2 = 10: t f1 = 9 < 2 f2 = 20, so the modified estimate
+  // is the moment estimate 9 / 20 + 15 = 15.45; the moment limits by hand (R):
+  // VARN = 10 (0.3^4 / 4 + 0.3^3 + 0.3^2 / 2) = 0.74025, K = exp(1.96 sqrt(ln(1 + VARN / 0.45^2))).
+  // The modified limits take VARN2 = -0.0100 here, whose logarithm has no root; the run
+  // still ends with its closing rule.
+  vdtest::NoticeRecorder notices;
+  ClosedRun r(3, {3, 10, 2}, 2);
+  EXPECT_NEAR(r.o.chaon, 15.45, 1e-5);
+  EXPECT_EQ(r.o.chaon2, r.o.chaon);
+  EXPECT_NEAR(r.o.xll, 15.0395862990232, 1e-5);
+  EXPECT_NEAR(r.o.xul, 20.1154062136861, 1e-4);
+  EXPECT_NEAR(r.o.tot2, 30.0, 1e-5);
+  EXPECT_NEAR(r.o.q, 0.5, 1e-7);
+  EXPECT_TRUE(r.report.contains("     Population Size =        15.45 (Moment Estimator)"));
+  EXPECT_TRUE(r.report.contains("       95 % Confidence Limits =        15.04 to        20.12"));
+  EXPECT_TRUE(r.report.contains("     Population Size =        15.45 (Modified Moment Estimator)"));
+  EXPECT_EQ(r.lines.back(), kRule);
 }
 
 TEST(Closepop, NoAnimalCaughtTwiceEndsChao) {

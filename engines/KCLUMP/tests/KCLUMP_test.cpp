@@ -13,6 +13,8 @@
 
 #include "engine_harness.h"
 
+using vdtest::rj;
+
 namespace {
 
 constexpr int kClasses = 4000;
@@ -60,7 +62,6 @@ std::vector<float> expand(const std::vector<int>& freq) {
   return out;
 }
 
-std::string rj(const std::string& s, std::size_t w) { return std::string(w - s.size(), ' ') + s; }
 const std::string kRule = "  " + std::string(68, '=');
 
 const std::vector<float> kSmall = {0, 0, 0, 1, 2, 5};
@@ -171,6 +172,14 @@ TEST(Kclump, EstimatesFitAndLimits) {
        {2.177065058145, 2.813297488135, 2.631642220558, 2.148714724318, 1.626626597382, 1.173353626053,
         0.818477700577, 0.557025674391, 0.371992722384, 0.244737070837, 0.437067117219},
        0.373864300942, 3, 0, 6, 0.0, 2, 1.13915719624, 3.94374295998, 2e-4},
+      // Exactly 20 quadrats as a table: not maximum likelihood (that needs more than 20)
+      // but the corrected moment estimate; the fit is still tested (classes 4 to 9 pooled
+      // into one cell, 5 cells), and the limits use the inverse hyperbolic sine series.
+      {"twenty_quadrats_table", true, {5, 5, 4, 3, 1, 1, 0, 1}, 1.9, 3.46315789474, 34.6315789474,
+       0.0155181306346, 1.42247510669, 0.501290927146, 2.19865319865, 2e-5, "(Eq. 4.13)",
+       {5.085439767419, 5.183196516419, 3.842795412855, 2.493150188033, 1.502075370002, 0.863239864738,
+        0.480113499622, 0.260675864149, 0.138946467143, 0.150367049621},
+       0.163431466696, 2, 0, 3, 0.921052657495, 2, 0.655506841268, 2.34515484063, 2e-4},
   };
   for (const ClumpCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -482,7 +491,166 @@ TEST(Kclump, DegenerateInputsFinish) {
     EXPECT_EQ(r.an, static_cast<float>(kClasses));
     EXPECT_EQ(r.nowork, 0);
   }
+  {
+    ClumpRun r;  // a total frequency below the 32-bit range does not wrap round
+    r.table({-2.0e9f, -2.0e9f, 5});
+    r.call(2);
+    EXPECT_EQ(r.ndf, INT32_MIN);
+  }
   testing::internal::GetCapturedStdout();
+}
+
+}  // namespace
+
+namespace {
+
+// Twenty quadrats are enough for the frequency table and the fit record, though not for
+// maximum likelihood. Values from the R computation of the table case above.
+TEST(Kclump, TwentyQuadratsListTheTableAndTestTheFit) {
+  ClumpRun r;
+  r.table({5, 5, 4, 3, 1, 1, 0, 1});
+  r.call(2);
+  const auto lines = r.report.lines();
+  std::size_t head = 0;
+  while (head < lines.size() && lines[head].find("No. ORGANISMS") == std::string::npos) ++head;
+  ASSERT_LT(head + 16, lines.size());
+  // Ten classes (the table form adds one) and four rows of zeros: counts 0 to 13.
+  EXPECT_EQ(lines[head + 2], "      " + rj("0", 12) + "   " + rj("5.0", 18) + rj("5.085", 18));
+  EXPECT_EQ(lines[head + 11], "      " + rj("9", 12) + "   " + rj("0.0", 18) + rj("0.150", 18));
+  EXPECT_EQ(lines[head + 15], "      " + rj("13", 12) + "   " + rj("0.0", 18) + rj("0.000", 18));
+  EXPECT_EQ(lines[head + 16], kRule);
+  EXPECT_EQ(r.report.lineWith("Negative Binomial k ="),
+            "    Mean =    1.9000      Negative Binomial k =    2.19865  (Eq. 4.13)");
+  EXPECT_EQ(r.report.lineWith("H(0): Negative binomial fits data."),
+            "    Chi-squared =    0.163 with   2 D.F.    H(0): Negative binomial fits data.");
+  EXPECT_EQ(r.report.lineWith("Probability of getting this value under H(O)"),
+            "       Probability of getting this value under H(O) =  0.9211");
+  EXPECT_TRUE(r.report.contains("  Inverse Hyperbolic Sine Transformation (transformed back to original scale)"));
+  EXPECT_TRUE(r.report.contains("        Mean =        1.3452"));
+}
+
+// Each side of the standardized Morisita coefficient. Index and coefficient by hand from
+// the sums, with the 95 % chi-square quantiles for n - 1 degrees of freedom (7 df:
+// 1.6899, 16.0128; 9 df: 2.7004, 19.0228).
+TEST(Kclump, StandardizedMorisitaOnEachSide) {
+  struct Case {
+    const char* name;
+    std::vector<float> counts;
+    double moris, xip;
+  };
+  const Case cases[] = {
+      // Index below the uniform index: -0.5 + 0.5 (I - Mu) / Mu.
+      {"more_uniform_than_the_uniform_index", {2, 3, 2, 3, 2, 3, 2, 3}, 0.673684210526, -0.532502063565},
+      // Between the uniform index and 1: -0.5 (I - 1) / (Mu - 1).
+      {"slightly_uniform", {1, 2, 2, 3, 1, 2, 3, 2, 1, 3}, 0.684210526316, -0.476220712426},
+      // Between 1 and the clumped index: 0.5 (I - 1) / (Mc - 1).
+      {"slightly_clumped", {0, 0, 2, 5, 4, 2, 1, 3, 2, 1}, 1.157894736842, 0.149658777986},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClumpRun r;
+    r.list(c.counts);
+    r.call(2);
+    EXPECT_NEAR(r.moris, c.moris, 1e-6);
+    EXPECT_NEAR(r.xip, c.xip, 2e-6);
+  }
+}
+
+// When no k within 1.0 of the corrected moment estimate makes the variance of the
+// transformed counts match its expected value (in R the gap stays above 0.2, 0.2 and
+// 0.09 over that range), the corrected moment estimate stays, with its label. Limits
+// from the transformations evaluated in R with that k and trigamma().
+TEST(Kclump, TransformedVarianceWithoutMatchKeepsTheMomentEstimate) {
+  struct Case {
+    const char* name;
+    std::vector<float> counts;
+    double k;  // (mean^2 - variance / n) / (variance - mean)
+    std::int32_t itype;
+    double tlc, tuc;
+  };
+  const Case cases[] = {
+      {"inverse_hyperbolic_sine", {0, 0, 0, 15, 15, 15, 15, 15, 15, 10}, 2.375, 2, 2.91940083025, 10.2552453721},
+      {"inverse_hyperbolic_sine_two", {0, 0, 0, 12, 12, 12, 12, 12, 12, 12}, 2.66666666667, 2, 2.6490550262,
+       8.97606313795},
+      {"log_x_plus_half_k", {1, 1, 1, 20, 20, 20, 20, 20, 20, 20, 20, 20}, 3.86423584174, 3, 7.45877080589,
+       16.796463352},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClumpRun r;
+    r.list(c.counts);
+    r.call(2);
+    EXPECT_NEAR(r.k, c.k, 2e-5 * c.k);
+    EXPECT_EQ(r.nowork, 0);
+    EXPECT_TRUE(r.report.contains("(Eq. 4.13)"));
+    EXPECT_EQ(r.itype, c.itype);
+    EXPECT_NEAR(r.tlc, c.tlc, 2e-4);
+    EXPECT_NEAR(r.tuc, c.tuc, 2e-4);
+  }
+}
+
+// A k above 499.999 is reported with its fit, but the limits of the mean are those used
+// when there is no k: log(x + 1), without the heading. Mean 38/11, variance 3.47273:
+// k = (mean^2 - variance / 11) / (variance - mean) = 639 by hand; limits in R with
+// t = 2.228 (10 degrees of freedom).
+TEST(Kclump, VeryLargeKTakesTheLogLimits) {
+  ClumpRun r;
+  r.list({0, 2, 2, 3, 3, 3, 3, 5, 5, 6, 6});
+  r.call(2);
+  EXPECT_NEAR(r.k, 639.0, 0.05);
+  EXPECT_EQ(r.nowork, 0);
+  EXPECT_EQ(r.itype, 4);
+  EXPECT_NEAR(r.tlc, 1.75357123436, 2e-5);
+  EXPECT_NEAR(r.tuc, 4.77745542069, 2e-5);
+  EXPECT_TRUE(r.report.contains("PARAMETERS OF NEGATIVE BIONOMIAL DISTRIBUTION"));
+  EXPECT_TRUE(r.report.contains("  (Eq. 4.13)"));
+  EXPECT_FALSE(r.report.contains("CONFIDENCE LIMITS FOR MEAN"));
+  EXPECT_FALSE(r.report.contains("NO SUITABLE ESTIMATES"));
+  EXPECT_TRUE(r.report.contains("        Mean =        2.9886"));
+}
+
+// More than 100 classes: no frequency table in the report, but the maximum likelihood
+// fit over all 152 classes and its test are reported. k from the likelihood in R
+// (optimize over dnbinom with the mean fixed; fitdistr gives 0.25465); expected
+// frequencies from dnbinom/pnbinom; the pooled cells (counts 0, 1, 2, 3, 4 to 8, 9 to 19
+// and 20 or more) and their chi-square worked out in R; limits on log10(x + k/2) with
+// t = 2.064 (24 degrees of freedom).
+TEST(Kclump, ManyClassesFitWithoutTheTable) {
+  std::vector<int> freq(151, 0);
+  freq[0] = 8;
+  freq[1] = 5;
+  freq[2] = 4;
+  freq[3] = 3;
+  freq[4] = 2;
+  freq[6] = 1;
+  freq[9] = 1;
+  freq[150] = 1;
+  ClumpRun r;
+  r.list(expand(freq));
+  r.call(2);
+  EXPECT_NEAR(r.xbar, 7.8, 1e-6);
+  EXPECT_NEAR(r.var, 882.333333333, 2e-3);
+  EXPECT_NEAR(r.chi2, 2714.87179487, 1e-2);
+  EXPECT_EQ(r.alph8, 0.0f);
+  EXPECT_NEAR(r.moris, 14.8704731694, 2e-5);
+  EXPECT_NEAR(r.xip, 0.788269512253, 2e-6);
+  EXPECT_NEAR(r.k, 0.254689349452, 2e-5);
+  EXPECT_TRUE(r.report.contains("(Eq. 4.14)"));
+  EXPECT_NEAR(r.fn[0], 10.3728071456, 1e-3);
+  EXPECT_NEAR(r.fn[1], 2.55830838861, 1e-4);
+  EXPECT_NEAR(r.fn[150], 0.000562050943699, 1e-6);
+  EXPECT_NEAR(r.fn[151], 0.0151604319551, 2e-4);  // the tail, n minus the other classes
+  EXPECT_EQ(r.fn[152], 0.0f);
+  EXPECT_NEAR(r.chi3, 12.6068852597, 2e-3);
+  EXPECT_EQ(r.ndf2, 4);
+  EXPECT_EQ(r.n1, 0);
+  EXPECT_EQ(r.n5, 6);
+  EXPECT_NEAR(r.alph9, 0.0134326042674, 2e-5);
+  EXPECT_FALSE(r.report.contains("No. ORGANISMS"));
+  EXPECT_TRUE(r.report.contains("    Chi-squared =   12.607 with   4 D.F.    H(0): Negative binomial fits data."));
+  EXPECT_EQ(r.itype, 3);
+  EXPECT_NEAR(r.tlc, 0.077548966372, 2e-5);
+  EXPECT_NEAR(r.tuc, 5.79734557597, 2e-4);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 
 #include "engine_harness.h"
 
+using vdtest::rj;
+
 namespace {
 
 constexpr std::int32_t kClasses = 1400;
@@ -25,7 +27,6 @@ struct KexpectRun {
 const std::string kRule = "  " + std::string(68, '=');
 
 // Right-justified in w columns.
-std::string rj(const std::string& s, std::size_t w) { return std::string(w - s.size(), ' ') + s; }
 // A table row: 6X, I12, 3X, F18.5.
 std::string row(int count, const std::string& freq) { return "      " + rj(std::to_string(count), 12) + "   " + rj(freq, 18); }
 
@@ -128,6 +129,35 @@ TEST(Kexpect, NoClassesWritesNoRows) {
     EXPECT_EQ(lines[lines.size() - 3], "");  // the heading's closing empty line, then the rule
     EXPECT_EQ(lines[lines.size() - 2], kRule);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The widest table the window sends: 1400 classes for a mean far out (300, k 0.8) and 500
+// quadrats. R: 500 * dnbinom(i, size = 0.8, mu = 300) and the upper tail from pnbinom. The
+// tail is 500 minus 1399 terms summed in 32 bits, so it carries an error of some 1e-4.
+TEST(Kexpect, WidestTableAgainstR) {
+  KexpectRun r;
+  r.call(300.0f, 0.8f, kClasses, 500);
+  struct Entry {
+    int i;
+    double expected, tol;
+  };
+  const Entry entries[] = {
+      {0, 4.3533113426566, 2e-5},     {1, 3.4733867095664, 2e-5},    {2, 3.1177340810603, 2e-5},
+      {10, 2.2791690446726, 2e-5},    {100, 1.1396624570841, 2e-5},  {500, 0.2848583635914, 2e-6},
+      {1000, 0.0654891131263, 2e-6},  {1398, 0.0212207065019, 2e-6}, {1399, 7.6212370682, 2e-3},
+  };
+  for (const Entry& e : entries) EXPECT_NEAR(r.fn[e.i], e.expected, e.tol) << "class " << e.i;
+  EXPECT_EQ(r.fn[kClasses], -7.0f);
+  const auto lines = r.report.lines();
+  ASSERT_GE(lines.size(), 3u);
+  const std::string last = lines[lines.size() - 3];
+  ASSERT_EQ(last.size(), 39u);
+  EXPECT_EQ(last.substr(0, 21), "      " + rj("1399", 12) + "   ");
+  EXPECT_NEAR(std::stod(last.substr(21)), 7.6212370682, 2e-3);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 
 #include "engine_harness.h"
 
+using vdtest::rj;
+
 namespace {
 
 constexpr float kUntouched = -123.0f;
@@ -24,7 +26,6 @@ struct FitRun {
   }
 };
 
-std::string rj(const std::string& s, std::size_t w) { return std::string(w - s.size(), ' ') + s; }
 const std::string kRule = " " + std::string(68, '=');
 
 TEST(Kfittest, UReportAsText) {
@@ -129,6 +130,33 @@ TEST(Kfittest, TReportListsClassesZeroToTwenty) {
   EXPECT_EQ(lines[42], "      " + rj("19", 12) + "   " + rj("0.0", 18));
   EXPECT_EQ(lines[43], "      " + rj("20", 12) + "   " + rj("0.0", 18));
   EXPECT_EQ(lines[44], kRule);
+}
+
+}  // namespace
+
+namespace {
+
+// Any test code but 2 selects U; the T sums take the frequencies and the divisor as
+// passed, even when the frequencies (here 30 quadrats) do not add up to N (here 40).
+// Closed forms evaluated in R.
+TEST(Kfittest, TestCodeAndDivisorAsPassed) {
+  for (std::int32_t code : {0, 3, -1}) {
+    SCOPED_TRACE(code);
+    FitRun r;
+    r.call(code, 30.0f, 1.9666667f, 5.136782f, 1.123f);
+    EXPECT_NEAR(r.u, -0.274032437212, 2e-6);
+    EXPECT_NEAR(r.seu, 1.680451499565, 2e-5);
+    EXPECT_EQ(r.t, kUntouched);
+    EXPECT_TRUE(r.report.contains("U-Statistic ="));
+  }
+  FitRun r;
+  const float freq[] = {10, 6, 5, 3, 2, 2, 0, 1, 0, 1};
+  std::copy(std::begin(freq), std::end(freq), r.f.begin());
+  r.call(2, 40.0f, 1.9666667f, 5.136782f, 1.123f);
+  EXPECT_NEAR(r.t, -9.94953200242, 2e-5);
+  EXPECT_NEAR(r.sett, 12.60443667693, 2e-4);
+  EXPECT_NEAR(r.a, 0.78936744715, 2e-5);
+  EXPECT_EQ(r.report.lineWith("T is"), "    T is   0.8 times its Standard Error.");
 }
 
 }  // namespace

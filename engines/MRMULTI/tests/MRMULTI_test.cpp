@@ -15,6 +15,9 @@
 
 #include "engine_harness.h"
 
+using vdtest::rj;
+using vdtest::hasLine;
+
 namespace {
 
 struct Out {
@@ -43,14 +46,6 @@ Out runMRMULTI(const std::vector<float>& c, const std::vector<float>& r, const s
   o.lines = report.lines();
   return o;
 }
-
-bool hasLine(const std::vector<std::string>& lines, const std::string& text) {
-  for (const auto& l : lines)
-    if (l.find(text) != std::string::npos) return true;
-  return false;
-}
-
-std::string rj(const std::string& s, std::size_t w) { return std::string(w - s.size(), ' ') + s; }
 
 // Small samples of a large population: modified Schnabel form.
 const std::vector<float> kCA = {20, 25, 30, 25, 30}, kRA = {0, 1, 1, 1, 2}, kUA = {20, 24, 29, 24, 28};

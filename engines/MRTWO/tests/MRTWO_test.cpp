@@ -16,6 +16,9 @@
 
 #include "engine_harness.h"
 
+using vdtest::rj;
+using vdtest::hasLine;
+
 namespace {
 
 struct Result {
@@ -35,13 +38,6 @@ Result runMRTWO(float xm, float c, float r, std::int32_t k, std::int32_t lcl,
 }
 
 // `s` right-justified in a field of w columns.
-std::string rj(const std::string& s, std::size_t w) { return std::string(w - s.size(), ' ') + s; }
-
-bool hasLine(const std::vector<std::string>& lines, const std::string& text) {
-  for (const auto& l : lines)
-    if (l.find(text) != std::string::npos) return true;
-  return false;
-}
 
 // Branches whose limits follow from closed formulas.
 struct Case {

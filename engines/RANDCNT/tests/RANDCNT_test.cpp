@@ -11,6 +11,8 @@
 
 #include "engine_harness.h"
 
+using vdtest::rj;
+
 namespace {
 
 constexpr float kUntouchedF = -123.0f;
@@ -38,7 +40,6 @@ struct PoissonRun {
   }
 };
 
-std::string rj(const std::string& s, std::size_t w) { return std::string(w - s.size(), ' ') + s; }
 const std::string kRule = "  " + std::string(68, '=');
 const std::string kProbability = "         Probability of obtaining this value of chi-squared =";
 
@@ -141,6 +142,30 @@ TEST(Randcnt, StatisticsAndPooling) {
       // Two classes whose tail must be pooled leave too few cells.
       {"too_few_cells", {90, 10}, 0.1, 0.09090909091, 0.9090909091, 90.0, 0.729945727,
        {90.4837418, 9.04837418, 0.467884016}, 0.5705535449, 1, 0.5436029279, 1, 1, 0, 0.0, 0, 0.0, 0.0, 0, 0.0},
+      // An empty class inside the table adds to chi-square but nothing to G; the last
+      // four cells (counts 7 to 10, expected 4.4516) are combined. R: dpois/ppois, the
+      // pooled chi-square and G = 2 sum O ln(O/E) = 11.27175, q = 1 + 9/300.
+      {"empty_class_inside",
+       {3, 0, 9, 12, 10, 8, 4, 2, 1, 1},
+       3.78,
+       3.60367346939,
+       0.953352769679,
+       46.7142857143,
+       0.566407435274,
+       {1.141134571255, 4.313488679343, 8.152493603957, 10.272141940986, 9.707174134232, 7.338623645480,
+        4.623332896652, 2.496599764192, 1.179643388581, 0.495450223204, 0.279917152118},
+       8.79260239805,
+       9,
+       0.542950926764,
+       0,
+       4,
+       4,
+       7.91854805054,
+       6,
+       0.243236989268,
+       10.943448158,
+       6,
+       0.0893176310622},
   };
   for (const PoissonCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -222,6 +247,14 @@ TEST(Randcnt, DegenerateInputsFinish) {
     r.call(2);
     EXPECT_EQ(r.xbar, 0.0f);
     EXPECT_TRUE(r.report.contains("ANALYSIS FINISHED."));
+  }
+  {
+    // A total below the 32-bit range: the count saturates and its degrees of freedom
+    // stay at the bottom of the range instead of wrapping round to the top.
+    PoissonRun r({-2.0e9f, -2.0e9f, 5});
+    r.call(3);
+    EXPECT_EQ(r.n, INT32_MIN);
+    EXPECT_EQ(r.n66, INT32_MIN);
   }
 }
 

@@ -15,6 +15,8 @@
 
 #include "engine_harness.h"
 
+using vdtest::rj;
+
 namespace {
 
 constexpr float kUntouched = -777.0f;
@@ -44,7 +46,6 @@ struct CatchRun {
 };
 
 // Right-justifies s in w columns.
-std::string rj(const std::string& s, std::size_t w) { return std::string(w - s.size(), ' ') + s; }
 const std::string kRule = "  " + std::string(68, '=');
 const std::string kStars = "  " + std::string(68, '*');
 
@@ -131,6 +132,11 @@ const Case kCases[] = {
     {"Leslie falls, Ricker rises", {1000, 1000, 5, 6}, {100, 1000, 1, 1}, 1, 0.00163099525615193, 4623.42412451362,
      5260.78231681859, 4623.42412451362 - 1.645 * 5260.78231681859, 4623.42412451362 + 1.645 * 5260.78231681859,
      1069.61092019797, 1069.61092019797, -0.000416854437297998, kNone, kNone, kNone, kNone},
+    // Ten samples at 99 per cent: 8 degrees of freedom, t = 3.355 from the table.
+    {"ten samples 99 %", {620, 540, 490, 400, 390, 310, 280, 250, 190, 180},
+     {20, 20, 22, 18, 21, 19, 20, 21, 17, 19}, 3, 0.00607591533377271, 5072.31480179093, 118.094787612923,
+     4768.10262890004, 5376.52697468182, 4716.79937214807, 5520.64176355259, 0.00651548364503163,
+     4749.66697917082, 40.1805829223487, 4646.16179756285, 4853.17216077879},
 };
 
 class RemovalCases : public ::testing::TestWithParam<Case> {};

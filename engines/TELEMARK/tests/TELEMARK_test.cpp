@@ -14,6 +14,9 @@
 
 #include "engine_harness.h"
 
+using vdtest::rj;
+using vdtest::hasLine;
+
 namespace {
 
 struct Out {
@@ -32,14 +35,6 @@ Out runTELEMARK(float t, double m, float u, const std::vector<float>& counts, st
   o.lines = report.lines();
   return o;
 }
-
-bool hasLine(const std::vector<std::string>& lines, const std::string& text) {
-  for (const auto& l : lines)
-    if (l.find(text) != std::string::npos) return true;
-  return false;
-}
-
-std::string rj(const std::string& s, std::size_t w) { return std::string(w - s.size(), ' ') + s; }
 
 const std::vector<float> kTen = {2, 3, 1, 4, 2, 0, 3, 2, 1, 2};
 

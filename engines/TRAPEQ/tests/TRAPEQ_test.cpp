@@ -13,6 +13,8 @@
 
 #include "engine_harness.h"
 
+using vdtest::rj;
+
 namespace {
 
 constexpr float kUntouched = -555.0f;
@@ -33,7 +35,6 @@ struct TrapRun {
   }
 };
 
-std::string rj(const std::string& s, std::size_t w) { return std::string(w - s.size(), ' ') + s; }
 const std::string kRule = "  " + std::string(68, '=');
 
 std::string classLine(int i, const char* observed, const char* expected) {
@@ -103,6 +104,16 @@ const PoissonCase kPoisson[] = {
     {"mean 1.5 ends one step back from a growing distance", 8, {1, 1}, 1.5, 0.873999970266595, 0.874217465798717,
      {1.25172076340916, 0.547001955000844, 0.159359897468836, 0.0348201364123625, 0.00608655963781673,
       0.00088660882374628, 0.000110699440798907, 1.20939134958467e-05}},
+    {"mean 1.2 ends by tolerance after a long walk", 6, {8, 2}, 1.2, 0.376499950885773, 0.376437997249461,
+     {8.23534868681514, 1.55030418805656, 0.194563150220434, 0.0183132541255436, 0.00137898785576517,
+      8.65314766612773e-05}},
+    {"mean 5 ends one step back from a growing distance", 20, {0, 0, 0, 2, 1, 2}, 5.0, 4.96500015258789,
+     4.96511423174428,
+     {0.174444899879982, 0.433059477261144, 0.716713456893737, 0.8896206057098, 0.883393288618898,
+      0.731007968797991, 0.518493525232141, 0.321790053986677, 0.177520851905013, 0.0881391056795921,
+      0.0397827884680123, 0.0164601292345044, 0.00628650339699467, 0.00222946359466592, 0.000737952472513695,
+      0.000228995883664569, 6.68802704315638e-05, 1.84478084943241e-05, 4.82070378890691e-06,
+      1.19673975237519e-06}},
 };
 
 class TrapeqPoisson : public ::testing::TestWithParam<PoissonCase> {};
@@ -179,6 +190,26 @@ TEST(Trapeq, BinomialReport) {
   };
   EXPECT_EQ(tail, expected);
   EXPECT_EQ(r.lines[8], "   Mean No. of Captures per individual =    2.2571");
+}
+
+TEST(Trapeq, BinomialWithThreeSamplingTimes) {
+  // Mean 1.7 over 3 times: ratio 0.567. R: the iteration P = A (1 - Q^3) ends at
+  // 0.492680412429151 (root 0.492673894732723); EX = DEN dbinom(i, 3, P), the class 3 row
+  // with Q^0 = 1 and 0! = 1.
+  TrapRun r(3, {10, 6, 4});
+  EXPECT_EQ(r.den, 20.0f);
+  EXPECT_NEAR(r.xxbar, 1.7, 1e-7);
+  EXPECT_NEAR(r.p6, 0.492680412429151, 1e-7);
+  EXPECT_NEAR(r.q6, 0.507319587570849, 1e-7);
+  EXPECT_NEAR(r.p6, 0.492673894732723, 1e-5);
+  const double ex[] = {7.60816299328403, 7.38862242498353, 2.39180563416598};
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(r.ex[i], ex[i], 1e-6 * ex[i]) << i;
+  for (int i = 3; i < 50; ++i) EXPECT_EQ(r.ex[i], kUntouched);
+  EXPECT_EQ(r.xm, kUntouched);
+  EXPECT_TRUE(r.report.contains("     Estimated P =  0.49268"));
+  EXPECT_TRUE(r.report.contains("     Estimated Q =  0.50732"));
+  EXPECT_TRUE(r.report.contains("   For a total of      3 sampling times."));
+  EXPECT_TRUE(r.report.contains(classLine(3, "4.", "2.39")));
 }
 
 TEST(Trapeq, NoAnimalsEndsWithoutHanging) {

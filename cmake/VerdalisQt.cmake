@@ -1,0 +1,21 @@
+# verdalis_autogen_follows_sources(TARGET)
+# A library whose sources come from a CONFIGURE_DEPENDS glob gets new files on the next
+# build, but Qt's moc step of an existing build tree only re-runs for files it already
+# knew. Making the moc step depend on every source and its header means a new file is
+# always newer than the step's stamp, so it is scanned.
+function(verdalis_autogen_follows_sources TARGET)
+  get_target_property(sources ${TARGET} SOURCES)
+  get_target_property(folder ${TARGET} SOURCE_DIR)
+  set(files)
+  foreach(source IN LISTS sources)
+    if(NOT IS_ABSOLUTE ${source})
+      set(source ${folder}/${source})
+    endif()
+    list(APPEND files ${source})
+    string(REGEX REPLACE "\\.cpp$" ".h" header ${source})
+    if(NOT header STREQUAL source AND EXISTS ${header})
+      list(APPEND files ${header})
+    endif()
+  endforeach()
+  set_property(TARGET ${TARGET} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${files})
+endfunction()

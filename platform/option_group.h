@@ -1,0 +1,61 @@
+#pragma once
+// A captioned group of radio buttons whose selection stands for a 32-bit code.
+//
+//     auto* g = new vp::OptionGroup("Sampling", {"With Replacement", "Without Replacement"},
+//                                   {2, 1}, 1, this);   // codes per item, default item 1
+//     connect(g, &vp::OptionGroup::chosen, this, [](int code) { ... });
+//
+// A click of the user and a code set by the program (from an input file) take the same
+// road: `choose` selects the item, stores the code and emits `chosen`, so labels and
+// controls that follow the option are switched the same way in both cases.
+// Without a code table the codes are item index + 1 (a confidence group: 1, 2, 3).
+#include <QGroupBox>
+#include <QStringList>
+#include <QVector>
+#include <cstdint>
+#include <optional>
+
+class QButtonGroup;
+class QRadioButton;
+
+namespace vp {
+
+class OptionGroup : public QGroupBox {
+  Q_OBJECT
+ public:
+  OptionGroup(const QString& caption, const QStringList& items, const QVector<std::int32_t>& codes,
+              int defaultItem, QWidget* parent = nullptr);
+
+  // The code of the selected item.
+  std::int32_t code() const { return codes_.value(index_); }
+  int index() const { return index_; }
+  int defaultIndex() const { return default_; }
+  int count() const { return static_cast<int>(codes_.size()); }
+  QString itemText(int index) const;
+  QRadioButton* button(int index) const;
+  // The item of a code, or nothing when no item has it.
+  std::optional<int> indexOf(std::int32_t code) const;
+
+  // Selects item `index` (out of range: nothing happens, returns false) and emits `chosen`.
+  bool choose(int index);
+  // Selects the item of `code` as `choose` does; false (and no change) for an unknown code.
+  bool chooseCode(std::int32_t code);
+  // Back to the default item, without emitting `chosen` (the window's show sets defaults).
+  void reset();
+
+ signals:
+  void chosen(std::int32_t code);
+
+ private:
+  void select(int index);
+
+  QVector<std::int32_t> codes_;
+  QButtonGroup* buttons_ = nullptr;
+  int index_ = 0;
+  int default_ = 0;
+};
+
+// Codes 1..n for n items.
+QVector<std::int32_t> sequentialCodes(int n);
+
+}  // namespace vp

@@ -1,0 +1,399 @@
+#include "procedure_window.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QShowEvent>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "dialogs.h"
+#include "failure.h"
+#include "folders.h"
+#include "form_help.h"
+#include "input_file.h"
+#include "notice.h"
+#include "number_read.h"
+#include "report_output.h"
+#include "version.h"
+#include "window_registry.h"
+
+namespace vw {
+
+namespace {
+
+// Ends a load whose value was refused with the window's own message (already shown).
+struct LoadRefused {};
+
+// An engine run that returned without results (its report could not be written).
+struct EngineRunFailed {};
+
+QPushButton* button(QWidget* parent, const char* name, const QString& text, const QString& hint = QString()) {
+  auto* b = new QPushButton(text, parent);
+  b->setObjectName(QString::fromLatin1(name));
+  b->setAutoDefault(false);
+  if (!hint.isEmpty()) b->setToolTip(hint);
+  return b;
+}
+
+}  // namespace
+
+ProcedureWindow::ProcedureWindow(Identity identity, QWidget* parent)
+    : QDialog(parent), identity_(std::move(identity)) {
+  setObjectName(QString::fromLatin1(identity_.className));
+  // Every close frees the window: nothing typed survives to the next opening.
+  setAttribute(Qt::WA_DeleteOnClose, true);
+  buildFrame();
+}
+
+ProcedureWindow::~ProcedureWindow() = default;
+
+void ProcedureWindow::buildFrame() {
+  auto* grid = new QGridLayout(this);
+
+  Label1 = new QLabel(QStringLiteral("Label"), this);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  FMTEdit = new vp::TextField(identity_.studyText, this);
+  FMTEdit->setObjectName(QStringLiteral("FMTEdit"));
+  FMTEdit->setTypedLimit(kStudyTitleLength);
+  FMTEdit->setToolTip(identity_.studyHint);
+  Label1->setBuddy(FMTEdit);
+  grid->addWidget(Label1, 0, 0);
+  grid->addWidget(FMTEdit, 0, 1, 1, 2);
+
+  inputLayout_ = new QFormLayout;
+  optionLayout_ = new QVBoxLayout;
+  grid->addLayout(inputLayout_, 1, 0, 1, 2);
+  grid->addLayout(optionLayout_, 1, 2);
+
+  auto* buttons = new QHBoxLayout;
+  if (!identity_.inputFile.isEmpty()) {
+    OpenBitBtn1 = button(this, "OpenBitBtn1", QStringLiteral("Open Data File"),
+                         QStringLiteral("Inputs a text tab delimited file."));
+    SaveInputBitBtn1 = button(this, "SaveInputBitBtn1", QStringLiteral("Save Input Data"),
+                              QStringLiteral("Saves input data to a tab delimited text file."));
+    buttons->addWidget(OpenBitBtn1);
+    buttons->addWidget(SaveInputBitBtn1);
+    connect(OpenBitBtn1, &QPushButton::clicked, this, [this] { OpenBitBtn1Click(); });
+    connect(SaveInputBitBtn1, &QPushButton::clicked, this, [this] { SaveInputBitBtn1Click(); });
+  }
+  RunBitBtn1 = button(this, "RunBitBtn1", QStringLiteral("Run Program"));
+  SaveBitBtn1 = button(this, "SaveBitBtn1", QStringLiteral("Save Output "));
+  PrintBitBtn1 = button(this, "PrintBitBtn1", QStringLiteral("Print"));
+  HelpButton = button(this, "HelpButton", QStringLiteral("Help"));
+  MainMenuBitBtn1 = button(this, "MainMenuBitBtn1", QStringLiteral("Main Menu"));
+  for (QPushButton* b : {RunBitBtn1, SaveBitBtn1, PrintBitBtn1, HelpButton, MainMenuBitBtn1}) buttons->addWidget(b);
+  connect(RunBitBtn1, &QPushButton::clicked, this, [this] { RunBitBtn1Click(); });
+  connect(SaveBitBtn1, &QPushButton::clicked, this, [this] { SaveBitBtn1Click(); });
+  connect(PrintBitBtn1, &QPushButton::clicked, this, [this] { PrintBitBtn1Click(); });
+  connect(HelpButton, &QPushButton::clicked, this, [this] { HelpButtonClick(); });
+  connect(MainMenuBitBtn1, &QPushButton::clicked, this, [this] { MainMenuBitBtn1Click(); });
+  grid->addLayout(buttons, 2, 0, 1, 3);
+
+  Panel2 = new vp::ResultPanel(this);
+  Panel2->setObjectName(QStringLiteral("Panel2"));
+  grid->addWidget(Panel2, 3, 0, 1, 3);
+  resultArea_ = new QVBoxLayout;
+  grid->addLayout(resultArea_, 4, 0, 1, 3);
+}
+
+// ---- declaring ------------------------------------------------------------------------
+
+void ProcedureWindow::connectInput(vp::TextField* field) {
+  connect(field, &vp::TextField::changed, this, [this] { clearResults(); });
+}
+
+vp::NumberField* ProcedureWindow::addInput(const char* name, const QString& caption, vp::NumberField::Kind kind,
+                                           int decimals) {
+  auto* field = new vp::NumberField(kind, decimals, this);
+  field->setObjectName(QString::fromLatin1(name));
+  auto* l = new QLabel(caption, this);
+  l->setBuddy(field);
+  inputLayout_->addRow(l, field);
+  connectInput(field);
+  return field;
+}
+
+vp::NumberField* ProcedureWindow::resultField(const char* name, int decimals) {
+  auto* field = new vp::NumberField(vp::NumberField::Decimal, decimals, this);
+  field->setObjectName(QString::fromLatin1(name));
+  field->setReadOnly(true);
+  field->setFocusPolicy(Qt::NoFocus);
+  results_.push_back(field);
+  return field;
+}
+
+void ProcedureWindow::addResultRow(QWidget* caption, const std::vector<QWidget*>& widgets) {
+  auto* row = new QHBoxLayout;
+  if (caption) row->addWidget(caption);
+  for (QWidget* w : widgets) row->addWidget(w);
+  row->addStretch(1);
+  resultArea_->addLayout(row);
+}
+
+QLabel* ProcedureWindow::label(const char* name, const QString& text, bool navy) {
+  auto* l = new QLabel(text, this);
+  l->setObjectName(QString::fromLatin1(name));
+  if (navy) {
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    l->setPalette(p);
+  }
+  return l;
+}
+
+vp::OptionGroup* ProcedureWindow::addOptions(const char* name, const QString& caption, const QStringList& items,
+                                             const QVector<std::int32_t>& codes, int defaultItem) {
+  auto* group = new vp::OptionGroup(caption, items, codes, defaultItem, this);
+  group->setObjectName(QString::fromLatin1(name));
+  optionLayout_->addWidget(group);
+  options_.push_back(group);
+  connect(group, &vp::OptionGroup::chosen, this, [this, group] {
+    optionChosen(group);
+    clearAfterOption(group);
+  });
+  return group;
+}
+
+vp::OptionGroup* ProcedureWindow::addConfidenceOptions(const char* name) {
+  return addOptions(name, QStringLiteral("Confidence Limits"),
+                    {QStringLiteral("90 %"), QStringLiteral("95 %"), QStringLiteral("99 %")}, {1, 2, 3}, 1);
+}
+
+vp::NumberField* ProcedureWindow::addSizeField(const char* name, const QString& caption, int lo, int hi,
+                                               const QString& rangeMessage, const QString& clickMessage) {
+  auto* field = addInput(name, caption, vp::NumberField::Whole);
+  sizes_.push_back({field, lo, hi, rangeMessage, clickMessage, {}});
+  connect(field, &vp::TextField::exited, this, [this, field] { sizeExit(field); });
+  return field;
+}
+
+ProcedureWindow::Size* ProcedureWindow::sizeOf(const vp::NumberField* field) {
+  for (Size& s : sizes_)
+    if (s.field == field) return &s;
+  return nullptr;
+}
+
+const ProcedureWindow::Size* ProcedureWindow::sizeOf(const vp::NumberField* field) const {
+  return const_cast<ProcedureWindow*>(this)->sizeOf(field);
+}
+
+std::optional<std::int32_t> ProcedureWindow::sizeInRange(vp::NumberField* field) const {
+  const Size* s = sizeOf(field);
+  const auto n = field->int32();
+  if (!s || !n || *n < s->lo || *n > s->hi) return std::nullopt;
+  return n;
+}
+
+void ProcedureWindow::sizeExit(vp::NumberField* field) {
+  Size* s = sizeOf(field);
+  if (!s) return;
+  const auto n = sizeInRange(field);
+  for (DataTable* t : s->tables) t->setDataRows(n ? *n : s->hi);
+  if (!n) vp::showError(this, s->rangeMessage);
+}
+
+DataTable* ProcedureWindow::addTable(const char* name, const QStringList& headers, int maxRows, vp::NumberField* size) {
+  auto* table = new DataTable(headers, maxRows, this);
+  table->setObjectName(QString::fromLatin1(name));
+  inputLayout_->addRow(table);
+  Size* s = size ? sizeOf(size) : nullptr;
+  if (s) s->tables.push_back(table);
+  connect(table, &QTableWidget::cellClicked, this, [this, size] {
+    clearResults();
+    if (size && !sizeInRange(size)) vp::showError(this, sizeOf(size)->clickMessage);
+  });
+  return table;
+}
+
+std::optional<double> ProcedureWindow::readReal(const DataTable* table, int row, int column) {
+  const auto v = vp::strictReal(table->cell(row, column));
+  if (v) return v.value;
+  vs::showFailure(this, v.error);
+  return std::nullopt;
+}
+
+std::optional<std::int64_t> ProcedureWindow::readInteger(const DataTable* table, int row, int column) {
+  const auto v = vp::strictInt64(table->cell(row, column));
+  if (v) return v.value;
+  vs::showFailure(this, v.error);
+  return std::nullopt;
+}
+
+// ---- texts ------------------------------------------------------------------------------
+
+QString ProcedureWindow::helpTopic() const {
+  const auto* c = vs::findWindowClass(QString::fromLatin1(identity_.className));
+  return c ? QString::fromLatin1(c->helpTopic) : QString();
+}
+
+QString ProcedureWindow::reportName() const {
+  const auto* c = vs::findWindowClass(QString::fromLatin1(identity_.className));
+  return c ? QString::fromLatin1(c->reportName) : QString();
+}
+
+QString ProcedureWindow::studyTitle() const {
+  return (FMTEdit->text() + QString(kStudyTitleLength, QLatin1Char(' '))).left(kStudyTitleLength);
+}
+
+QString ProcedureWindow::engineErrorText(const QString& libraryFile) {
+  return QStringLiteral("Unknown error occurred in file ") + libraryFile +
+         QStringLiteral(". \r\rRe-installing Verdalis may fix this problem.");
+}
+
+QString ProcedureWindow::inputFormatText() {
+  return QStringLiteral(
+             "Incorrect data input format! \r\rSee SAMPLE data input files for correct format of ASCII input "
+             "files. Sample data files were installed in folder: \r\r") +
+         vs::GetDataFolder();
+}
+
+// ---- show, results --------------------------------------------------------------------
+
+void ProcedureWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) FormShow();
+}
+
+void ProcedureWindow::FormShow() {
+  setWindowTitle(identity_.title + QStringLiteral(",  ") + vs::VersionLabel());
+  FMTEdit->setFocus();
+  for (vp::OptionGroup* g : options_) g->reset();
+  showDefaults();
+  if (!identity_.inputFile.isEmpty()) {
+    openFolder_ = vs::GetDataFolder();
+    saveFolder_ = vs::GetDefaultFolder();
+  }
+}
+
+void ProcedureWindow::clearResults() {
+  for (vp::NumberField* f : results_) f->setValue(0.0);
+  resultsCleared();
+}
+
+// ---- run ------------------------------------------------------------------------------
+
+void ProcedureWindow::RunBitBtn1Click() { runOnce(); }
+
+Check ProcedureWindow::refuse(QWidget* field, const QString& message) {
+  vp::showError(this, message);
+  if (field) field->setFocus();
+  return Check::Stop;
+}
+
+Check ProcedureWindow::notValid(QWidget* field, const QString& message) {
+  vp::showError(this, message);
+  if (field) field->setFocus();
+  return Check::NotValid;
+}
+
+void ProcedureWindow::warning(const QString& message) { vp::showWarning(this, message); }
+
+void ProcedureWindow::callEngine(const QString& libraryFile,
+                                 const std::function<void(const QString&, const QString&)>& call,
+                                 const std::function<void()>& show) {
+  // Refuses, with its own message, a default folder where no report can be written.
+  const auto report = vs::ReportPathForRun(this);
+  if (!report) return;
+  const QString title = studyTitle();
+  vp::WaitingPanel waiting(Panel2, identity_.waitText);
+  try {
+    call(*report, title);
+    if (verdalis_last_run_failed()) throw EngineRunFailed{};
+    show();
+    waiting.done();
+  } catch (...) {
+    vp::showMessage(this, engineErrorText(libraryFile));
+  }
+}
+
+// ---- input files ----------------------------------------------------------------------
+
+void ProcedureWindow::loadCode(vp::OptionGroup* group, std::int32_t code, const QString& message) {
+  if (group->chooseCode(code)) return;
+  vp::showError(this, message);
+  throw LoadRefused{};
+}
+
+void ProcedureWindow::loadSize(vp::NumberField* field, std::int64_t n) {
+  field->setValue(n);
+  Size* s = sizeOf(field);
+  if (!s) return;
+  const auto inRange = sizeInRange(field);
+  for (DataTable* t : s->tables) t->setDataRows(inRange ? *inRange : s->hi);
+  if (inRange) return;
+  vp::showError(this, s->rangeMessage);
+  throw LoadRefused{};
+}
+
+void ProcedureWindow::OpenBitBtn1Click() {
+  if (identity_.inputFile.isEmpty()) return;
+  vp::FileRequest request;
+  request.caption = QStringLiteral("Open Data File");
+  request.initialFolder = openFolder_;
+  request.fileName = identity_.inputFile;
+  request.filters = {QStringLiteral("Data input files (*.in)"), QStringLiteral("All files (*)")};
+  request.defaultSuffix = QStringLiteral("in");
+  const auto chosen = vp::askOpenFile(this, request);
+  if (!chosen) return;
+
+  QFile file(*chosen);
+  if (!file.open(QIODevice::ReadOnly)) {
+    vs::showFailure(this, QStringLiteral("Cannot open file \"%1\". %2").arg(*chosen, file.errorString()));
+    return;
+  }
+  DataReader in(file.readAll());
+  file.close();
+  prepareLoad();
+  try {
+    FMTEdit->setText(in.line());
+    readInputFile(in);
+  } catch (const InputFormatError&) {
+    vp::showMessage(this, inputFormatText());
+  } catch (const LoadRefused&) {
+    // The window's own message has been shown.
+  }
+  // Results never stand beside inputs that did not produce them, after a fault too.
+  clearResults();
+}
+
+void ProcedureWindow::SaveInputBitBtn1Click() {
+  if (identity_.inputFile.isEmpty()) return;
+  vp::FileRequest request;
+  request.caption = QStringLiteral("Save Input Data");
+  request.initialFolder = saveFolder_;
+  request.fileName = identity_.inputFile;
+  request.filters = {QStringLiteral("Data input file (*.in)"), QStringLiteral("All files (*)")};
+  request.defaultSuffix = QStringLiteral("in");
+  request.confirmOverwrite = true;
+  const auto chosen = vp::askSaveFile(this, request);
+  if (!chosen) return;
+
+  DataWriter out;
+  out.line(FMTEdit->text());
+  writeInputFile(out);
+  QSaveFile file(*chosen);
+  if (!file.open(QIODevice::WriteOnly) || file.write(out.content()) != out.content().size() || !file.commit()) {
+    vs::showFailure(this, QStringLiteral("Cannot write file \"%1\". %2").arg(*chosen, file.errorString()));
+    return;  // the default folder stays where it was
+  }
+  saveFolder_ = vs::folderOf(QFileInfo(*chosen).absoluteFilePath());
+  vs::SetDefaultFolder(saveFolder_);
+}
+
+// ---- the other buttons ------------------------------------------------------------------
+
+void ProcedureWindow::SaveBitBtn1Click() { vs::SaveOutput(this, reportName()); }
+
+void ProcedureWindow::PrintBitBtn1Click() { vs::PrintOutput(this); }
+
+void ProcedureWindow::HelpButtonClick() { vs::ShowHelp(this, helpTopic()); }
+
+void ProcedureWindow::MainMenuBitBtn1Click() { close(); }
+
+}  // namespace vw

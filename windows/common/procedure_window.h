@@ -1,0 +1,242 @@
+#pragma once
+// The procedure window: what every window of the program does the same way.
+//
+// A window is a short description plus the logic that is its own. It derives from
+// `EngineWindow<Binding>` (the typed call of its engine, windows/bindings/), and in its
+// constructor declares its fields, options and results with the `add...` helpers. It
+// then implements:
+//   readInput(call)     fields (and tables) into the engine's arguments, option codes too
+//   validateInput(call) its checks in order: `refuse(field, text)` stops the run,
+//                       `notValid(field, text)` lets the warnings run and then stops
+//   warn(call, check)   warnings that do not stop the run
+//   showResults(call)   the engine's results into the result fields
+// and, where it has them, `optionChosen` (labels that follow an option), `showDefaults`
+// (more of the show), `resultsCleared` (result tables, charts) and the input-file layout
+// (`readInputFile`, `writeInputFile`).
+//
+// The base runs every flow: the show (caption, focus, option defaults, dialog folders),
+// clearing the results on every input change, option change and successful load, "Run
+// Program" (zeroed arguments, validation, warnings, report path, wait panel, the engine
+// call in its error trap), "Open Data File", "Save Input Data", "Save Output ", "Print",
+// "Help" and "Main Menu". docs/architecture.md, "Writing a window", walks through the
+// Petersen window as the example.
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "data_table.h"
+#include "fields.h"
+#include "option_group.h"
+#include "result_panel.h"
+
+class QFormLayout;
+class QGridLayout;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+
+namespace vw {
+
+class DataReader;
+class DataWriter;
+
+// The outcome of a window's checks.
+enum class Check {
+  Valid,     // run
+  Stop,      // a check failed: end the run at once
+  NotValid,  // a check failed: show the warnings, then end the run
+};
+
+class ProcedureWindow : public QDialog {
+  Q_OBJECT
+ public:
+  struct Identity {
+    const char* className;  // "TFormPetersen": the window table gives its help topic and report name
+    QString title;          // caption before ",  " and the version
+    QString studyHint = QStringLiteral("Enter a descriptive label for the study.");
+    QString studyText = QStringLiteral("Study Name");
+    QString inputFile;      // preset input file name ("Schnabel.in"); empty: no input file
+    QString waitText;       // wait panel text during the engine call; empty: no wait panel
+  };
+
+  static constexpr int kStudyTitleLength = 72;
+
+  ProcedureWindow(Identity identity, QWidget* parent);
+  ~ProcedureWindow() override;
+
+  // Controls every window has (the input-file buttons only where it has an input file).
+  QLabel* Label1 = nullptr;
+  vp::TextField* FMTEdit = nullptr;
+  QPushButton* OpenBitBtn1 = nullptr;
+  QPushButton* SaveInputBitBtn1 = nullptr;
+  QPushButton* RunBitBtn1 = nullptr;
+  QPushButton* SaveBitBtn1 = nullptr;
+  QPushButton* PrintBitBtn1 = nullptr;
+  QPushButton* MainMenuBitBtn1 = nullptr;
+  QPushButton* HelpButton = nullptr;
+  vp::ResultPanel* Panel2 = nullptr;
+
+  // Handlers, public so that tests run them as the buttons do.
+  void FormShow();
+  void RunBitBtn1Click();
+  void OpenBitBtn1Click();
+  void SaveInputBitBtn1Click();
+  void SaveBitBtn1Click();
+  void PrintBitBtn1Click();
+  void HelpButtonClick();
+  void MainMenuBitBtn1Click();
+  // Every result field := 0, then the window's own `resultsCleared`.
+  void clearResults();
+
+  const Identity& identity() const { return identity_; }
+  QString helpTopic() const;
+  QString reportName() const;
+  // The study title of a run: the text of FMTEdit padded with blanks or cut to 72.
+  QString studyTitle() const;
+  // The library file name named by the engine error box.
+  virtual QString libraryFile() const = 0;
+  // "Unknown error occurred in file " + file + ". \r\rRe-installing Verdalis may fix this problem."
+  static QString engineErrorText(const QString& libraryFile);
+  // "Incorrect data input format! ..." followed by the data folder.
+  static QString inputFormatText();
+
+ protected:
+  // ---- declaring the window (constructor) ----
+  // An input field in the input area, its label before it. Its changes clear the results.
+  vp::NumberField* addInput(const char* name, const QString& label, vp::NumberField::Kind kind, int decimals = 0);
+  // A result field (read only, shows 0 until a run); place it with addResultRow.
+  vp::NumberField* resultField(const char* name, int decimals);
+  // A row of the result area: a caption widget, then the widgets in order.
+  void addResultRow(QWidget* caption, const std::vector<QWidget*>& widgets);
+  // A label, navy for equation references.
+  QLabel* label(const char* name, const QString& text, bool navy = false);
+  // An option group in the option column. Codes per item (empty: 1, 2, 3 ...).
+  vp::OptionGroup* addOptions(const char* name, const QString& caption, const QStringList& items,
+                              const QVector<std::int32_t>& codes, int defaultItem);
+  // A confidence group "90 %", "95 %", "99 %" with codes 1, 2, 3, default 95 %.
+  vp::OptionGroup* addConfidenceOptions(const char* name = "RadioGroup2");
+  // A whole-number size field (the number of samples, classes ...) with its range: on
+  // leaving it the tables that follow it get its rows, or their maximum and
+  // `rangeMessage` when it is out of range; a click into one of those tables while it is
+  // out of range shows `clickMessage`.
+  vp::NumberField* addSizeField(const char* name, const QString& label, int lo, int hi, const QString& rangeMessage,
+                                const QString& clickMessage);
+  // A data table in the input area; with `size`, its rows follow that size field. A
+  // click into it clears the results.
+  DataTable* addTable(const char* name, const QStringList& headers, int maxRows, vp::NumberField* size = nullptr);
+  // The size field's value when it lies in its range.
+  std::optional<std::int32_t> sizeInRange(vp::NumberField* size) const;
+  QFormLayout* inputLayout() const { return inputLayout_; }
+  QVBoxLayout* optionLayout() const { return optionLayout_; }
+  QVBoxLayout* resultArea() const { return resultArea_; }
+
+  // ---- what a window adds of its own ----
+  virtual void showDefaults() {}
+  // After an option was chosen (by the user or from a file): labels and controls that
+  // follow it. The results are cleared afterwards by `clearAfterOption`.
+  virtual void optionChosen(vp::OptionGroup* group) {}
+  // Which results an option change clears: all of them unless a window says otherwise.
+  virtual void clearAfterOption(vp::OptionGroup* group) { clearResults(); }
+  virtual void resultsCleared() {}
+  // Input file layout after the title line; the reader throws on a format fault.
+  virtual void readInputFile(DataReader& in) {}
+  virtual void writeInputFile(DataWriter& out) {}
+  // Before a load reads values (for example "0" into a data column).
+  virtual void prepareLoad() {}
+
+  // ---- the run ----
+  // Runs one "Run Program" (EngineWindow implements it).
+  virtual void runOnce() = 0;
+  // An error box, focus to `field`; the run stops.
+  Check refuse(QWidget* field, const QString& message);
+  // An error box, focus to `field`; warnings still run, then the run stops.
+  Check notValid(QWidget* field, const QString& message);
+  // A warning box; the run goes on.
+  void warning(const QString& message);
+  // The report path, the wait panel and the engine call in its error trap: `call`
+  // calls the engine, `show` puts its results into the window. A failure of either, or
+  // an engine run that ended without results, shows the engine error box.
+  void callEngine(const QString& libraryFile, const std::function<void(const QString& report, const QString& title)>& call,
+                  const std::function<void()>& show);
+
+  // Strict cell reads of a run: a text that is not such a number shows the conversion
+  // error box ("'x' is not a valid floating point value", "... integer value") and
+  // gives nothing; the run then ends before any check.
+  std::optional<double> readReal(const DataTable* table, int row, int column);
+  std::optional<std::int64_t> readInteger(const DataTable* table, int row, int column);
+
+  // ---- loading from a file ----
+  // A loaded size: the field shows it and its tables get its rows; a size out of range
+  // shows the field's range message and ends the load (no row beyond the maximum is read).
+  void loadSize(vp::NumberField* size, std::int64_t n);
+  // A loaded option code: selects its item as the user would; a code with no item shows
+  // `message` and ends the load.
+  void loadCode(vp::OptionGroup* group, std::int32_t code, const QString& message);
+
+ private:
+  void buildFrame();
+  void connectInput(vp::TextField* field);
+
+  Identity identity_;
+  std::vector<vp::NumberField*> results_;
+  std::vector<vp::OptionGroup*> options_;
+  struct Size {
+    vp::NumberField* field;
+    int lo, hi;
+    QString rangeMessage, clickMessage;
+    std::vector<DataTable*> tables;
+  };
+  std::vector<Size> sizes_;
+  Size* sizeOf(const vp::NumberField* field);
+  const Size* sizeOf(const vp::NumberField* field) const;
+  void sizeExit(vp::NumberField* field);
+  QFormLayout* inputLayout_ = nullptr;
+  QVBoxLayout* optionLayout_ = nullptr;
+  QVBoxLayout* resultArea_ = nullptr;
+  QString openFolder_;
+  QString saveFolder_;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+};
+
+// The run of a window whose engine binding is `Engine` (vb::MRTWO, ...): zeroed
+// arguments, read, checks, warnings, the call in its trap, the results.
+template <class Engine>
+class EngineWindow : public ProcedureWindow {
+ public:
+  using ProcedureWindow::ProcedureWindow;
+  QString libraryFile() const override { return QString::fromLatin1(Engine::kLibraryFile); }
+
+ protected:
+  // Fields and tables into the arguments; false when a table cell did not convert (the
+  // conversion error box has been shown) and the run must end.
+  virtual bool readInput(Engine& call) = 0;
+  virtual Check validateInput(const Engine& call) = 0;
+  virtual void warn(const Engine& call, Check check) {}
+  virtual void showResults(const Engine& call) = 0;
+
+ private:
+  void runOnce() final {
+    Engine call{};
+    if (!readInput(call)) return;
+    const Check check = validateInput(call);
+    if (check == Check::Stop) return;
+    warn(call, check);
+    if (check != Check::Valid) return;
+    callEngine(
+        libraryFile(),
+        [&](const QString& report, const QString& title) {
+          call.call(report.toLocal8Bit().toStdString(), title.toLocal8Bit().toStdString());
+        },
+        [&] { showResults(call); });
+  }
+};
+
+}  // namespace vw

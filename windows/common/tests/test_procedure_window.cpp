@@ -1,0 +1,441 @@
+// The window base's flows through a small window made for these tests: a size field
+// with a table that follows it, a decimal scalar and a confidence code, all kept in an
+// input file; its "engine" writes a one-line report and returns scale * sum of the
+// table's first N values.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <array>
+#include <fstream>
+
+#include "dialogs.h"
+#include "folders.h"
+#include "input_file.h"
+#include "procedure_window.h"
+#include "report_output.h"
+#include "shell_test_support.h"
+
+using vs::testing::Profile;
+
+namespace {
+
+const QString kRange = QStringLiteral("Number of samples must be between 2 and 10.");
+const QString kClick = QStringLiteral("You must enter the Number of Samples (2-10) before entering data.");
+const QString kCode = QStringLiteral("The confidence code must be 1, 2 or 3.");
+
+// The engine side of the fixture.
+struct SumEngine {
+  static constexpr const char* kLibraryFile = "SUMTEST.DLL";
+  static constexpr int kExtent = 10;
+  std::int32_t N = 0;
+  std::array<float, kExtent> X{};
+  float SCALE = 0;
+  std::int32_t LCL = 0;
+  float TOTAL = 0;
+  void call(const std::string& report, const std::string& title) {
+    std::ofstream out(report, std::ios::binary);
+    if (!out) throw std::runtime_error("no report");
+    const int n = std::clamp<int>(N, 0, kExtent);
+    double sum = 0;
+    for (int i = 0; i < n; ++i) sum += X[i];
+    TOTAL = static_cast<float>(SCALE * sum);
+    out << title << "\r\n" << "TOTAL " << TOTAL << " LCL " << LCL << "\r\n";
+  }
+};
+
+class TFormSumTest : public vw::EngineWindow<SumEngine> {
+ public:
+  explicit TFormSumTest(QWidget* parent = nullptr)
+      : EngineWindow({.className = "TFormSchnabel",  // any class of the window table
+                      .title = QStringLiteral("Sum Test"),
+                      .studyHint = QStringLiteral("Enter a descriptive label for the study."),
+                      .studyText = QStringLiteral("Study Name"),
+                      .inputFile = QStringLiteral("SumTest.in"),
+                      .waitText = QStringLiteral("Computing ... please wait")},
+                     parent) {
+    NNum = addSizeField("NNum", QStringLiteral("Number of samples"), 2, 10, kRange, kClick);
+    ScaleNum = addInput("ScaleNum", QStringLiteral("Scale"), vp::NumberField::Decimal, 3);
+    Table = addTable("AdvStringGrid1", {QStringLiteral("Value")}, SumEngine::kExtent, NNum);
+    RadioGroup2 = addConfidenceOptions();
+    TotalNum = resultField("TotalNum", 2);
+    addResultRow(label("LabelTotal", QStringLiteral("Total")), {TotalNum});
+  }
+  vp::NumberField* NNum;
+  vp::NumberField* ScaleNum;
+  vw::DataTable* Table;
+  vp::OptionGroup* RadioGroup2;
+  vp::NumberField* TotalNum;
+
+ protected:
+  bool readInput(SumEngine& call) override {
+    call.LCL = RadioGroup2->code();
+    call.N = NNum->int32().value_or(0);
+    call.SCALE = static_cast<float>(ScaleNum->value());
+    Table->zeroBlankCells();
+    for (int r = 1; r <= std::min(Table->dataRows(), SumEngine::kExtent); ++r) {
+      const auto v = readReal(Table, r, 1);
+      if (!v) return false;
+      call.X[r - 1] = static_cast<float>(*v);
+    }
+    return true;
+  }
+  vw::Check validateInput(const SumEngine&) override {
+    if (!sizeInRange(NNum)) return refuse(NNum, kRange);
+    return vw::Check::Valid;
+  }
+  void showResults(const SumEngine& call) override { TotalNum->setValue(static_cast<double>(call.TOTAL)); }
+  void readInputFile(vw::DataReader& in) override {
+    loadSize(NNum, in.integerValue());
+    loadCode(RadioGroup2, static_cast<std::int32_t>(in.integerValue()), kCode);
+    ScaleNum->setValue(in.realValue());
+    for (int r = 1; r <= Table->dataRows(); ++r) {
+      in.integer();  // the row number
+      Table->setCell(r, 1, QString::number(in.real(), 'g', 15));
+      in.endLine();
+    }
+  }
+  void writeInputFile(vw::DataWriter& out) override {
+    out.value(NNum->whole(), QStringLiteral("...number of samples"));
+    out.value(std::int64_t{RadioGroup2->code()}, QStringLiteral("...% confidence limits  1=90, 2=95, 3=99"));
+    out.value(ScaleNum->value(), 3, QStringLiteral("...scale"));
+    for (int r = 1; r <= Table->dataRows(); ++r) out.row({QString::number(r), Table->cell(r, 1)});
+  }
+};
+
+void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+void type(QLineEdit* field, const QString& text) {
+  field->setFocus();
+  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+  if (text.isEmpty())
+    QTest::keyClick(field, Qt::Key_Delete);
+  else
+    QTest::keyClicks(field, text);
+}
+
+const QByteArray kSample =
+    "Creek samples\r\n"
+    "3\t...number of samples\r\n"
+    "3\t...% confidence limits  1=90, 2=95, 3=99\r\n"
+    "2.000\t...scale\r\n"
+    "1\t4\r\n"
+    "2\t5.5\r\n"
+    "3\t0.25\r\n";
+
+class WindowBase : public ::testing::Test {
+ protected:
+  void SetUp() override { open(); }
+  void TearDown() override {
+    if (w) w->close();
+    flushDeletes();
+  }
+  void open() {
+    if (w) w->close();
+    flushDeletes();
+    w = new TFormSumTest;
+    w->show();
+    // Leaving a field needs focus events, which only an active window gets.
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  }
+  QString file(const QString& name, const QByteArray& content) {
+    const QString path = profile.folder("data") + "/" + name;
+    vs::testing::writeAll(path, content);
+    return path;
+  }
+  void load(const QString& path) {
+    dialogs.fileAnswers.push_back(path);
+    QTest::mouseClick(w->OpenBitBtn1, Qt::LeftButton);
+  }
+  void save(const QString& path) {
+    dialogs.fileAnswers.push_back(path);
+    QTest::mouseClick(w->SaveInputBitBtn1, Qt::LeftButton);
+  }
+  void run() { QTest::mouseClick(w->RunBitBtn1, Qt::LeftButton); }
+  // Gives the window a result to lose.
+  void runSample() {
+    load(file("sample.in", kSample));
+    run();
+    ASSERT_EQ(w->TotalNum->text(), QStringLiteral("19.50"));  // 2 * (4 + 5.5 + 0.25)
+  }
+  struct Inputs {
+    QString title, n, scale;
+    std::int32_t code;
+    QStringList cells;
+    bool operator==(const Inputs&) const = default;
+  };
+  Inputs inputs() const {
+    Inputs in{w->FMTEdit->text(), w->NNum->text(), w->ScaleNum->text(), w->RadioGroup2->code(), {}};
+    for (int r = 1; r <= w->Table->dataRows(); ++r) in.cells << w->Table->cell(r, 1);
+    return in;
+  }
+
+  Profile profile;
+  vp::AnsweringDialogs dialogs;
+  QPointer<TFormSumTest> w;
+};
+
+TEST_F(WindowBase, ShowSetsCaptionFocusDefaultsAndDialogFolders) {
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("Sum Test,  Version 7.4"));
+  EXPECT_EQ(w->focusWidget(), w->FMTEdit);
+  EXPECT_EQ(w->OpenBitBtn1->toolTip(), QStringLiteral("Inputs a text tab delimited file."));
+  EXPECT_EQ(w->SaveInputBitBtn1->toolTip(), QStringLiteral("Saves input data to a tab delimited text file."));
+  dialogs.fileAnswers = {std::nullopt, std::nullopt};
+  QTest::mouseClick(w->OpenBitBtn1, Qt::LeftButton);
+  QTest::mouseClick(w->SaveInputBitBtn1, Qt::LeftButton);
+  ASSERT_EQ(dialogs.asked.size(), 2u);
+  EXPECT_EQ(dialogs.asked[0].file.initialFolder, vs::GetDataFolder());
+  EXPECT_EQ(dialogs.asked[0].file.fileName, QStringLiteral("SumTest.in"));
+  EXPECT_EQ(dialogs.asked[0].file.mode, vp::FileRequest::Mode::Open);
+  EXPECT_EQ(dialogs.asked[1].file.initialFolder, vs::GetDefaultFolder());
+  EXPECT_EQ(dialogs.asked[1].file.fileName, QStringLiteral("SumTest.in"));
+  EXPECT_TRUE(dialogs.asked[1].file.confirmOverwrite);
+}
+
+TEST_F(WindowBase, OpenFillsTheWindowAndClearsTheResults) {
+  runSample();
+  type(w->FMTEdit, "changed");  // typing the title does not clear results ...
+  w->TotalNum->setValue(99.0);  // ... so put one back to see the load clear it
+  load(file("sample.in", kSample));
+  EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join("|").toStdString();
+  EXPECT_EQ(inputs(), (Inputs{"Creek samples", "3", "2.000", 3, {"4", "5.5", "0.25"}}));
+  EXPECT_TRUE(w->RadioGroup2->button(2)->isChecked());
+  EXPECT_EQ(w->TotalNum->value(), 0);
+}
+
+TEST_F(WindowBase, SavedFileIsTheLayoutAndMovesTheDefaultFolder) {
+  load(file("sample.in", kSample));
+  const QString target = profile.folder("kept") + "/mine.in";
+  save(target);
+  EXPECT_EQ(vs::testing::readAll(target), kSample);
+  EXPECT_EQ(vs::GetDefaultFolder(), profile.root() + "/kept/");
+  // The next run's report goes there.
+  run();
+  EXPECT_TRUE(QFile::exists(profile.root() + "/kept/Verdalis.tmp"));
+}
+
+TEST_F(WindowBase, SaveThenReopenGivesTheSameInputsAndTheSameResults) {
+  type(w->FMTEdit, "Typed by hand");
+  type(w->NNum, "4");
+  QTest::keyClick(w->NNum, Qt::Key_Tab);  // leaves the size field: 4 rows
+  type(w->ScaleNum, "1.5");
+  for (int r = 1; r <= 4; ++r) w->Table->setCell(r, 1, QString::number(r * 10 + 1));
+  QTest::mouseClick(w->RadioGroup2->button(0), Qt::LeftButton, {}, QPoint(8, 5));
+  run();
+  const QString total = w->TotalNum->text();
+  EXPECT_EQ(total, QStringLiteral("156.00"));  // 1.5 * (11 + 21 + 31 + 41)
+  const Inputs typed = inputs();
+  const QString path = profile.folder("kept") + "/typed.in";
+  save(path);
+
+  open();
+  load(path);
+  Inputs reopened = inputs();
+  EXPECT_EQ(reopened.title, typed.title);
+  EXPECT_EQ(reopened.n, typed.n);
+  EXPECT_EQ(reopened.code, 1);
+  EXPECT_EQ(reopened.cells, typed.cells);
+  EXPECT_EQ(w->ScaleNum->value(), 1.5);
+  run();
+  EXPECT_EQ(w->TotalNum->text(), total);
+  EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+}
+
+TEST_F(WindowBase, BadFileKeepsWhatWasReadAndClearsTheResults) {
+  runSample();
+  struct Case {
+    const char* name;
+    QByteArray content;
+    Inputs expected;
+  };
+  const Case cases[] = {
+      {"letters_in_a_row", "Bad rows\r\n2\t...n\r\n1\t...code\r\n1.000\t...scale\r\n1\t7\r\n2\tx\r\n",
+       {"Bad rows", "2", "1.000", 1, {"7", "5.5"}}},  // row 2 keeps what it held
+      {"decimal_size", "Decimal size\r\n2.5\t...n\r\n", {"Decimal size", "3", "2.000", 3, {"4", "5.5", "0.25"}}},
+      {"comma_scale", "Comma\r\n2\r\n2\r\n1,5\r\n", {"Comma", "2", "2.000", 2, {"4", "5.5"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    load(file("sample.in", kSample));
+    w->TotalNum->setValue(5.0);
+    dialogs.asked.clear();
+    load(file("bad.in", c.content));
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{vp::lineBreaks(vw::ProcedureWindow::inputFormatText())});
+    EXPECT_EQ(dialogs.messages().back().kind, vp::MessageKind::Plain);
+    EXPECT_TRUE(dialogs.messageTexts().value(0).endsWith(vs::GetDataFolder()));
+    EXPECT_EQ(inputs(), c.expected);
+    EXPECT_EQ(w->TotalNum->value(), 0);
+  }
+}
+
+TEST_F(WindowBase, FileEndingEarlyReadsZerosAndCommentsAreSkipped) {
+  load(file("short.in", "Short\r\n2\t...n 77 99\r\n2\r\n3.25   ...scale\r\n1\t8\r\n"));
+  EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+  EXPECT_EQ(inputs(), (Inputs{"Short", "2", "3.250", 2, {"8", "0"}}));
+  // LF line ends read the same.
+  load(file("lf.in", "LF\n2\n1\n1\n1 3\n2 4\n"));
+  EXPECT_EQ(inputs(), (Inputs{"LF", "2", "1.000", 1, {"3", "4"}}));
+}
+
+TEST_F(WindowBase, SizeOrCodeOutOfRangeInAFileGivesTheWindowsOwnMessage) {
+  struct Case {
+    const char* name;
+    QByteArray content;
+    QString message;
+    int rows;
+  };
+  const Case cases[] = {
+      {"size_above", "Big\r\n11\r\n2\r\n1\r\n", kRange, 10},
+      {"size_below", "Small\r\n1\r\n2\r\n1\r\n", kRange, 10},
+      {"size_beyond_32_bits", "Huge\r\n4294967298\r\n2\r\n1\r\n", kRange, 10},
+      {"code_above", "Code\r\n3\r\n4\r\n1\r\n", kCode, 3},
+      {"code_zero", "Code\r\n3\r\n0\r\n1\r\n", kCode, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    runSample();
+    dialogs.asked.clear();
+    load(file("range.in", c.content));
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{c.message});
+    EXPECT_EQ(w->Table->dataRows(), c.rows);
+    EXPECT_EQ(w->RadioGroup2->code(), 3);  // a refused code leaves the option as it was
+    EXPECT_EQ(w->TotalNum->value(), 0);
+    dialogs.asked.clear();
+    run();  // a refused size is refused by the run as well
+    if (c.message == kRange) {
+      EXPECT_EQ(dialogs.messageTexts(), QStringList{kRange});
+    }
+  }
+}
+
+TEST_F(WindowBase, CancelledDialogsChangeNothing) {
+  runSample();
+  const Inputs before = inputs();
+  const QString folder = vs::GetDefaultFolder();
+  dialogs.fileAnswers = {std::nullopt, std::nullopt};
+  QTest::mouseClick(w->OpenBitBtn1, Qt::LeftButton);
+  QTest::mouseClick(w->SaveInputBitBtn1, Qt::LeftButton);
+  EXPECT_EQ(inputs(), before);
+  EXPECT_EQ(w->TotalNum->text(), QStringLiteral("19.50"));
+  EXPECT_EQ(vs::GetDefaultFolder(), folder);
+  EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+}
+
+TEST_F(WindowBase, FailedSaveLeavesTheDefaultFolder) {
+  const QString folder = vs::GetDefaultFolder();
+  save(profile.root() + "/no/such/folder/x.in");
+  ASSERT_EQ(dialogs.messages().size(), 1u);
+  EXPECT_EQ(dialogs.messages()[0].kind, vp::MessageKind::Error);
+  EXPECT_EQ(vs::GetDefaultFolder(), folder);
+}
+
+TEST_F(WindowBase, SizeFieldExitSetsTheRowsOrWarnsAndTableClicksClearResults) {
+  struct Case {
+    const char* typed;
+    int rows;
+    bool warned;
+  };
+  const Case cases[] = {{"4", 4, false}, {"12", 10, true}, {"1", 10, true}, {"2", 2, false}, {"", 10, true},
+                        {"9999999999", 10, true}, {"10", 10, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    dialogs.asked.clear();
+    type(w->NNum, c.typed);
+    QTest::keyClick(w->NNum, Qt::Key_Tab);
+    EXPECT_EQ(w->Table->dataRows(), c.rows);
+    EXPECT_EQ(dialogs.messageTexts(), c.warned ? QStringList{kRange} : QStringList{});
+  }
+  // Rows hidden and shown again keep what they held.
+  w->Table->setCell(7, 1, "70");
+  type(w->NNum, "3");
+  QTest::keyClick(w->NNum, Qt::Key_Tab);
+  type(w->NNum, "8");
+  QTest::keyClick(w->NNum, Qt::Key_Tab);
+  EXPECT_EQ(w->Table->cell(7, 1), "70");
+
+  runSample();
+  dialogs.asked.clear();
+  const QRect cell = w->Table->visualRect(w->Table->model()->index(0, 0));
+  QTest::mouseClick(w->Table->viewport(), Qt::LeftButton, {}, cell.center());
+  EXPECT_EQ(w->TotalNum->value(), 0);
+  EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+
+  w->NNum->setText("40");  // out of range: a click warns (and still clears)
+  QTest::mouseClick(w->Table->viewport(), Qt::LeftButton, {}, cell.center());
+  EXPECT_EQ(dialogs.messageTexts(), QStringList{kClick});
+}
+
+TEST_F(WindowBase, CellThatIsNotANumberEndsTheRunBeforeAnyCheck) {
+  load(file("sample.in", kSample));
+  w->Table->setCell(2, 1, "abc");
+  w->Table->setCell(3, 1, "");
+  run();
+  EXPECT_EQ(dialogs.messageTexts(), QStringList{QStringLiteral("'abc' is not a valid floating point value.")});
+  EXPECT_FALSE(QFile::exists(vs::ReportPathIn(vs::GetDefaultFolder())));
+  EXPECT_EQ(w->Table->cell(3, 1), "0");  // blanks were set to "0" first
+}
+
+TEST_F(WindowBase, EngineFailureShowsItsErrorAndKeepsTheWaitPanel) {
+  load(file("sample.in", kSample));
+  ASSERT_TRUE(QDir().mkpath(vs::ReportPathIn(vs::GetDefaultFolder())));  // the report cannot be written
+  run();
+  EXPECT_EQ(dialogs.messageTexts(),
+            QStringList{QStringLiteral("Unknown error occurred in file SUMTEST.DLL. \n\nRe-installing Verdalis may fix this problem.")});
+  EXPECT_EQ(w->TotalNum->value(), 0);
+  EXPECT_EQ(w->Panel2->text(), QStringLiteral("Computing ... please wait"));
+  ASSERT_TRUE(QDir(vs::ReportPathIn(vs::GetDefaultFolder())).removeRecursively());
+  run();
+  EXPECT_EQ(w->TotalNum->text(), QStringLiteral("19.50"));
+  EXPECT_EQ(w->Panel2->text(), QStringLiteral("Program Output"));
+  EXPECT_EQ(w->Panel2->colour(), w->palette().color(QPalette::Window));
+}
+
+TEST(InputFile, NumbersAreReadStrictly) {
+  struct Case {
+    const char* text;
+    bool integerOk;
+    std::int64_t integer;
+    bool realOk;
+    double real;
+  };
+  const Case cases[] = {
+      {"5\t...comment", true, 5, true, 5},  {"-12", true, -12, true, -12},  {"+3", true, 3, true, 3},
+      {"2.5", false, 0, true, 2.5},         {"1e3", false, 0, true, 1000},   {".5", false, 0, true, 0.5},
+      {"1,5", false, 0, false, 0},          {"abc", false, 0, false, 0},     {"", true, 0, true, 0},
+      {"   \r\n\r\n  7", true, 7, true, 7}, {"nan", false, 0, false, 0},     {"1e999", false, 0, false, 0},
+      // 33 characters: too long for an integer (32), not for a real (64).
+      {"123456789012345678901234567890123", false, 0, true, 1.23456789012345678901234567890123e32},
+      {"1.000000000000000000000000000000000000000000000000000000000000000", false, 0, false, 0},  // 65
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    vw::DataReader a{QByteArray(c.text)}, b{QByteArray(c.text)};
+    if (c.integerOk)
+      EXPECT_EQ(a.integer(), c.integer);
+    else
+      EXPECT_THROW(a.integer(), vw::InputFormatError);
+    if (c.realOk)
+      EXPECT_DOUBLE_EQ(b.real(), c.real);
+    else
+      EXPECT_THROW(b.real(), vw::InputFormatError);
+  }
+}
+
+TEST(InputFile, FixedFormRoundsToSevenSignificantDigits) {
+  struct Case {
+    double v;
+    int decimals;
+    const char* text;
+  };
+  const Case cases[] = {{2.5, 3, "2.500"},           {1234.56789, 3, "1234.568"}, {0.123456789, 6, "0.123457"},
+                        {9999999.4, 2, "9999999.00"}, {12345678, 3, "1.234568E+07"}, {-2.76, 1, "-2.8"}};
+  for (const Case& c : cases) EXPECT_EQ(vw::DataWriter::fixedForm(c.v, c.decimals), QString::fromLatin1(c.text)) << c.v;
+}
+
+}  // namespace

@@ -1,0 +1,207 @@
+// The numeric field, the text field's typed limit and exit notification, the option
+// group and the wait panel.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWidget>
+
+#include "fields.h"
+#include "option_group.h"
+#include "result_panel.h"
+
+namespace {
+
+using vp::NumberField;
+
+TEST(NumberField, ReadsLeniently) {
+  struct Case {
+    const char* text;
+    double decimal;       // as a decimal field reads it
+    std::int64_t whole;   // as a whole-number field reads it
+  };
+  const Case cases[] = {
+      {"", 0, 0},           {"0", 0, 0},           {"12", 12, 12},        {"-4", -4, -4},
+      {"+7", 7, 7},         {" 5 ", 5, 5},         {"3.5", 3.5, 0},       {"-0.5", -0.5, 0},
+      {"12.", 12, 0},       {"1e3", 1000, 0},      {"abc", 0, 0},         {"1,5", 0, 0},
+      {"12abc", 0, 0},      {"nan", 0, 0},         {"inf", 0, 0},         {"1e999", 0, 0},
+      {"9223372036854775807", 9223372036854775807.0, 9223372036854775807LL},
+      {"99999999999999999999", 1e20, 0},  // beyond 64 bits: not a whole number
+  };
+  for (const Case& c : cases) {
+    NumberField d(NumberField::Decimal, 2), w(NumberField::Whole);
+    d.setText(c.text);
+    w.setText(c.text);
+    EXPECT_DOUBLE_EQ(d.value(), c.decimal) << c.text;
+    EXPECT_EQ(w.whole(), c.whole) << c.text;
+    EXPECT_DOUBLE_EQ(w.value(), static_cast<double>(c.whole)) << c.text;
+  }
+}
+
+TEST(NumberField, WholeNumbersOutsideThirtyTwoBitsAreNotNarrowed) {
+  struct Case {
+    const char* text;
+    std::optional<std::int32_t> expected;
+  };
+  const Case cases[] = {
+      {"2147483647", 2147483647},   {"-2147483648", -2147483647 - 1}, {"2147483648", std::nullopt},
+      {"-2147483649", std::nullopt}, {"4294967297", std::nullopt},    {"50", 50},
+  };
+  for (const Case& c : cases) {
+    NumberField w(NumberField::Whole);
+    w.setText(c.text);
+    EXPECT_EQ(w.int32(), c.expected) << c.text;
+  }
+  // A decimal field cut towards zero, and saturated rather than wrapped.
+  NumberField d(NumberField::Decimal, 1);
+  d.setText("-7.9");
+  EXPECT_EQ(d.int32(), -7);
+  d.setText("1e300");
+  EXPECT_EQ(d.whole(), std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(d.int32(), std::nullopt);
+}
+
+TEST(NumberField, ShowsValuesWithItsDecimals) {
+  struct Case {
+    NumberField::Kind kind;
+    int decimals;
+    double value;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {NumberField::Decimal, 1, 12.26, "12.3"},
+      {NumberField::Decimal, 1, 990.8196721, "990.8"},
+      {NumberField::Decimal, 3, 0, "0.000"},     {NumberField::Decimal, 0, 2.7, "3"},
+      {NumberField::Decimal, 2, -1.005, "-1.00"},  // -1.005 is stored as -1.00499999...
+      {NumberField::Whole, 0, 41.9, "41"},       {NumberField::Whole, 0, -3, "-3"},
+  };
+  for (const Case& c : cases) {
+    NumberField f(c.kind, c.decimals);
+    f.setValue(c.value);
+    EXPECT_EQ(f.text(), QString::fromLatin1(c.shown)) << c.value;
+  }
+  NumberField w(NumberField::Whole);
+  w.setValue(std::int64_t{5000000000});
+  EXPECT_EQ(w.text(), "5000000000");
+  EXPECT_EQ(NumberField().text(), "0");
+}
+
+TEST(TextField, TypedLimitDoesNotCutTextSetByCode) {
+  QWidget window;
+  auto* f = new vp::TextField(&window);
+  f->setTypedLimit(5);
+  window.show();
+
+  QTest::keyClicks(f, "abcdefgh");
+  EXPECT_EQ(f->text(), "abcde");
+
+  f->setText("0123456789");  // by code: kept whole
+  EXPECT_EQ(f->text(), "0123456789");
+  f->setCursorPosition(10);
+  QTest::keyClicks(f, "x");  // cannot grow while too long
+  EXPECT_EQ(f->text(), "0123456789");
+  QTest::keyClick(f, Qt::Key_Backspace);  // but can shrink
+  EXPECT_EQ(f->text(), "012345678");
+
+  // Typing over a selection of the same length is not growing.
+  f->setText("abc");
+  QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(f, "vwxyz12");
+  EXPECT_EQ(f->text(), "vwxyz");
+}
+
+TEST(TextField, ChangeFiresForTypingAndForCode) {
+  vp::TextField f;
+  QSignalSpy changed(&f, &vp::TextField::changed);
+  f.setText("x");
+  QTest::keyClicks(&f, "yz");
+  EXPECT_EQ(changed.count(), 3);
+}
+
+TEST(TextField, ExitHandlerThatLosesTheFocusAgainDoesNotExitTwice) {
+  QWidget window;
+  auto* f = new vp::TextField(&window);
+  auto* other = new vp::TextField(&window);
+  window.show();
+  int exits = 0;
+  QObject::connect(f, &vp::TextField::exited, [&] {
+    ++exits;
+    // What a message box opened here does: the field loses the focus once more.
+    QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(f, &out);
+  });
+  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(f, &out);
+  EXPECT_EQ(exits, 1);
+  // The guard is released afterwards: the next exit fires again.
+  QApplication::sendEvent(f, &out);
+  EXPECT_EQ(exits, 2);
+  (void)other;
+}
+
+TEST(OptionGroup, ClickAndCodeTakeTheSameRoad) {
+  QWidget window;
+  auto* g = new vp::OptionGroup("Sampling", {"With Replacement", "Without Replacement"}, {2, 1}, 1, &window);
+  window.show();
+  std::vector<std::int32_t> chosen;
+  QObject::connect(g, &vp::OptionGroup::chosen, [&](std::int32_t code) { chosen.push_back(code); });
+  EXPECT_EQ(g->code(), 1);
+  EXPECT_TRUE(g->button(1)->isChecked());
+
+  QTest::mouseClick(g->button(0), Qt::LeftButton, {}, QPoint(8, g->button(0)->height() / 2));
+  EXPECT_EQ(g->code(), 2);
+  EXPECT_TRUE(g->chooseCode(1));  // from a file
+  EXPECT_TRUE(g->button(1)->isChecked());
+  EXPECT_EQ(chosen, (std::vector<std::int32_t>{2, 1}));
+
+  for (std::int32_t bad : {0, 3, -1}) {
+    EXPECT_FALSE(g->chooseCode(bad));
+    EXPECT_EQ(g->code(), 1);
+  }
+  EXPECT_FALSE(g->choose(2));
+  EXPECT_EQ(chosen.size(), 2u);
+
+  g->chooseCode(2);
+  g->reset();  // defaults at show: no notification
+  EXPECT_EQ(g->code(), 1);
+  EXPECT_EQ(chosen.size(), 3u);
+}
+
+TEST(OptionGroup, WithoutCodesItemsCountFromOne) {
+  vp::OptionGroup g("Confidence Limits", {"90 %", "95 %", "99 %"}, {}, 1);
+  EXPECT_EQ(g.code(), 2);
+  g.choose(2);
+  EXPECT_EQ(g.code(), 3);
+  EXPECT_EQ(g.indexOf(1), 0);
+  EXPECT_EQ(g.indexOf(4), std::nullopt);
+}
+
+TEST(ResultPanel, WaitTextOnYellowThenBackToTheFaceColour) {
+  QWidget window;
+  auto* p = new vp::ResultPanel(&window);
+  window.show();
+  EXPECT_EQ(p->text(), "Program Output");
+  EXPECT_EQ(p->colour(), vp::ResultPanel::skyBlue());
+  {
+    vp::WaitingPanel waiting(p, "Computing ... please wait");
+    EXPECT_EQ(p->text(), "Computing ... please wait");
+    EXPECT_EQ(p->colour(), QColor(Qt::yellow));
+    waiting.done();
+  }
+  EXPECT_EQ(p->text(), "Program Output");
+  EXPECT_EQ(p->colour(), window.palette().color(QPalette::Window));
+  {
+    // A call that failed never reaches done(): the wait text stays.
+    vp::WaitingPanel waiting(p, "Computing ... please wait");
+  }
+  EXPECT_EQ(p->text(), "Computing ... please wait");
+  // No wait text: the panel is left alone.
+  p->endWait();
+  vp::WaitingPanel none(p, QString());
+  EXPECT_EQ(p->text(), "Program Output");
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#include "form_petersen.h"
+
+#include <QLabel>
+
+namespace {
+QString limitsLabel(std::int32_t lcl) {
+  static const char* const levels[] = {"90", "95", "99"};
+  return QString::fromLatin1(levels[lcl >= 1 && lcl <= 3 ? lcl - 1 : 1]) + QStringLiteral("% Confidence Limits");
+}
+}  // namespace
+
+TFormPetersen::TFormPetersen(QWidget* parent)
+    : EngineWindow({.className = "TFormPetersen",
+                    .title = QStringLiteral("Petersen Method"),
+                    .studyHint = QStringLiteral("Enter a descriptive lable for this data set "),
+                    .studyText = QStringLiteral("Study Name"),
+                    .inputFile = QString(),  // no input file
+                    .waitText = QString()},
+                   parent) {
+  XMNum = addInput("XMNum", QStringLiteral("Marked and Released  at Time 1 (M)"), vp::NumberField::Decimal);
+  CNum = addInput("CNum", QStringLiteral("Total Animals Caught at Time 2 (C)"), vp::NumberField::Decimal);
+  RNum = addInput("RNum", QStringLiteral("Marked Animals Caught at Time 2 (R)"), vp::NumberField::Decimal);
+
+  RadioGroup1 = addOptions("RadioGroup1", QStringLiteral("Sampling"),
+                           {QStringLiteral("With Replacement"), QStringLiteral("Without Replacement")}, {2, 1}, 1);
+  RadioGroup2 = addConfidenceOptions("RadioGroup2");
+
+  XNNum = resultField("XNNum", 1);
+  XLLNum = resultField("XLLNum", 1);
+  XULNum = resultField("XULNum", 1);
+  StaticTextPop = label("StaticTextPop", QStringLiteral("(Eq. 2.2)"), true);
+  LabelCL = label("LabelCL", limitsLabel(2));
+  addResultRow(label("LabelPop", QStringLiteral("Estimated Population Size")), {StaticTextPop, XNNum});
+  addResultRow(LabelCL, {XLLNum, label("LabelTo", QStringLiteral("to")), XULNum});
+}
+
+void TFormPetersen::showDefaults() {
+  LCL = 2;
+  K = 1;
+  StaticTextPop->setText(QStringLiteral("(Eq. 2.2)"));
+  LabelCL->setText(limitsLabel(LCL));
+}
+
+void TFormPetersen::optionChosen(vp::OptionGroup* group) {
+  if (group == RadioGroup1) {
+    K = group->code();
+    StaticTextPop->setText(K == 2 ? QStringLiteral("(Eq. 2.3)") : QStringLiteral("(Eq. 2.2)"));
+  } else if (group == RadioGroup2) {
+    LCL = group->code();
+    LabelCL->setText(limitsLabel(LCL));
+  }
+}
+
+bool TFormPetersen::readInput(vb::MRTWO& call) {
+  call.K = K;
+  call.LCL = LCL;
+  call.XM = vb::real32(XMNum->value());
+  call.C = vb::real32(CNum->value());
+  call.R = vb::real32(RNum->value());
+  return true;
+}
+
+vw::Check TFormPetersen::validateInput(const vb::MRTWO& call) {
+  if (call.XM < 3) return refuse(XMNum, QStringLiteral("You must have at least 3 captures at Time 1!"));
+  if (call.C < 3) return refuse(CNum, QStringLiteral("You must have at least 3 captures at Time 2!"));
+  if (call.R > call.XM && call.K == 1)
+    return refuse(RNum, QStringLiteral("You cannot have sampling WITHOUT REPLACEMENT when the number of marked "
+                                       "recaptures (R) is greater than the number marked originally (M)!"));
+  if (call.R > call.C)
+    return notValid(RNum, QStringLiteral("The number of marked recaptures at time 2 (R) cannot be greater than "
+                                         "the total number of captures at time 2 (C) !"));
+  return vw::Check::Valid;
+}
+
+void TFormPetersen::warn(const vb::MRTWO& call, vw::Check) {
+  if (call.R < 7)
+    warning(QStringLiteral("If you have less than 7 recaptures, Petersen population estimates are unreliable and "
+                           "can be highly biased! (See Chapter 2)"));
+}
+
+void TFormPetersen::showResults(const vb::MRTWO& call) {
+  XNNum->setValue(static_cast<double>(call.XN2));
+  XLLNum->setValue(static_cast<double>(call.XLL));
+  XULNum->setValue(static_cast<double>(call.XUL));
+}

@@ -1,0 +1,426 @@
+// The Petersen window, driven as a user drives it: typing into the fields, clicking the
+// options and "Run Program", reading the result fields and the report.
+//
+// Expected estimates and limits were worked out independently in R:
+//   N = (M + 1)(C + 1)/(R + 1) - 1 without replacement, M (C + 1)/(R + 1) with;
+//   binomial limits from Clopper-Pearson limits of R/C (qbeta), without replacement
+//   pulled in by sqrt(1 - C/N) about the centres (R - 0.5)/C and (R + R/C)/C;
+//   normal limits M / (R/C +- (z sqrt(var) + 1/(2C))); Poisson limits from the table row
+//   of R (R = 8 at 95 %: 3.285 to 14.921) put into the Eq. 2.2 form.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QAction>
+#include <QRadioButton>
+#include <QTest>
+
+#include "dialogs.h"
+#include "folders.h"
+#include "form_help.h"
+#include "form_main.h"
+#include "form_petersen.h"
+#include "application.h"
+#include "notice.h"
+#include "report_output.h"
+#include "shell_test_support.h"
+#include "window_registry.h"
+
+using vs::testing::Profile;
+
+namespace {
+
+const QString kWarning = QStringLiteral(
+    "If you have less than 7 recaptures, Petersen population estimates are unreliable and can be highly biased! "
+    "(See Chapter 2)");
+const QString kCheck1 = QStringLiteral("You must have at least 3 captures at Time 1!");
+const QString kCheck2 = QStringLiteral("You must have at least 3 captures at Time 2!");
+const QString kCheck3 = QStringLiteral(
+    "You cannot have sampling WITHOUT REPLACEMENT when the number of marked recaptures (R) is greater than the "
+    "number marked originally (M)!");
+const QString kCheck4 = QStringLiteral(
+    "The number of marked recaptures at time 2 (R) cannot be greater than the total number of captures at time 2 "
+    "(C) !");
+
+// Clicks a radio button on its indicator (a click beside a short item text misses it).
+void clickOption(QRadioButton* button) {
+  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+}
+
+void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+// Replaces the text of a field by typing, as a user does (select all, type over).
+void type(QLineEdit* field, const QString& text) {
+  field->setFocus();
+  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+  if (text.isEmpty())
+    QTest::keyClick(field, Qt::Key_Delete);
+  else
+    QTest::keyClicks(field, text);
+}
+
+class PetersenWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    w = new TFormPetersen;
+    w->show();
+  }
+  void TearDown() override {
+    if (w) w->close();
+    flushDeletes();
+  }
+
+  void enter(const QString& m, const QString& c, const QString& r) {
+    type(w->XMNum, m);
+    type(w->CNum, c);
+    type(w->RNum, r);
+  }
+  void run() { QTest::mouseClick(w->RunBitBtn1, Qt::LeftButton); }
+  void choose(vp::OptionGroup* group, int item) { clickOption(group->button(item)); }
+  QString reportPath() const { return vs::ReportPathIn(vs::GetDefaultFolder()); }
+  QString report() const { return QString::fromLocal8Bit(vs::testing::readAll(reportPath())); }
+  std::vector<std::pair<vp::MessageKind, QString>> messages() const {
+    std::vector<std::pair<vp::MessageKind, QString>> out;
+    for (const auto& m : dialogs.messages()) out.emplace_back(m.kind, m.text);
+    return out;
+  }
+  bool resultsAreZero() const {
+    return w->XNNum->value() == 0 && w->XLLNum->value() == 0 && w->XULNum->value() == 0;
+  }
+
+  Profile profile;
+  vp::AnsweringDialogs dialogs;
+  QPointer<TFormPetersen> w;
+};
+
+TEST_F(PetersenWindow, ShowsItsDefaults) {
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("Petersen Method,  Version 7.4"));
+  EXPECT_EQ(w->focusWidget(), w->FMTEdit);
+  EXPECT_EQ(w->FMTEdit->text(), QStringLiteral("Study Name"));
+  EXPECT_EQ(w->FMTEdit->toolTip(), QStringLiteral("Enter a descriptive lable for this data set "));
+  for (auto* f : {w->XMNum, w->CNum, w->RNum, w->XNNum, w->XLLNum, w->XULNum}) EXPECT_EQ(f->text(), "0");
+  EXPECT_EQ(w->RadioGroup1->title(), QStringLiteral("Sampling"));
+  EXPECT_TRUE(w->RadioGroup1->button(1)->isChecked());
+  EXPECT_EQ(w->RadioGroup1->button(1)->text(), QStringLiteral("Without Replacement"));
+  EXPECT_EQ(w->RadioGroup2->title(), QStringLiteral("Confidence Limits"));
+  EXPECT_TRUE(w->RadioGroup2->button(1)->isChecked());
+  EXPECT_EQ(w->K, 1);
+  EXPECT_EQ(w->LCL, 2);
+  EXPECT_EQ(w->StaticTextPop->text(), QStringLiteral("(Eq. 2.2)"));
+  EXPECT_EQ(w->LabelCL->text(), QStringLiteral("95% Confidence Limits"));
+  EXPECT_EQ(w->Panel2->text(), QStringLiteral("Program Output"));
+  // No input file: no buttons for it.
+  EXPECT_EQ(w->OpenBitBtn1, nullptr);
+  EXPECT_EQ(w->SaveInputBitBtn1, nullptr);
+  EXPECT_EQ(w->findChild<QPushButton*>(QStringLiteral("OpenBitBtn1")), nullptr);
+  EXPECT_EQ(w->SaveBitBtn1->text(), QStringLiteral("Save Output "));
+}
+
+struct RunCase {
+  const char* name;
+  const char *m, *c, *r;
+  int sampling;    // item of RadioGroup1: 0 with, 1 without replacement
+  int confidence;  // item of RadioGroup2
+  double n, lower, upper;
+  double tolerance;  // of the limits (binomial limits come from an iterative search)
+  bool warned;
+};
+
+const RunCase kRuns[] = {
+    // Normal approximation (R/C > 0.1, R >= 50).
+    {"normal", "200", "300", "60", 1, 1, 990.8196721, 834.721924, 1246.88855, 0.01, false},
+    {"normal_with_replacement_99", "200", "300", "60", 0, 2, 986.8852459, 765.531982, 1441.50623, 0.01, false},
+    // Poisson table (R/C <= 0.1, R <= 50).
+    {"poisson_table", "500", "100", "8", 1, 1, 5621.333333, 3177.25513, 11807.8682, 0.01, false},
+    // Binomial limits.
+    {"binomial", "100", "50", "10", 1, 1, 467.2727273, 303.1625908, 950.2362640, 0.2, false},
+    {"binomial_with_replacement_90", "100", "50", "10", 0, 0, 463.6363636, 316.8607350, 887.1413119, 0.2, false},
+    {"few_recaptures_warned", "10", "20", "5", 1, 1, 37.5, 23.88763906, 76.66635632, 0.02, true},
+    {"more_recaptures_than_marked_with_replacement", "10", "20", "12", 0, 1, 16.15384615, 12.36384411,
+     27.73597448, 0.02, false},
+    {"binomial_99", "30", "25", "20", 1, 2, 37.38095238, 33.24917456, 47.15036727, 0.02, false},
+    // The smallest accepted count at time 1.
+    {"three_marked", "3", "3", "3", 1, 1, 3.0, 3.0, 0, -1, true},
+};
+
+class PetersenRuns : public PetersenWindow, public ::testing::WithParamInterface<RunCase> {};
+
+TEST_P(PetersenRuns, ShowsEstimateAndLimits) {
+  const RunCase& t = GetParam();
+  enter(t.m, t.c, t.r);
+  choose(w->RadioGroup1, t.sampling);
+  choose(w->RadioGroup2, t.confidence);
+  run();
+  if (t.warned) {
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0], std::make_pair(vp::MessageKind::Warning, kWarning));
+  } else {
+    EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
+  }
+  EXPECT_NEAR(w->XNNum->value(), t.n, 0.05 + 1e-6 * t.n);
+  EXPECT_EQ(w->XNNum->text(), QString::number(t.n, 'f', 1));
+  if (t.tolerance > 0) {
+    EXPECT_NEAR(w->XLLNum->value(), t.lower, t.tolerance + 0.05);
+    EXPECT_NEAR(w->XULNum->value(), t.upper, t.tolerance + 0.05);
+  }
+  // Every result shows one decimal.
+  for (auto* f : {w->XNNum, w->XLLNum, w->XULNum}) {
+    const QString text = f->text();
+    EXPECT_EQ(text.size() - text.indexOf('.') - 1, 1) << text.toStdString();
+  }
+  EXPECT_TRUE(QFile::exists(reportPath()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PetersenRuns, ::testing::ValuesIn(kRuns),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PetersenWindow, ReportCarriesTheTitleAndTheInputs) {
+  type(w->FMTEdit, QStringLiteral("Bank voles, north plot"));
+  enter("200", "300", "60");
+  run();
+  const QString text = report();
+  EXPECT_TRUE(text.contains(QStringLiteral("  ** Bank voles, north plot") + QString(50, ' ') + "\r\n"));
+  EXPECT_TRUE(text.contains(QStringLiteral("ESTIMATED POPULATION SIZE =          990.82")));
+  EXPECT_TRUE(text.contains(QStringLiteral("(Sampling Without Replacement - Eq. 2.2)")));
+}
+
+TEST_F(PetersenWindow, TypedTitleStopsAtSeventyTwoButALongerOneSetByCodeIsPassedCut) {
+  type(w->FMTEdit, QString(80, 'x'));
+  EXPECT_EQ(w->FMTEdit->text(), QString(72, 'x'));
+
+  const QString eighty = QString(70, 'a') + QStringLiteral("BCDEFGHIJK");
+  w->FMTEdit->setText(eighty);
+  EXPECT_EQ(w->FMTEdit->text(), eighty);
+  EXPECT_EQ(w->studyTitle(), QString(70, 'a') + QStringLiteral("BC"));
+  enter("200", "300", "60");
+  run();
+  EXPECT_TRUE(report().contains(QStringLiteral("  ** ") + QString(70, 'a') + QStringLiteral("BC\r\n")));
+  // The field keeps the whole title.
+  EXPECT_EQ(w->FMTEdit->text(), eighty);
+}
+
+struct RefusedCase {
+  const char* name;
+  const char *m, *c, *r;
+  int sampling;
+  std::vector<std::pair<vp::MessageKind, QString>> expected;
+  const char* focus;
+};
+
+const RefusedCase kRefused[] = {
+    {"m_below_three", "2.9", "20", "5", 1, {{vp::MessageKind::Error, kCheck1}}, "XMNum"},
+    {"m_empty_reads_zero", "", "20", "5", 1, {{vp::MessageKind::Error, kCheck1}}, "XMNum"},
+    {"m_not_a_number_reads_zero", "abc", "20", "5", 1, {{vp::MessageKind::Error, kCheck1}}, "XMNum"},
+    {"c_below_three", "10", "2", "1", 1, {{vp::MessageKind::Error, kCheck2}}, "CNum"},
+    // Checked in order: the first failure only.
+    {"m_and_c_below_three", "1", "1", "9", 1, {{vp::MessageKind::Error, kCheck1}}, "XMNum"},
+    {"r_above_m_without_replacement", "10", "20", "12", 1, {{vp::MessageKind::Error, kCheck3}}, "RNum"},
+    // Check 4 returns not valid: no warning while R >= 7 ...
+    {"r_above_c", "30", "20", "25", 1, {{vp::MessageKind::Error, kCheck4}}, "RNum"},
+    // ... and the warning after it when R < 7; still no run.
+    {"r_above_c_and_few_recaptures", "10", "5", "6", 1,
+     {{vp::MessageKind::Error, kCheck4}, {vp::MessageKind::Warning, kWarning}}, "RNum"},
+    {"r_above_c_with_replacement", "10", "5", "6", 0,
+     {{vp::MessageKind::Error, kCheck4}, {vp::MessageKind::Warning, kWarning}}, "RNum"},
+};
+
+class PetersenRefused : public PetersenWindow, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(PetersenRefused, NamesTheFirstFaultMovesTheFocusAndDoesNotRun) {
+  const RefusedCase& t = GetParam();
+  enter(t.m, t.c, t.r);
+  choose(w->RadioGroup1, t.sampling);
+  type(w->FMTEdit, QStringLiteral("title"));  // the focus starts elsewhere
+  run();
+  EXPECT_EQ(messages(), t.expected);
+  ASSERT_TRUE(w->focusWidget());
+  EXPECT_EQ(w->focusWidget()->objectName(), QString::fromLatin1(t.focus));
+  EXPECT_FALSE(QFile::exists(reportPath()));
+  EXPECT_TRUE(resultsAreZero());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PetersenRefused, ::testing::ValuesIn(kRefused),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PetersenWindow, RecapturesNotANumberReadAsZeroWithTheWarning) {
+  enter("10", "20", "many");
+  run();
+  EXPECT_EQ(messages(), (std::vector<std::pair<vp::MessageKind, QString>>{{vp::MessageKind::Warning, kWarning}}));
+  // R = 0: N = 11 * 21 / 1 - 1.
+  EXPECT_EQ(w->XNNum->text(), QStringLiteral("230.0"));
+}
+
+TEST_F(PetersenWindow, CountsBeyondThe32BitRangeRunWithoutHarm) {
+  // Counts too large for a 32-bit real reach the engine as infinity; the run ends normally
+  // and the window goes on.
+  const char* triples[][3] = {{"1e300", "20", "5"}, {"1e39", "1e39", "1e39"}, {"30", "1e300", "20"},
+                              {"-1e300", "20", "5"}};
+  for (const auto& t : triples) {
+    enter(t[0], t[1], t[2]);
+    run();
+  }
+  enter("200", "300", "60");
+  run();
+  EXPECT_EQ(w->XNNum->text(), QStringLiteral("990.8"));
+}
+
+TEST_F(PetersenWindow, SamplingOptionDecidesWhetherMoreRecapturesThanMarkedAreAccepted) {
+  enter("10", "20", "12");
+  run();
+  EXPECT_EQ(dialogs.messageTexts(), QStringList{kCheck3});
+  EXPECT_TRUE(resultsAreZero());
+  choose(w->RadioGroup1, 0);
+  EXPECT_EQ(w->K, 2);
+  run();
+  EXPECT_EQ(dialogs.messageTexts(), QStringList{kCheck3});  // nothing more
+  EXPECT_EQ(w->XNNum->text(), QStringLiteral("16.2"));
+}
+
+TEST_F(PetersenWindow, OptionChangeClearsTheResultsAndSwitchesItsLabel) {
+  enter("200", "300", "60");
+  run();
+  ASSERT_FALSE(resultsAreZero());
+
+  choose(w->RadioGroup1, 0);
+  EXPECT_TRUE(resultsAreZero());
+  EXPECT_EQ(w->StaticTextPop->text(), QStringLiteral("(Eq. 2.3)"));
+  EXPECT_EQ(w->K, 2);
+  run();
+  EXPECT_EQ(w->XNNum->text(), QStringLiteral("986.9"));
+
+  const char* labels[] = {"90% Confidence Limits", "95% Confidence Limits", "99% Confidence Limits"};
+  for (int item : {2, 0, 1}) {
+    ASSERT_FALSE(resultsAreZero());
+    choose(w->RadioGroup2, item);
+    EXPECT_TRUE(resultsAreZero());
+    EXPECT_EQ(w->LabelCL->text(), QString::fromLatin1(labels[item]));
+    EXPECT_EQ(w->LCL, item + 1);
+    EXPECT_EQ(w->StaticTextPop->text(), QStringLiteral("(Eq. 2.3)"));
+    run();
+  }
+  choose(w->RadioGroup1, 1);
+  EXPECT_EQ(w->StaticTextPop->text(), QStringLiteral("(Eq. 2.2)"));
+  EXPECT_EQ(w->K, 1);
+  EXPECT_TRUE(resultsAreZero());
+}
+
+TEST_F(PetersenWindow, TypingIntoAnyInputClearsTheResults) {
+  for (auto field : {&TFormPetersen::XMNum, &TFormPetersen::CNum, &TFormPetersen::RNum}) {
+    enter("200", "300", "60");
+    run();
+    ASSERT_EQ(w->XNNum->text(), QStringLiteral("990.8"));
+    QTest::keyClick((w.data()->*field), Qt::Key_End);
+    QTest::keyClick((w.data()->*field), Qt::Key_0);
+    EXPECT_TRUE(resultsAreZero()) << (w.data()->*field)->objectName().toStdString();
+  }
+}
+
+TEST_F(PetersenWindow, ReportThatCannotBeWrittenShowsTheEngineErrorAndTheWindowGoesOn) {
+  vs::installEngineNoticeHook();
+  // The default folder is fine, but the report's name is taken by a folder.
+  ASSERT_TRUE(QDir().mkpath(reportPath()));
+  enter("200", "300", "60");
+  run();
+  const QStringList texts = dialogs.messageTexts();
+  ASSERT_GE(texts.size(), 1);
+  EXPECT_EQ(dialogs.messages().back().kind, vp::MessageKind::Plain);
+  EXPECT_EQ(texts.back(),
+            QStringLiteral("Unknown error occurred in file MRTWO.DLL. \n\nRe-installing Verdalis may fix this problem."));
+  // The engine named the file it could not write first.
+  ASSERT_EQ(texts.size(), 2);
+  EXPECT_TRUE(texts[0].contains(QStringLiteral("Verdalis.tmp"))) << texts[0].toStdString();
+  EXPECT_TRUE(resultsAreZero());
+
+  // Once the way is clear the same window runs.
+  ASSERT_TRUE(QDir(reportPath()).removeRecursively());
+  run();
+  EXPECT_EQ(dialogs.messageTexts().size(), 2);
+  EXPECT_EQ(w->XNNum->text(), QStringLiteral("990.8"));
+  verdalis_set_notice_hook(nullptr, nullptr);
+}
+
+TEST_F(PetersenWindow, MissingDefaultFolderIsRefusedBeforeTheEngineAndTheWindowGoesOn) {
+  const QString missing = profile.root() + QStringLiteral("/gone");
+  vs::SetDefaultFolder(missing);
+  enter("200", "300", "60");
+  run();
+  ASSERT_EQ(dialogs.messageTexts().size(), 1);
+  EXPECT_TRUE(dialogs.messageTexts()[0].contains(QStringLiteral("does not exist")));
+  EXPECT_TRUE(resultsAreZero());
+  ASSERT_TRUE(QDir().mkpath(missing));
+  run();
+  EXPECT_EQ(w->XNNum->text(), QStringLiteral("990.8"));
+  EXPECT_TRUE(QFile::exists(missing + QStringLiteral("/Verdalis.tmp")));
+}
+
+TEST_F(PetersenWindow, SaveOutputPresetsItsNameHelpShowsItsTopicMainMenuCloses) {
+  dialogs.fileAnswers.push_back(std::nullopt);  // the user cancels
+  QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
+  ASSERT_EQ(dialogs.asked.size(), 1u);
+  EXPECT_EQ(dialogs.asked[0].file.fileName, QStringLiteral("Petersen.out"));
+
+  QString shownTopic;
+  const auto previous = vs::setModalRunner([&](QDialog* d) {
+    if (auto* help = qobject_cast<vs::TFormHelp*>(d)) shownTopic = help->HelpFileName();
+    return 0;
+  });
+  QTest::mouseClick(w->HelpButton, Qt::LeftButton);
+  vs::setModalRunner(previous);
+  EXPECT_EQ(shownTopic, QStringLiteral("Petersen.rtf"));
+  EXPECT_TRUE(QFile::exists(vs::GetHelpFolder() + QStringLiteral("Petersen.rtf")));
+
+  QTest::mouseClick(w->MainMenuBitBtn1, Qt::LeftButton);
+  flushDeletes();
+  EXPECT_TRUE(w.isNull());
+}
+
+TEST(PetersenMenu, EntryIsEnabledAndEveryOpeningStartsFromTheDefaults) {
+  Profile profile;
+  vp::AnsweringDialogs dialogs;
+  vs::WindowFactories factories;
+  vs::registerPopulationWindows(factories);
+  ASSERT_TRUE(factories.has("TFormPetersen"));
+  vs::TFormMain main(&factories);
+  for (QAction* a : main.actionsFor("TFormPetersen")) EXPECT_TRUE(a->isEnabled());
+
+  int openings = 0;
+  const auto previous = vs::setModalRunner([&](QDialog* d) {
+    auto* w = qobject_cast<TFormPetersen*>(d);
+    EXPECT_TRUE(w);
+    if (!w) return 0;
+    w->show();
+    if (openings++ == 0) {
+      type(w->FMTEdit, QStringLiteral("first"));
+      type(w->XMNum, QStringLiteral("200"));
+      type(w->CNum, QStringLiteral("300"));
+      type(w->RNum, QStringLiteral("60"));
+      clickOption(w->RadioGroup1->button(0));
+      clickOption(w->RadioGroup2->button(2));
+      EXPECT_EQ(w->LCL, 3);
+      QTest::mouseClick(w->RunBitBtn1, Qt::LeftButton);
+      EXPECT_NE(w->XNNum->value(), 0);
+    } else {
+      EXPECT_EQ(w->FMTEdit->text(), QStringLiteral("Study Name"));
+      for (auto* f : {w->XMNum, w->CNum, w->RNum, w->XNNum}) EXPECT_EQ(f->text(), "0");
+      EXPECT_TRUE(w->RadioGroup1->button(1)->isChecked());
+      EXPECT_TRUE(w->RadioGroup2->button(1)->isChecked());
+      EXPECT_EQ(w->K, 1);
+      EXPECT_EQ(w->LCL, 2);
+      EXPECT_EQ(w->StaticTextPop->text(), QStringLiteral("(Eq. 2.2)"));
+      EXPECT_EQ(w->LabelCL->text(), QStringLiteral("95% Confidence Limits"));
+    }
+    QTest::mouseClick(w->MainMenuBitBtn1, Qt::LeftButton);
+    return 0;
+  });
+  main.actionsFor("TFormPetersen")[0]->trigger();
+  main.actionsFor("TFormPetersen")[1]->trigger();
+  vs::setModalRunner(previous);
+  flushDeletes();
+  EXPECT_EQ(openings, 2);
+}
+
+}  // namespace
