@@ -17,6 +17,9 @@ cmake -S . -B "$build" -G Ninja --log-level=WARNING -DCMAKE_BUILD_TYPE=Release "
 cmake --build "$build"
 
 export QT_QPA_PLATFORM=offscreen
+if [ "$sanitize" = ON ]; then
+  export LSAN_OPTIONS="suppressions=$PWD/tools/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+fi
 jobs=$(nproc 2>/dev/null || echo 2)
 cd "$build"
 ctest --output-on-failure -j "$jobs" --timeout 600
