@@ -34,7 +34,9 @@
 // number, 64 for a real; a longer run is a failure) and must have the syntax of
 // number_read.h; at the end of the file a number reads as 0 without failure. Line ends
 // are LF, CR LF or a lone CR. Values are handed to their setters in file order, so after
-// a failure everything read before it stays where it was put.
+// a failure everything read before it stays where it was put. A setter may throw to end
+// the read at once (a window refusing a size with its own message): the exception
+// reaches the caller of readDataFile and nothing after the value is read.
 //
 // Bounds: no table row beyond the table's `maxRows` is ever read or written, whatever
 // size the file or the window gives; the reader keeps at most a small buffer and one

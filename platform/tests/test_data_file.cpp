@@ -1,6 +1,7 @@
 // Input data files: reading rules, writing, round trips, failures and bounds.
 #include "data_file.h"
 #include "data_file_fixtures.h"
+#include "file_size_limit.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +9,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -258,6 +257,63 @@ TEST(DataFileRead, FailureStopsWhereItIsAndKeepsWhatWasRead) {
     for (int col = 0; col < 4; ++col) EXPECT_EQ(s.grid.get(2, col), QString::fromLatin1(c.row2[col])) << col;
     EXPECT_EQ(s.grid.get(3, 1), QStringLiteral("s")) << "nothing after the failure";
   }
+}
+
+TEST(DataFileRead, ScalarNumbersAreReadStrictly) {
+  // One value read as a whole number and as a real: the syntax of number_read.h, 32
+  // characters at most for a whole number and 64 for a real, 0 at the end of the file.
+  struct Case {
+    const char* text;
+    bool integerOk;
+    qint64 integer;
+    bool realOk;
+    double real;
+  };
+  const Case cases[] = {
+      {"5\t...comment", true, 5, true, 5},  {"-12", true, -12, true, -12},  {"+3", true, 3, true, 3},
+      {"2.5", false, 0, true, 2.5},         {"1e3", false, 0, true, 1000},   {".5", false, 0, true, 0.5},
+      {"1,5", false, 0, false, 0},          {"abc", false, 0, false, 0},     {"", true, 0, true, 0},
+      {"   \r\n\r\n  7", true, 7, true, 7}, {"nan", false, 0, false, 0},     {"1e999", false, 0, false, 0},
+      // 33 characters: too long for an integer (32), not for a real (64).
+      {"123456789012345678901234567890123", false, 0, true, 1.23456789012345678901234567890123e32},
+      {"1.000000000000000000000000000000000000000000000000000000000000000", false, 0, false, 0},  // 65
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    qint64 whole = -1;
+    double real = -1;
+    vp::DataLayout a, b;
+    a.integer(QString(), whole);
+    b.real(QString(), 3, real);
+    const DataReadResult ra = readText(QByteArray(c.text), a);
+    const DataReadResult rb = readText(QByteArray(c.text), b);
+    EXPECT_EQ(ra.ok(), c.integerOk);
+    EXPECT_EQ(rb.ok(), c.realOk);
+    if (c.integerOk) EXPECT_EQ(whole, c.integer);
+    else EXPECT_EQ(whole, -1) << "a refused value is not set";
+    if (c.realOk) EXPECT_DOUBLE_EQ(real, c.real);
+    else EXPECT_EQ(real, -1);
+  }
+}
+
+TEST(DataFileRead, SetterMayEndTheReadAtOnce) {
+  // A window refuses a value with its own message by throwing from the setter: the
+  // exception reaches the caller, nothing after it is read, what came before stays.
+  struct Refused {};
+  Sessions s;
+  vp::DataLayout layout;
+  qint64 after = -1;
+  layout.title(s.title)
+      .integer(QString(), [] { return qint64{0}; },
+               [&s](qint64 v) {
+                 if (v > 50) throw Refused{};
+                 s.n = v;
+               })
+      .integer(QString(), after);
+  EXPECT_THROW(readText("Refused\r\n51\r\n7\r\n", layout), Refused);
+  EXPECT_EQ(s.title, QStringLiteral("Refused"));
+  EXPECT_EQ(s.n, 0);
+  EXPECT_EQ(after, -1);
 }
 
 TEST(DataFileRead, TokenLengthLimits) {
@@ -614,15 +670,12 @@ TEST(DataFileSave, FileSystemRefusalLeavesTheOldFile) {
   putFile(path, "old contents\r\n");
   Sessions s;
   s.title = QString(200000, u'x');
-  rlimit old{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-  rlimit small = old;
-  small.rlim_cur = 4096;
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const vp::DataWriteResult w = vp::writeDataFile(path, s.layout);
-  setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, oldHandler);
+  vp::DataWriteResult w;
+  {
+    const vdtest::FileSizeLimit limit(4096);
+    ASSERT_TRUE(limit.ok());
+    w = vp::writeDataFile(path, s.layout);
+  }
   EXPECT_FALSE(w.ok);
   EXPECT_FALSE(w.error.isEmpty());
   EXPECT_EQ(fileBytes(path), QByteArray("old contents\r\n"));

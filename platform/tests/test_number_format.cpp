@@ -117,6 +117,18 @@ TEST(NumberFormat, FixedAndNumberForms) {
   }
 }
 
+TEST(NumberFormat, WriterRealFormRoundsToSevenSignificantDigits) {
+  // Reals of an input data file as "Save Input Data" writes them.
+  struct Case {
+    double v;
+    int decimals;
+    const char* text;
+  };
+  const Case cases[] = {{2.5, 3, "2.500"},           {1234.56789, 3, "1234.568"}, {0.123456789, 6, "0.123457"},
+                        {9999999.4, 2, "9999999.00"}, {12345678, 3, "1.234568E+07"}, {-2.76, 1, "-2.8"}};
+  for (const Case& c : cases) EXPECT_EQ(vp::writerRealForm(c.v, c.decimals), QString::fromLatin1(c.text)) << c.v;
+}
+
 TEST(NumberFormat, AbsurdDecimalsAreBounded) {
   EXPECT_EQ(vp::fixedForm(1.5, -3), QStringLiteral("2"));
   EXPECT_EQ(vp::fixedForm(1.5, 1000000).size(), 2 + 30);

@@ -7,16 +7,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QShowEvent>
 #include <QVBoxLayout>
-#include <cmath>
 
 #include "dialogs.h"
 #include "failure.h"
 #include "folders.h"
 #include "form_help.h"
-#include "input_file.h"
 #include "notice.h"
 #include "number_read.h"
 #include "report_output.h"
@@ -190,12 +187,15 @@ std::optional<std::int32_t> ProcedureWindow::sizeInRange(vp::NumberField* field)
   return n;
 }
 
+bool ProcedureWindow::applySize(Size& s) {
+  const auto n = sizeInRange(s.field);
+  for (DataTable* t : s.tables) t->setDataRows(n ? *n : s.hi);
+  if (!n) vp::showError(this, s.rangeMessage);
+  return n.has_value();
+}
+
 void ProcedureWindow::sizeExit(vp::NumberField* field) {
-  Size* s = sizeOf(field);
-  if (!s) return;
-  const auto n = sizeInRange(field);
-  for (DataTable* t : s->tables) t->setDataRows(n ? *n : s->hi);
-  if (!n) vp::showError(this, s->rangeMessage);
+  if (Size* s = sizeOf(field)) applySize(*s);
 }
 
 DataTable* ProcedureWindow::addTable(const char* name, const QStringList& headers, int maxRows, vp::NumberField* size) {
@@ -246,12 +246,6 @@ QString ProcedureWindow::engineErrorText(const QString& libraryFile) {
          QStringLiteral(". \r\rRe-installing Verdalis may fix this problem.");
 }
 
-QString ProcedureWindow::inputFormatText() {
-  return QStringLiteral(
-             "Incorrect data input format! \r\rSee SAMPLE data input files for correct format of ASCII input "
-             "files. Sample data files were installed in folder: \r\r") +
-         vs::GetDataFolder();
-}
 
 // ---- show, results --------------------------------------------------------------------
 
@@ -323,38 +317,81 @@ void ProcedureWindow::loadCode(vp::OptionGroup* group, std::int32_t code, const 
 void ProcedureWindow::loadSize(vp::NumberField* field, std::int64_t n) {
   field->setValue(n);
   Size* s = sizeOf(field);
-  if (!s) return;
-  const auto inRange = sizeInRange(field);
-  for (DataTable* t : s->tables) t->setDataRows(inRange ? *inRange : s->hi);
-  if (inRange) return;
-  vp::showError(this, s->rangeMessage);
-  throw LoadRefused{};
+  if (s && !applySize(*s)) throw LoadRefused{};
+}
+
+vp::DataLayout& ProcedureWindow::fileSize(vp::DataLayout& file, vp::NumberField* size, const QString& comment) {
+  return file.integer(
+      comment, [size] { return static_cast<qint64>(size->whole()); }, [this, size](qint64 n) { loadSize(size, n); });
+}
+
+vp::DataLayout& ProcedureWindow::fileCode(vp::DataLayout& file, vp::OptionGroup* group, const QString& comment,
+                                          const QString& message) {
+  return file.code(
+      comment, [group] { return qint64{group->code()}; },
+      [this, group, message](qint64 code) {
+        // A code beyond 32 bits has no item either.
+        const vp::Int32Value c = vp::narrowToInt32(code);
+        if (!c.inRange) {
+          vp::showError(this, message);
+          throw LoadRefused{};
+        }
+        loadCode(group, c.value, message);
+      });
+}
+
+vp::DataLayout& ProcedureWindow::fileValue(vp::DataLayout& file, vp::NumberField* field, const QString& comment) {
+  if (field->kind() == vp::NumberField::Whole)
+    return file.integer(
+        comment, [field] { return static_cast<qint64>(field->whole()); },
+        [field](qint64 v) { field->setValue(static_cast<std::int64_t>(v)); });
+  return file.real(
+      comment, field->decimals(), [field] { return field->value(); }, [field](double v) { field->setValue(v); });
+}
+
+vp::TableLayout ProcedureWindow::fileTable(DataTable* table, std::vector<vp::TableColumn> columns) {
+  vp::TableLayout t;
+  t.setColumns(std::move(columns));
+  t.rows = [table] { return qint64{table->dataRows()}; };
+  t.maxRows = table->maxRows();
+  t.cellText = [table](int row, int column) { return table->cell(row, column); };
+  t.setCellText = [table](int row, int column, const QString& text) { table->setCell(row, column, text); };
+  return t;
+}
+
+vp::DataLayout ProcedureWindow::inputFile() {
+  vp::DataLayout file;
+  file.title([this] { return FMTEdit->text(); }, [this](const QString& title) { FMTEdit->setText(title); });
+  inputFileLayout(file);
+  return file;
+}
+
+vp::FileRequest ProcedureWindow::fileRequest(const QString& caption, const QString& filter) const {
+  vp::FileRequest request;
+  request.caption = caption;
+  request.fileName = identity_.inputFile;
+  request.filters = {filter, QStringLiteral("All files (*)")};
+  request.defaultSuffix = QStringLiteral("in");
+  return request;
 }
 
 void ProcedureWindow::OpenBitBtn1Click() {
   if (identity_.inputFile.isEmpty()) return;
-  vp::FileRequest request;
-  request.caption = QStringLiteral("Open Data File");
+  vp::FileRequest request = fileRequest(QStringLiteral("Open Data File"), QStringLiteral("Data input files (*.in)"));
   request.initialFolder = openFolder_;
-  request.fileName = identity_.inputFile;
-  request.filters = {QStringLiteral("Data input files (*.in)"), QStringLiteral("All files (*)")};
-  request.defaultSuffix = QStringLiteral("in");
   const auto chosen = vp::askOpenFile(this, request);
   if (!chosen) return;
 
-  QFile file(*chosen);
-  if (!file.open(QIODevice::ReadOnly)) {
-    vs::showFailure(this, QStringLiteral("Cannot open file \"%1\". %2").arg(*chosen, file.errorString()));
+  QFile in(*chosen);
+  if (!in.open(QIODevice::ReadOnly)) {
+    vs::showFailure(this, QStringLiteral("Cannot open file \"%1\". %2").arg(*chosen, in.errorString()));
     return;
   }
-  DataReader in(file.readAll());
-  file.close();
+  const vp::DataLayout layout = inputFile();
   prepareLoad();
   try {
-    FMTEdit->setText(in.line());
-    readInputFile(in);
-  } catch (const InputFormatError&) {
-    vp::showMessage(this, inputFormatText());
+    // Values go into the window in file order, so after a fault what was read stays.
+    if (!vp::readDataFile(in, layout).ok()) vp::showMessage(this, vp::incorrectFormatMessage(vs::GetDataFolder()));
   } catch (const LoadRefused&) {
     // The window's own message has been shown.
   }
@@ -364,22 +401,16 @@ void ProcedureWindow::OpenBitBtn1Click() {
 
 void ProcedureWindow::SaveInputBitBtn1Click() {
   if (identity_.inputFile.isEmpty()) return;
-  vp::FileRequest request;
-  request.caption = QStringLiteral("Save Input Data");
+  vp::FileRequest request = fileRequest(QStringLiteral("Save Input Data"), QStringLiteral("Data input file (*.in)"));
   request.initialFolder = saveFolder_;
-  request.fileName = identity_.inputFile;
-  request.filters = {QStringLiteral("Data input file (*.in)"), QStringLiteral("All files (*)")};
-  request.defaultSuffix = QStringLiteral("in");
   request.confirmOverwrite = true;
   const auto chosen = vp::askSaveFile(this, request);
   if (!chosen) return;
 
-  DataWriter out;
-  out.line(FMTEdit->text());
-  writeInputFile(out);
-  QSaveFile file(*chosen);
-  if (!file.open(QIODevice::WriteOnly) || file.write(out.content()) != out.content().size() || !file.commit()) {
-    vs::showFailure(this, QStringLiteral("Cannot write file \"%1\". %2").arg(*chosen, file.errorString()));
+  // Written to a temporary file first: a failed save leaves an existing file as it was.
+  const vp::DataWriteResult saved = vp::writeDataFile(*chosen, inputFile());
+  if (!saved.ok) {
+    vs::showFailure(this, QStringLiteral("Cannot write file \"%1\". %2").arg(*chosen, saved.error));
     return;  // the default folder stays where it was
   }
   saveFolder_ = vs::folderOf(QFileInfo(*chosen).absoluteFilePath());

@@ -12,7 +12,7 @@
 //   showResults(call)   the engine's results into the result fields
 // and, where it has them, `optionChosen` (labels that follow an option), `showDefaults`
 // (more of the show), `resultsCleared` (result tables, charts) and the input-file layout
-// (`readInputFile`, `writeInputFile`).
+// (`inputFileLayout`, declared once for both reading and writing).
 //
 // The base runs every flow: the show (caption, focus, option defaults, dialog folders),
 // clearing the results on every input change, option change and successful load, "Run
@@ -29,6 +29,7 @@
 #include <optional>
 #include <vector>
 
+#include "data_file.h"
 #include "data_table.h"
 #include "fields.h"
 #include "option_group.h"
@@ -41,10 +42,11 @@ class QLabel;
 class QPushButton;
 class QVBoxLayout;
 
-namespace vw {
+namespace vp {
+struct FileRequest;
+}
 
-class DataReader;
-class DataWriter;
+namespace vw {
 
 // The outcome of a window's checks.
 enum class Check {
@@ -103,8 +105,9 @@ class ProcedureWindow : public QDialog {
   virtual QString libraryFile() const = 0;
   // "Unknown error occurred in file " + file + ". \r\rRe-installing Verdalis may fix this problem."
   static QString engineErrorText(const QString& libraryFile);
-  // "Incorrect data input format! ..." followed by the data folder.
-  static QString inputFormatText();
+  // The whole input file of the window: the study title (FMTEdit), then the window's
+  // `inputFileLayout`. "Open Data File" reads and "Save Input Data" writes through it.
+  vp::DataLayout inputFile();
 
  protected:
   // ---- declaring the window (constructor) ----
@@ -144,9 +147,11 @@ class ProcedureWindow : public QDialog {
   // Which results an option change clears: all of them unless a window says otherwise.
   virtual void clearAfterOption(vp::OptionGroup* group) { clearResults(); }
   virtual void resultsCleared() {}
-  // Input file layout after the title line; the reader throws on a format fault.
-  virtual void readInputFile(DataReader& in) {}
-  virtual void writeInputFile(DataWriter& out) {}
+  // The input file after the title line, in file order (platform/data_file.h): one
+  // description serves "Open Data File" and "Save Input Data". The `file...` helpers
+  // below bind items to the window's controls; other items bind with their own getter
+  // and setter. Asked afresh for every load and save.
+  virtual void inputFileLayout(vp::DataLayout& file) {}
   // Before a load reads values (for example "0" into a data column).
   virtual void prepareLoad() {}
 
@@ -171,7 +176,18 @@ class ProcedureWindow : public QDialog {
   std::optional<double> readReal(const DataTable* table, int row, int column);
   std::optional<std::int64_t> readInteger(const DataTable* table, int row, int column);
 
-  // ---- loading from a file ----
+  // ---- the input file ----
+  // A size field: written as its whole value, read through `loadSize`.
+  vp::DataLayout& fileSize(vp::DataLayout& file, vp::NumberField* size, const QString& comment);
+  // An option group: written as its code, read through `loadCode` with `message`.
+  vp::DataLayout& fileCode(vp::DataLayout& file, vp::OptionGroup* group, const QString& comment,
+                           const QString& message);
+  // An input field: a whole-number field as an integer, a decimal field as a real with
+  // the field's decimals; read into the field as it is.
+  vp::DataLayout& fileValue(vp::DataLayout& file, vp::NumberField* field, const QString& comment);
+  // Rows 1..dataRows() of a data table (never beyond its maximum) with these columns;
+  // add row comments or other settings before passing it to `file.table(...)`.
+  vp::TableLayout fileTable(DataTable* table, std::vector<vp::TableColumn> columns);
   // A loaded size: the field shows it and its tables get its rows; a size out of range
   // shows the field's range message and ends the load (no row beyond the maximum is read).
   void loadSize(vp::NumberField* size, std::int64_t n);
@@ -196,6 +212,10 @@ class ProcedureWindow : public QDialog {
   Size* sizeOf(const vp::NumberField* field);
   const Size* sizeOf(const vp::NumberField* field) const;
   void sizeExit(vp::NumberField* field);
+  // The size's tables get its rows (their maximum when it is out of range, with its
+  // range message); true when it is in range.
+  bool applySize(Size& size);
+  vp::FileRequest fileRequest(const QString& caption, const QString& filter) const;
   QFormLayout* inputLayout_ = nullptr;
   QVBoxLayout* optionLayout_ = nullptr;
   QVBoxLayout* resultArea_ = nullptr;

@@ -15,8 +15,8 @@
 #include <fstream>
 
 #include "dialogs.h"
+#include "file_size_limit.h"
 #include "folders.h"
-#include "input_file.h"
 #include "procedure_window.h"
 #include "report_output.h"
 #include "shell_test_support.h"
@@ -90,21 +90,13 @@ class TFormSumTest : public vw::EngineWindow<SumEngine> {
     return vw::Check::Valid;
   }
   void showResults(const SumEngine& call) override { TotalNum->setValue(static_cast<double>(call.TOTAL)); }
-  void readInputFile(vw::DataReader& in) override {
-    loadSize(NNum, in.integerValue());
-    loadCode(RadioGroup2, static_cast<std::int32_t>(in.integerValue()), kCode);
-    ScaleNum->setValue(in.realValue());
-    for (int r = 1; r <= Table->dataRows(); ++r) {
-      in.integer();  // the row number
-      Table->setCell(r, 1, QString::number(in.real(), 'g', 15));
-      in.endLine();
-    }
-  }
-  void writeInputFile(vw::DataWriter& out) override {
-    out.value(NNum->whole(), QStringLiteral("...number of samples"));
-    out.value(std::int64_t{RadioGroup2->code()}, QStringLiteral("...% confidence limits  1=90, 2=95, 3=99"));
-    out.value(ScaleNum->value(), 3, QStringLiteral("...scale"));
-    for (int r = 1; r <= Table->dataRows(); ++r) out.row({QString::number(r), Table->cell(r, 1)});
+  // The file after the title: the size, the code, the scale, then one row a sample
+  // (its number, dropped on reading, and its value).
+  void inputFileLayout(vp::DataLayout& file) override {
+    fileSize(file, NNum, QStringLiteral("...number of samples"));
+    fileCode(file, RadioGroup2, QStringLiteral("...% confidence limits  1=90, 2=95, 3=99"), kCode);
+    fileValue(file, ScaleNum, QStringLiteral("...scale"));
+    file.table(fileTable(Table, {vp::TableColumn::rowNumber(-1), vp::TableColumn::real(1)}));
   }
 };
 
@@ -266,7 +258,7 @@ TEST_F(WindowBase, BadFileKeepsWhatWasReadAndClearsTheResults) {
     w->TotalNum->setValue(5.0);
     dialogs.asked.clear();
     load(file("bad.in", c.content));
-    EXPECT_EQ(dialogs.messageTexts(), QStringList{vp::lineBreaks(vw::ProcedureWindow::inputFormatText())});
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder()))});
     EXPECT_EQ(dialogs.messages().back().kind, vp::MessageKind::Plain);
     EXPECT_TRUE(dialogs.messageTexts().value(0).endsWith(vs::GetDataFolder()));
     EXPECT_EQ(inputs(), c.expected);
@@ -296,6 +288,8 @@ TEST_F(WindowBase, SizeOrCodeOutOfRangeInAFileGivesTheWindowsOwnMessage) {
       {"size_beyond_32_bits", "Huge\r\n4294967298\r\n2\r\n1\r\n", kRange, 10},
       {"code_above", "Code\r\n3\r\n4\r\n1\r\n", kCode, 3},
       {"code_zero", "Code\r\n3\r\n0\r\n1\r\n", kCode, 3},
+      // Cut to 32 bits this would be the valid code 2.
+      {"code_beyond_32_bits", "Code\r\n3\r\n4294967298\r\n1\r\n", kCode, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -333,6 +327,43 @@ TEST_F(WindowBase, FailedSaveLeavesTheDefaultFolder) {
   ASSERT_EQ(dialogs.messages().size(), 1u);
   EXPECT_EQ(dialogs.messages()[0].kind, vp::MessageKind::Error);
   EXPECT_EQ(vs::GetDefaultFolder(), folder);
+}
+
+TEST_F(WindowBase, FailedSaveLeavesTheOldFileAndTheDefaultFolder) {
+  // The file system refuses the new contents (a file size limit, which binds the
+  // super-user too): the file that was there stays whole, and the default folder stays
+  // where the last good save put it.
+  load(file("sample.in", kSample));
+  save(profile.folder("kept") + "/mine.in");
+  const QString folder = vs::GetDefaultFolder();
+  ASSERT_EQ(folder, profile.root() + "/kept/");
+  const QString target = profile.folder("other") + "/old.in";
+  vs::testing::writeAll(target, "old contents\r\n");
+  w->FMTEdit->setText(QString(200000, u't'));
+  dialogs.asked.clear();
+  dialogs.messageAnswers.push_back(vp::Answer::Yes);  // replace it
+  {
+    const vdtest::FileSizeLimit limit(4096);
+    ASSERT_TRUE(limit.ok());
+    save(target);
+  }
+  ASSERT_EQ(dialogs.messages().size(), 2u) << dialogs.messageTexts().join("|").toStdString();
+  EXPECT_EQ(dialogs.messages()[1].kind, vp::MessageKind::Error);
+  EXPECT_TRUE(dialogs.messageTexts().value(1).startsWith("Cannot write file")) << dialogs.messageTexts().join("|").toStdString();
+  EXPECT_EQ(vs::testing::readAll(target), QByteArray("old contents\r\n"));
+  EXPECT_EQ(QDir(profile.root() + "/other").entryList(QDir::Files), QStringList{"old.in"}) << "no temporary file left";
+  EXPECT_EQ(vs::GetDefaultFolder(), folder);
+}
+
+TEST_F(WindowBase, EmptyCellIsSavedAsZeroSoItsRowDoesNotShift) {
+  load(file("sample.in", kSample));
+  w->Table->setCell(2, 1, "");
+  const QString path = profile.folder("kept") + "/blank.in";
+  save(path);
+  EXPECT_TRUE(vs::testing::readAll(path).endsWith("1\t4\r\n2\t0\r\n3\t0.25\r\n"));
+  open();
+  load(path);
+  EXPECT_EQ(inputs(), (Inputs{"Creek samples", "3", "2.000", 3, {"4", "0", "0.25"}}));
 }
 
 TEST_F(WindowBase, SizeFieldExitSetsTheRowsOrWarnsAndTableClicksClearResults) {
@@ -394,48 +425,6 @@ TEST_F(WindowBase, EngineFailureShowsItsErrorAndKeepsTheWaitPanel) {
   EXPECT_EQ(w->TotalNum->text(), QStringLiteral("19.50"));
   EXPECT_EQ(w->Panel2->text(), QStringLiteral("Program Output"));
   EXPECT_EQ(w->Panel2->colour(), w->palette().color(QPalette::Window));
-}
-
-TEST(InputFile, NumbersAreReadStrictly) {
-  struct Case {
-    const char* text;
-    bool integerOk;
-    std::int64_t integer;
-    bool realOk;
-    double real;
-  };
-  const Case cases[] = {
-      {"5\t...comment", true, 5, true, 5},  {"-12", true, -12, true, -12},  {"+3", true, 3, true, 3},
-      {"2.5", false, 0, true, 2.5},         {"1e3", false, 0, true, 1000},   {".5", false, 0, true, 0.5},
-      {"1,5", false, 0, false, 0},          {"abc", false, 0, false, 0},     {"", true, 0, true, 0},
-      {"   \r\n\r\n  7", true, 7, true, 7}, {"nan", false, 0, false, 0},     {"1e999", false, 0, false, 0},
-      // 33 characters: too long for an integer (32), not for a real (64).
-      {"123456789012345678901234567890123", false, 0, true, 1.23456789012345678901234567890123e32},
-      {"1.000000000000000000000000000000000000000000000000000000000000000", false, 0, false, 0},  // 65
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    vw::DataReader a{QByteArray(c.text)}, b{QByteArray(c.text)};
-    if (c.integerOk)
-      EXPECT_EQ(a.integer(), c.integer);
-    else
-      EXPECT_THROW(a.integer(), vw::InputFormatError);
-    if (c.realOk)
-      EXPECT_DOUBLE_EQ(b.real(), c.real);
-    else
-      EXPECT_THROW(b.real(), vw::InputFormatError);
-  }
-}
-
-TEST(InputFile, FixedFormRoundsToSevenSignificantDigits) {
-  struct Case {
-    double v;
-    int decimals;
-    const char* text;
-  };
-  const Case cases[] = {{2.5, 3, "2.500"},           {1234.56789, 3, "1234.568"}, {0.123456789, 6, "0.123457"},
-                        {9999999.4, 2, "9999999.00"}, {12345678, 3, "1.234568E+07"}, {-2.76, 1, "-2.8"}};
-  for (const Case& c : cases) EXPECT_EQ(vw::DataWriter::fixedForm(c.v, c.decimals), QString::fromLatin1(c.text)) << c.v;
 }
 
 }  // namespace
