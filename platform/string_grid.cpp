@@ -4,6 +4,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
+#include <QHash>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -455,29 +456,46 @@ int StringGrid::fixedHeight() const {
 }
 
 void StringGrid::autoSizeColumns(int margin) {
-  for (int c = 0; c < colCount(); ++c) autoSizeColumn(c, margin);
+  QHash<QString, int> widths;  // most cells repeat a few texts ("0")
+  for (int c = 0; c < colCount(); ++c) fitColumn(c, margin, widths);
 }
 
 void StringGrid::autoSizeColumn(int col, int margin) {
+  QHash<QString, int> widths;
+  fitColumn(col, margin, widths);
+}
+
+void StringGrid::fitColumn(int col, int margin, QHash<QString, int>& widths) {
   if (col < 0 || col >= colCount()) return;
   const QFontMetrics fm(font());
   int widest = 0;
   for (int r = 0; r < rowCount(); ++r) {
-    const Merge* m = mergeAt(col, r);
-    if (m && m->cols > 1) continue;
-    const QPoint a = mergeAnchor(col, r);
-    const QString text = cells(a.x(), a.y());
+    int ac = col, ar = r;
+    if (!merges_.empty()) {
+      if (const Merge* m = mergeAt(col, r)) {
+        if (m->cols > 1) continue;
+        ac = m->col;
+        ar = m->row;
+      }
+    }
+    const QString text = cells(ac, ar);
     if (text.isEmpty()) continue;
     int w;
-    if (isRotated(a.x(), a.y()))
+    if (isRotated(ac, ar)) {
       w = fm.height();
-    else if (isRichText(text))
-      w = richTextWidth(text, font());
-    else if (text.contains(u'\r')) {
-      w = 0;
-      for (const QString& line : plainLines(text).split(u'\n')) w = std::max(w, fm.horizontalAdvance(line));
-    } else
-      w = fm.horizontalAdvance(text);
+    } else if (auto it = widths.constFind(text); it != widths.constEnd()) {
+      w = *it;
+    } else {
+      if (isRichText(text)) {
+        w = richTextWidth(text, font());
+      } else if (text.contains(u'\r')) {
+        w = 0;
+        for (const QString& line : plainLines(text).split(u'\n')) w = std::max(w, fm.horizontalAdvance(line));
+      } else {
+        w = fm.horizontalAdvance(text);
+      }
+      widths.insert(text, w);
+    }
     widest = std::max(widest, w);
   }
   setColWidth(col, widest + margin);

@@ -37,6 +37,7 @@
 // <b>, <i>, <br>). A "\r" or "\r\n" in plain text starts a new line. Every cell is
 // centred horizontally and placed at the bottom unless the alignment handler says
 // otherwise.
+#include <QHash>
 #include <QPoint>
 #include <QString>
 #include <QTableView>
@@ -192,6 +193,7 @@ class StringGrid : public QTableView {
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
  private:
+  void fitColumn(int col, int margin, QHash<QString, int>& widths);
   void syncColumns();
   void syncRows();
   void syncSpans();
