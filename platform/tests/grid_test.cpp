@@ -448,6 +448,24 @@ TEST(StringGrid, MergedHeaderTextIsDrawnOverTheWholeArea) {
   EXPECT_GT(merged.width(), 60);
   const int areaCentre = top.left() + 120;
   EXPECT_NEAR(merged.center().x(), areaCentre, 6);
+
+  // Merged data cells are one cell of the scrolling area; merging again replaces,
+  // splitting undoes, and a shrunken table clips the area without losing it.
+  g.mergeCells(2, 1, 2, 2);
+  EXPECT_EQ(g.columnSpan(1, 2), 2);
+  EXPECT_EQ(g.rowSpan(1, 2), 2);
+  EXPECT_EQ(g.mergeAnchor(3, 2), QPoint(2, 1));
+  g.setRowCount(2);
+  EXPECT_EQ(g.rowSpan(1, 2), 1);
+  g.setRowCount(4);
+  EXPECT_EQ(g.rowSpan(1, 2), 2);
+  g.mergeCells(3, 2, 2, 1);  // overlaps the first: replaces it
+  EXPECT_EQ(g.mergeAnchor(2, 1), QPoint(2, 1));
+  EXPECT_EQ(g.columnSpan(1, 2), 1);
+  EXPECT_EQ(g.columnSpan(2, 3), 2);
+  g.splitCells(3, 2);
+  EXPECT_EQ(g.columnSpan(2, 3), 1);
+  EXPECT_EQ(g.mergeAnchor(4, 2), QPoint(4, 2));
 }
 
 TEST(StringGrid, FormattedHeaderTextIsShownNotItsTags) {
