@@ -670,7 +670,10 @@ void StringGrid::setCurrentCell(int col, int row) {
 bool StringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
   if (validating_) return false;
   const bool started = QTableView::edit(index, trigger, event);
-  if (started) editing_ = index;
+  if (started) {
+    editing_ = index;
+    enterPressed_ = false;
+  }
   return started;
 }
 

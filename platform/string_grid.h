@@ -17,7 +17,8 @@
 // forgetting them, so a table that shrinks and grows again shows its old texts.
 //
 // Editing: typing into a data cell opens an editor; the value is committed by Enter, Tab,
-// or moving elsewhere. A changed value first goes to the validation hook; when the hook
+// or moving elsewhere. A changed value first goes to the validation hook (a value equal to
+// the cell's text is left as it is, without asking); when the hook
 // refuses it, the cell keeps its previous text and stays the current cell. The hook may
 // show a message box: the commit that the box's focus change would cause is ignored while
 // the hook runs. Enter (editing or not) moves to the cell below; Tab moves right.
