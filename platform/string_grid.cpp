@@ -1,5 +1,7 @@
 #include "string_grid.h"
 
+#include "number_read.h"
+
 #include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -98,51 +100,6 @@ void drawText(QPainter& p, QRect r, const QString& text, Qt::Alignment align, bo
     p.drawText(r, static_cast<int>(align), plainLines(text));
   }
   p.restore();
-}
-
-// The framework's strict conversions.
-bool strictInt(const QString& text, int& value) {
-  const QString t = text.trimmed();
-  if (t.isEmpty()) return false;
-  int i = 0;
-  if (t[0] == u'+' || t[0] == u'-') ++i;
-  if (i == t.size()) return false;
-  for (int k = i; k < t.size(); ++k)
-    if (t[k] < u'0' || t[k] > u'9') return false;
-  bool ok = false;
-  const qlonglong v = t.toLongLong(&ok);
-  if (!ok || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return false;
-  value = static_cast<int>(v);
-  return true;
-}
-
-bool strictReal(const QString& text, double& value) {
-  const QString t = text.trimmed();
-  int i = 0;
-  const int n = t.size();
-  auto digits = [&]() {
-    int start = i;
-    while (i < n && t[i] >= u'0' && t[i] <= u'9') ++i;
-    return i - start;
-  };
-  if (i < n && (t[i] == u'+' || t[i] == u'-')) ++i;
-  int mantissa = digits();
-  if (i < n && t[i] == u'.') {
-    ++i;
-    mantissa += digits();
-  }
-  if (mantissa == 0) return false;
-  if (i < n && (t[i] == u'e' || t[i] == u'E')) {
-    ++i;
-    if (i < n && (t[i] == u'+' || t[i] == u'-')) ++i;
-    if (digits() == 0) return false;
-  }
-  if (i != n) return false;
-  bool ok = false;
-  const double v = t.toDouble(&ok);
-  if (!ok || !std::isfinite(v)) return false;
-  value = v;
-  return true;
 }
 
 }  // namespace
@@ -371,18 +328,16 @@ void StringGrid::setCells(int col, int row, const QString& text) {
 
 int StringGrid::cellInt(int col, int row) const {
   const QString text = cells(col, row);
-  int v = 0;
-  if (!strictInt(text, v))
-    throw CellConversionError(QStringLiteral("'%1' is not a valid integer value").arg(text));
-  return v;
+  const auto v = strictInt32(text);
+  if (!v) throw CellConversionError(v.error);
+  return v.value;
 }
 
 double StringGrid::cellReal(int col, int row) const {
   const QString text = cells(col, row);
-  double v = 0;
-  if (!strictReal(text, v))
-    throw CellConversionError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
-  return v;
+  const auto v = strictReal(text);
+  if (!v) throw CellConversionError(v.error);
+  return v.value;
 }
 
 // --- Layout --------------------------------------------------------------------------
