@@ -1,19 +1,11 @@
 // GoogleTest main for the shell tests: one QApplication, off screen.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <QApplication>
 
 #include "application.h"
+#include "offscreen.h"
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-    const QByteArray runtime = "/tmp/verdalis-test-runtime-" + QByteArray::number(getuid());
-    mkdir(runtime.constData(), 0700);
-    qputenv("XDG_RUNTIME_DIR", runtime);
-  }
+  vdtest::prepareOffscreen();
   testing::InitGoogleTest(&argc, argv);
   vs::VerdalisApplication app(argc, argv);
   return RUN_ALL_TESTS();
