@@ -1,67 +1,80 @@
 #include "data_table.h"
 
-#include <QHeaderView>
+#include "number_format.h"
 
 namespace vw {
 
-DataTable::DataTable(const QStringList& headers, int maxRows, QWidget* parent)
-    : QTableWidget(maxRows, static_cast<int>(headers.size()), parent), maxRows_(maxRows) {
-  setHorizontalHeaderLabels(headers);
-  for (int c = 0; c < columnCount(); ++c)
-    if (auto* h = horizontalHeaderItem(c)) h->setTextAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+namespace {
+
+// Header texts into row 0, column 0 at the top where asked; every other cell centred at
+// the bottom (the grid's default).
+void setUp(vp::StringGrid& grid, const QStringList& headers, int rows, bool column0AtTop) {
+  grid.setColCount(static_cast<int>(headers.size()));
+  grid.setRowCount(rows + 1);
+  for (int c = 0; c < headers.size(); ++c) grid.setCells(c, 0, headers[c]);
+  if (column0AtTop)
+    grid.setAlignmentHandler([](int col, int) {
+      return Qt::AlignHCenter | (col == 0 ? Qt::AlignTop : Qt::AlignBottom);
+    });
+}
+
+}  // namespace
+
+DataTable::DataTable(const TableSpec& spec, QWidget* parent)
+    : StringGrid(parent), maxRows_(std::clamp(spec.maxRows, 0, kMaxRows - 1)), columns_(spec.columns) {
+  setUp(*this, spec.headers, maxRows_, spec.column0AtTop);
+  beginUpdate();
+  for (int r = 1; r <= maxRows_; ++r) setCells(0, r, QString::number(r));
+  endUpdate();
   fillZeros();
 }
 
-void DataTable::setDataRows(int n) {
-  n = std::clamp(n, 0, maxRows_);
-  // Keep what the rows to be hidden hold.
-  for (int r = n; r < rowCount(); ++r) {
-    QStringList row;
-    for (int c = 0; c < columnCount(); ++c) row << (item(r, c) ? item(r, c)->text() : QString());
-    if (hidden_.size() <= r) hidden_.resize(r + 1);
-    hidden_[r] = row;
-  }
-  const int before = rowCount();
-  setRowCount(n);
-  for (int r = before; r < n; ++r)
-    for (int c = 0; c < columnCount(); ++c)
-      setCell(r + 1, c + 1, r < hidden_.size() && c < hidden_[r].size() ? hidden_[r][c] : QStringLiteral("0"));
-}
+void DataTable::setDataRows(int n) { setRowCount(std::clamp(n, 0, maxRows_) + 1); }
 
-QString DataTable::cell(int row, int column) const {
-  const int r = row - 1, c = column - 1;
-  if (r < 0 || c < 0 || c >= columnCount()) return QString();
-  if (r < rowCount()) return item(r, c) ? item(r, c)->text() : QString();
-  return r < hidden_.size() && c < hidden_[r].size() ? hidden_[r][c] : QString();
-}
-
-void DataTable::setCell(int row, int column, const QString& text) {
-  const int r = row - 1, c = column - 1;
-  if (r < 0 || c < 0 || c >= columnCount() || r >= maxRows_) return;
-  if (r >= rowCount()) {
-    if (hidden_.size() <= r) hidden_.resize(r + 1);
-    while (hidden_[r].size() < columnCount()) hidden_[r] << QString();
-    hidden_[r][c] = text;
-    return;
-  }
-  auto* it = item(r, c);
-  if (!it) {
-    it = new QTableWidgetItem;
-    it->setTextAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-    setItem(r, c, it);
-  }
-  it->setText(text);
+Column DataTable::kind(int col) const {
+  const auto i = static_cast<std::size_t>(col - 1);
+  return col >= 1 && i < columns_.size() ? columns_[i] : Column::Real;
 }
 
 void DataTable::fillZeros() {
+  beginUpdate();
   for (int r = 1; r <= maxRows_; ++r)
-    for (int c = 1; c <= columnCount(); ++c) setCell(r, c, QStringLiteral("0"));
+    for (int c = 1; c < colCount(); ++c) setCells(c, r, QStringLiteral("0"));
+  endUpdate();
 }
 
 void DataTable::zeroBlankCells() {
-  for (int r = 1; r <= rowCount(); ++r)
-    for (int c = 1; c <= columnCount(); ++c)
-      if (cell(r, c).trimmed().isEmpty()) setCell(r, c, QStringLiteral("0"));
+  beginUpdate();
+  for (int r = 1; r <= dataRows(); ++r)
+    for (int c = 1; c < colCount(); ++c)
+      if (cells(c, r).trimmed().isEmpty()) setCells(c, r, QStringLiteral("0"));
+  endUpdate();
+}
+
+ResultTable::ResultTable(ResultTableSpec spec, QWidget* parent) : StringGrid(parent), spec_(std::move(spec)) {
+  spec_.rows = std::clamp(spec_.rows, 0, kMaxRows - 1);
+  setUp(*this, spec_.headers, spec_.rows, spec_.column0AtTop);
+  setEditable(false);
+  setPasteEnabled(false);
+  clear();
+}
+
+void ResultTable::setValue(int col, int row, double v) {
+  const auto i = static_cast<std::size_t>(col);
+  const ResultTableSpec::Col form = col >= 0 && i < spec_.columns.size() ? spec_.columns[i] : ResultTableSpec::Col{};
+  switch (form.form) {
+    case ResultTableSpec::Form::General: setCells(col, row, vp::generalForm(v)); break;
+    case ResultTableSpec::Form::Fixed: setCells(col, row, vp::fixedForm(v, form.decimals)); break;
+    case ResultTableSpec::Form::Number: setCells(col, row, vp::numberForm(v, form.decimals)); break;
+  }
+}
+
+void ResultTable::clear() {
+  if (!spec_.zeroOnClear) return;
+  beginUpdate();
+  for (int r = 1; r <= spec_.rows; ++r)
+    for (int c = fixedCols(); c < colCount(); ++c) setCells(c, r, QStringLiteral("0"));
+  endUpdate();
 }
 
 }  // namespace vw

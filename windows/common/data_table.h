@@ -1,23 +1,46 @@
 #pragma once
-// A window's data table: column headers above, the row numbers 1, 2, 3 ... at the left,
-// data cells in rows 1..N and columns 1..C (1-based, as the windows name them). Its row
-// count follows the window's size field; the window base reads its cells strictly before
-// a run.
-#include <QTableWidget>
+// The tables of a procedure window, on the platform's string grid.
+//
+// A data table: row 0 holds the column headers, column 0 the row numbers 1 to the
+// maximum, data in rows 1..N and columns 1..C, addressed (col, row) like every grid
+// (`cells(1, 3)` is the first value of row 3). Its row count is N + 1, N following the
+// window's size field. A result table: headers in row 0, written by the window with
+// formatted numbers and never typed into or read back.
+#include <QStringList>
+
+#include <vector>
+
+#include "string_grid.h"
+
+namespace vp {
+class NumberField;
+}
 
 namespace vw {
 
-class DataTable : public QTableWidget {
+// What the data columns hold. A typed value that is not such a number is refused with
+// the conversion error box; a run reads the cells strictly (cellInt / cellReal).
+enum class Column { Integer, Real, Text };
+
+// A data table as a window declares it (ProcedureWindow::addTable).
+struct TableSpec {
+  QStringList headers;              // row 0 from column 0 on: the row-number column's, then C data columns
+  int maxRows = 0;                  // the engine array's extent
+  vp::NumberField* size = nullptr;  // the size field whose value N gives rows 1..N; none: always the maximum
+  std::vector<Column> columns;      // kinds of columns 1..C (missing ones: Real)
+  bool column0AtTop = false;        // column 0 at the top of its cells instead of the bottom
+};
+
+class DataTable : public vp::StringGrid {
   Q_OBJECT
  public:
-  DataTable(const QStringList& headers, int maxRows, QWidget* parent = nullptr);
+  explicit DataTable(const TableSpec& spec, QWidget* parent = nullptr);
 
   int maxRows() const { return maxRows_; }
-  int dataRows() const { return rowCount(); }
+  int dataRows() const { return rowCount() - 1; }
   // Rows 1..n (n is kept within 0..maxRows; the window checks the size itself).
   void setDataRows(int n);
-  QString cell(int row, int column) const;
-  void setCell(int row, int column, const QString& text);
+  Column kind(int col) const;
   // "0" into every data cell of rows 1..maxRows (also those not shown now).
   void fillZeros();
   // Blank cells of the rows shown get "0".
@@ -25,8 +48,34 @@ class DataTable : public QTableWidget {
 
  private:
   int maxRows_;
-  // Cells of rows beyond the shown count keep their text for when the rows come back.
-  QVector<QStringList> hidden_;
+  std::vector<Column> columns_;
+};
+
+// A result table as a window declares it (ProcedureWindow::addResultTable).
+struct ResultTableSpec {
+  enum class Form { General, Fixed, Number };  // vp::generalForm, fixedForm, numberForm
+  struct Col {
+    Form form = Form::General;
+    int decimals = 0;
+  };
+  QStringList headers;      // row 0 from column 0 on
+  int rows = 0;             // result rows 1..rows
+  std::vector<Col> columns; // the form of columns 0..; missing ones: General
+  bool zeroOnClear = false; // clearing the results writes "0" into rows 1..rows
+  bool column0AtTop = false;
+};
+
+class ResultTable : public vp::StringGrid {
+  Q_OBJECT
+ public:
+  explicit ResultTable(ResultTableSpec spec, QWidget* parent = nullptr);
+  // `v` in the column's form.
+  void setValue(int col, int row, double v);
+  // "0" into the data cells of rows 1..rows where the table is declared so.
+  void clear();
+
+ private:
+  ResultTableSpec spec_;
 };
 
 }  // namespace vw

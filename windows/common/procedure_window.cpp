@@ -198,32 +198,57 @@ void ProcedureWindow::sizeExit(vp::NumberField* field) {
   if (Size* s = sizeOf(field)) applySize(*s);
 }
 
-DataTable* ProcedureWindow::addTable(const char* name, const QStringList& headers, int maxRows, vp::NumberField* size) {
-  auto* table = new DataTable(headers, maxRows, this);
+DataTable* ProcedureWindow::addTable(const char* name, TableSpec spec) {
+  auto* table = new DataTable(spec, this);
   table->setObjectName(QString::fromLatin1(name));
   inputLayout_->addRow(table);
-  Size* s = size ? sizeOf(size) : nullptr;
-  if (s) s->tables.push_back(table);
-  connect(table, &QTableWidget::cellClicked, this, [this, size] {
+  vp::NumberField* size = spec.size;
+  if (Size* s = size ? sizeOf(size) : nullptr) s->tables.push_back(table);
+  // The click is not prevented: the message only asks for the size first.
+  table->onClickCell([this, size](int, int) {
     clearResults();
     if (size && !sizeInRange(size)) vp::showError(this, sizeOf(size)->clickMessage);
   });
+  table->onChange([this] { clearResults(); });
+  table->onCellValidate(
+      [this, table](int col, int row, const QString& text) { return cellAccepted(table, col, row, text); });
   return table;
 }
 
-std::optional<double> ProcedureWindow::readReal(const DataTable* table, int row, int column) {
-  const auto v = vp::strictReal(table->cell(row, column));
-  if (v) return v.value;
-  vs::showFailure(this, v.error);
-  return std::nullopt;
+ResultTable* ProcedureWindow::addResultTable(const char* name, ResultTableSpec spec) {
+  auto* table = new ResultTable(std::move(spec), this);
+  table->setObjectName(QString::fromLatin1(name));
+  resultArea_->addWidget(table);
+  resultTables_.push_back(table);
+  return table;
 }
 
-std::optional<std::int64_t> ProcedureWindow::readInteger(const DataTable* table, int row, int column) {
-  const auto v = vp::strictInt64(table->cell(row, column));
-  if (v) return v.value;
-  vs::showFailure(this, v.error);
-  return std::nullopt;
+bool ProcedureWindow::cellAccepted(DataTable* table, int col, int row, const QString& text) {
+  try {
+    if (!text.trimmed().isEmpty()) {
+      if (table->kind(col) == Column::Integer) typedInt(text);
+      if (table->kind(col) == Column::Real) typedReal(text);
+    }
+    return cellValid(table, col, row, text);
+  } catch (const vp::CellConversionError& e) {
+    conversionFailed(e);
+    return false;
+  }
 }
+
+std::int32_t ProcedureWindow::typedInt(const QString& text) {
+  const auto v = vp::strictInt32(text);
+  if (!v) throw vp::CellConversionError(v.error);
+  return v.value;
+}
+
+double ProcedureWindow::typedReal(const QString& text) {
+  const auto v = vp::strictReal(text);
+  if (!v) throw vp::CellConversionError(v.error);
+  return v.value;
+}
+
+void ProcedureWindow::conversionFailed(const vp::CellConversionError& error) { vs::showFailure(this, error.message()); }
 
 // ---- texts ------------------------------------------------------------------------------
 
@@ -267,6 +292,7 @@ void ProcedureWindow::FormShow() {
 
 void ProcedureWindow::clearResults() {
   for (vp::NumberField* f : results_) f->setValue(0.0);
+  for (ResultTable* t : resultTables_) t->clear();
   resultsCleared();
 }
 
@@ -354,9 +380,19 @@ vp::TableLayout ProcedureWindow::fileTable(DataTable* table, std::vector<vp::Tab
   t.setColumns(std::move(columns));
   t.rows = [table] { return qint64{table->dataRows()}; };
   t.maxRows = table->maxRows();
-  t.cellText = [table](int row, int column) { return table->cell(row, column); };
-  t.setCellText = [table](int row, int column, const QString& text) { table->setCell(row, column, text); };
+  t.cellText = [table](int row, int column) { return table->cells(column, row); };
+  t.setCellText = [table](int row, int column, const QString& text) { table->setCells(column, row, text); };
   return t;
+}
+
+vp::TableLayout ProcedureWindow::fileTable(DataTable* table, bool rowNumberFirst) {
+  std::vector<vp::TableColumn> columns;
+  if (rowNumberFirst) columns.push_back(vp::TableColumn::rowNumber(-1));
+  for (int c = 1; c < table->colCount(); ++c) {
+    Q_ASSERT(table->kind(c) != Column::Text);
+    columns.push_back(table->kind(c) == Column::Integer ? vp::TableColumn::integer(c) : vp::TableColumn::real(c));
+  }
+  return fileTable(table, std::move(columns));
 }
 
 vp::DataLayout ProcedureWindow::inputFile() {

@@ -12,10 +12,13 @@
 //   showResults(call)   the engine's results into the result fields
 // and, where it has them, `optionChosen` (labels that follow an option), `showDefaults`
 // (more of the show), `resultsCleared` (result tables, charts) and the input-file layout
-// (`inputFileLayout`, declared once for both reading and writing).
+// (`inputFileLayout`, declared once for both reading and writing). Data and result
+// tables are declared with `addTable` / `addResultTable`; `cellValid` checks a value
+// typed into a data table.
 //
 // The base runs every flow: the show (caption, focus, option defaults, dialog folders),
-// clearing the results on every input change, option change and successful load, "Run
+// clearing the results on every input change, option change, table click or change and
+// load, "Run
 // Program" (zeroed arguments, validation, warnings, report path, wait panel, the engine
 // call in its error trap), "Open Data File", "Save Input Data", "Save Output ", "Print",
 // "Help" and "Main Menu". docs/architecture.md, "Writing a window", walks through the
@@ -130,9 +133,13 @@ class ProcedureWindow : public QDialog {
   // out of range shows `clickMessage`.
   vp::NumberField* addSizeField(const char* name, const QString& label, int lo, int hi, const QString& rangeMessage,
                                 const QString& clickMessage);
-  // A data table in the input area; with `size`, its rows follow that size field. A
-  // click into it clears the results.
-  DataTable* addTable(const char* name, const QStringList& headers, int maxRows, vp::NumberField* size = nullptr);
+  // A data table in the input area (headers, maximum, size field, column kinds). A click
+  // into it clears the results and, while its size field is out of range, shows that
+  // field's `clickMessage`; typed and pasted changes clear the results; a typed value
+  // goes through the column's number check and the window's `cellValid`.
+  DataTable* addTable(const char* name, TableSpec spec);
+  // A result table in the result area: written with formatted values, never typed into.
+  ResultTable* addResultTable(const char* name, ResultTableSpec spec);
   // The size field's value when it lies in its range.
   std::optional<std::int32_t> sizeInRange(vp::NumberField* size) const;
   QFormLayout* inputLayout() const { return inputLayout_; }
@@ -147,6 +154,12 @@ class ProcedureWindow : public QDialog {
   // Which results an option change clears: all of them unless a window says otherwise.
   virtual void clearAfterOption(vp::OptionGroup* group) { clearResults(); }
   virtual void resultsCleared() {}
+  // Checks a value typed into a data table's cell (col, row) before it is stored: each
+  // failed check shows its error box; false refuses the value (the cell keeps its text
+  // and stays current). A value that is not a number of the column's kind has been
+  // refused before this is asked; a blank one has not, and `typedInt` / `typedReal` of
+  // it show the conversion error box and refuse it.
+  virtual bool cellValid(DataTable* table, int col, int row, const QString& text) { return true; }
   // The input file after the title line, in file order (platform/data_file.h): one
   // description serves "Open Data File" and "Save Input Data". The `file...` helpers
   // below bind items to the window's controls; other items bind with their own getter
@@ -170,11 +183,12 @@ class ProcedureWindow : public QDialog {
   void callEngine(const QString& libraryFile, const std::function<void(const QString& report, const QString& title)>& call,
                   const std::function<void()>& show);
 
-  // Strict cell reads of a run: a text that is not such a number shows the conversion
-  // error box ("'x' is not a valid floating point value", "... integer value") and
-  // gives nothing; the run then ends before any check.
-  std::optional<double> readReal(const DataTable* table, int row, int column);
-  std::optional<std::int64_t> readInteger(const DataTable* table, int row, int column);
+  // Strict reads of a typed cell text (in `cellValid`): throw vp::CellConversionError,
+  // which the base shows in the conversion error box, refusing the value.
+  static std::int32_t typedInt(const QString& text);
+  static double typedReal(const QString& text);
+  // A cell that a run could not read: the conversion error box; the run ends.
+  void conversionFailed(const vp::CellConversionError& error);
 
   // ---- the input file ----
   // A size field: written as its whole value, read through `loadSize`.
@@ -188,6 +202,10 @@ class ProcedureWindow : public QDialog {
   // Rows 1..dataRows() of a data table (never beyond its maximum) with these columns;
   // add row comments or other settings before passing it to `file.table(...)`.
   vp::TableLayout fileTable(DataTable* table, std::vector<vp::TableColumn> columns);
+  // The same with the table's own columns 1..C by their kinds (integer, or real in the
+  // general form), after the row number when `rowNumberFirst`; text columns need the
+  // form above.
+  vp::TableLayout fileTable(DataTable* table, bool rowNumberFirst);
   // A loaded size: the field shows it and its tables get its rows; a size out of range
   // shows the field's range message and ends the load (no row beyond the maximum is read).
   void loadSize(vp::NumberField* size, std::int64_t n);
@@ -198,10 +216,12 @@ class ProcedureWindow : public QDialog {
  private:
   void buildFrame();
   void connectInput(vp::TextField* field);
+  bool cellAccepted(DataTable* table, int col, int row, const QString& text);
 
   Identity identity_;
   std::vector<vp::NumberField*> results_;
   std::vector<vp::OptionGroup*> options_;
+  std::vector<ResultTable*> resultTables_;
   struct Size {
     vp::NumberField* field;
     int lo, hi;
@@ -235,8 +255,9 @@ class EngineWindow : public ProcedureWindow {
   QString libraryFile() const override { return QString::fromLatin1(Engine::kLibraryFile); }
 
  protected:
-  // Fields and tables into the arguments; false when a table cell did not convert (the
-  // conversion error box has been shown) and the run must end.
+  // Fields and tables into the arguments, cells with the strict `cellInt` / `cellReal`:
+  // a cell that is not a number ends the run with the conversion error box before any
+  // check. False ends the run as well (the window has said why).
   virtual bool readInput(Engine& call) = 0;
   virtual Check validateInput(const Engine& call) = 0;
   virtual void warn(const Engine& call, Check check) {}
@@ -245,7 +266,12 @@ class EngineWindow : public ProcedureWindow {
  private:
   void runOnce() final {
     Engine call{};
-    if (!readInput(call)) return;
+    try {
+      if (!readInput(call)) return;
+    } catch (const vp::CellConversionError& e) {
+      conversionFailed(e);
+      return;
+    }
     const Check check = validateInput(call);
     if (check == Check::Stop) return;
     warn(call, check);

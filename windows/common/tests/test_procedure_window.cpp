@@ -61,7 +61,10 @@ class TFormSumTest : public vw::EngineWindow<SumEngine> {
                      parent) {
     NNum = addSizeField("NNum", QStringLiteral("Number of samples"), 2, 10, kRange, kClick);
     ScaleNum = addInput("ScaleNum", QStringLiteral("Scale"), vp::NumberField::Decimal, 3);
-    Table = addTable("AdvStringGrid1", {QStringLiteral("Value")}, SumEngine::kExtent, NNum);
+    Table = addTable("AdvStringGrid1", {.headers = {QStringLiteral("Sample"), QStringLiteral("Value")},
+                                        .maxRows = SumEngine::kExtent,
+                                        .size = NNum,
+                                        .columns = {vw::Column::Real}});
     RadioGroup2 = addConfidenceOptions();
     TotalNum = resultField("TotalNum", 2);
     addResultRow(label("LabelTotal", QStringLiteral("Total")), {TotalNum});
@@ -78,11 +81,8 @@ class TFormSumTest : public vw::EngineWindow<SumEngine> {
     call.N = NNum->int32().value_or(0);
     call.SCALE = static_cast<float>(ScaleNum->value());
     Table->zeroBlankCells();
-    for (int r = 1; r <= std::min(Table->dataRows(), SumEngine::kExtent); ++r) {
-      const auto v = readReal(Table, r, 1);
-      if (!v) return false;
-      call.X[r - 1] = static_cast<float>(*v);
-    }
+    for (int r = 1; r <= std::min(Table->dataRows(), SumEngine::kExtent); ++r)
+      call.X[r - 1] = static_cast<float>(Table->cellReal(1, r));
     return true;
   }
   vw::Check validateInput(const SumEngine&) override {
@@ -164,7 +164,7 @@ class WindowBase : public ::testing::Test {
   };
   Inputs inputs() const {
     Inputs in{w->FMTEdit->text(), w->NNum->text(), w->ScaleNum->text(), w->RadioGroup2->code(), {}};
-    for (int r = 1; r <= w->Table->dataRows(); ++r) in.cells << w->Table->cell(r, 1);
+    for (int r = 1; r <= w->Table->dataRows(); ++r) in.cells << w->Table->cells(1, r);
     return in;
   }
 
@@ -217,7 +217,7 @@ TEST_F(WindowBase, SaveThenReopenGivesTheSameInputsAndTheSameResults) {
   type(w->NNum, "4");
   QTest::keyClick(w->NNum, Qt::Key_Tab);  // leaves the size field: 4 rows
   type(w->ScaleNum, "1.5");
-  for (int r = 1; r <= 4; ++r) w->Table->setCell(r, 1, QString::number(r * 10 + 1));
+  for (int r = 1; r <= 4; ++r) w->Table->setCells(1, r, QString::number(r * 10 + 1));
   QTest::mouseClick(w->RadioGroup2->button(0), Qt::LeftButton, {}, QPoint(8, 5));
   run();
   const QString total = w->TotalNum->text();
@@ -357,7 +357,7 @@ TEST_F(WindowBase, FailedSaveLeavesTheOldFileAndTheDefaultFolder) {
 
 TEST_F(WindowBase, EmptyCellIsSavedAsZeroSoItsRowDoesNotShift) {
   load(file("sample.in", kSample));
-  w->Table->setCell(2, 1, "");
+  w->Table->setCells(1, 2, "");
   const QString path = profile.folder("kept") + "/blank.in";
   save(path);
   EXPECT_TRUE(vs::testing::readAll(path).endsWith("1\t4\r\n2\t0\r\n3\t0.25\r\n"));
@@ -383,16 +383,16 @@ TEST_F(WindowBase, SizeFieldExitSetsTheRowsOrWarnsAndTableClicksClearResults) {
     EXPECT_EQ(dialogs.messageTexts(), c.warned ? QStringList{kRange} : QStringList{});
   }
   // Rows hidden and shown again keep what they held.
-  w->Table->setCell(7, 1, "70");
+  w->Table->setCells(1, 7, "70");
   type(w->NNum, "3");
   QTest::keyClick(w->NNum, Qt::Key_Tab);
   type(w->NNum, "8");
   QTest::keyClick(w->NNum, Qt::Key_Tab);
-  EXPECT_EQ(w->Table->cell(7, 1), "70");
+  EXPECT_EQ(w->Table->cells(1, 7), "70");
 
   runSample();
   dialogs.asked.clear();
-  const QRect cell = w->Table->visualRect(w->Table->model()->index(0, 0));
+  const QRect cell = w->Table->visualRect(w->Table->model()->index(1, 1));
   QTest::mouseClick(w->Table->viewport(), Qt::LeftButton, {}, cell.center());
   EXPECT_EQ(w->TotalNum->value(), 0);
   EXPECT_TRUE(dialogs.messageTexts().isEmpty());
@@ -404,12 +404,12 @@ TEST_F(WindowBase, SizeFieldExitSetsTheRowsOrWarnsAndTableClicksClearResults) {
 
 TEST_F(WindowBase, CellThatIsNotANumberEndsTheRunBeforeAnyCheck) {
   load(file("sample.in", kSample));
-  w->Table->setCell(2, 1, "abc");
-  w->Table->setCell(3, 1, "");
+  w->Table->setCells(1, 2, "abc");
+  w->Table->setCells(1, 3, "");
   run();
   EXPECT_EQ(dialogs.messageTexts(), QStringList{QStringLiteral("'abc' is not a valid floating point value.")});
   EXPECT_FALSE(QFile::exists(vs::ReportPathIn(vs::GetDefaultFolder())));
-  EXPECT_EQ(w->Table->cell(3, 1), "0");  // blanks were set to "0" first
+  EXPECT_EQ(w->Table->cells(1, 3), "0");  // blanks were set to "0" first
 }
 
 TEST_F(WindowBase, EngineFailureShowsItsErrorAndKeepsTheWaitPanel) {
