@@ -4,6 +4,8 @@
 // table's first N values.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QPointer>
@@ -28,6 +30,7 @@ namespace {
 const QString kRange = QStringLiteral("Number of samples must be between 2 and 10.");
 const QString kClick = QStringLiteral("You must enter the Number of Samples (2-10) before entering data.");
 const QString kCode = QStringLiteral("The confidence code must be 1, 2 or 3.");
+const QString kNegative = QStringLiteral("Values cannot be negative.");
 
 // The engine side of the fixture.
 struct SumEngine {
@@ -68,14 +71,27 @@ class TFormSumTest : public vw::EngineWindow<SumEngine> {
     RadioGroup2 = addConfidenceOptions();
     TotalNum = resultField("TotalNum", 2);
     addResultRow(label("LabelTotal", QStringLiteral("Total")), {TotalNum});
+    Scaled = addResultTable("AdvStringGrid2", {.headers = {QStringLiteral("Sample"), QStringLiteral("Scaled")},
+                                               .rows = SumEngine::kExtent,
+                                               .columns = {{}, {vw::ResultTableSpec::Form::Fixed, 2}},
+                                               .zeroOnClear = true});
   }
   vp::NumberField* NNum;
   vp::NumberField* ScaleNum;
   vw::DataTable* Table;
   vp::OptionGroup* RadioGroup2;
   vp::NumberField* TotalNum;
+  vw::ResultTable* Scaled;
+  QStringList checked;  // the typed values the window's cell check was asked about
 
  protected:
+  // Refuses a negative value; a blank one is not a number.
+  bool cellValid(vw::DataTable* table, int col, int row, const QString& text) override {
+    checked << QStringLiteral("%1,%2:%3").arg(col).arg(row).arg(text);
+    if (table != Table || typedReal(text) >= 0) return true;
+    vp::showError(this, kNegative);
+    return false;
+  }
   bool readInput(SumEngine& call) override {
     call.LCL = RadioGroup2->code();
     call.N = NNum->int32().value_or(0);
@@ -89,16 +105,48 @@ class TFormSumTest : public vw::EngineWindow<SumEngine> {
     if (!sizeInRange(NNum)) return refuse(NNum, kRange);
     return vw::Check::Valid;
   }
-  void showResults(const SumEngine& call) override { TotalNum->setValue(static_cast<double>(call.TOTAL)); }
+  void showResults(const SumEngine& call) override {
+    TotalNum->setValue(static_cast<double>(call.TOTAL));
+    for (int r = 1; r <= std::clamp<int>(call.N, 0, SumEngine::kExtent); ++r)
+      Scaled->setValue(1, r, static_cast<double>(call.SCALE) * static_cast<double>(call.X[r - 1]));
+  }
   // The file after the title: the size, the code, the scale, then one row a sample
   // (its number, dropped on reading, and its value).
   void inputFileLayout(vp::DataLayout& file) override {
     fileSize(file, NNum, QStringLiteral("...number of samples"));
     fileCode(file, RadioGroup2, QStringLiteral("...% confidence limits  1=90, 2=95, 3=99"), kCode);
     fileValue(file, ScaleNum, QStringLiteral("...scale"));
-    file.table(fileTable(Table, {vp::TableColumn::rowNumber(-1), vp::TableColumn::real(1)}));
+    file.table(fileTable(Table, true));
   }
 };
+
+// Types `text` into data cell (col, row) and commits it with Enter, as the user would;
+// an empty text clears the cell's editor.
+void typeCell(vw::DataTable* table, int col, int row, const QString& text) {
+  table->setFocus();
+  table->setCurrentCell(col, row);
+  if (text.isEmpty()) {
+    QTest::keyClick(table, Qt::Key_F2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+  }
+  for (QChar ch : text) QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QApplication::processEvents();  // the editor commits through the event queue
+}
+
+void clickCell(vw::DataTable* table, int col, int row) {
+  const QRect cell = table->visualRect(table->model()->index(row, col));
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+// Ctrl+V into data cell (col, row) with `block` on the clipboard.
+void paste(vw::DataTable* table, int col, int row, const QString& block) {
+  QGuiApplication::clipboard()->setText(block);
+  table->setFocus();
+  table->setCurrentCell(col, row);
+  QTest::keyClick(table, Qt::Key_V, Qt::ControlModifier);
+}
 
 void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
@@ -425,6 +473,142 @@ TEST_F(WindowBase, EngineFailureShowsItsErrorAndKeepsTheWaitPanel) {
   EXPECT_EQ(w->TotalNum->text(), QStringLiteral("19.50"));
   EXPECT_EQ(w->Panel2->text(), QStringLiteral("Program Output"));
   EXPECT_EQ(w->Panel2->colour(), w->palette().color(QPalette::Window));
+}
+
+TEST_F(WindowBase, TablesShowHeadersRowNumbersAndCentredBottomCells) {
+  EXPECT_EQ(w->Table->cells(0, 0), "Sample");
+  EXPECT_EQ(w->Table->cells(1, 0), "Value");
+  EXPECT_EQ(w->Table->cells(0, 10), "10");  // row numbers to the maximum
+  EXPECT_EQ(w->Table->cells(1, 10), "0");
+  EXPECT_EQ(w->Table->dataRows(), 10);
+  const Qt::Alignment centredBottom = Qt::AlignHCenter | Qt::AlignBottom;
+  for (vp::StringGrid* grid : {static_cast<vp::StringGrid*>(w->Table), static_cast<vp::StringGrid*>(w->Scaled)})
+    for (const QPoint cell : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 3), QPoint(1, 3)})
+      EXPECT_EQ(grid->gridModel()->alignment(cell.x(), cell.y()), centredBottom) << cell.x() << "," << cell.y();
+  // A window may put column 0 at the top.
+  vw::DataTable top({.headers = {"Line", "Length"}, .maxRows = 3, .columns = {vw::Column::Real}, .column0AtTop = true});
+  EXPECT_EQ(top.gridModel()->alignment(0, 2), Qt::AlignHCenter | Qt::AlignTop);
+  EXPECT_EQ(top.gridModel()->alignment(1, 2), centredBottom);
+  // Result tables are written by the window only.
+  EXPECT_FALSE(w->Scaled->editable());
+  EXPECT_FALSE(w->Scaled->pasteEnabled());
+}
+
+TEST_F(WindowBase, ClickIntoTheTableClearsTheResultsBeforeAnyChange) {
+  runSample();
+  EXPECT_EQ(w->Scaled->cells(1, 2), "11.00");  // 2 * 5.5
+  const Inputs before = inputs();
+  dialogs.asked.clear();
+  clickCell(w->Table, 1, 2);
+  EXPECT_EQ(w->TotalNum->value(), 0);
+  EXPECT_EQ(w->Scaled->cells(1, 2), "0");
+  EXPECT_EQ(inputs(), before);
+  EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+  EXPECT_EQ(w->Table->currentCell(), QPoint(1, 2));
+}
+
+TEST_F(WindowBase, ClickWithTheSizeOutOfRangeAsksForTheSizeAndStillSelectsTheCell) {
+  runSample();
+  dialogs.asked.clear();
+  type(w->NNum, "11");
+  w->TotalNum->setValue(5.0);
+  // Leaving the size field for the table gives its range message, the click its own.
+  clickCell(w->Table, 1, 2);
+  EXPECT_EQ(dialogs.messageTexts(), (QStringList{kRange, kClick}));
+  EXPECT_EQ(w->Table->dataRows(), 10);
+  EXPECT_EQ(w->TotalNum->value(), 0);
+  EXPECT_EQ(w->Table->currentCell(), QPoint(1, 2));
+  // Again, the size field untouched: only the click's message.
+  dialogs.asked.clear();
+  clickCell(w->Table, 1, 5);
+  EXPECT_EQ(dialogs.messageTexts(), QStringList{kClick});
+  EXPECT_EQ(w->Table->currentCell(), QPoint(1, 5));
+}
+
+TEST_F(WindowBase, TypedValuesGoThroughTheNumberCheckAndTheWindowsCheck) {
+  struct Case {
+    const char* typed;
+    bool accepted;
+    QStringList messages;
+    QStringList checked;
+  };
+  const Case cases[] = {
+      {"7", true, {}, {"1,2:7"}},
+      {"-3", false, {kNegative}, {"1,2:-3"}},
+      // Not a number: refused before the window is asked.
+      {"abc", false, {"'abc' is not a valid floating point value."}, {}},
+      {"1,5", false, {"'1,5' is not a valid floating point value."}, {}},
+      // Blank: the window's own read of it fails the same way.
+      {"", false, {"'' is not a valid floating point value."}, {"1,2:"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    open();
+    runSample();
+    dialogs.asked.clear();
+    w->checked.clear();
+    typeCell(w->Table, 1, 2, c.typed);
+    EXPECT_EQ(w->checked, c.checked);
+    EXPECT_EQ(dialogs.messageTexts(), c.messages);
+    EXPECT_FALSE(w->Table->isEditing());
+    if (c.accepted) {
+      EXPECT_EQ(w->Table->cells(1, 2), c.typed);
+      EXPECT_EQ(w->Table->currentCell(), QPoint(1, 3));
+      EXPECT_EQ(w->TotalNum->value(), 0);  // the change cleared the results
+    } else {
+      EXPECT_EQ(w->Table->cells(1, 2), "5.5");  // the previous value stays
+      EXPECT_EQ(w->Table->currentCell(), QPoint(1, 2));
+      EXPECT_EQ(w->TotalNum->text(), "19.50");  // nothing changed
+    }
+  }
+}
+
+TEST_F(WindowBase, PastedBlockIsCutAtTheShownRowsAndReadByTheRun) {
+  runSample();
+  paste(w->Table, 1, 1, "1.5\t8\r\n2\r\n3.25\r\n99\r\n");
+  EXPECT_EQ(w->TotalNum->value(), 0);  // the paste cleared the results
+  EXPECT_EQ(inputs().cells, (QStringList{"1.5", "2", "3.25"}));
+  EXPECT_EQ(w->Table->cells(1, 4), "0");  // beyond the 3 rows shown: cut
+  EXPECT_EQ(w->Table->cells(2, 1), "");   // beyond the last column: cut
+  EXPECT_TRUE(w->checked.isEmpty());      // pasted values are checked by the run
+  run();
+  EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join("|").toStdString();
+  EXPECT_EQ(w->TotalNum->text(), "13.50");  // 2 * (1.5 + 2 + 3.25)
+  EXPECT_EQ(w->Scaled->cells(1, 3), "6.50");
+}
+
+TEST_F(WindowBase, PastedTextThatIsNotANumberEndsTheRunBeforeAnyCheck) {
+  runSample();
+  paste(w->Table, 1, 2, "1e\r\n");
+  ASSERT_TRUE(QFile::remove(vs::ReportPathIn(vs::GetDefaultFolder())));
+  w->NNum->setText("11");  // a size the checks would refuse
+  dialogs.asked.clear();
+  run();
+  EXPECT_EQ(dialogs.messageTexts(), QStringList{"'1e' is not a valid floating point value."});
+  ASSERT_EQ(dialogs.messages().size(), 1u);
+  EXPECT_EQ(dialogs.messages()[0].kind, vp::MessageKind::Error);
+  EXPECT_FALSE(QFile::exists(vs::ReportPathIn(vs::GetDefaultFolder()))) << "the engine was called";
+  EXPECT_EQ(w->TotalNum->value(), 0);
+  EXPECT_EQ(w->Scaled->cells(1, 1), "0");
+}
+
+TEST_F(WindowBase, SavedAndReopenedTableGivesTheSameCells) {
+  load(file("sample.in", kSample));
+  type(w->NNum, "5");
+  QTest::keyClick(w->NNum, Qt::Key_Tab);
+  paste(w->Table, 1, 1, "12.5\r\n-1\r\n1E-07\r\n0\r\n300\r\n");
+  typeCell(w->Table, 1, 4, "42.25");
+  const Inputs typed = inputs();
+  ASSERT_EQ(typed.cells, (QStringList{"12.5", "-1", "1E-07", "42.25", "300"}));
+  const QString path = profile.folder("kept") + "/table.in";
+  save(path);
+  EXPECT_TRUE(vs::testing::readAll(path).endsWith("1\t12.5\r\n2\t-1\r\n3\t1E-07\r\n4\t42.25\r\n5\t300\r\n"));
+
+  open();
+  load(path);
+  EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join("|").toStdString();
+  EXPECT_EQ(inputs(), typed);
+  EXPECT_EQ(w->Table->cells(0, 5), "5");
 }
 
 }  // namespace
