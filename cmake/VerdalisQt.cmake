@@ -19,3 +19,19 @@ function(verdalis_autogen_follows_sources TARGET)
   endforeach()
   set_property(TARGET ${TARGET} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${files})
 endfunction()
+
+# add_verdalis_window_test(NAME SOURCES... PREFIX prefix LABEL label LIBS libs...)
+# A GoogleTest program that shows widgets: it runs off screen, with the help topics and
+# sample data files beside it as beside the program, and its tests are listed by ctest
+# as <prefix>.<Suite>.<Test>.
+function(add_verdalis_window_test NAME)
+  cmake_parse_arguments(T "" "PREFIX;LABEL" "LIBS" ${ARGN})
+  add_executable(${NAME} ${T_UNPARSED_ARGUMENTS})
+  target_link_libraries(${NAME} PRIVATE ${T_LIBS})
+  target_compile_options(${NAME} PRIVATE -O1)
+  add_dependencies(${NAME} verdalis_resources)
+  gtest_discover_tests(${NAME}
+    TEST_PREFIX "${T_PREFIX}."
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES LABELS "${T_LABEL}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
