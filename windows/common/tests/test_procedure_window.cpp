@@ -22,8 +22,10 @@
 #include "procedure_window.h"
 #include "report_output.h"
 #include "shell_test_support.h"
+#include "window_test_support.h"
 
 using vs::testing::Profile;
+using namespace vw::testing;
 
 namespace {
 
@@ -119,45 +121,6 @@ class TFormSumTest : public vw::EngineWindow<SumEngine> {
     file.table(fileTable(Table, true));
   }
 };
-
-// Types `text` into data cell (col, row) and commits it with Enter, as the user would;
-// an empty text clears the cell's editor.
-void typeCell(vw::DataTable* table, int col, int row, const QString& text) {
-  table->setFocus();
-  table->setCurrentCell(col, row);
-  if (text.isEmpty()) {
-    QTest::keyClick(table, Qt::Key_F2);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
-  }
-  for (QChar ch : text) QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-  QApplication::processEvents();  // the editor commits through the event queue
-}
-
-void clickCell(vw::DataTable* table, int col, int row) {
-  const QRect cell = table->visualRect(table->model()->index(row, col));
-  QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
-}
-
-// Ctrl+V into data cell (col, row) with `block` on the clipboard.
-void paste(vw::DataTable* table, int col, int row, const QString& block) {
-  QGuiApplication::clipboard()->setText(block);
-  table->setFocus();
-  table->setCurrentCell(col, row);
-  QTest::keyClick(table, Qt::Key_V, Qt::ControlModifier);
-}
-
-void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-void type(QLineEdit* field, const QString& text) {
-  field->setFocus();
-  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-  if (text.isEmpty())
-    QTest::keyClick(field, Qt::Key_Delete);
-  else
-    QTest::keyClicks(field, text);
-}
 
 const QByteArray kSample =
     "Creek samples\r\n"

@@ -28,9 +28,11 @@
 #include "notice.h"
 #include "report_output.h"
 #include "shell_test_support.h"
+#include "window_test_support.h"
 #include "window_registry.h"
 
 using vs::testing::Profile;
+using namespace vw::testing;
 
 namespace {
 
@@ -45,23 +47,6 @@ const QString kCheck3 = QStringLiteral(
 const QString kCheck4 = QStringLiteral(
     "The number of marked recaptures at time 2 (R) cannot be greater than the total number of captures at time 2 "
     "(C) !");
-
-// Clicks a radio button on its indicator (a click beside a short item text misses it).
-void clickOption(QRadioButton* button) {
-  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
-}
-
-void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-// Replaces the text of a field by typing, as a user does (select all, type over).
-void type(QLineEdit* field, const QString& text) {
-  field->setFocus();
-  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-  if (text.isEmpty())
-    QTest::keyClick(field, Qt::Key_Delete);
-  else
-    QTest::keyClicks(field, text);
-}
 
 class PetersenWindow : public ::testing::Test {
  protected:
@@ -83,11 +68,7 @@ class PetersenWindow : public ::testing::Test {
   void choose(vp::OptionGroup* group, int item) { clickOption(group->button(item)); }
   QString reportPath() const { return vs::ReportPathIn(vs::GetDefaultFolder()); }
   QString report() const { return QString::fromLocal8Bit(vs::testing::readAll(reportPath())); }
-  std::vector<std::pair<vp::MessageKind, QString>> messages() const {
-    std::vector<std::pair<vp::MessageKind, QString>> out;
-    for (const auto& m : dialogs.messages()) out.emplace_back(m.kind, m.text);
-    return out;
-  }
+  std::vector<std::pair<vp::MessageKind, QString>> messages() const { return vw::testing::messages(dialogs); }
   bool resultsAreZero() const {
     return w->XNNum->value() == 0 && w->XLLNum->value() == 0 && w->XULNum->value() == 0;
   }
