@@ -65,6 +65,12 @@ const std::vector<Case> kCases = {
      0.2133580705},
     {"equal_distances", 1, 10.0f, {25, 25, 25}, {10, 20, 30}, {},
      0.006, 1.2e-05, 0.003464101615, 0.0082518, 2.374860108e-05, 0.004873253644, 20.0, -1.020271116},
+    // Eight sightings of one 250 m transect, angles from asin(P / S) x 57.29578 (the last
+    // pair, P = S, at 90 degrees); R in double precision.
+    {"type2_field_transect", 2, 250.0f, {12.5f, 30.2f, 8.7f, 45.0f, 22.3f, 17.8f, 60.1f, 9.4f}, {},
+     {3.1f, 12.0f, 2.2f, 20.5f, 15.0f, 4.4f, 30.0f, 9.4f},
+     0.000948644144358, 1.5747647517e-07, 0.000396833057052, 0.000968226416465, 2.27346353101e-07,
+     0.00047680850779, 32.0060128927, -0.0910432262781},
 };
 
 TEST(FLUSHLT, EstimatesForEveryDataType) {

@@ -320,3 +320,41 @@ TEST(NEARDIST, TSquareEqualDistancesHaveNoSpread) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NEARDIST, FieldSamplesAtOtherLevels) {
+  // Values from R: pi and the root of 2 held to single precision, t from the 3-decimal
+  // table as a 32-bit real (t(7) at 90 % = 1.895, t(15) at 95 % = 2.131), the standard
+  // error of N(T) from var() and cov() of the sample.
+  {
+    SCOPED_TRACE("Byth and Ripley, 8 points, 90 %");
+    vdtest::Report report;
+    const Out o = runNear(report, 1, {0.8, 1.6, 0.5, 2.3, 1.1, 0.9, 1.7, 1.3}, {1.2, 0.7, 1.9, 1.4, 0.6, 2.1, 1.0, 1.5},
+                          1);
+    expectClose(o.h, 0.98840206185567014, "H");
+    expectClose(o.pi, 0.49708360337005836, "PI");
+    EXPECT_EQ(o.idf, 16);
+    expectEstimates(o, {0.16600254358592509, 0.75300051011145119, 0.13421125328421193, 0.21752994996533107,
+                        0.16407725635361411, 0.76183623969554903, 0.13265467947034865, 0.215007051061094,
+                        0.1650370924952928, 0.75740549054792183, 0.13343069656466205, 0.21626482159499069});
+    EXPECT_TRUE(report.contains("      90 % Confidence Limits:      0.1342113 to      0.2175299"));
+  }
+  {
+    SCOPED_TRACE("T-square, 16 points (m = 32), 95 %");
+    vdtest::Report report;
+    const Out o = runNear(report, 2, {1.2, 0.4, 2.2, 1.7, 0.9, 3.1, 1.4, 0.6, 2.6, 1.0, 1.9, 0.8, 2.4, 1.3, 0.7, 1.6},
+                          {2.0, 1.1, 1.6, 2.9, 1.4, 2.2, 0.9, 1.8, 2.7, 1.3, 2.5, 1.0, 3.3, 1.7, 1.2, 2.1}, 2);
+    expectClose(o.h, 1.2120753381004679, "H");
+    expectEstimates(o, {0.11424311433863127, 0.54707892341539266, 0.10081572032362829, 0.13179680113551909,
+                        0.16196400181956375, 0.27286417554311732, 0.14802347831529009, 0.17880330087434818,
+                        0.12804468995400092, 1.6374914161670691, 0.088501311592412937, 0.23146653168434803});
+    // Two fifths of the way from the 30 to the 35 row: 1.16644, 1.38648 by hand.
+    EXPECT_NEAR(o.creg, 1.16644, 2e-7);
+    EXPECT_NEAR(o.cagg, 1.38648, 2e-7);
+    EXPECT_TRUE(report.contains("   >>> Accept Null Hypothesis of RANDOM PATTERN <<<"));
+    EXPECT_FALSE(report.contains("Fewer than 5 points"));
+  }
+}
+
+}  // namespace

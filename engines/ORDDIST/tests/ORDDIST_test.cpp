@@ -66,6 +66,10 @@ TEST(ORDDIST, OrderedDistance) {
       {"five_95", {2.5f, 3.1f, 4.7f, 1.9f, 3.3f}, 2, 3.0999999284744262, 1.0488087799731936, 0.46904155611991882,
        0.084963630270545112, 0.00055529372836537615, 0.023564671191539596, 0.049660496440986808,
        0.14102702027363775, 849.63629150390625, 343.83613909225079, 1410.270263671875, 570.71697998046875},
+      {"eight_99", {4.2f, 6.8f, 3.5f, 9.1f, 5.4f, 7.7f, 2.9f, 6.1f}, 3, 5.7125000357627869, 2.1363771787153953,
+       0.75532341003417969, 0.024985950755190958, 2.837716977912853e-05, 0.0053270225998327181,
+       0.013965052957876846, 0.041240740392158345, 249.85951232910156, 101.11471331179116, 412.40740966796875,
+       166.89561462402344},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -122,7 +126,19 @@ TEST(ORDDIST, VariableAreaTransect) {
   // the maximum of |i/n - C(i)/T| is 0.0424731 (ks.test's statistic, 0.0839, comes from
   // the other side, which this test does not look at), below D(20): accept.
   // Equal lengths: every difference is 0; D(50) = 0.18841, D(51) = 1.358 / root 51.
+  // 12 lengths that grow along the sample: ks.test of the cumulative shares against the
+  // uniform gives D = 0.287879, from |i/n - C(i)/T| at i = 8, below D(12): accept; the
+  // limits from CHINEW(72, 90 %) = 53.4623, 92.8083. The lengths 1 to 60: ks.test gives
+  // 0.245902 (at i = 30), above 1.358 / root 60 = 0.175317: reject; CHINEW(360, 99 %)
+  // from the formula, 0.5 (root 719 -/+ 2.576)^2 = 293.74457, 431.89120.
+  std::vector<float> growing = {3.5f, 2.5f, 8, 5.5f, 6, 11, 9, 17.5f, 14, 25, 22, 30};
+  std::vector<float> oneToSixty;
+  for (int i = 1; i <= 60; ++i) oneToSixty.push_back(static_cast<float>(i));
   const std::vector<Case> cases = {
+      {"twelve_90_accept", growing, 3.0f, 1, 154.0 / 12.0, 2862, 0.07575757575757576, 0.057859631327839639,
+       0.10044187900823948, 0.2878787878787879, 0.37543, "ACCEPT"},
+      {"sixty_99_reject", oneToSixty, 0.5f, 3, 30.5, 73810, 0.19562841530054645, 0.16051615730660862,
+       0.23600612286010075, 0.2459016393442623, 0.175317049, "REJECT"},
       {"ten_95_reject", five1five100, 2.0f, 2, 50.5, 50005, 0.028712871287128714, 0.020040445988721185,
        0.041236484640895729, 0.49009900990099009, 0.40925, "REJECT"},
       {"twenty_99_accept", twenty, 1.5f, 3, 4.65, 529, 0.42293906810035842, 0.29746916302643367,
