@@ -358,3 +358,41 @@ TEST(NEARDIST, FieldSamplesAtOtherLevels) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NEARDIST, BythReportBody) {
+  // The five-point sample at 95 %: the R values of the BythAndRipley case, written out by
+  // hand in their fields (F15.7, and F15.5 for the density per hectare).
+  vdtest::Report report;
+  runNear(report, 1, {1, 2, 3, 4, 5}, {2, 1, 2, 3, 1}, 2, "Oak wood");
+  const std::vector<std::string> lines = report.lines();
+  ASSERT_EQ(lines.size(), 17u + 20u);
+  const std::vector<std::string> body(lines.begin() + 17, lines.end());
+  const std::string rule = "  " + std::string(68, '=');
+  const std::vector<std::string> expected = {
+      rule,
+      "",
+      "  POPULATION DENSITY ESTIMATES",
+      "   N(1) =      0.0289373    (Eq. 5.20)",
+      "      S.E. of reciprocal of N(1) =      6.9115040   (Eq. 5.22)",
+      "      95 % Confidence Limits:      0.0186068 to      0.0650568",
+      "   N(2) =      0.0837658    (Eq. 5.21)",
+      "      S.E. of reciprocal of N(2) =      2.3876105",
+      "      95 % Confidence Limits:      0.0538617 to      0.1883223",
+      "  * NOTE: N(1) and N(2) assume random pattern",
+      "",
+      "   Diggle robust density estimator N(3) =      0.0492336   (Eq. 5.24)",
+      "      S.E. of reciprocal of N(3) =      4.0622629   (Eq. 5.25)",
+      "      95 % Confidence Limits:      0.0316574 to      0.1106871",
+      rule,
+      "  If distances are measured in meters (cm.),",
+      "   Density estimate of Diggle (N(3)) is       492.33643 indiv.per ha. (sq.meter)",
+      "   S.E. of reciprocal of N(3) is       0.0004062",
+      "   95 % Confidence Limits:    316.5743512 to   1106.8714872",
+      rule,
+  };
+  EXPECT_EQ(body, expected);
+}
+
+}  // namespace
