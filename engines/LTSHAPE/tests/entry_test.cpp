@@ -270,6 +270,47 @@ TEST(Entry, ConfidenceLevelAndPercentiles) {
   EXPECT_GT(c99.UEST, c90.UEST);
 }
 
+// Histograms the fit has to move. The optimum of every candidate inflection class was
+// found in R by trying every set of active constraints (least squares with the active
+// rows as equations, kept when feasible with non-negative multipliers).
+TEST(Entry, FitThatMovesTheHistogram) {
+  struct Case {
+    const char* what;
+    void (*setUp)(Call&);
+    double dest;
+    std::string densityLine, hectareLine;
+  } cases[] = {
+      // Counts 10, 14, 12, 9, 11, 4 in classes of 1 m on 100 m, shoulder of 2 classes:
+      // candidates 4, 5, 6 (42 sightings are 70 %) with norms 0.0233854, 0.0231840 and
+      // 0.0174685; class 6 wins with heights 0.0597059, 0.0597059, 0.0566176, ...
+      {"grouped, shoulder of two",
+       [](Call& c) {
+         c.grouped({50, 50}, {30, 30}, {10, 14, 12, 9, 11, 4}, 1.0f);
+         c.NFLAT = 2;
+       },
+       0.05970588235, "                =   0.5971E-01 per square meter     ", "                =   597.0588 per hectare"},
+      // 13 raw distances on 125 m, bound 12: classes 3, 2, 2, 1, 1, 1, 1, 1, 0, 1 (1.2
+      // is exactly one class width and goes to class 2, 12 to class 10); candidates 6
+      // to 10, class 6 wins with norm 0.00374844 and a first height of 0.00871965.
+      {"raw distances",
+       [](Call& c) {
+         c.raw({40, 60, 25},
+               {{0.3f, 1.2f, 2.5f, 0.0f, 7.9f}, {4.4f, 3.3f, 0.8f, 12.0f, 5.5f, 6.1f, 2.2f}, {9.0f}}, 12);
+       },
+       0.008719646799, "                =   0.8720E-02 per square meter     ", "                =    87.1965 per hectare"},
+  };
+  for (const Case& k : cases) {
+    Call c;
+    k.setUp(c);
+    c.run();
+    EXPECT_NEAR(c.DEST, k.dest, 2e-6 * k.dest) << k.what;
+    const auto lines = c.lines();
+    const std::size_t at = indexOf(lines, k.densityLine);
+    ASSERT_LT(at + 1, lines.size()) << k.what;
+    EXPECT_EQ(lines[at + 1], k.hectareLine) << k.what;
+  }
+}
+
 TEST(Entry, LimitsBracketTheEstimate) {
   struct Case {
     const char* what;
@@ -292,6 +333,32 @@ TEST(Entry, LimitsBracketTheEstimate) {
     EXPECT_LT(c.LEST, c.DEST) << k.what;
     EXPECT_GT(c.UEST, c.DEST) << k.what;
   }
+}
+
+// Twenty transects of 100 m with 900 sightings each, five classes of 1 m, the tail at
+// 100 % of the shoulder: every fit is flat, so a refit is the simulated total over
+// 2 x 5 x 2000 and the estimate is 18000 / 20000 = 0.9. The grid runs from
+// 0.4 x 0.9 = 0.36 to 18001 x 6 / 20000 = 5.4003 in steps of 0.1260075; its points 4, 5
+// and 6 are 0.7380225, 0.86403 and 0.9900375, 18 % and 4 % below and 10 % above the
+// estimate, while a simulated total of about 18000 varies by 0.75 %: at points 4 and 5
+// every refit falls below 0.9, at point 6 every refit above it.
+//   Lower search: start (3600 - 2 x 60) / 4000 = 0.87, so points 5 and 6, then back
+//   and forth: 13 trials at point 5 with no refit above, 12 at point 6 with all 40
+//   above. The line through (x5, 0) and (x6, pi / 2) meets asin(sqrt(0.025)) at
+//   x5 + 0.1010830 x 0.1260075 = 0.8767672 (R).
+//   Upper search: start (3600 + 120) / 4000 = 0.93, so points 4 and 5, then up to 6 and
+//   back and forth: 1 trial at 4 and 12 at 5 with every refit below, 12 at 6 with none;
+//   the weighted line (weights 1, 12, 12) gives 0.9835715 (R).
+TEST(Entry, LimitsWhenEveryRefitFallsOnOneSideOfTheEstimate) {
+  Call c;
+  c.grouped(std::vector<float>(20, 100.0f), std::vector<float>(20, 900.0f), {5000, 4000, 3500, 3000, 2500}, 1.0f);
+  c.TAILX = 100;
+  c.run();
+  EXPECT_FLOAT_EQ(c.DEST, 0.9f);
+  EXPECT_NEAR(c.LEST, 0.8767671721, 2e-6);
+  EXPECT_NEAR(c.UEST, 0.9835714745, 2e-6);
+  EXPECT_NEAR(c.lconv[0], 8767.671721, 0.02);
+  EXPECT_NEAR(c.uconv[1], 983571.4745, 2.0);
 }
 
 TEST(Entry, SameInputSameReport) {

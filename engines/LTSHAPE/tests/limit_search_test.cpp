@@ -146,4 +146,42 @@ TEST(Nmaker, PoissonAndGammaMixedCounts) {
   EXPECT_EQ(made, 2000);
 }
 
+// The searches on a grid of their own: 0.125, 0.25, ..., 1.125 (points 1 to 9). Twenty
+// transects of 100 with 900 sightings each, five classes of width 1, the tail at 100 %
+// of the shoulder: every fit is flat, so a refit is the simulated total / 20000, and the
+// estimate 0.9375 lies midway between points 7 (0.875) and 8 (1.0). A simulated total of
+// about 18000 varies by less than 1 %, so at point 7 and below every refit falls below
+// the estimate, at point 8 and above every refit above it.
+//   Lower search from the bottom of the grid: points 1 and 2, then one step up per trial
+//   to point 8, then back and forth: points 1 to 6 once, 7 ten times (no refit above),
+//   8 nine times (all 40 above). Line through the arcsine shares weighted 1, 1, 1, 1, 1,
+//   1, 10, 9 meets asin(sqrt(0.025)) at 0.5860175 (R).
+//   Upper search from the top: points 8 and 9, one step down per trial to point 7, then
+//   back and forth: point 9 once, 8 thirteen times (no refit below), 7 eleven times (all
+//   below): 1.001351 (R).
+TEST(Search, StartPairsAndStepsWhenEveryRefitFallsOnOneSide) {
+  R4 sfq[kMaxClasses], pro[kMaxClasses], rnumob[kMaxTransects], rlong[kMaxTransects];
+  for (int i = 0; i < 5; ++i) {
+    sfq[i] = 0.9375;
+    pro[i] = 0.2;
+  }
+  for (int k = 0; k < 20; ++k) {
+    rnumob[k] = 900;
+    rlong[k] = 100;
+  }
+  FitWork work{};
+  R4 tl = 50, tu = 90;
+  const std::int32_t noc = 5, nflat = 1, M = noc + nflat + 2;
+  const SearchSetup s{sfq, 40, 25, 0.125, 1.125, 0.125, noc, 5.0, &tl, &tu, 18000, 0.9375, M, nflat, nflat - 1,
+                      18000.0, noc + 3, 1.0, 5.0, 2000.0, rnumob, rlong, (M + 2) * (noc + 1) + 2 * M, &work, 20, pro};
+  double seed = 140265.0;
+  R4 lest = -1, uest = -1;
+  SERCHL(0.025f, 0.125f, lest, seed, s);
+  SERCHU(0.025f, 1.125f, uest, seed, s);
+  EXPECT_NEAR(lest, 0.5860175166, 2e-6);
+  EXPECT_NEAR(uest, 1.001351117, 2e-6);
+  EXPECT_FLOAT_EQ(tl, 0.7f);
+  EXPECT_FLOAT_EQ(tu, 1.0f);
+}
+
 }  // namespace
