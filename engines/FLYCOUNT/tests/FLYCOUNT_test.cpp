@@ -422,6 +422,56 @@ TEST(Flycount, EqualUnitsRepeatedDrawsAgainstR) {
   EXPECT_TRUE(s.report.contains("              6           1.50            0.0"));
 }
 
+TEST(Flycount, UnequalUnitsScanEndsAtTheSampleSize) {
+  // Times selected 2 and 3 but 4 draws: (10, 2) twice and (6, 1) twice. R: ratio 32 / 6,
+  // variance 20^2 / 4 * sum((y - R z)^2) / 3 = 59.25926 (59.25922 with the covariance in
+  // 32 bits). Running on would add a third (6, 1) and never meet the sample size.
+  Survey s;
+  s.n = 2;
+  s.jlimit = 4;
+  s.tn = 20.0f;
+  s.rows({10, 6}, {2, 1}, {2, 3});
+  s.run();
+  EXPECT_NEAR(s.r, 16.0 / 3.0, 1e-12);
+  EXPECT_NEAR(s.vary, 59.2592168737, 1e-6);
+  EXPECT_FLOAT_EQ(s.z88, 3.0f);  // each unit's area once, of 100
+  EXPECT_EQ(s.dn[2], 0.0);       // the scan never reached row 3
+}
+
+TEST(Flycount, ProportionalToSizeEqualDensitiesGiveZeroVariance) {
+  // Three units of density 1.3: the sums of squares cancel up to rounding only.
+  Survey s;
+  s.n = 3;
+  s.jlimit = 3;
+  s.rows({1.3, 1.3, 1.3}, {1, 1, 1}, {1, 1, 1});
+  s.run();
+  EXPECT_DOUBLE_EQ(s.r, 1.3);
+  EXPECT_EQ(s.vary, 0.0);
+  EXPECT_EQ(s.sey, 0.0);
+  EXPECT_EQ(s.xcl, s.y);
+}
+
+TEST(Flycount, FewerThanOneDegreeOfFreedomGivesNoInterval) {
+  // Method 3, densities 5 and 0, with times selected that add up to 1.5 (df 0.5) or to -2
+  // (df -3): no t value, so the half-width is 0 while the standard error is finite
+  // (250^2 * 16.67 / 1.5 and 250^2 * 12.5 / 2 by hand).
+  struct Case {
+    double first, second, vary;
+  };
+  for (const Case& c : {Case{1.0, 0.5, 100.0 * 100.0 * (25.0 - 25.0 / 1.5) / 0.5 / 1.5},
+                        Case{-1.0, -1.0, 100.0 * 100.0 * (25.0 + 25.0 / 2.0) / -3.0 / -2.0}}) {
+    Survey s;
+    s.n = 3;
+    s.jlimit = 2;
+    s.rows({20, 0}, {4, 2}, {c.first, c.second});
+    s.run();
+    EXPECT_NEAR(s.vary, c.vary, 1e-8 * c.vary) << c.first;
+    ASSERT_TRUE(std::isfinite(s.sey)) << c.first;
+    EXPECT_EQ(s.cl, 0.0) << c.first;
+    EXPECT_EQ(s.ucl, s.y) << c.first;
+  }
+}
+
 TEST(Flycount, HostileCountsStayInBounds) {
   // Huge or absurd times selected, sample sizes outside 2..500: no hang, no overrun.
   for (double times : {1e300, -5.0, double(NAN), double(INFINITY)})
