@@ -472,6 +472,41 @@ TEST(Flycount, FewerThanOneDegreeOfFreedomGivesNoInterval) {
   }
 }
 
+TEST(Flycount, IdenticalUnequalUnitsGiveZeroVariance) {
+  // Every draw the same unit (the same count on the same area): the ratio has no spread at
+  // all, and the variances and the covariance are rounding rests only. The interval closes
+  // on the total; it must not turn into NaN.
+  struct Case {
+    std::int32_t draws;
+    double count, area;
+  };
+  const Case cases[] = {{3, 0.1, 1.1}, {3, 1.3, 1.1}, {3, 1.3, 3.7}, {3, 6.6, 0.3}, {3, 33.3, 2.5},
+                        {3, 101, 3.7}, {5, 1.3, 0.3}, {5, 6.6, 0.1}, {5, 6.6, 2.5}, {5, 0.1, 3.7}};
+  for (const Case& c : cases)
+    for (std::int32_t n2 : {1, 2}) {
+      Survey s;
+      s.n = 2;
+      s.n2 = n2;
+      s.jlimit = c.draws;
+      s.tn = 1000.0f;
+      s.area = 1000.0f;
+      for (std::int32_t i = 0; i < c.draws; ++i) {
+        s.dy[i] = c.count;
+        s.dz[i] = c.area;
+        s.dn[i] = 1.0;
+      }
+      s.run();
+      const std::string what = std::to_string(c.draws) + " x " + std::to_string(c.count) + " on " +
+                               std::to_string(c.area) + ", sampling " + std::to_string(n2);
+      EXPECT_NEAR(s.r, c.count / c.area, 1e-12 * s.r) << what;
+      ASSERT_FALSE(std::isnan(s.sey)) << what;
+      EXPECT_GE(s.vary, 0.0) << what;
+      EXPECT_LT(s.sey, 1e-6 * s.y) << what;
+      EXPECT_NEAR(s.xcl, s.y, 1e-5 * s.y) << what;
+      EXPECT_NEAR(s.ucl, s.y, 1e-5 * s.y) << what;
+    }
+}
+
 TEST(Flycount, HostileCountsStayInBounds) {
   // Huge or absurd times selected, sample sizes outside 2..500: no hang, no overrun.
   for (double times : {1e300, -5.0, double(NAN), double(INFINITY)})
