@@ -83,6 +83,7 @@ VERDALIS_ENGINE_ENTRY INTERCPT(const char* FILEZ, const std::int32_t* LCL, const
     smean = smean / xlines;
 
     const vd::R4 avelen = totlen / xlines;
+    const double sumSquaresLen = sotlen;
     sotlen = vd::csqrt(rootArgument((sotlen - totlen * totlen / xlines) / (xlines - 1.0), sotlen / (xlines - 1.0)));
 
     vd::R4 csum = 0.0;
@@ -92,7 +93,13 @@ VERDALIS_ENGINE_ENTRY INTERCPT(const char* FILEZ, const std::int32_t* LCL, const
     const double relSum = ssdev / smean;
     const double relLen = sotlen / avelen;
     const double inner = relSum * relSum + relLen * relLen - 2.0 * cyl;
-    const double innerScale = relSum * relSum + relLen * relLen + 2.0 * std::fabs(cyl);
+    // When no line differs from the others, the three terms are rounding rests themselves;
+    // the rest is then measured on the sums they were taken from, in the same relative units.
+    double crossSum = 0;
+    for (std::int32_t i = 0; i < lines; ++i) crossSum += std::fabs(static_cast<double>(ssum[i]) * DZ[i]);
+    const double rawScale = (ss2 / (smean * smean) + sumSquaresLen / (avelen * avelen) +
+                             2.0 * crossSum / (smean * avelen)) / (xlines - 1.0);
+    const double innerScale = relSum * relSum + relLen * relLen + 2.0 * std::fabs(cyl) + rawScale;
     const vd::R4 sey = d * vd::csqrt(rootArgument(inner / (xlines - 1.0), innerScale / (xlines - 1.0)));  // Eq. 4.26
 
     const vd::R4 df = xlines - 1.0;

@@ -238,6 +238,34 @@ TEST(Intercept, FiveLinesAgainstR) {
   EXPECT_EQ(lines[14], "         or \xF1       0.06341  (Eq. 4.26)");
 }
 
+TEST(Intercept, IdenticalLinesGiveZeroStandardError) {
+  // Every line of the same length crossing one plant of the same width: neither the per-line
+  // sums nor the lengths vary, so the standard error is 0 up to rounding, not NaN.
+  struct Case {
+    std::int32_t lines;
+    float width, length;
+  };
+  const Case cases[] = {{10, 0.3f, 0.1f},  {10, 0.7f, 0.1f},  {50, 0.13f, 0.3f}, {50, 0.13f, 7.7f},
+                        {100, 0.3f, 7.7f}, {100, 3.0f, 0.1f}, {300, 3.0f, 0.3f}, {500, 0.13f, 0.3f}};
+  for (const Case& c : cases)
+    for (std::int32_t narea : {1, 2}) {
+      Sample s;
+      s.narea = narea;
+      s.sarea = narea == 1 ? 400.0f : 0.0f;
+      for (std::int32_t i = 0; i < c.lines; ++i) s.line(c.length, {c.width});
+      s.run();
+      const std::string what = std::to_string(c.lines) + " lines of " + std::to_string(c.length) + ", width " +
+                               std::to_string(c.width) + ", area code " + std::to_string(narea);
+      // Unknown area: (n / width) / (n * length); known: 20 / n * n / width / 400.
+      const double d = narea == 2 ? 1.0 / c.width / c.length : 20.0 / c.width / 400.0;
+      EXPECT_NEAR(s.d, d, 1e-5 * d) << what;
+      ASSERT_FALSE(std::isnan(s.sey)) << what;
+      EXPECT_LT(s.sey, 1e-3 * s.d) << what;
+      EXPECT_NEAR(s.xcl, s.d, 1e-2 * s.d) << what;
+      EXPECT_NEAR(s.ucl, s.d, 1e-2 * s.d) << what;
+    }
+}
+
 TEST(Intercept, HostileCountsStayInBounds) {
   for (std::int32_t n : {-1, 0, 1, 500, 501, 2147483647})
     for (float plants : {1e9f, -3.0f, 500.0f, NAN}) {
