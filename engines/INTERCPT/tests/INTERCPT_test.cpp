@@ -239,26 +239,36 @@ TEST(Intercept, FiveLinesAgainstR) {
 }
 
 TEST(Intercept, IdenticalLinesGiveZeroStandardError) {
-  // Every line of the same length crossing one plant of the same width: neither the per-line
-  // sums nor the lengths vary, so the standard error is 0 up to rounding, not NaN.
+  // Every line of the same length crossing the same plants: neither the per-line sums nor
+  // the lengths vary, so the standard error is 0 up to rounding, not NaN.
   struct Case {
-    std::int32_t lines;
+    std::int32_t lines, plants;
     float width, length;
   };
-  const Case cases[] = {{10, 0.3f, 0.1f},  {10, 0.7f, 0.1f},  {50, 0.13f, 0.3f}, {50, 0.13f, 7.7f},
-                        {100, 0.3f, 7.7f}, {100, 3.0f, 0.1f}, {300, 3.0f, 0.3f}, {500, 0.13f, 0.3f}};
+  // The last ones: the 32-bit sums over some hundreds of lines lose more than a few units
+  // in the last place.
+  const Case cases[] = {{10, 1, 0.3f, 0.1f},           {10, 1, 0.7f, 0.1f},          {50, 1, 0.13f, 0.3f},
+                        {50, 1, 0.13f, 7.7f},          {100, 1, 0.3f, 7.7f},         {100, 1, 3.0f, 0.1f},
+                        {300, 1, 3.0f, 0.3f},          {500, 1, 0.13f, 0.3f},        {470, 1, 3.97215f, 0.785051f},
+                        {404, 5, 4.50921f, 24.7146f},  {482, 12, 0.159274f, 25.4823f}, {467, 20, 0.602681f, 17.1762f}};
   for (const Case& c : cases)
     for (std::int32_t narea : {1, 2}) {
       Sample s;
       s.narea = narea;
       s.sarea = narea == 1 ? 400.0f : 0.0f;
-      for (std::int32_t i = 0; i < c.lines; ++i) s.line(c.length, {c.width});
+      for (std::int32_t i = 0; i < c.lines; ++i) {
+        s.dz[i] = c.length;
+        s.dn[i] = static_cast<float>(c.plants);
+        for (std::int32_t j = 0; j < c.plants; ++j) s.dy[i + 500 * j] = c.width;
+      }
+      s.lines = c.lines;
       s.run();
-      const std::string what = std::to_string(c.lines) + " lines of " + std::to_string(c.length) + ", width " +
-                               std::to_string(c.width) + ", area code " + std::to_string(narea);
-      // Unknown area: (n / width) / (n * length); known: 20 / n * n / width / 400.
-      const double d = narea == 2 ? 1.0 / c.width / c.length : 20.0 / c.width / 400.0;
-      EXPECT_NEAR(s.d, d, 1e-5 * d) << what;
+      const std::string what = std::to_string(c.lines) + " lines of " + std::to_string(c.length) + ", " +
+                               std::to_string(c.plants) + " of width " + std::to_string(c.width) + ", area code " +
+                               std::to_string(narea);
+      // Unknown area: (n k / width) / (n length); known: 20 / n * n k / width / 400.
+      const double d = narea == 2 ? c.plants / c.width / c.length : 20.0 * c.plants / c.width / 400.0;
+      EXPECT_NEAR(s.d, d, 1e-4 * d) << what;
       ASSERT_FALSE(std::isnan(s.sey)) << what;
       EXPECT_LT(s.sey, 1e-3 * s.d) << what;
       EXPECT_NEAR(s.xcl, s.d, 1e-2 * s.d) << what;
