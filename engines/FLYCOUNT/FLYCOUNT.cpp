@@ -112,6 +112,8 @@ VERDALIS_ENGINE_ENTRY FLYCOUNT(const char* FILEZ, const std::int32_t* N, const s
       xn = jlimit;
       r = ys / zs;  // Eq. 4.34
       double bracketScale = 0;
+      // The sums before the means are taken out: what the bracket's rounding is measured on.
+      const double rawScale = xn < 1.5 ? 0.0 : (yss + 2.0 * std::fabs(r * yzs) + zss * r * r) / (xn - 1.0);
       if (xn < 1.5) {
         yss = zss = yzs = 0;
         syz = 0.0;
@@ -124,8 +126,9 @@ VERDALIS_ENGINE_ENTRY FLYCOUNT(const char* FILEZ, const std::int32_t* N, const s
       const double f = without ? (tn - xn) * tn / xn : tn * tn / xn;
       double bracket = yss - r * 2.0 * syz + zss * r * r;
       // The covariance is stored in 32 bits, so an exact proportion leaves a rounding rest
-      // of the size of its last bit.
-      bracketScale = std::fabs(yss) + std::fabs(r * 2.0 * syz) + std::fabs(zss * r * r);
+      // of the size of its last bit. When no draw differs from the others, the variances
+      // themselves are nothing but rounding, so the rest is measured on the sums as well.
+      bracketScale = std::fabs(yss) + std::fabs(r * 2.0 * syz) + std::fabs(zss * r * r) + rawScale;
       bracket = clampRounding(bracket, bracketScale, 1e-6);
       vary = f * bracket;  // Eq. 4.36
     } else {

@@ -1,5 +1,6 @@
 #include "INTERCPT.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine_frame.h"
@@ -15,9 +16,12 @@ const char* const KLCL[3] = {"90 %", "95 %", "99 %"};
 // The argument of a square root, stored in 32 bits. Valid data (lines of equal length,
 // per-line sums proportional to the lengths) can leave it a hair below zero from 32-bit
 // rounding alone; such a rest is 0. A clearly negative value goes on to the square root.
-vd::R4 rootArgument(double value, double scale) {
+// A 32-bit sum of n terms may be off by some n units in its last place, so the rest allowed
+// grows with the number of lines.
+vd::R4 rootArgument(double value, double scale, double lines) {
+  const double relTol = std::max(1e-5, 4.0 * lines * 0x1p-24);
   vd::R4 arg = value;
-  if (arg < 0.0 && -static_cast<double>(arg) <= 1e-5 * std::fabs(scale)) arg = 0.0;
+  if (arg < 0.0 && -static_cast<double>(arg) <= relTol * std::fabs(scale)) arg = 0.0;
   return arg;
 }
 
@@ -79,11 +83,12 @@ VERDALIS_ENGINE_ENTRY INTERCPT(const char* FILEZ, const std::int32_t* LCL, const
       ss2 += static_cast<double>(ssum[i]) * ssum[i];
       smean += ssum[i];
     }
-    const vd::R4 ssdev = vd::csqrt(rootArgument((ss2 - smean * smean / xlines) / (xlines - 1.0), ss2 / (xlines - 1.0)));
+    const vd::R4 ssdev = vd::csqrt(rootArgument((ss2 - smean * smean / xlines) / (xlines - 1.0), ss2 / (xlines - 1.0), xlines));
     smean = smean / xlines;
 
     const vd::R4 avelen = totlen / xlines;
-    sotlen = vd::csqrt(rootArgument((sotlen - totlen * totlen / xlines) / (xlines - 1.0), sotlen / (xlines - 1.0)));
+    const double sumSquaresLen = sotlen;
+    sotlen = vd::csqrt(rootArgument((sotlen - totlen * totlen / xlines) / (xlines - 1.0), sotlen / (xlines - 1.0), xlines));
 
     vd::R4 csum = 0.0;
     for (std::int32_t i = 0; i < lines; ++i) csum += (ssum[i] - smean) * (DZ[i] - avelen);
@@ -92,8 +97,14 @@ VERDALIS_ENGINE_ENTRY INTERCPT(const char* FILEZ, const std::int32_t* LCL, const
     const double relSum = ssdev / smean;
     const double relLen = sotlen / avelen;
     const double inner = relSum * relSum + relLen * relLen - 2.0 * cyl;
-    const double innerScale = relSum * relSum + relLen * relLen + 2.0 * std::fabs(cyl);
-    const vd::R4 sey = d * vd::csqrt(rootArgument(inner / (xlines - 1.0), innerScale / (xlines - 1.0)));  // Eq. 4.26
+    // When no line differs from the others, the three terms are rounding rests themselves;
+    // the rest is then measured on the sums they were taken from, in the same relative units.
+    double crossSum = 0;
+    for (std::int32_t i = 0; i < lines; ++i) crossSum += std::fabs(static_cast<double>(ssum[i]) * DZ[i]);
+    const double rawScale = (ss2 / (smean * smean) + sumSquaresLen / (avelen * avelen) +
+                             2.0 * crossSum / (smean * avelen)) / (xlines - 1.0);
+    const double innerScale = relSum * relSum + relLen * relLen + 2.0 * std::fabs(cyl) + rawScale;
+    const vd::R4 sey = d * vd::csqrt(rootArgument(inner / (xlines - 1.0), innerScale / (xlines - 1.0), xlines));  // Eq. 4.26
 
     const vd::R4 df = xlines - 1.0;
     const std::int32_t ndf = vd::toInt(df);

@@ -292,6 +292,221 @@ TEST(Flycount, ConfidenceCodeChangesOnlyTAndLabel) {
   }
 }
 
+TEST(Flycount, UnequalUnitsAgainstR) {
+  // Six distinct units (y, z) checked in R: R = sum(y) / sum(z) = 6.25; var(y) 78.3,
+  // var(z) 1.39466..., cov(y, z) rounded to a 32-bit value as the engine keeps it.
+  // With the exact covariance the variances would be 2301.66667 and 1956.41667.
+  struct Case {
+    std::int32_t n2;
+    double vary, sey, xcl, ucl, cl, clp;
+    const char* sampling;
+    const char* varianceLine;
+  };
+  const Case cases[] = {
+      {1, 2301.66687859, 47.9756904963, 653.328978617, 846.671021383, 96.6710213828, 12.8894695177,
+       "  * Sampling With Replacement       ", "   Variance of Totals =      2301.6669 (Eq. 4.36)"},
+      {2, 1956.41684681, 44.2314011400, 660.873722063, 839.126277937, 89.1262779371, 11.8835037249,
+       "  * Sampling Without Replacement    ", "   Variance of Totals =      1956.4168 (Eq. 4.36)"},
+  };
+  for (const Case& c : cases) {
+    Survey s;
+    s.n = 2;
+    s.n2 = c.n2;
+    s.lcl = 1;  // 5 degrees of freedom, t = 2.015
+    s.jlimit = 6;
+    s.tn = 40.0f;
+    s.area = 120.0f;
+    if (c.n2 == 2) std::fill(s.dn.begin(), s.dn.end(), 1.0);
+    s.rows({12, 30, 7, 22, 15, 9}, {2.5, 4, 1.2, 3.8, 2.2, 1.5}, {1, 1, 1, 1, 1, 1});
+    s.run();
+    EXPECT_DOUBLE_EQ(s.r, 6.25) << c.n2;
+    EXPECT_DOUBLE_EQ(s.y, 750.0) << c.n2;
+    EXPECT_NEAR(s.vary, c.vary, 1e-6) << c.n2;
+    EXPECT_NEAR(s.sey, c.sey, 1e-7) << c.n2;
+    EXPECT_NEAR(s.xcl, c.xcl, 1e-6) << c.n2;
+    EXPECT_NEAR(s.ucl, c.ucl, 1e-6) << c.n2;
+    EXPECT_NEAR(s.cl, c.cl, 1e-6) << c.n2;
+    EXPECT_NEAR(s.clp, c.clp, 1e-8) << c.n2;
+    EXPECT_FLOAT_EQ(s.z88, 12.6666669846f) << c.n2;  // 15.2 of 120 sq.km.
+    const auto lines = s.report.lines();
+    ASSERT_EQ(lines.size(), 30u) << c.n2;
+    EXPECT_EQ(lines[5], c.sampling);
+    EXPECT_EQ(lines[7], "  For Census Area of        120.000 sq.km.      Total Sample Size =     6");
+    EXPECT_EQ(lines[9], "   Density =      6.2500 animals per sq. km.  (Eq. 4.34)");
+    EXPECT_EQ(lines[11], "   Population Total is         750.00 for the whole census area. (Eq. 4.31)");
+    EXPECT_EQ(lines[13], c.varianceLine);
+    EXPECT_EQ(lines[19], "   Percent of Total Area sampled =    12.67%");
+    EXPECT_EQ(lines[24], "              1           2.50           12.0");
+    EXPECT_EQ(lines[29], "              6           1.50            9.0");
+  }
+}
+
+TEST(Flycount, ProportionalToSizeWholeReport) {
+  // Units (count, area, times selected): (18, 3, 2), (40, 8, 1), (5, 2, 1), (27, 4, 3); seven
+  // draws of densities 6, 6, 5, 2.5, 6.75, 6.75, 6.75. R: mean 5.678571, variance of the
+  // draws 2.369..., variance of the total 250^2 * var / 7 = 21152.21; 99 %, 6 df, t = 3.707.
+  Survey s;
+  s.n = 3;
+  s.lcl = 3;
+  s.jlimit = 7;
+  s.area = 250.0f;
+  s.rows({18, 40, 5, 27}, {3, 8, 2, 4}, {2, 1, 1, 3});
+  s.run();
+  EXPECT_NEAR(s.r, 5.67857142857, 1e-10);
+  EXPECT_NEAR(s.y, 1419.64285714, 1e-7);
+  EXPECT_NEAR(s.vary, 21152.2108844, 1e-6);
+  EXPECT_NEAR(s.sey, 145.437996701, 1e-8);
+  EXPECT_NEAR(s.cl, 539.138656267, 1e-6);
+  EXPECT_NEAR(s.xcl, 880.504200876, 1e-6);
+  EXPECT_NEAR(s.ucl, 1958.78151341, 1e-6);
+  EXPECT_NEAR(s.clp, 37.9770625798, 1e-8);
+  EXPECT_FLOAT_EQ(s.z88, 6.8f);  // 17 of 250 sq.km.
+
+  const std::string rule = "  " + std::string(68, '=');
+  const std::vector<std::string> expected = {
+      rule,
+      "  AERIAL CENSUS - Method 3  (Program FLYCOUNT, Version 7.2)",
+      rule,
+      "  " + vdtest::padded("Moose 2019", 72),
+      "  " + std::string(68, '.'),
+      "",
+      "  For Census Area of        250.000 sq.km.      Total Sample Size =     7",
+      "",
+      "   Density =      5.6786 animals per sq. km.  (Eq. 4.38)",
+      "",
+      "   Population Total is        1419.64 for the whole census area. (Eq. 4.31)",
+      "",
+      "   Variance of Totals =     21152.2109 (Eq. 4.40)",
+      "   S.E. of Y =       145.4380",
+      "   99 % Conf.Interval for  Total Population =         880.50 to         1958.78",
+      "         or \xF1      539.14  (Eq. 4.32)",
+      "         (or as Percentage = \xF1  37.98 %)",
+      "",
+      "   Percent of Total Area sampled =     6.80%",
+      rule,
+      "  " + vdtest::padded("Moose 2019", 72),
+      "",
+      "          Transect        Area       No. of Animals   No. of Times Selected",
+      "              1           3.00           18.0             2.",
+      "              2           8.00           40.0             1.",
+      "              3           2.00            5.0             1.",
+      "              4           4.00           27.0             3.",
+      "              5           0.00            0.0             0.",
+      "              6           0.00            0.0             0.",
+      "              7           0.00            0.0             0.",
+  };
+  EXPECT_EQ(s.report.lines(), expected);
+}
+
+TEST(Flycount, EqualUnitsRepeatedDrawsAgainstR) {
+  // Counts 7, 3, 12, 5 selected 1, 2, 1, 2 times: draws 7, 3, 3, 12, 5, 5 (R: mean 5.8333,
+  // var 11.3667); units of 1.5 sq.km., 200 possible, zone of 300 sq.km.; 90 %, t(5) = 2.015.
+  Survey s;
+  s.lcl = 1;
+  s.jlimit = 6;
+  s.area = 300.0f;
+  s.tn = 200.0f;
+  s.ar2 = 1.5f;
+  s.rows({7, 3, 12, 5}, {}, {1, 2, 1, 2});
+  s.run();
+  EXPECT_NEAR(s.r, 3.88888888889, 1e-10);
+  EXPECT_NEAR(s.y, 1166.66666667, 1e-7);
+  EXPECT_NEAR(s.vary, 75777.7777778, 1e-6);
+  EXPECT_NEAR(s.sey, 275.277637628, 1e-8);
+  EXPECT_NEAR(s.cl, 554.684468697, 1e-6);
+  EXPECT_NEAR(s.xcl, 611.982197969, 1e-6);
+  EXPECT_NEAR(s.ucl, 1721.35113536, 1e-6);
+  EXPECT_NEAR(s.clp, 47.5443830312, 1e-8);
+  EXPECT_FLOAT_EQ(s.z88, 2.0f);  // four units of 1.5 in 300
+  EXPECT_TRUE(s.report.contains("   90 % Conf.Interval for  Total Population =         611.98 to         1721.35"));
+  EXPECT_TRUE(s.report.contains("              6           1.50            0.0"));
+}
+
+TEST(Flycount, UnequalUnitsScanEndsAtTheSampleSize) {
+  // Times selected 2 and 3 but 4 draws: (10, 2) twice and (6, 1) twice. R: ratio 32 / 6,
+  // variance 20^2 / 4 * sum((y - R z)^2) / 3 = 59.25926 (59.25922 with the covariance in
+  // 32 bits). Running on would add a third (6, 1) and never meet the sample size.
+  Survey s;
+  s.n = 2;
+  s.jlimit = 4;
+  s.tn = 20.0f;
+  s.rows({10, 6}, {2, 1}, {2, 3});
+  s.run();
+  EXPECT_NEAR(s.r, 16.0 / 3.0, 1e-12);
+  EXPECT_NEAR(s.vary, 59.2592168737, 1e-6);
+  EXPECT_FLOAT_EQ(s.z88, 3.0f);  // each unit's area once, of 100
+  EXPECT_EQ(s.dn[2], 0.0);       // the scan never reached row 3
+}
+
+TEST(Flycount, ProportionalToSizeEqualDensitiesGiveZeroVariance) {
+  // Three units of density 1.3: the sums of squares cancel up to rounding only.
+  Survey s;
+  s.n = 3;
+  s.jlimit = 3;
+  s.rows({1.3, 1.3, 1.3}, {1, 1, 1}, {1, 1, 1});
+  s.run();
+  EXPECT_DOUBLE_EQ(s.r, 1.3);
+  EXPECT_EQ(s.vary, 0.0);
+  EXPECT_EQ(s.sey, 0.0);
+  EXPECT_EQ(s.xcl, s.y);
+}
+
+TEST(Flycount, FewerThanOneDegreeOfFreedomGivesNoInterval) {
+  // Method 3, densities 5 and 0, with times selected that add up to 1.5 (df 0.5) or to -2
+  // (df -3): no t value, so the half-width is 0 while the standard error is finite
+  // (250^2 * 16.67 / 1.5 and 250^2 * 12.5 / 2 by hand).
+  struct Case {
+    double first, second, vary;
+  };
+  for (const Case& c : {Case{1.0, 0.5, 100.0 * 100.0 * (25.0 - 25.0 / 1.5) / 0.5 / 1.5},
+                        Case{-1.0, -1.0, 100.0 * 100.0 * (25.0 + 25.0 / 2.0) / -3.0 / -2.0}}) {
+    Survey s;
+    s.n = 3;
+    s.jlimit = 2;
+    s.rows({20, 0}, {4, 2}, {c.first, c.second});
+    s.run();
+    EXPECT_NEAR(s.vary, c.vary, 1e-8 * c.vary) << c.first;
+    ASSERT_TRUE(std::isfinite(s.sey)) << c.first;
+    EXPECT_EQ(s.cl, 0.0) << c.first;
+    EXPECT_EQ(s.ucl, s.y) << c.first;
+  }
+}
+
+TEST(Flycount, IdenticalUnequalUnitsGiveZeroVariance) {
+  // Every draw the same unit (the same count on the same area): the ratio has no spread at
+  // all, and the variances and the covariance are rounding rests only. The interval closes
+  // on the total; it must not turn into NaN.
+  struct Case {
+    std::int32_t draws;
+    double count, area;
+  };
+  const Case cases[] = {{3, 0.1, 1.1}, {3, 1.3, 1.1}, {3, 1.3, 3.7}, {3, 6.6, 0.3}, {3, 33.3, 2.5},
+                        {3, 101, 3.7}, {5, 1.3, 0.3}, {5, 6.6, 0.1}, {5, 6.6, 2.5}, {5, 0.1, 3.7}};
+  for (const Case& c : cases)
+    for (std::int32_t n2 : {1, 2}) {
+      Survey s;
+      s.n = 2;
+      s.n2 = n2;
+      s.jlimit = c.draws;
+      s.tn = 1000.0f;
+      s.area = 1000.0f;
+      for (std::int32_t i = 0; i < c.draws; ++i) {
+        s.dy[i] = c.count;
+        s.dz[i] = c.area;
+        s.dn[i] = 1.0;
+      }
+      s.run();
+      const std::string what = std::to_string(c.draws) + " x " + std::to_string(c.count) + " on " +
+                               std::to_string(c.area) + ", sampling " + std::to_string(n2);
+      EXPECT_NEAR(s.r, c.count / c.area, 1e-12 * s.r) << what;
+      ASSERT_FALSE(std::isnan(s.sey)) << what;
+      EXPECT_GE(s.vary, 0.0) << what;
+      EXPECT_LT(s.sey, 1e-6 * s.y) << what;
+      EXPECT_NEAR(s.xcl, s.y, 1e-5 * s.y) << what;
+      EXPECT_NEAR(s.ucl, s.y, 1e-5 * s.y) << what;
+    }
+}
+
 TEST(Flycount, HostileCountsStayInBounds) {
   // Huge or absurd times selected, sample sizes outside 2..500: no hang, no overrun.
   for (double times : {1e300, -5.0, double(NAN), double(INFINITY)})

@@ -175,6 +175,107 @@ TEST(Intercept, ConfidenceCodeChangesOnlyTAndLabel) {
   }
 }
 
+TEST(Intercept, FiveLinesAgainstR) {
+  // Five lines of lengths 12, 15, 9, 20, 14 crossing 3, 1, 0, 4 and 2 plants; the widths are
+  // 32-bit values. R: per-line sums of 1/width, their total 14.0987732, and the relative
+  // variance (sd(s)/mean(s))^2 + (sd(L)/mean(L))^2 - 2 cov(s, L) / (mean(s) mean(L)) over
+  // n - 1 = 4; 90 %, t(4) = 2.132.
+  struct Case {
+    std::int32_t narea;
+    double d, sey, xcl, ucl, cl;
+    const char* densityLine;
+  };
+  const Case cases[] = {
+      {1, 0.0704938659758, 0.0297398588833, 0.00708848774427, 0.133899244207, 0.0634053782315,
+       "   Population Density is        0.07049 per unit area)"},
+      {2, 0.201411045645, 0.0849710253807, 0.0202528221265, 0.382569269164, 0.181158223519,
+       "   Population Density is         0.2014 per unit area) (Eq. 4.25)"},
+  };
+  for (const Case& c : cases) {
+    Sample s;
+    s.narea = c.narea;
+    s.sarea = c.narea == 1 ? 2000.0f : 0.0f;
+    s.width = 50.0f;
+    s.lcl = 1;
+    s.line(12, {0.4f, 1.2f, 0.8f});
+    s.line(15, {2.5f});
+    s.line(9, {});
+    s.line(20, {0.3f, 0.6f, 1.5f, 0.9f});
+    s.line(14, {1.1f, 0.7f});
+    s.run();
+    const double rel = 1e-6;  // 32-bit working values
+    EXPECT_NEAR(s.d, c.d, rel * c.d) << c.narea;
+    EXPECT_NEAR(s.sey, c.sey, rel * c.sey) << c.narea;
+    EXPECT_NEAR(s.xcl, c.xcl, rel * c.d) << c.narea;
+    EXPECT_NEAR(s.ucl, c.ucl, rel * c.d) << c.narea;
+    EXPECT_NEAR(s.cl, c.cl, rel * c.cl) << c.narea;
+    EXPECT_NEAR(s.clp, 89.9445325545, 1e-4) << c.narea;
+    if (c.narea == 1)
+      EXPECT_NEAR(s.r, 140.987731952, 1e-4);  // 50 / 5 * 14.0987732
+    else
+      EXPECT_EQ(s.r, -1.0f);
+    EXPECT_TRUE(s.report.contains(c.densityLine)) << c.narea;
+    EXPECT_TRUE(s.report.contains("   90 % Conf.Interval for ")) << c.narea;
+    EXPECT_TRUE(s.report.contains("Total Sample Size =    10")) << c.narea;
+    EXPECT_TRUE(s.report.contains("Total No. Lines Sampled =   5")) << c.narea;
+    EXPECT_TRUE(s.report.contains("         (or as Percentage = \xF1  89.94 %)")) << c.narea;
+  }
+  Sample k;
+  k.sarea = 2000.0f;
+  k.width = 50.0f;
+  k.lcl = 1;
+  k.line(12, {0.4f, 1.2f, 0.8f});
+  k.line(15, {2.5f});
+  k.line(9, {});
+  k.line(20, {0.3f, 0.6f, 1.5f, 0.9f});
+  k.line(14, {1.1f, 0.7f});
+  k.run();
+  const auto lines = k.report.lines();
+  ASSERT_EQ(lines.size(), 18u);
+  EXPECT_EQ(lines[8], "   Population Size =        141. plants  (Eq. 4.24)");
+  EXPECT_EQ(lines[12], "   S.E. of Density =       0.029740");
+  EXPECT_EQ(lines[13], "   90 % Conf.Interval for  Density =        0.00709 to         0.13390");
+  EXPECT_EQ(lines[14], "         or \xF1       0.06341  (Eq. 4.26)");
+}
+
+TEST(Intercept, IdenticalLinesGiveZeroStandardError) {
+  // Every line of the same length crossing the same plants: neither the per-line sums nor
+  // the lengths vary, so the standard error is 0 up to rounding, not NaN.
+  struct Case {
+    std::int32_t lines, plants;
+    float width, length;
+  };
+  // The last ones: the 32-bit sums over some hundreds of lines lose more than a few units
+  // in the last place.
+  const Case cases[] = {{10, 1, 0.3f, 0.1f},           {10, 1, 0.7f, 0.1f},          {50, 1, 0.13f, 0.3f},
+                        {50, 1, 0.13f, 7.7f},          {100, 1, 0.3f, 7.7f},         {100, 1, 3.0f, 0.1f},
+                        {300, 1, 3.0f, 0.3f},          {500, 1, 0.13f, 0.3f},        {470, 1, 3.97215f, 0.785051f},
+                        {404, 5, 4.50921f, 24.7146f},  {482, 12, 0.159274f, 25.4823f}, {467, 20, 0.602681f, 17.1762f}};
+  for (const Case& c : cases)
+    for (std::int32_t narea : {1, 2}) {
+      Sample s;
+      s.narea = narea;
+      s.sarea = narea == 1 ? 400.0f : 0.0f;
+      for (std::int32_t i = 0; i < c.lines; ++i) {
+        s.dz[i] = c.length;
+        s.dn[i] = static_cast<float>(c.plants);
+        for (std::int32_t j = 0; j < c.plants; ++j) s.dy[i + 500 * j] = c.width;
+      }
+      s.lines = c.lines;
+      s.run();
+      const std::string what = std::to_string(c.lines) + " lines of " + std::to_string(c.length) + ", " +
+                               std::to_string(c.plants) + " of width " + std::to_string(c.width) + ", area code " +
+                               std::to_string(narea);
+      // Unknown area: (n k / width) / (n length); known: 20 / n * n k / width / 400.
+      const double d = narea == 2 ? c.plants / c.width / c.length : 20.0 * c.plants / c.width / 400.0;
+      EXPECT_NEAR(s.d, d, 1e-4 * d) << what;
+      ASSERT_FALSE(std::isnan(s.sey)) << what;
+      EXPECT_LT(s.sey, 1e-3 * s.d) << what;
+      EXPECT_NEAR(s.xcl, s.d, 1e-2 * s.d) << what;
+      EXPECT_NEAR(s.ucl, s.d, 1e-2 * s.d) << what;
+    }
+}
+
 TEST(Intercept, HostileCountsStayInBounds) {
   for (std::int32_t n : {-1, 0, 1, 500, 501, 2147483647})
     for (float plants : {1e9f, -3.0f, 500.0f, NAN}) {

@@ -205,6 +205,73 @@ TEST(Plotsize, HendricksSlopes) {
   EXPECT_FALSE(up.report.contains("Regression:"));
 }
 
+TEST(Plotsize, WiegertStandardDeviationsAgainstR) {
+  // Standard deviations 3.1, 2.4, 5.0, 1.9 and costs 2, 3.5, 1.2, 6, worked in R with 32-bit
+  // values: variances 9.61, 5.76, 25, 3.61; relative variances 2.662050, 1.595568, 6.925208,
+  // 1; relative costs 1.666667, 2.916667, 1, 5; products 4.436749, 4.653739, 6.925208, 5.
+  Quadrats q;
+  q.j7 = 2;
+  q.wiegert({3.1f, 2.4f, 5.0f, 1.9f}, {2, 3.5f, 1.2f, 6});
+  q.run();
+  const float var[] = {9.609999657f, 5.760000229f, 25.0f, 3.609999895f};
+  const float svar[] = {2.662049770f, 1.595567942f, 6.925208092f, 1.0f};
+  const float scost[] = {1.666666627f, 2.916666508f, 1.0f, 5.0f};
+  const float prod[] = {4.436749458f, 4.653739452f, 6.925208092f, 5.0f};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_FLOAT_EQ(q.var[i], var[i]) << i;
+    EXPECT_FLOAT_EQ(q.svar[i], svar[i]) << i;
+    EXPECT_FLOAT_EQ(q.scost[i], scost[i]) << i;
+    EXPECT_FLOAT_EQ(q.s[i], prod[i]) << i;
+  }
+  EXPECT_EQ(q.j, 1);
+  EXPECT_FLOAT_EQ(q.a, 4.436749458f);
+  const auto lines = q.report.lines();
+  ASSERT_EQ(lines.size(), 22u);
+  EXPECT_EQ(lines[12], "    1              9.6       2.6620       2.0000       1.6667       4.4367");
+  EXPECT_EQ(lines[13], "    2              5.8       1.5956       3.5000       2.9167       4.6537");
+  EXPECT_EQ(lines[14], "    3             25.0       6.9252       1.2000       1.0000       6.9252");
+  EXPECT_EQ(lines[15], "    4              3.6       1.0000       6.0000       5.0000       5.0000");
+  EXPECT_EQ(lines[18], "  The best choice is Quadrat #  1 with Cost*Variance Factor of     4.4367");
+}
+
+TEST(Plotsize, HendricksSecondSetAgainstLm) {
+  // R: lm(log(sd^2) ~ log(area)) for areas 0.25 to 8 (doubling) and sd 14, 11.5, 9.8, 8.1,
+  // 7.0, 5.9: intercept 4.5636098, slope -0.49466746, r -0.99924989; with C1 = 12 and
+  // C2 = 1.5, b / (1 - b) * 8 = 7.8311596.
+  Quadrats q;
+  q.hendricks({0.25f, 0.5f, 1, 2, 4, 8}, {14, 11.5f, 9.8f, 8.1f, 7.0f, 5.9f});
+  q.c1 = 12.0f;
+  q.c2 = 1.5f;
+  q.run();
+  EXPECT_NEAR(q.ay, 4.5636098108, 2e-5);
+  EXPECT_NEAR(q.b, -0.4946674643, 2e-5);
+  EXPECT_NEAR(q.r, -0.999249892, 2e-5);
+  EXPECT_NEAR(q.a, 7.831159552, 5e-4);
+  EXPECT_NEAR(q.s[0], std::log(0.25), 1e-6);
+  EXPECT_TRUE(q.report.contains("     Regression: Log (Variance) =     4.5636 +    -0.4947 Log (Area of Quadrat)"));
+  // The sums are kept in 32 bits, and the corrected sum of squares of the log variances loses
+  // digits: the same steps in 32 bits in R give r = -0.99925274, printed -0.9993.
+  EXPECT_NEAR(q.r, -0.9992527366, 1e-7);
+  EXPECT_TRUE(q.report.contains("      (Correlation coefficient = -0.9993)"));
+  EXPECT_TRUE(q.report.contains("   * Recommended Optimum Quadrat Size =       7.8312 square units.   (Eq. 4.1)"));
+}
+
+TEST(Plotsize, HendricksSlopeBelowMinusOne) {
+  // R: lm(log(sd^2) ~ log(area)) for areas 1, 2, 4, 8 and sd 20, 12, 7.5, 4.4: slope
+  // -1.4462691, intercept 5.9922893, r -0.99973412. The equation cannot be used; the
+  // formula's value -16.204002 (b = 1.446) still comes back for the window to hide.
+  Quadrats q;
+  q.hendricks({1, 2, 4, 8}, {20, 12, 7.5f, 4.4f});
+  q.run();
+  EXPECT_NEAR(q.b, -1.446269105, 2e-5);
+  EXPECT_NEAR(q.ay, 5.992289282, 2e-5);
+  EXPECT_NEAR(q.r, -0.9997341165, 2e-5);
+  EXPECT_NEAR(q.a, -16.20400212, 2e-3);
+  EXPECT_TRUE(q.report.contains("    The slope of the regression line is  -1.4463"));
+  EXPECT_FALSE(q.report.contains("Recommended"));
+  EXPECT_FALSE(q.report.contains("Grassland"));
+}
+
 TEST(Plotsize, HostileCountsStayInBounds) {
   for (std::int32_t n : {-5, 0, 1, 80, 81, 100000})
     for (std::int32_t ii : {1, 2}) {
