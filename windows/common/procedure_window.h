@@ -215,6 +215,9 @@ class ProcedureWindow : public QDialog {
 
  private:
   void buildFrame();
+  // Tab goes through the window as it reads: the study title, the inputs and tables,
+  // the options, the buttons, then the result tables.
+  void orderTabStops();
   void connectInput(vp::TextField* field);
   bool cellAccepted(DataTable* table, int col, int row, const QString& text);
 
@@ -239,6 +242,7 @@ class ProcedureWindow : public QDialog {
   QFormLayout* inputLayout_ = nullptr;
   QVBoxLayout* optionLayout_ = nullptr;
   QVBoxLayout* resultArea_ = nullptr;
+  QHBoxLayout* buttonRow_ = nullptr;
   QString openFolder_;
   QString saveFolder_;
 

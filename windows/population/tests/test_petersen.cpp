@@ -101,6 +101,24 @@ TEST_F(PetersenWindow, ShowsItsDefaults) {
   EXPECT_EQ(w->SaveBitBtn1->text(), QStringLiteral("Save Output "));
 }
 
+TEST_F(PetersenWindow, TabGoesFromTheTitleThroughTheCountsAndOptionsToTheButtons) {
+  // Pressed as the user presses it, from the title where the window puts the focus.
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  std::vector<QString> visited;
+  for (int i = 0; i < 12; ++i) {
+    QWidget* f = QApplication::focusWidget();
+    ASSERT_TRUE(f);
+    // A radio item stands for its group.
+    QWidget* stop = qobject_cast<QRadioButton*>(f) ? f->parentWidget() : f;
+    visited.push_back(stop->objectName());
+    QTest::keyClick(f, Qt::Key_Tab);
+  }
+  EXPECT_EQ(visited, (std::vector<QString>{"FMTEdit", "XMNum", "CNum", "RNum", "RadioGroup1", "RadioGroup2",
+                                           "RunBitBtn1", "SaveBitBtn1", "PrintBitBtn1", "HelpButton",
+                                           "MainMenuBitBtn1", "FMTEdit"}));
+}
+
 struct RunCase {
   const char* name;
   const char *m, *c, *r;
