@@ -283,7 +283,10 @@ class EngineWindow : public ProcedureWindow {
     callEngine(
         libraryFile(),
         [&](const QString& report, const QString& title) {
-          call.call(report.toLocal8Bit().toStdString(), title.toLocal8Bit().toStdString());
+          // The report is 8-bit text, one byte a character (the shell prints it as
+          // Latin-1): the title goes the same way, so its 72 characters are the 72 the
+          // engine prints. A character beyond Latin-1 becomes "?".
+          call.call(report.toLocal8Bit().toStdString(), title.toLatin1().toStdString());
         },
         [&] { showResults(call); });
   }

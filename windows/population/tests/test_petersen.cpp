@@ -235,6 +235,27 @@ TEST_F(PetersenWindow, TypedTitleStopsAtSeventyTwoButALongerOneSetByCodeIsPassed
   EXPECT_EQ(w->FMTEdit->text(), eighty);
 }
 
+TEST_F(PetersenWindow, TitleReachesTheReportAsTheEightBitTextThatIsPrinted) {
+  // The report is read back and printed one byte a character (Latin-1), so the title is
+  // written that way too: 72 accented letters are 72 characters of the report, and a
+  // character beyond Latin-1 shows as "?".
+  struct Case {
+    QString title;
+    QByteArray line;
+  };
+  const Case cases[] = {
+      {QString(72, QChar(0xE9)), QByteArray("  ** ") + QByteArray(72, '\xE9') + "\r\n"},
+      {QStringLiteral("\u00C9tang \u2014 r\u00E9serve"),
+       QByteArray("  ** \xC9tang ? r\xE9serve") + QByteArray(72 - 15, ' ') + "\r\n"},
+  };
+  for (const Case& c : cases) {
+    w->FMTEdit->setText(c.title);
+    enter("200", "300", "60");
+    run();
+    EXPECT_TRUE(vs::testing::readAll(reportPath()).contains(c.line)) << c.title.toStdString();
+  }
+}
+
 struct RefusedCase {
   const char* name;
   const char *m, *c, *r;
