@@ -15,23 +15,9 @@ namespace {
 class QtDialogs : public Dialogs {
  public:
   Answer message(QWidget* parent, const MessageRequest& request) override {
-    QMessageBox box(parent);
-    box.setWindowTitle(request.caption);
-    box.setText(request.text);
-    switch (request.kind) {
-      case MessageKind::Plain: box.setIcon(QMessageBox::NoIcon); break;
-      case MessageKind::Information: box.setIcon(QMessageBox::Information); break;
-      case MessageKind::Warning: box.setIcon(QMessageBox::Warning); break;
-      case MessageKind::Error: box.setIcon(QMessageBox::Critical); break;
-      case MessageKind::Question: box.setIcon(QMessageBox::Question); break;
-    }
-    if (request.kind == MessageKind::Question) {
-      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-      box.setDefaultButton(QMessageBox::No);
-      return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
-    }
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
+    const std::unique_ptr<QMessageBox> box = messageBox(parent, request);
+    const int result = box->exec();
+    if (request.kind == MessageKind::Question) return result == QMessageBox::Yes ? Answer::Yes : Answer::No;
     return Answer::Ok;
   }
 
@@ -104,6 +90,29 @@ Answer ask(QWidget* parent, MessageKind kind, const QString& text, const QString
 }
 
 }  // namespace
+
+std::unique_ptr<QMessageBox> messageBox(QWidget* parent, const MessageRequest& request) {
+  auto box = std::make_unique<QMessageBox>(parent);
+  box->setWindowTitle(request.caption);
+  // Left to guess, the box would take a text such as "'<b>5' is not a valid ..." for
+  // markup: the tag would vanish and the line breaks with it.
+  box->setTextFormat(Qt::PlainText);
+  box->setText(request.text);
+  switch (request.kind) {
+    case MessageKind::Plain: box->setIcon(QMessageBox::NoIcon); break;
+    case MessageKind::Information: box->setIcon(QMessageBox::Information); break;
+    case MessageKind::Warning: box->setIcon(QMessageBox::Warning); break;
+    case MessageKind::Error: box->setIcon(QMessageBox::Critical); break;
+    case MessageKind::Question: box->setIcon(QMessageBox::Question); break;
+  }
+  if (request.kind == MessageKind::Question) {
+    box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box->setDefaultButton(QMessageBox::No);
+  } else {
+    box->setStandardButtons(QMessageBox::Ok);
+  }
+  return box;
+}
 
 Dialogs& dialogs() { return g_installed ? *g_installed : qtDialogs(); }
 

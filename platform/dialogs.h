@@ -16,9 +16,11 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <vector>
 
+class QMessageBox;
 class QWidget;
 class QPrinter;
 
@@ -87,6 +89,11 @@ class Dialogs {
   // The printer setup dialog. Returns false when cancelled.
   virtual bool printerSetup(QWidget* parent, QPrinter& printer) = 0;
 };
+
+// The box the real dialogs show for `request`, ready but not shown. Its text is plain
+// text: a message that quotes what the user typed or a file's name shows it as it is,
+// never as markup.
+std::unique_ptr<QMessageBox> messageBox(QWidget* parent, const MessageRequest& request);
 
 // The installed implementation (the real Qt dialogs unless a test installed another).
 Dialogs& dialogs();

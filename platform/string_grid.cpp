@@ -767,7 +767,8 @@ bool StringGrid::pasteText(const QString& text) {
     for (const QString& value : line.split(u'\t')) {
       while (col < colCount() && isColumnHidden(col)) ++col;
       if (col >= colCount()) break;
-      setCells(col, row, value);
+      // A megabyte in one cell would take seconds at every repaint of the table.
+      setCells(col, row, value.left(kMaxCellText));
       ++col;
     }
     ++row;

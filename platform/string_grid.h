@@ -26,7 +26,8 @@
 // Clipboard: Ctrl+C copies the selection as TAB-separated columns and CR LF-ended rows;
 // Ctrl+V pastes such a block from the current cell on. Pasted rows may end with CR LF, LF
 // or CR; a final empty line is ignored; what lies beyond the last row or column is cut
-// off; hidden columns are skipped both when copying and when pasting. Pasted values do
+// off, and so is a value longer than a cell editor takes (kMaxCellText); hidden columns
+// are skipped both when copying and when pasting. Pasted values do
 // not go through the validation hook (a window checks every cell with the strict reads
 // cellInt()/cellReal() before a run); the change notification follows a paste once.
 // Clicking the top left corner selects every data cell.
@@ -73,6 +74,9 @@ class StringGrid : public QTableView {
   // them, whatever size a window (or an input file through it) asks for.
   static constexpr int kMaxRows = 100000;
   static constexpr int kMaxCols = 10000;
+  // The longest text the user can put into a cell, typed (the editor's own limit) or
+  // pasted: a longer pasted value keeps its first kMaxCellText characters.
+  static constexpr int kMaxCellText = 32767;
 
   using ValidateHandler = std::function<bool(int col, int row, const QString& text)>;
   using CellHandler = std::function<void(int col, int row)>;

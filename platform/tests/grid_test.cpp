@@ -239,6 +239,25 @@ TEST(StringGrid, AHugePastedBlockIsCutWithoutTrouble) {
   EXPECT_EQ(s.grid->cells(2, 3), "2.3");
 }
 
+TEST(StringGrid, APastedValueIsCutToWhatTheCellEditorTakes) {
+  Shown s(3, 3);
+  // What typing allows: the editor's own limit.
+  s.grid->setCurrentCell(1, 1);
+  s.type("5");
+  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_TRUE(editor);
+  EXPECT_EQ(editor->maxLength(), StringGrid::kMaxCellText);
+  s.press(Qt::Key_Escape);
+
+  // A ten-megabyte value pasted beside a short one: the short one whole, the long one cut.
+  const QString huge(10 * 1024 * 1024, QLatin1Char('9'));
+  s.grid->setCurrentCell(1, 2);
+  EXPECT_TRUE(s.grid->pasteText(QStringLiteral("7\t") + huge + QStringLiteral("\r\n")));
+  EXPECT_EQ(s.grid->cells(1, 2), "7");
+  EXPECT_EQ(s.grid->cells(2, 2), QString(StringGrid::kMaxCellText, QLatin1Char('9')));
+  EXPECT_FALSE(render(s.grid).isNull());
+}
+
 TEST(StringGrid, CopiedSelectionIsTabSeparatedWithCrLfRows) {
   Shown s(5, 5);
   s.grid->setCells(3, 2, "");

@@ -38,6 +38,28 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text, cons
   return b;
 }
 
+// The widgets inside `w` that Tab stops at, in their own order: `w` itself when it takes
+// the focus (a field, a table), else its children that do (the items of an option group).
+void addTabStops(QWidget* w, std::vector<QWidget*>& out) {
+  if (w->focusPolicy() & Qt::TabFocus) {
+    out.push_back(w);
+    return;
+  }
+  for (QObject* child : w->children())
+    if (auto* c = qobject_cast<QWidget*>(child); c && !c->isWindow()) addTabStops(c, out);
+}
+
+// The same for every widget of `layout`, in the layout's order.
+void addTabStops(QLayout* layout, std::vector<QWidget*>& out) {
+  for (int i = 0; i < layout->count(); ++i) {
+    QLayoutItem* item = layout->itemAt(i);
+    if (QWidget* w = item->widget())
+      addTabStops(w, out);
+    else if (QLayout* l = item->layout())
+      addTabStops(l, out);
+  }
+}
+
 }  // namespace
 
 ProcedureWindow::ProcedureWindow(Identity identity, QWidget* parent)
@@ -68,7 +90,7 @@ void ProcedureWindow::buildFrame() {
   grid->addLayout(inputLayout_, 1, 0, 1, 2);
   grid->addLayout(optionLayout_, 1, 2);
 
-  auto* buttons = new QHBoxLayout;
+  auto* buttons = buttonRow_ = new QHBoxLayout;
   if (!identity_.inputFile.isEmpty()) {
     OpenBitBtn1 = button(this, "OpenBitBtn1", QStringLiteral("Open Data File"),
                          QStringLiteral("Inputs a text tab delimited file."));
@@ -276,7 +298,19 @@ QString ProcedureWindow::engineErrorText(const QString& libraryFile) {
 
 void ProcedureWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (!event->spontaneous()) FormShow();
+  if (event->spontaneous()) return;
+  // The buttons are made before a window declares its inputs, so the order in which the
+  // widgets were made would take Tab from the title straight to "Run Program".
+  orderTabStops();
+  FormShow();
+}
+
+void ProcedureWindow::orderTabStops() {
+  std::vector<QWidget*> stops;
+  addTabStops(FMTEdit, stops);
+  for (QLayout* l : std::initializer_list<QLayout*>{inputLayout_, optionLayout_, buttonRow_, resultArea_})
+    addTabStops(l, stops);
+  for (std::size_t i = 1; i < stops.size(); ++i) setTabOrder(stops[i - 1], stops[i]);
 }
 
 void ProcedureWindow::FormShow() {

@@ -215,6 +215,9 @@ class ProcedureWindow : public QDialog {
 
  private:
   void buildFrame();
+  // Tab goes through the window as it reads: the study title, the inputs and tables,
+  // the options, the buttons, then the result tables.
+  void orderTabStops();
   void connectInput(vp::TextField* field);
   bool cellAccepted(DataTable* table, int col, int row, const QString& text);
 
@@ -239,6 +242,7 @@ class ProcedureWindow : public QDialog {
   QFormLayout* inputLayout_ = nullptr;
   QVBoxLayout* optionLayout_ = nullptr;
   QVBoxLayout* resultArea_ = nullptr;
+  QHBoxLayout* buttonRow_ = nullptr;
   QString openFolder_;
   QString saveFolder_;
 
@@ -279,7 +283,10 @@ class EngineWindow : public ProcedureWindow {
     callEngine(
         libraryFile(),
         [&](const QString& report, const QString& title) {
-          call.call(report.toLocal8Bit().toStdString(), title.toLocal8Bit().toStdString());
+          // The report is 8-bit text, one byte a character (the shell prints it as
+          // Latin-1): the title goes the same way, so its 72 characters are the 72 the
+          // engine prints. A character beyond Latin-1 becomes "?".
+          call.call(report.toLocal8Bit().toStdString(), title.toLatin1().toStdString());
         },
         [&] { showResults(call); });
   }

@@ -201,6 +201,30 @@ TEST_F(WindowBase, ShowSetsCaptionFocusDefaultsAndDialogFolders) {
   EXPECT_TRUE(dialogs.asked[1].file.confirmOverwrite);
 }
 
+// The widgets that Tab stops at, from the study title on, once round the window.
+std::vector<QWidget*> tabStops(QWidget* window, QWidget* first) {
+  std::vector<QWidget*> out;
+  QWidget* w = first;
+  do {
+    if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) && w->isEnabled()) out.push_back(w);
+    w = w->nextInFocusChain();
+  } while (w != first && out.size() < 100);
+  return out;
+}
+
+TEST_F(WindowBase, TabGoesFromTheTitleThroughInputsTableOptionsButtonsToTheResults) {
+  // The buttons are made before the window's own inputs; Tab must still read the window
+  // from the top.
+  const std::vector<QWidget*> stops = tabStops(w, w->FMTEdit);
+  std::vector<QWidget*> expected = {w->FMTEdit, w->NNum, w->ScaleNum, w->Table};
+  for (int i = 0; i < 3; ++i) expected.push_back(w->RadioGroup2->button(i));
+  for (QWidget* b : std::initializer_list<QWidget*>{w->OpenBitBtn1, w->SaveInputBitBtn1, w->RunBitBtn1,
+                                                    w->SaveBitBtn1, w->PrintBitBtn1, w->HelpButton,
+                                                    w->MainMenuBitBtn1, w->Scaled})
+    expected.push_back(b);
+  EXPECT_EQ(stops, expected);
+}
+
 TEST_F(WindowBase, OpenFillsTheWindowAndClearsTheResults) {
   runSample();
   type(w->FMTEdit, "changed");  // typing the title does not clear results ...

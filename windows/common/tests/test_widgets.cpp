@@ -4,11 +4,14 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QLabel>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 
+#include "dialogs.h"
 #include "fields.h"
 #include "option_group.h"
 #include "result_panel.h"
@@ -177,6 +180,29 @@ TEST(OptionGroup, WithoutCodesItemsCountFromOne) {
   EXPECT_EQ(g.code(), 3);
   EXPECT_EQ(g.indexOf(1), 0);
   EXPECT_EQ(g.indexOf(4), std::nullopt);
+}
+
+TEST(MessageBox, QuotedTextIsShownAsItIsNeverAsMarkup) {
+  // Texts that quote what the user typed or a file's name: markup must stay visible and
+  // the line breaks must stay breaks.
+  const QString texts[] = {
+      QStringLiteral("'<b>5</b>' is not a valid floating point value."),
+      vp::lineBreaks(QStringLiteral("Cannot open file \"<i>plot</i>.in\".\r\rNo such file")),
+      QStringLiteral("'5 &lt; 6' is not a valid integer value."),
+  };
+  for (const QString& text : texts) {
+    vp::MessageRequest request;
+    request.kind = vp::MessageKind::Error;
+    request.text = text;
+    const auto box = vp::messageBox(nullptr, request);
+    box->show();  // not exec: nothing waits on it
+    QLabel* shown = nullptr;
+    for (QLabel* l : box->findChildren<QLabel*>())
+      if (l->text() == text) shown = l;
+    ASSERT_TRUE(shown) << text.toStdString();
+    EXPECT_EQ(shown->textFormat(), Qt::PlainText) << text.toStdString();
+    box->close();
+  }
 }
 
 TEST(ResultPanel, WaitTextOnYellowThenBackToTheFaceColour) {

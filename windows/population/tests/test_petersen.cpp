@@ -101,6 +101,24 @@ TEST_F(PetersenWindow, ShowsItsDefaults) {
   EXPECT_EQ(w->SaveBitBtn1->text(), QStringLiteral("Save Output "));
 }
 
+TEST_F(PetersenWindow, TabGoesFromTheTitleThroughTheCountsAndOptionsToTheButtons) {
+  // Pressed as the user presses it, from the title where the window puts the focus.
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  std::vector<QString> visited;
+  for (int i = 0; i < 12; ++i) {
+    QWidget* f = QApplication::focusWidget();
+    ASSERT_TRUE(f);
+    // A radio item stands for its group.
+    QWidget* stop = qobject_cast<QRadioButton*>(f) ? f->parentWidget() : f;
+    visited.push_back(stop->objectName());
+    QTest::keyClick(f, Qt::Key_Tab);
+  }
+  EXPECT_EQ(visited, (std::vector<QString>{"FMTEdit", "XMNum", "CNum", "RNum", "RadioGroup1", "RadioGroup2",
+                                           "RunBitBtn1", "SaveBitBtn1", "PrintBitBtn1", "HelpButton",
+                                           "MainMenuBitBtn1", "FMTEdit"}));
+}
+
 struct RunCase {
   const char* name;
   const char *m, *c, *r;
@@ -109,6 +127,7 @@ struct RunCase {
   double n, lower, upper;
   double tolerance;  // of the limits (binomial limits come from an iterative search)
   bool warned;
+  const char* method = nullptr;  // the report's heading of the limits, where the case is about it
 };
 
 const RunCase kRuns[] = {
@@ -126,6 +145,37 @@ const RunCase kRuns[] = {
     {"binomial_99", "30", "25", "20", 1, 2, 37.38095238, 33.24917456, 47.15036727, 0.02, false},
     // The smallest accepted count at time 1.
     {"three_marked", "3", "3", "3", 1, 1, 3.0, 3.0, 0, -1, true},
+    // Normal approximation to the Poisson (R/C <= 0.1, R > 50): p = R/C,
+    // h = z sqrt(p (1 - C/N)(1 - p)/(C - 1)) + 1/(2C), limits M / (p + h) and M / (p - h)
+    // with z = 1.647, 1.960, 2.576 (R).
+    {"normal_to_poisson", "2000", "1000", "60", 1, 1, 32835.08197, 26666.32464, 44445.39454, 0.1, false,
+     "NORMAL APPROXIMATION TO POISSON"},
+    {"normal_to_poisson_with_replacement_99", "2000", "1000", "60", 0, 2, 32819.67213, 25138.80814, 49453.86440,
+     0.1, false, "NORMAL APPROXIMATION TO POISSON"},
+    {"normal_to_poisson_90", "5000", "800", "70", 1, 0, 56418.73239, 47859.68789, 70893.88582, 0.1, false,
+     "NORMAL APPROXIMATION TO POISSON"},
+    // Every animal caught at time 2 marked: limits M and M / (1 - u), u the exact upper
+    // limit of a proportion seen as 0 of C, 1 - (alpha/2)^(1/C) (R); the window's table and
+    // formula round u to three or four figures.
+    {"every_recapture_marked", "50", "10", "10", 1, 1, 50.0, 50.0, 72.30627748, 0.1, false,
+     "BINOMIAL CONFIDENCE LIMITS"},
+    {"every_recapture_marked_99", "40", "15", "15", 1, 2, 40.0, 40.0, 56.94583836, 0.1, false,
+     "BINOMIAL CONFIDENCE LIMITS"},
+    {"every_recapture_marked_many_90", "45", "30", "30", 0, 0, 45.0, 45.0, 49.72561697, 0.1, false,
+     "BINOMIAL CONFIDENCE LIMITS"},
+    // Binomial limits of R/C where the lower one takes the large-sample F value
+    // (1.5766 at 95 % for C from 126 and R from 34; 1.5176 at 90 % and 2.169 at 99 % for
+    // R from 25): lower p = R / (R + (C - R + 1) F), upper p from
+    // qf(1 - alpha/2, 2R + 2, 2(C - R)); without replacement both are pulled in as above.
+    {"binomial_large_sample_f", "200", "150", "40", 1, 1, 739.2682927, 593.9157393, 1029.1801318, 0.2, false,
+     "BINOMIAL CONFIDENCE LIMITS"},
+    {"binomial_large_sample_f_with_replacement_90", "300", "250", "30", 0, 0, 2429.032258, 1884.070468, 3653.896,
+     0.2, false, "BINOMIAL CONFIDENCE LIMITS"},
+    {"binomial_large_sample_f_99", "300", "250", "30", 1, 2, 2436.129032, 1675.639543, 4837.670197, 0.3, false,
+     "BINOMIAL CONFIDENCE LIMITS"},
+    // Both binomial limits from F quantiles (C <= 125), 90 %.
+    {"binomial_90", "60", "40", "12", 1, 0, 191.3846154, 140.9802118, 308.2176281, 0.2, false,
+     "BINOMIAL CONFIDENCE LIMITS"},
 };
 
 class PetersenRuns : public PetersenWindow, public ::testing::WithParamInterface<RunCase> {};
@@ -154,6 +204,7 @@ TEST_P(PetersenRuns, ShowsEstimateAndLimits) {
     EXPECT_EQ(text.size() - text.indexOf('.') - 1, 1) << text.toStdString();
   }
   EXPECT_TRUE(QFile::exists(reportPath()));
+  if (t.method) EXPECT_TRUE(report().contains(QString::fromLatin1(t.method))) << t.method;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PetersenRuns, ::testing::ValuesIn(kRuns),
@@ -182,6 +233,27 @@ TEST_F(PetersenWindow, TypedTitleStopsAtSeventyTwoButALongerOneSetByCodeIsPassed
   EXPECT_TRUE(report().contains(QStringLiteral("  ** ") + QString(70, 'a') + QStringLiteral("BC\r\n")));
   // The field keeps the whole title.
   EXPECT_EQ(w->FMTEdit->text(), eighty);
+}
+
+TEST_F(PetersenWindow, TitleReachesTheReportAsTheEightBitTextThatIsPrinted) {
+  // The report is read back and printed one byte a character (Latin-1), so the title is
+  // written that way too: 72 accented letters are 72 characters of the report, and a
+  // character beyond Latin-1 shows as "?".
+  struct Case {
+    QString title;
+    QByteArray line;
+  };
+  const Case cases[] = {
+      {QString(72, QChar(0xE9)), QByteArray("  ** ") + QByteArray(72, '\xE9') + "\r\n"},
+      {QStringLiteral("\u00C9tang \u2014 r\u00E9serve"),
+       QByteArray("  ** \xC9tang ? r\xE9serve") + QByteArray(72 - 15, ' ') + "\r\n"},
+  };
+  for (const Case& c : cases) {
+    w->FMTEdit->setText(c.title);
+    enter("200", "300", "60");
+    run();
+    EXPECT_TRUE(vs::testing::readAll(reportPath()).contains(c.line)) << c.title.toStdString();
+  }
 }
 
 struct RefusedCase {
