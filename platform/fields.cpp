@@ -1,6 +1,9 @@
 #include "fields.h"
 
+#include "number_format.h"
 #include "number_read.h"
+
+#include <QRegularExpression>
 
 #include <QContextMenuEvent>
 #include <QDropEvent>
@@ -100,6 +103,22 @@ std::optional<std::int32_t> NumberField::int32() const {
   return static_cast<std::int32_t>(v);
 }
 
+namespace {
+
+// A decimal field's text: the value with the field's decimals, no "-0.0" for a value that
+// rounds to zero, "NaN" and "Inf" as the reports write them, and exponent form from 1E15
+// up instead of a row of digits wider than any field.
+QString decimalText(double value, int decimals) {
+  if (std::isnan(value)) return QStringLiteral("NaN");
+  if (std::isinf(value)) return value < 0 ? QStringLiteral("-Inf") : QStringLiteral("Inf");
+  if (std::fabs(value) >= 1e15) return generalForm(value);
+  QString text = QString::number(value, 'f', decimals);
+  if (text.startsWith(u'-') && text.indexOf(QRegularExpression(QStringLiteral("[1-9]"))) < 0) text.remove(0, 1);
+  return text;
+}
+
+}  // namespace
+
 void NumberField::setValue(double value) {
   if (kind_ == Whole) {
     constexpr double kMax = 9.2233720368547748e18;
@@ -107,7 +126,7 @@ void NumberField::setValue(double value) {
     setText(v >= kMax || v < -kMax ? QString::number(v, 'f', 0) : QString::number(static_cast<qlonglong>(v)));
     return;
   }
-  setText(QString::number(value, 'f', decimals_));
+  setText(decimalText(value, decimals_));
 }
 
 void NumberField::setValue(std::int64_t value) {
@@ -115,7 +134,7 @@ void NumberField::setValue(std::int64_t value) {
     setText(QString::number(static_cast<qlonglong>(value)));
     return;
   }
-  setText(QString::number(static_cast<double>(value), 'f', decimals_));
+  setText(decimalText(static_cast<double>(value), decimals_));
 }
 
 }  // namespace vp

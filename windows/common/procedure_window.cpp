@@ -1,5 +1,6 @@
 #include "procedure_window.h"
 
+#include <QKeyEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -303,6 +304,14 @@ void ProcedureWindow::showEvent(QShowEvent* event) {
   // widgets were made would take Tab from the title straight to "Run Program".
   orderTabStops();
   FormShow();
+}
+
+void ProcedureWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
 void ProcedureWindow::orderTabStops() {

@@ -248,6 +248,9 @@ class ProcedureWindow : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // Escape does not close the window: a stray key press would throw away everything
+  // typed. The window closes by "Main Menu" or its close box.
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 // The run of a window whose engine binding is `Engine` (vb::MRTWO, ...): zeroed

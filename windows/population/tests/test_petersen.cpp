@@ -431,6 +431,18 @@ TEST_F(PetersenWindow, SaveOutputPresetsItsNameHelpShowsItsTopicMainMenuCloses) 
   EXPECT_TRUE(w.isNull());
 }
 
+// A stray Escape, in a field or on the window, keeps the window and what was typed.
+TEST_F(PetersenWindow, EscapeKeepsTheWindowAndWhatWasTyped) {
+  enter("100", "150", "30");
+  QTest::keyClick(w->RNum, Qt::Key_Escape);
+  QTest::keyClick(w, Qt::Key_Escape);
+  flushDeletes();
+  ASSERT_FALSE(w.isNull());
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->XMNum->text(), "100");
+  EXPECT_EQ(w->RNum->text(), "30");
+}
+
 TEST(PetersenMenu, EntryIsEnabledAndEveryOpeningStartsFromTheDefaults) {
   Profile profile;
   vp::AnsweringDialogs dialogs;
