@@ -77,6 +77,9 @@ class Reader {
 
   void run() {
     states_.push_back(State{});
+    // One edit block: the document lays itself out once at the end, not after every run
+    // of text (which made a paragraph of many short runs take quadratic time).
+    cursor_.beginEditBlock();
     const qsizetype n = data_.size();
     while (pos_ < n) {
       const unsigned char c = static_cast<unsigned char>(data_[pos_]);
@@ -102,6 +105,7 @@ class Reader {
       }
     }
     endParagraph(false);
+    cursor_.endEditBlock();
   }
 
  private:

@@ -1,6 +1,7 @@
 // The RTF reader of help topics.
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QRandomGenerator>
 #include <QTextBlock>
@@ -160,4 +161,36 @@ TEST(Rtf, MutatedTopicsNeverCrash) {
     }
   }
   EXPECT_GE(mutations, 600);
+}
+
+TEST(Rtf, TheDocumentIsLaidOutOnceNotAfterEveryRun) {
+  // A paragraph of many short runs in alternating formats. Were the layout told of every
+  // run as it is added, it would lay the growing paragraph out again each time.
+  class CountingLayout : public QAbstractTextDocumentLayout {
+   public:
+    using QAbstractTextDocumentLayout::QAbstractTextDocumentLayout;
+    int changes = 0;
+    void draw(QPainter*, const PaintContext&) override {}
+    int hitTest(const QPointF&, Qt::HitTestAccuracy) const override { return -1; }
+    int pageCount() const override { return 1; }
+    QSizeF documentSize() const override { return {}; }
+    QRectF frameBoundingRect(QTextFrame*) const override { return {}; }
+    QRectF blockBoundingRect(const QTextBlock&) const override { return {}; }
+    void documentChanged(int, int, int) override { ++changes; }
+  };
+  QByteArray rtf = "{\\rtf1 ";
+  QString expected;
+  for (int i = 0; i < 2000; ++i) {
+    rtf += "{\\b a}{\\i b}";
+    expected += "ab";
+  }
+  rtf += "}";
+  QTextDocument doc;
+  auto* layout = new CountingLayout(&doc);
+  doc.setDocumentLayout(layout);
+  loadRtf(doc, rtf);
+  EXPECT_EQ(doc.toPlainText(), expected);
+  EXPECT_LT(layout->changes, 10);  // not one per run (4000 of them)
+  EXPECT_TRUE(formatAt(doc, "a").fontWeight() == QFont::Bold);
+  EXPECT_TRUE(formatAt(doc, "b").fontItalic());
 }
