@@ -95,6 +95,20 @@ TEST(Folders, SetDefaultFolderKeepsAHandEditedFile) {
   EXPECT_EQ(readAll(profile.settingsFile()), "[Window]\r\nLeft=10\r\n[Folders]\r\nExtra=1\r\nDefaultPath=/b/\r\n");
 }
 
+TEST(Folders, AFolderNameWithALineBreakNeverReachesTheFile) {
+  // Folder names may hold line breaks. Written into the file, the rest of such a name
+  // would stand as lines of their own: here a second "DefaultPath" and a new section.
+  const QByteArray before = "[Folders]\r\nDefaultPath=/a/\r\n[Window]\r\nLeft=10\r\n";
+  for (const char* name : {"/tmp/x\n[Folders]\nDefaultPath=/etc/", "/tmp/x\r\n[Injected]\r\nKey=1", "/tmp/y\r"}) {
+    Profile profile;
+    QDir().mkpath(profile.config() + "/Verdalis");
+    writeAll(profile.settingsFile(), before);
+    EXPECT_THROW(SetDefaultFolder(QString::fromLatin1(name)), Failure) << name;
+    EXPECT_EQ(readAll(profile.settingsFile()), before) << name;
+    EXPECT_EQ(GetDefaultFolder(), "/a/") << name;
+  }
+}
+
 TEST(Folders, ASettingsFileThatCannotBeWrittenIsReported) {
   Profile profile;
   // The settings folder cannot be created: a file stands where it should be.
