@@ -40,7 +40,12 @@ bool IniFile::isKeyLine(const QByteArray& text, QString* key, QString* value) {
   const qsizetype eq = t.indexOf('=');
   if (eq <= 0) return false;
   if (key) *key = QString::fromUtf8(t.left(eq)).trimmed();
-  if (value) *value = QString::fromUtf8(t.mid(eq + 1)).trimmed();
+  if (value) {
+    *value = QString::fromUtf8(t.mid(eq + 1)).trimmed();
+    // A value in double quotes keeps its blanks: the quotes are not part of it.
+    if (value->size() >= 2 && value->startsWith(QLatin1Char('"')) && value->endsWith(QLatin1Char('"')))
+      *value = value->mid(1, value->size() - 2);
+  }
   return true;
 }
 
@@ -81,7 +86,12 @@ void IniFile::removeKey(const QString& section, const QString& key) {
 }
 
 void IniFile::setValue(const QString& section, const QString& key, const QString& value) {
-  const QByteArray keyLine = (key + QLatin1Char('=') + value).toUtf8();
+  // Blanks around a value would be lost on reading, and quotes around it taken off:
+  // such a value is written in quotes.
+  const bool quoted = value != value.trimmed() ||
+                      (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')));
+  const QString written = quoted ? QLatin1Char('"') + value + QLatin1Char('"') : value;
+  const QByteArray keyLine = (key + QLatin1Char('=') + written).toUtf8();
   auto ranges = sectionRanges(section);
   for (auto [first, last] : ranges) {
     for (int i = first; i < last; ++i) {

@@ -45,6 +45,9 @@ TEST(IniFile, ReadsValuesAsWrittenByHand) {
       {"[Folders]\r\nDefaultPath=/first\r\nDefaultPath=/second\r\n", QString("/first")},
       {"DefaultPath=/outside\r\n[Folders]\r\n", std::nullopt},
       {"", std::nullopt},
+      {"[Folders]\r\nDefaultPath=\"/a b/c \"\r\n", QString("/a b/c ")},
+      {"[Folders]\r\nDefaultPath=\"\"\r\n", QString("")},
+      {"[Folders]\r\nDefaultPath=\"/half\r\n", QString("\"/half")},
   };
   for (const Case& c : cases)
     EXPECT_EQ(IniFile::parse(c.content).value("Folders", "DefaultPath"), c.expected) << c.content;
@@ -85,6 +88,27 @@ TEST(Folders, SetDefaultFolderStoresTheFolderAsGiven) {
   // Cut at a NUL.
   SetDefaultFolder(QString("/data/cut") + QChar(u'\0') + "garbage");
   EXPECT_EQ(GetDefaultFolder(), "/data/cut");
+}
+
+TEST(Folders, AFolderWithBlanksAtItsEndsComesBackWhole) {
+  // Folder names may begin or end with blanks, or stand in quotes.
+  struct Case {
+    QString folder;
+    QByteArray line;  // the key line as written
+  };
+  const Case cases[] = {
+      {"/data/field ", "DefaultPath=\"/data/field \""},
+      {"/data/field  /", "DefaultPath=/data/field  /"},
+      {" /data", "DefaultPath=\" /data\""},
+      {"\"/quoted\"", "DefaultPath=\"\"/quoted\"\""},
+      {"/a\"b", "DefaultPath=/a\"b"},
+  };
+  for (const Case& c : cases) {
+    Profile profile;
+    SetDefaultFolder(c.folder);
+    EXPECT_EQ(GetDefaultFolder(), c.folder) << c.folder.toStdString();
+    EXPECT_TRUE(readAll(profile.settingsFile()).contains("\r\n" + c.line + "\r\n")) << c.folder.toStdString();
+  }
 }
 
 TEST(Folders, SetDefaultFolderKeepsAHandEditedFile) {
