@@ -2,6 +2,16 @@
 
 namespace vs {
 
+namespace {
+// The line's text without blanks around it, and without the byte order mark that some
+// editors put at the start of a file saved as UTF-8.
+QByteArray content(const QByteArray& text) {
+  QByteArray t = text.trimmed();
+  if (t.startsWith("\xEF\xBB\xBF")) t = t.mid(3).trimmed();
+  return t;
+}
+}  // namespace
+
 IniFile IniFile::parse(const QByteArray& content) {
   IniFile ini;
   qsizetype start = 0;
@@ -26,7 +36,7 @@ IniFile IniFile::parse(const QByteArray& content) {
 }
 
 bool IniFile::isSectionLine(const QByteArray& text, QString* name) {
-  const QByteArray t = text.trimmed();
+  const QByteArray t = content(text);
   if (t.size() < 2 || t.front() != '[') return false;
   const qsizetype close = t.indexOf(']');
   if (close < 0) return false;
@@ -35,7 +45,7 @@ bool IniFile::isSectionLine(const QByteArray& text, QString* name) {
 }
 
 bool IniFile::isKeyLine(const QByteArray& text, QString* key, QString* value) {
-  const QByteArray t = text.trimmed();
+  const QByteArray t = content(text);
   if (t.isEmpty() || t.front() == ';' || t.front() == '#') return false;
   const qsizetype eq = t.indexOf('=');
   if (eq <= 0) return false;

@@ -48,6 +48,8 @@ TEST(IniFile, ReadsValuesAsWrittenByHand) {
       {"[Folders]\r\nDefaultPath=\"/a b/c \"\r\n", QString("/a b/c ")},
       {"[Folders]\r\nDefaultPath=\"\"\r\n", QString("")},
       {"[Folders]\r\nDefaultPath=\"/half\r\n", QString("\"/half")},
+      {"\xEF\xBB\xBF[Folders]\r\nDefaultPath=/saved/with/mark\r\n", QString("/saved/with/mark")},
+      {"\xEF\xBB\xBF" "DefaultPath=/outside\r\n[Folders]\r\n", std::nullopt},
   };
   for (const Case& c : cases)
     EXPECT_EQ(IniFile::parse(c.content).value("Folders", "DefaultPath"), c.expected) << c.content;
