@@ -77,6 +77,11 @@ QString GetDefaultFolder() {
 
 void SetDefaultFolder(const QString& folderText) {
   const QString folder = cutAtNul(folderText);
+  // The settings file holds one key a line: a line break in the value would end the key
+  // there and write the rest as lines (sections, keys) of their own.
+  if (folder.contains(QLatin1Char('\n')) || folder.contains(QLatin1Char('\r')))
+    throw Failure(QStringLiteral("The folder \"%1\" cannot be the default folder: its name holds a line break")
+                      .arg(QDir::toNativeSeparators(folder)));
   const QString path = SettingsFilePath();
   if (!QFileInfo::exists(path)) GetDefaultFolder();
   QByteArray content;

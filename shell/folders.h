@@ -21,7 +21,9 @@ namespace vs {
 // alone; a key with an empty value gives "". Throws vs::Failure "Unable to write to
 // <path>" when a settings file that is needed cannot be written.
 QString GetDefaultFolder();
-// Stores `folder` (up to its first NUL) unchanged as the default folder.
+// Stores `folder` (up to its first NUL) unchanged as the default folder. A folder whose
+// name holds a line break cannot be stored: throws vs::Failure and leaves the file as it
+// was.
 void SetDefaultFolder(const QString& folder);
 // "<program folder>/Data Files/": the sample input data files.
 QString GetDataFolder();

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QWidgetAction>
 
 #include "dialogs.h"
@@ -121,7 +123,25 @@ QWidget* twoColumnList(const QList<QAction*>& actions, QMenu* menu) {
     grid->addWidget(button, row, column);
   }
   grid->setRowStretch(grid->rowCount(), 1);
-  return panel;
+  // 43 rows are taller than many screens (768 pixels and less): a menu taller than the
+  // screen is placed partly off it. The list scrolls when the screen is too short.
+  auto* scroll = new QScrollArea(menu);
+  scroll->setObjectName(QStringLiteral("AllProgramsList"));
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setWidgetResizable(true);
+  scroll->setWidget(panel);
+  QSize size = panel->sizeHint();
+  if (QScreen* screen = menu->screen()) {
+    // Room for the menu's own frame and margins, and for where the menu opens.
+    const int room = screen->availableGeometry().height() - 40;
+    if (size.height() > room) {
+      size.setHeight(std::max(100, room));
+      size.rwidth() += scroll->verticalScrollBar()->sizeHint().width();
+    }
+  }
+  scroll->setFixedSize(size);
+  return scroll;
 }
 
 }  // namespace

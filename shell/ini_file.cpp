@@ -2,6 +2,16 @@
 
 namespace vs {
 
+namespace {
+// The line's text without blanks around it, and without the byte order mark that some
+// editors put at the start of a file saved as UTF-8.
+QByteArray content(const QByteArray& text) {
+  QByteArray t = text.trimmed();
+  if (t.startsWith("\xEF\xBB\xBF")) t = t.mid(3).trimmed();
+  return t;
+}
+}  // namespace
+
 IniFile IniFile::parse(const QByteArray& content) {
   IniFile ini;
   qsizetype start = 0;
@@ -26,7 +36,7 @@ IniFile IniFile::parse(const QByteArray& content) {
 }
 
 bool IniFile::isSectionLine(const QByteArray& text, QString* name) {
-  const QByteArray t = text.trimmed();
+  const QByteArray t = content(text);
   if (t.size() < 2 || t.front() != '[') return false;
   const qsizetype close = t.indexOf(']');
   if (close < 0) return false;
@@ -35,12 +45,17 @@ bool IniFile::isSectionLine(const QByteArray& text, QString* name) {
 }
 
 bool IniFile::isKeyLine(const QByteArray& text, QString* key, QString* value) {
-  const QByteArray t = text.trimmed();
+  const QByteArray t = content(text);
   if (t.isEmpty() || t.front() == ';' || t.front() == '#') return false;
   const qsizetype eq = t.indexOf('=');
   if (eq <= 0) return false;
   if (key) *key = QString::fromUtf8(t.left(eq)).trimmed();
-  if (value) *value = QString::fromUtf8(t.mid(eq + 1)).trimmed();
+  if (value) {
+    *value = QString::fromUtf8(t.mid(eq + 1)).trimmed();
+    // A value in double quotes keeps its blanks: the quotes are not part of it.
+    if (value->size() >= 2 && value->startsWith(QLatin1Char('"')) && value->endsWith(QLatin1Char('"')))
+      *value = value->mid(1, value->size() - 2);
+  }
   return true;
 }
 
@@ -81,7 +96,12 @@ void IniFile::removeKey(const QString& section, const QString& key) {
 }
 
 void IniFile::setValue(const QString& section, const QString& key, const QString& value) {
-  const QByteArray keyLine = (key + QLatin1Char('=') + value).toUtf8();
+  // Blanks around a value would be lost on reading, and quotes around it taken off:
+  // such a value is written in quotes.
+  const bool quoted = value != value.trimmed() ||
+                      (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')));
+  const QString written = quoted ? QLatin1Char('"') + value + QLatin1Char('"') : value;
+  const QByteArray keyLine = (key + QLatin1Char('=') + written).toUtf8();
   auto ranges = sectionRanges(section);
   for (auto [first, last] : ranges) {
     for (int i = first; i < last; ++i) {

@@ -4,6 +4,8 @@
 // line (comments, blank lines, other sections, odd lines) byte for byte, each with its
 // own line end; lines it adds end with CR LF. Section and key names compare without
 // regard to case, as usual for such files; blanks around names and values are ignored.
+// A value in double quotes is read without them, so a value with blanks at either end
+// (a folder "/data/field " is a valid folder) is written in quotes and reads back whole.
 #include <QByteArray>
 #include <QString>
 #include <optional>

@@ -20,6 +20,8 @@ constexpr char16_t kCp1252High[32] = {
     0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
 
+constexpr char16_t kZeroWidthSpace = 0x200B;
+
 QChar fromCp1252(unsigned char byte) {
   if (byte >= 0x80 && byte < 0xA0) return QChar(kCp1252High[byte - 0x80]);
   return QChar(byte);
@@ -77,8 +79,11 @@ class Reader {
 
   void run() {
     states_.push_back(State{});
+    // One edit block: the document lays itself out once at the end, not after every run
+    // of text (which made a paragraph of many short runs take quadratic time).
+    cursor_.beginEditBlock();
     const qsizetype n = data_.size();
-    while (pos_ < n) {
+    while (pos_ < n && !full_) {
       const unsigned char c = static_cast<unsigned char>(data_[pos_]);
       if (c == '{') {
         ++pos_;
@@ -102,6 +107,7 @@ class Reader {
       }
     }
     endParagraph(false);
+    cursor_.endEditBlock();
   }
 
  private:
@@ -258,7 +264,10 @@ class Reader {
       text(QChar(u'\t'));
     } else if (w == "page") {
       paragraph();
-      pageBreakBefore_ = true;
+      if (pageBreaks_ < kMaxRtfPageBreaks) {
+        ++pageBreaks_;
+        pageBreakBefore_ = true;
+      }
     } else if (w == "pard") {
       State fresh;
       s.alignment = fresh.alignment;
@@ -349,7 +358,19 @@ class Reader {
   }
 
   void text(QChar ch) {
-    if (state().destination != Destination::Text) return;
+    if (state().destination != Destination::Text || full_) return;
+    if (ch == u' ' || ch == u'\t' || ch == QChar::LineSeparator) {
+      unbroken_ = 0;
+    } else if (++unbroken_ > kMaxRtfUnbrokenRun) {
+      // Text without a place to break the line: give it one, invisibly.
+      unbroken_ = 1;
+      append(QChar(kZeroWidthSpace));
+    }
+    append(ch);
+    if (++characters_ >= kMaxRtfCharacters) full_ = true;
+  }
+
+  void append(QChar ch) {
     const QTextCharFormat format = charFormat();
     if (!runs_.empty() && runs_.back().format == format) {
       runs_.back().text += ch;
@@ -397,6 +418,13 @@ class Reader {
   // still counts); at the end of the input only a paragraph with text is written.
   void endParagraph(bool explicitEnd) {
     if (!explicitEnd && runs_.empty()) return;
+    if (paragraphs_ >= kMaxRtfParagraphs) {
+      runs_.clear();
+      full_ = true;
+      return;
+    }
+    ++paragraphs_;
+    unbroken_ = 0;
     QTextBlockFormat block;
     block.setAlignment(paragraphProps_.alignment);
     block.setLeftMargin(twips(std::max(0, paragraphProps_.leftIndent)));
@@ -432,6 +460,11 @@ class Reader {
   std::vector<State> states_;
   int overflow_ = 0;
   int pendingSkip_ = 0;
+  qsizetype characters_ = 0;
+  int paragraphs_ = 0;
+  int pageBreaks_ = 0;
+  int unbroken_ = 0;
+  bool full_ = false;  // the document holds as much as a topic may
   bool groupStart_ = false;
   bool firstBlock_ = true;
   bool pageBreakBefore_ = false;
@@ -459,7 +492,27 @@ QString plainText(const QByteArray& data) {
     for (char c : data) text += fromCp1252(static_cast<unsigned char>(c));
   }
   text.replace(QChar(u'\0'), QChar(u' '));
-  return text;
+  // The same bounds as for rich text.
+  QString out;
+  out.reserve(std::min<qsizetype>(text.size(), kMaxRtfCharacters) + 64);
+  int lines = 1;
+  int unbroken = 0;
+  qsizetype characters = 0;
+  for (qsizetype i = 0; i < text.size() && characters < kMaxRtfCharacters; ++i) {
+    const QChar ch = text[i];
+    if (ch == u'\n') {
+      if (++lines > kMaxRtfParagraphs) break;
+      unbroken = 0;
+    } else if (ch == u' ' || ch == u'\t' || ch == u'\r') {
+      unbroken = 0;
+    } else if (++unbroken > kMaxRtfUnbrokenRun) {
+      unbroken = 1;
+      out += QChar(kZeroWidthSpace);
+    }
+    out += ch;
+    ++characters;
+  }
+  return out;
 }
 
 }  // namespace

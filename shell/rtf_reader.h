@@ -11,7 +11,11 @@
 // It must take any file a user may pick: nesting deeper than kMaxDepth is read with the
 // innermost state, truncated input ends the document, "\bin" lengths are clamped to the
 // bytes that are left, and no input makes it loop or recurse. A file that does not start
-// with "{\rtf" is shown as plain text.
+// with "{\rtf" is shown as plain text. What it makes of a file is bounded: at most
+// kMaxRtfCharacters characters in kMaxRtfParagraphs paragraphs (the rest of a larger
+// file is left out), at most kMaxRtfPageBreaks page breaks, and a run of more than
+// kMaxRtfUnbrokenRun characters without a blank gets an invisible break opportunity, so
+// that laying out the text never takes quadratic time.
 //
 // Writing a topic: plain RTF 1 with the ANSI character set, for example
 //     {\rtf1\ansi\deff0{\fonttbl{\f0\fswiss Helvetica;}{\f1\fmodern Courier New;}}
@@ -26,6 +30,10 @@ class QTextDocument;
 namespace vs {
 
 inline constexpr int kMaxRtfDepth = 256;
+inline constexpr int kMaxRtfCharacters = 4'000'000;
+inline constexpr int kMaxRtfParagraphs = 100'000;
+inline constexpr int kMaxRtfPageBreaks = 10'000;
+inline constexpr int kMaxRtfUnbrokenRun = 256;
 
 // Fills `document` (emptied first) from `data`. Returns true when `data` was read as
 // RTF, false when it was shown as plain text.

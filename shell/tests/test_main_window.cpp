@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScreen>
 #include <QGuiApplication>
 #include <QWidgetAction>
@@ -136,7 +137,7 @@ TEST(MainWindow, AllProgramsShowsTwoColumnsTheSecondFromEntry44) {
   EXPECT_EQ(actions.at(64)->text(), "Change-in-Ratio Estimators for Exploited Populations");
   auto* list = qobject_cast<QWidgetAction*>(main.allProgramsMenu()->actions().last());
   ASSERT_TRUE(list);
-  auto* grid = qobject_cast<QGridLayout*>(list->defaultWidget()->layout());
+  auto* grid = list->defaultWidget()->findChild<QGridLayout*>();
   ASSERT_TRUE(grid);
   auto textAt = [grid](int row, int column) {
     auto* item = grid->itemAtPosition(row, column);
@@ -147,6 +148,30 @@ TEST(MainWindow, AllProgramsShowsTwoColumnsTheSecondFromEntry44) {
   EXPECT_EQ(textAt(0, 1), "Logarithmic Transformation Constant in log (X + c) Transformations");
   EXPECT_EQ(textAt(41, 1), "Zero-truncated Poisson Test of Equal Catchability");
   EXPECT_EQ(textAt(43, 0), "");
+}
+
+TEST(MainWindow, AllProgramsFitsTheScreenAndScrolls) {
+  // The off-screen platform's screen (600 pixels high) is shorter than the 43 rows.
+  Profile profile;
+  TFormMain main;
+  QMenu* menu = main.allProgramsMenu();
+  ASSERT_NE(menu->screen(), nullptr);
+  const QRect area = menu->screen()->availableGeometry();
+  EXPECT_LE(menu->sizeHint().height(), area.height());
+  // Every entry stays reachable: the list scrolls to the last one.
+  auto* scroll = menu->findChild<QScrollArea*>();
+  ASSERT_TRUE(scroll);
+  const QList<QPushButton*> buttons = scroll->widget()->findChildren<QPushButton*>();
+  ASSERT_EQ(buttons.size(), 85);
+  menu->popup(area.topLeft());
+  QPushButton* last = nullptr;
+  for (QPushButton* b : buttons)
+    if (b->text() == "Logarithmic Series") last = b;
+  ASSERT_TRUE(last);
+  scroll->ensureWidgetVisible(last);
+  const QRect shown = QRect(last->mapTo(scroll->viewport(), QPoint(0, 0)), last->size());
+  EXPECT_TRUE(scroll->viewport()->rect().contains(shown));
+  menu->hide();
 }
 
 TEST(MainWindow, EveryAllProgramsEntryOpensTheClassOfItsChapterEntry) {
@@ -170,7 +195,7 @@ TEST(MainWindow, EveryAllProgramsEntryOpensTheClassOfItsChapterEntry) {
   EXPECT_EQ(opened.names, QStringList({"TFormAnscomb"}));
   // The popup's buttons trigger the same actions.
   auto* list = qobject_cast<QWidgetAction*>(main.allProgramsMenu()->actions().last());
-  auto* first = qobject_cast<QPushButton*>(qobject_cast<QGridLayout*>(list->defaultWidget()->layout())->itemAtPosition(0, 0)->widget());
+  auto* first = qobject_cast<QPushButton*>(list->defaultWidget()->findChild<QGridLayout*>()->itemAtPosition(0, 0)->widget());
   opened.names.clear();
   first->click();
   EXPECT_EQ(opened.names, QStringList({"TFormAdapt"}));

@@ -1,6 +1,7 @@
 // The RTF reader of help topics.
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QRandomGenerator>
 #include <QTextBlock>
@@ -160,4 +161,88 @@ TEST(Rtf, MutatedTopicsNeverCrash) {
     }
   }
   EXPECT_GE(mutations, 600);
+}
+
+TEST(Rtf, TheDocumentIsLaidOutOnceNotAfterEveryRun) {
+  // A paragraph of many short runs in alternating formats. Were the layout told of every
+  // run as it is added, it would lay the growing paragraph out again each time.
+  class CountingLayout : public QAbstractTextDocumentLayout {
+   public:
+    using QAbstractTextDocumentLayout::QAbstractTextDocumentLayout;
+    int changes = 0;
+    void draw(QPainter*, const PaintContext&) override {}
+    int hitTest(const QPointF&, Qt::HitTestAccuracy) const override { return -1; }
+    int pageCount() const override { return 1; }
+    QSizeF documentSize() const override { return {}; }
+    QRectF frameBoundingRect(QTextFrame*) const override { return {}; }
+    QRectF blockBoundingRect(const QTextBlock&) const override { return {}; }
+    void documentChanged(int, int, int) override { ++changes; }
+  };
+  QByteArray rtf = "{\\rtf1 ";
+  QString expected;
+  for (int i = 0; i < 2000; ++i) {
+    rtf += "{\\b a}{\\i b} ";
+    expected += "ab ";
+  }
+  rtf += "}";
+  QTextDocument doc;
+  auto* layout = new CountingLayout(&doc);
+  doc.setDocumentLayout(layout);
+  loadRtf(doc, rtf);
+  EXPECT_EQ(doc.toPlainText(), expected);
+  EXPECT_LT(layout->changes, 10);  // not one per run (4000 of them)
+  EXPECT_TRUE(formatAt(doc, "a").fontWeight() == QFont::Bold);
+  EXPECT_TRUE(formatAt(doc, "b").fontItalic());
+}
+
+TEST(Rtf, WhatAFileMakesIsBounded) {
+  // Files a user may pick in place of a topic. Each must give a document that can be laid
+  // out in reasonable time and memory: bounded in characters and paragraphs, with a page
+  // break count the layout can hold, and no run of text too long to break into lines.
+  auto repeated = [](const QByteArray& piece, qsizetype bytes) {
+    QByteArray out;
+    out.reserve(bytes + piece.size());
+    while (out.size() < bytes) out += piece;
+    return out;
+  };
+  struct Case {
+    const char* name;
+    QByteArray data;
+    int maxParagraphs;
+    int maxCharacters;
+  };
+  const Case cases[] = {
+      {"rich text, one word of 6 MB", "{\\rtf1 " + QByteArray(6'000'000, 'a') + "}", 1,
+       kMaxRtfCharacters + kMaxRtfCharacters / kMaxRtfUnbrokenRun + 2},
+      {"plain text, one word of 6 MB", QByteArray(6'000'000, 'a'), 1,
+       kMaxRtfCharacters + kMaxRtfCharacters / kMaxRtfUnbrokenRun + 2},
+      {"rich text, a million paragraphs", "{\\rtf1 " + repeated("\\par ", 5'000'000) + "}", kMaxRtfParagraphs,
+       kMaxRtfParagraphs + 1},
+      {"plain text, a million lines", repeated("x\n", 2'000'000), kMaxRtfParagraphs, 2 * kMaxRtfParagraphs + 1},
+      {"rich text, many page breaks", "{\\rtf1 " + repeated("x\\page ", 700'000) + "}", kMaxRtfParagraphs,
+       2 * kMaxRtfParagraphs + 1},
+  };
+  for (const Case& c : cases) {
+    QTextDocument doc;
+    loadRtf(doc, c.data);
+    EXPECT_LE(doc.blockCount(), c.maxParagraphs) << c.name;
+    EXPECT_LE(doc.characterCount(), c.maxCharacters) << c.name;
+    int pageBreaks = 0;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+      if (b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) ++pageBreaks;
+      // Every line of text offers a break (blank or zero-width space) at least every
+      // kMaxRtfUnbrokenRun characters.
+      int unbroken = 0, longest = 0;
+      for (QChar ch : b.text()) {
+        unbroken = (ch == u' ' || ch == u'\t' || ch == QChar(0x200B)) ? 0 : unbroken + 1;
+        longest = std::max(longest, unbroken);
+      }
+      ASSERT_LE(longest, kMaxRtfUnbrokenRun) << c.name;
+    }
+    EXPECT_LE(pageBreaks, kMaxRtfPageBreaks) << c.name;
+  }
+  // A word that is long but fits the bound is kept whole, and text is kept as it was.
+  const QString word(kMaxRtfUnbrokenRun, QChar(u'w'));
+  EXPECT_EQ(textOf("{\\rtf1 " + word.toLatin1() + " end}"), word + " end");
+  EXPECT_EQ(textOf(word.toLatin1() + "x"), word + QChar(0x200B) + "x");
 }

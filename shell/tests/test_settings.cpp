@@ -45,6 +45,11 @@ TEST(IniFile, ReadsValuesAsWrittenByHand) {
       {"[Folders]\r\nDefaultPath=/first\r\nDefaultPath=/second\r\n", QString("/first")},
       {"DefaultPath=/outside\r\n[Folders]\r\n", std::nullopt},
       {"", std::nullopt},
+      {"[Folders]\r\nDefaultPath=\"/a b/c \"\r\n", QString("/a b/c ")},
+      {"[Folders]\r\nDefaultPath=\"\"\r\n", QString("")},
+      {"[Folders]\r\nDefaultPath=\"/half\r\n", QString("\"/half")},
+      {"\xEF\xBB\xBF[Folders]\r\nDefaultPath=/saved/with/mark\r\n", QString("/saved/with/mark")},
+      {"\xEF\xBB\xBF" "DefaultPath=/outside\r\n[Folders]\r\n", std::nullopt},
   };
   for (const Case& c : cases)
     EXPECT_EQ(IniFile::parse(c.content).value("Folders", "DefaultPath"), c.expected) << c.content;
@@ -87,12 +92,47 @@ TEST(Folders, SetDefaultFolderStoresTheFolderAsGiven) {
   EXPECT_EQ(GetDefaultFolder(), "/data/cut");
 }
 
+TEST(Folders, AFolderWithBlanksAtItsEndsComesBackWhole) {
+  // Folder names may begin or end with blanks, or stand in quotes.
+  struct Case {
+    QString folder;
+    QByteArray line;  // the key line as written
+  };
+  const Case cases[] = {
+      {"/data/field ", "DefaultPath=\"/data/field \""},
+      {"/data/field  /", "DefaultPath=/data/field  /"},
+      {" /data", "DefaultPath=\" /data\""},
+      {"\"/quoted\"", "DefaultPath=\"\"/quoted\"\""},
+      {"/a\"b", "DefaultPath=/a\"b"},
+  };
+  for (const Case& c : cases) {
+    Profile profile;
+    SetDefaultFolder(c.folder);
+    EXPECT_EQ(GetDefaultFolder(), c.folder) << c.folder.toStdString();
+    EXPECT_TRUE(readAll(profile.settingsFile()).contains("\r\n" + c.line + "\r\n")) << c.folder.toStdString();
+  }
+}
+
 TEST(Folders, SetDefaultFolderKeepsAHandEditedFile) {
   Profile profile;
   QDir().mkpath(profile.config() + "/Verdalis");
   writeAll(profile.settingsFile(), "[Window]\r\nLeft=10\r\n[Folders]\r\nDefaultPath=/a\r\nExtra=1\r\n");
   SetDefaultFolder("/b/");
   EXPECT_EQ(readAll(profile.settingsFile()), "[Window]\r\nLeft=10\r\n[Folders]\r\nExtra=1\r\nDefaultPath=/b/\r\n");
+}
+
+TEST(Folders, AFolderNameWithALineBreakNeverReachesTheFile) {
+  // Folder names may hold line breaks. Written into the file, the rest of such a name
+  // would stand as lines of their own: here a second "DefaultPath" and a new section.
+  const QByteArray before = "[Folders]\r\nDefaultPath=/a/\r\n[Window]\r\nLeft=10\r\n";
+  for (const char* name : {"/tmp/x\n[Folders]\nDefaultPath=/etc/", "/tmp/x\r\n[Injected]\r\nKey=1", "/tmp/y\r"}) {
+    Profile profile;
+    QDir().mkpath(profile.config() + "/Verdalis");
+    writeAll(profile.settingsFile(), before);
+    EXPECT_THROW(SetDefaultFolder(QString::fromLatin1(name)), Failure) << name;
+    EXPECT_EQ(readAll(profile.settingsFile()), before) << name;
+    EXPECT_EQ(GetDefaultFolder(), "/a/") << name;
+  }
 }
 
 TEST(Folders, ASettingsFileThatCannotBeWrittenIsReported) {
