@@ -20,9 +20,9 @@ void setUp(vp::StringGrid& grid, const QStringList& headers, int rows, bool colu
 
 }  // namespace
 
-DataTable::DataTable(const TableSpec& spec, QWidget* parent)
-    : StringGrid(parent), maxRows_(std::clamp(spec.maxRows, 0, kMaxRows - 1)), columns_(spec.columns) {
-  setUp(*this, spec.headers, maxRows_, spec.column0AtTop);
+DataTable::DataTable(const TableDesign& design, QWidget* parent)
+    : StringGrid(parent), maxRows_(std::clamp(design.maxRows, 0, kMaxRows - 1)), columns_(design.columns) {
+  setUp(*this, design.headers, maxRows_, design.column0AtTop);
   beginUpdate();
   for (int r = 1; r <= maxRows_; ++r) setCells(0, r, QString::number(r));
   endUpdate();
@@ -51,9 +51,9 @@ void DataTable::zeroBlankCells() {
   endUpdate();
 }
 
-ResultTable::ResultTable(ResultTableSpec spec, QWidget* parent) : StringGrid(parent), spec_(std::move(spec)) {
-  spec_.rows = std::clamp(spec_.rows, 0, kMaxRows - 1);
-  setUp(*this, spec_.headers, spec_.rows, spec_.column0AtTop);
+ResultTable::ResultTable(ResultTableDesign design, QWidget* parent) : StringGrid(parent), design_(std::move(design)) {
+  design_.rows = std::clamp(design_.rows, 0, kMaxRows - 1);
+  setUp(*this, design_.headers, design_.rows, design_.column0AtTop);
   setEditable(false);
   setPasteEnabled(false);
   clear();
@@ -61,18 +61,18 @@ ResultTable::ResultTable(ResultTableSpec spec, QWidget* parent) : StringGrid(par
 
 void ResultTable::setValue(int col, int row, double v) {
   const auto i = static_cast<std::size_t>(col);
-  const ResultTableSpec::Col form = col >= 0 && i < spec_.columns.size() ? spec_.columns[i] : ResultTableSpec::Col{};
+  const ResultTableDesign::Col form = col >= 0 && i < design_.columns.size() ? design_.columns[i] : ResultTableDesign::Col{};
   switch (form.form) {
-    case ResultTableSpec::Form::General: setCells(col, row, vp::generalForm(v)); break;
-    case ResultTableSpec::Form::Fixed: setCells(col, row, vp::fixedForm(v, form.decimals)); break;
-    case ResultTableSpec::Form::Number: setCells(col, row, vp::numberForm(v, form.decimals)); break;
+    case ResultTableDesign::Form::General: setCells(col, row, vp::generalForm(v)); break;
+    case ResultTableDesign::Form::Fixed: setCells(col, row, vp::fixedForm(v, form.decimals)); break;
+    case ResultTableDesign::Form::Number: setCells(col, row, vp::numberForm(v, form.decimals)); break;
   }
 }
 
 void ResultTable::clear() {
-  if (!spec_.zeroOnClear) return;
+  if (!design_.zeroOnClear) return;
   beginUpdate();
-  for (int r = 1; r <= spec_.rows; ++r)
+  for (int r = 1; r <= design_.rows; ++r)
     for (int c = fixedCols(); c < colCount(); ++c) setCells(c, r, QStringLiteral("0"));
   endUpdate();
 }

@@ -23,7 +23,7 @@ namespace vw {
 enum class Column { Integer, Real, Text };
 
 // A data table as a window declares it (ProcedureWindow::addTable).
-struct TableSpec {
+struct TableDesign {
   QStringList headers;              // row 0 from column 0 on: the row-number column's, then C data columns
   int maxRows = 0;                  // the engine array's extent
   vp::NumberField* size = nullptr;  // the size field whose value N gives rows 1..N; none: always the maximum
@@ -34,7 +34,7 @@ struct TableSpec {
 class DataTable : public vp::StringGrid {
   Q_OBJECT
  public:
-  explicit DataTable(const TableSpec& spec, QWidget* parent = nullptr);
+  explicit DataTable(const TableDesign& design, QWidget* parent = nullptr);
 
   int maxRows() const { return maxRows_; }
   int dataRows() const { return rowCount() - 1; }
@@ -52,7 +52,7 @@ class DataTable : public vp::StringGrid {
 };
 
 // A result table as a window declares it (ProcedureWindow::addResultTable).
-struct ResultTableSpec {
+struct ResultTableDesign {
   enum class Form { General, Fixed, Number };  // vp::generalForm, fixedForm, numberForm
   struct Col {
     Form form = Form::General;
@@ -68,14 +68,14 @@ struct ResultTableSpec {
 class ResultTable : public vp::StringGrid {
   Q_OBJECT
  public:
-  explicit ResultTable(ResultTableSpec spec, QWidget* parent = nullptr);
+  explicit ResultTable(ResultTableDesign design, QWidget* parent = nullptr);
   // `v` in the column's form.
   void setValue(int col, int row, double v);
   // "0" into the data cells of rows 1..rows where the table is declared so.
   void clear();
 
  private:
-  ResultTableSpec spec_;
+  ResultTableDesign design_;
 };
 
 }  // namespace vw

@@ -221,11 +221,11 @@ void ProcedureWindow::sizeExit(vp::NumberField* field) {
   if (Size* s = sizeOf(field)) applySize(*s);
 }
 
-DataTable* ProcedureWindow::addTable(const char* name, TableSpec spec) {
-  auto* table = new DataTable(spec, this);
+DataTable* ProcedureWindow::addTable(const char* name, TableDesign design) {
+  auto* table = new DataTable(design, this);
   table->setObjectName(QString::fromLatin1(name));
   inputLayout_->addRow(table);
-  vp::NumberField* size = spec.size;
+  vp::NumberField* size = design.size;
   if (Size* s = size ? sizeOf(size) : nullptr) s->tables.push_back(table);
   // The click is not prevented: the message only asks for the size first.
   table->onClickCell([this, size](int, int) {
@@ -238,8 +238,8 @@ DataTable* ProcedureWindow::addTable(const char* name, TableSpec spec) {
   return table;
 }
 
-ResultTable* ProcedureWindow::addResultTable(const char* name, ResultTableSpec spec) {
-  auto* table = new ResultTable(std::move(spec), this);
+ResultTable* ProcedureWindow::addResultTable(const char* name, ResultTableDesign design) {
+  auto* table = new ResultTable(std::move(design), this);
   table->setObjectName(QString::fromLatin1(name));
   resultArea_->addWidget(table);
   resultTables_.push_back(table);

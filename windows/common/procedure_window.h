@@ -137,9 +137,9 @@ class ProcedureWindow : public QDialog {
   // into it clears the results and, while its size field is out of range, shows that
   // field's `clickMessage`; typed and pasted changes clear the results; a typed value
   // goes through the column's number check and the window's `cellValid`.
-  DataTable* addTable(const char* name, TableSpec spec);
+  DataTable* addTable(const char* name, TableDesign design);
   // A result table in the result area: written with formatted values, never typed into.
-  ResultTable* addResultTable(const char* name, ResultTableSpec spec);
+  ResultTable* addResultTable(const char* name, ResultTableDesign design);
   // The size field's value when it lies in its range.
   std::optional<std::int32_t> sizeInRange(vp::NumberField* size) const;
   QFormLayout* inputLayout() const { return inputLayout_; }

@@ -75,7 +75,7 @@ class TFormSumTest : public vw::EngineWindow<SumEngine> {
     addResultRow(label("LabelTotal", QStringLiteral("Total")), {TotalNum});
     Scaled = addResultTable("AdvStringGrid2", {.headers = {QStringLiteral("Sample"), QStringLiteral("Scaled")},
                                                .rows = SumEngine::kExtent,
-                                               .columns = {{}, {vw::ResultTableSpec::Form::Fixed, 2}},
+                                               .columns = {{}, {vw::ResultTableDesign::Form::Fixed, 2}},
                                                .zeroOnClear = true});
   }
   vp::NumberField* NNum;
