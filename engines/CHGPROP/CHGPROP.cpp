@@ -9,7 +9,6 @@ namespace {
 using vd::R4;
 
 constexpr float kZEE[3] = {1.645f, 1.96f, 2.576f};
-constexpr const char* kKLCL[3] = {"90 %", "95 %", "99 %"};
 
 }  // namespace
 
@@ -36,7 +35,7 @@ VERDALIS_ENGINE_ENTRY CHGPROP(const char* FILEZ, double* X1, double* Y1, double*
     std::int32_t j = *LCL;
     if (j > 3 || j <= 0) j = 2;
     const R4 zee = kZEE[j - 1];
-    const char* label = kKLCL[j - 1];
+    const char* label = vd::kLevelLabel[j - 1];
 
     const double varp1 = p1 * (1.0 - p1) / a;
     const double varp2 = p2 * (1.0 - p2) / b;

@@ -14,8 +14,6 @@ using vd::R4;
 constexpr int kMaxClasses = 100;
 constexpr std::int32_t kTitleLength = 255;
 
-int levelIndex(std::int32_t code) { return (code == 2 || code == 3) ? code - 1 : 0; }
-constexpr const char* kLevel[3] = {"90 %", "95 %", "99 %"};
 constexpr float kNormalDeviate[3] = {1.647f, 1.96f, 2.576f};
 
 // Search for the zero-truncated Poisson mean: steps of 0.001 from the observed mean. The
@@ -47,7 +45,7 @@ R4 lgamExponent(double k) {
 
 void chao(vd::ReportWriter& out, std::int32_t n, R4 s, const float* freq, std::int32_t lcl, float* CHAON,
           float* XLL, float* XUL, float* CHAON2, float* XL4, float* XU4) {
-  const int lv = levelIndex(lcl);
+  const int lv = vd::levelIndex(lcl);
   const R4 z = kNormalDeviate[lv];
   const double f1 = freq[0], f2 = freq[1], f3 = freq[2];
   if (f2 <= 0.0) {
@@ -79,7 +77,7 @@ void chao(vd::ReportWriter& out, std::int32_t n, R4 s, const float* freq, std::i
   *XL4 = xl4.value();
   *XU4 = xu4.value();
   out.write("(/,2X,'** CHAO',1H','S METHOD',/,5X,'Population Size =',F13.2,' (Moment Estimator)',/,/,7X,A4,' Confidence Limits =',F13.2,' to',F13.2,/,2X,30(2H. ),/,5X,'Population Size =',F13.2,' (Modified Moment Estimator)',/,7X,A4,' Confidence Limits =',F13.2,' to',F13.2,/,2X)",
-            chaon, kLevel[lv], xll, xul, chaon2, kLevel[lv], xl4, xu4);
+            chaon, vd::kLevelLabel[lv], xll, xul, chaon2, vd::kLevelLabel[lv], xl4, xu4);
 }
 
 }  // namespace

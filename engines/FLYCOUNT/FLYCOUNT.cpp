@@ -14,7 +14,6 @@ const char* const REPP[2] = {"Sampling With Replacement       ", "Sampling Witho
 const char* const LAD[3] = {"4.31", "4.34", "4.38"};
 const char* const LAVW[3] = {"4.32", "4.36", "4.40"};
 const char* const LAVWO[2] = {"4.33", "4.36"};
-const char* const KLCL[3] = {"90 %", "95 %", "99 %"};
 
 // 0.1 and 0.0001 as the 32-bit constants they are, widened.
 const double kTimeEps = static_cast<double>(0.1f);
@@ -181,7 +180,7 @@ VERDALIS_ENGINE_ENTRY FLYCOUNT(const char* FILEZ, const std::int32_t* N, const s
               method, title);
     if (method != 3) out.write("(2X,'* ',A32)", REPP[without ? 1 : 0]);
     out.write("(/,2X,'For Census Area of',F15.3,' sq.km.',6X,'Total Sample Size =',I6,/,/,3X,'Density =',F12.4,' animals per sq. km.  (Eq. ',A4,')',/,/,3X,'Population Total',' is',F15.2,' for the whole census area. (Eq. 4.31)',/,/,3X,'Variance of Totals =',F15.4,' (Eq. ',A4,')',/,3X,'S.E. of Y =',F15.4,/,3X,A4,' Conf.Interval for ',' Total Population =',F15.2,' to ',F15.2,/,9X,'or \xF1',F12.2,'  (Eq. 4.32)',/,9X,'(or as Percentage = \xF1',F7.2,' %)',/,/,3X,'Percent of Total Area sampled = ',F8.2,'%')",
-              *AREA, jlimit, r, llad, y, vary, llav, sey, KLCL[level], xcl, ucl, cl, clp, z88);
+              *AREA, jlimit, r, llad, y, vary, llav, sey, vd::kLevelLabel[level], xcl, ucl, cl, clp, z88);
     out.write("(2X,68(1H=),/,2X,A72)", title);
 
     const bool timesColumn = method == 3 && !without;

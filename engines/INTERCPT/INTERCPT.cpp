@@ -11,7 +11,6 @@ namespace {
 constexpr std::int32_t kLines = 500;   // extent of DN, DZ and of each index of DY
 constexpr std::int32_t kPlants = 500;
 
-const char* const KLCL[3] = {"90 %", "95 %", "99 %"};
 
 // The argument of a square root, stored in 32 bits. Valid data (lines of equal length,
 // per-line sums proportional to the lengths) can leave it a hair below zero from 32-bit
@@ -113,7 +112,7 @@ VERDALIS_ENGINE_ENTRY INTERCPT(const char* FILEZ, const std::int32_t* LCL, const
     const vd::R4 ucl = d + sey * tee;
     const vd::R4 cl = sey * tee;
     const vd::R4 clp = cl / d * 100.0;
-    const char* label = KLCL[vd::levelIndex(*LCL)];
+    const char* label = vd::kLevelLabel[vd::levelIndex(*LCL)];
 
     out.write("(2X,68(1H=),/,2X,'LINE INTERCEPT METHOD ','  (Program INTERCPT, Version 7.2)',/,2X,A72,/,2X,68(1H.))", title);
     if (areaKnown) {

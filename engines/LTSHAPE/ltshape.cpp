@@ -23,7 +23,6 @@ constexpr std::int32_t kRawClasses = 10;
 
 const char* const kPlural[3] = {"meters    ", "feet      ", "miles     "};
 const char* const kSingular[3] = {"meter     ", "foot      ", "mile      "};
-const char* const kLevel[3] = {"90 %", "95 %", "99 %"};
 constexpr float kTail[3] = {0.05f, 0.025f, 0.005f};
 
 // Nearest whole number, halves away from zero (sighting counts).
@@ -145,8 +144,8 @@ VERDALIS_ENGINE_ENTRY LTSHAPE(const char* FILEZ, const std::int32_t* NGROUP, con
     out.write("(2X,65(1H=))");
     double DSEED = 140265.0;
     // Windows send 1, 2 or 3; any other code takes the 90 % row.
-    const std::int32_t level = (*LCL >= 1 && *LCL <= 3) ? *LCL - 1 : 0;
-    const char* KLCL = kLevel[level];
+    const std::int32_t level = vd::levelIndex(*LCL);
+    const char* KLCL = vd::kLevelLabel[level];
     const float LPERC = kTail[level];
     const float UPERC = kTail[level];
     const std::int32_t NBIN = 40;

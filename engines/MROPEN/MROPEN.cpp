@@ -37,7 +37,6 @@ inline std::size_t cell(int j, int k) { return static_cast<std::size_t>(j - 1) +
 double rootOrZero(double v) { return v < 0.0 ? 0.0 : std::sqrt(v); }
 
 constexpr const char* kRule = "(2X,/,2X,68(1H=),/,2X)";
-constexpr const char* kLevel[3] = {"90 %", "95 %", "99 %"};
 
 // Manly's multipliers: population size below and above, survival below and above. Only
 // 90 and 95 per cent are offered; any other code takes the 90 per cent row and label.
@@ -206,7 +205,7 @@ VERDALIS_ENGINE_ENTRY MROPEN(const char* FILEZ, const std::int32_t* L, const flo
               w.sen[l - 1], std::int32_t{l}, w.alpha[l]);
     out.write(kRule);
     out.write("(1X,' *',A4,' CONFIDENCE LIMITS - METHOD OF MANLY *',/,15X,'Population Size',10X,'Probability of Survival',/)",
-              kLevel[lv]);
+              vd::kLevelLabel[lv]);
 
     // Manly's limits.
     const Multipliers& k = kMultipliers[lv];

@@ -17,9 +17,7 @@ namespace {
 
 constexpr int kMaxSamples = 200;
 
-// Level texts and normal deviates by confidence code; any code but 2 and 3 is 90 %.
-int levelIndex(std::int32_t code) { return (code == 2 || code == 3) ? code - 1 : 0; }
-constexpr const char* kLevel[3] = {"90 %", "95 %", "99 %"};
+// Normal deviates by level (vd::levelIndex: any code but 2 and 3 is 90 %).
 constexpr double kNormalDeviate[3] = {1.645, 1.96, 2.576};
 
 // The number of samples: XN rounded to the nearest whole number, kept within the arrays.
@@ -50,8 +48,8 @@ VERDALIS_ENGINE_ENTRY REMOVAL(const char* FILEZ, const float* XN, const double* 
     std::fill(z, z + kMaxSamples, 0.0);
     const double xn = *XN;  // n in the formulas: unrounded
     const int n = sampleCount(xn);
-    const int lv = levelIndex(*LCL);
-    const char* level = kLevel[lv];
+    const int lv = vd::levelIndex(*LCL);
+    const char* level = vd::kLevelLabel[lv];
     const double zdev = kNormalDeviate[lv];
 
     vd::ReportWriter& out = run.openReport(FILEZ, std::min(lenFILEZ, std::int32_t{255}));
