@@ -89,7 +89,7 @@ VERDALIS_ENGINE_ENTRY CLOSEPOP(const char* FILEZ, const std::int32_t* N, const f
                                const char* FMT, std::int32_t lenFILEZ, std::int32_t lenFMT) {
   vd::runEngine([&](vd::EngineRun& run) {
     const std::string title = vd::studyTitle(FMT, std::min(lenFMT, kTitleLength));
-    const std::int32_t n = std::clamp(*N, std::int32_t{0}, std::int32_t{kMaxClasses});
+    const std::int32_t n = vd::boundedCount(*N, kMaxClasses);
     for (float* o : {TOT, AV2, W, R, TOT2, Q, TOT3, TMEAN, CHAON, XLL, XUL, CHAON2, XL4, XU4}) *o = 0.0f;
     std::fill(EXFREQ, EXFREQ + kMaxClasses, 0.0f);
     std::fill(EGFREQ, EGFREQ + kMaxClasses, 0.0f);

@@ -129,7 +129,7 @@ void ZKK(R4& k, const Sample& s, int ntype, int& nosoln, R4& xnewk) {
         sy2 += s.f[i] * y * y;
       }
     } else {
-      const int n = std::clamp(s.n, 0, kClasses);
+      const int n = vd::boundedCount(s.n, kClasses);
       for (int i = 0; i < n; ++i) {
         const R4 y = transformed(s.x[i], k, ntype);
         sy += y;

@@ -38,7 +38,7 @@ VERDALIS_ENGINE_ENTRY TRAPEQ(const char* FILEZ, const std::int32_t* S, const flo
                              std::int32_t lenFILEZ, std::int32_t lenFMT) {
   vd::runEngine([&](vd::EngineRun& run) {
     const std::string title = vd::studyTitle(FMT, lenFMT);
-    const std::int32_t s = std::clamp(*S, std::int32_t{0}, std::int32_t{kMaxTimes});
+    const std::int32_t s = vd::boundedCount(*S, kMaxTimes);
     vd::ReportWriter& out = run.openReport(FILEZ, std::min(lenFILEZ, std::int32_t{255}));
     out.write(kRule);
     out.write("(2X,'ZERO TRUNCATED POISSON TEST OF EQUAL CATCHABILITY',/,2X,' (Program TRAPEQ,',' Version 7.1)',/,2X)");
