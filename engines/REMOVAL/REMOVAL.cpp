@@ -27,6 +27,27 @@ int sampleCount(double xn) {
   return static_cast<int>(std::lround(xn));
 }
 
+// The sums of a straight-line fit of y on x over n samples, the means taken over `count`
+// (the number of samples as passed, unrounded): the sum of y, the means, the centred
+// cross-product sum(x - xbar) y and the centred sum of squares sum(x - xbar)^2.
+struct LineSums {
+  double sy, xbar, ybar, sxy, sxx;
+};
+
+LineSums lineSums(const double* x, const double* y, int n, double count) {
+  double sx = 0.0, sy = 0.0;
+  for (int j = 0; j < n; ++j) {
+    sy += y[j];
+    sx += x[j];
+  }
+  LineSums s{sy, sx / count, sy / count, 0.0, 0.0};
+  for (int j = 0; j < n; ++j) {
+    s.sxy += (x[j] - s.xbar) * y[j];
+    s.sxx += (x[j] - s.xbar) * (x[j] - s.xbar);
+  }
+  return s;
+}
+
 // Logarithms of catch per unit effort; lives with the library.
 double g_logCpue[kMaxSamples];
 
@@ -67,18 +88,11 @@ VERDALIS_ENGINE_ENTRY REMOVAL(const char* FILEZ, const float* XN, const double* 
     }
 
     // Leslie regression of Y on CC (Eq. 3.9, 3.10).
-    double sy = 0.0, scc = 0.0;
-    for (int j = 0; j < n; ++j) {
-      sy += Y[j];
-      scc += CC[j];
-    }
-    const double ybar = sy / xn;
-    const double kbar = scc / xn;
-    double a = 0.0, d = 0.0;
-    for (int j = 0; j < n; ++j) {
-      a += (CC[j] - kbar) * Y[j];
-      d += (CC[j] - kbar) * (CC[j] - kbar);
-    }
+    const LineSums leslie = lineSums(CC, Y, n, xn);
+    const double ybar = leslie.ybar;
+    const double kbar = leslie.xbar;
+    const double a = leslie.sxy;
+    const double d = leslie.sxx;
     *C3 = -a / d;
     *PN = ybar / *C3 + kbar;
     double rss = 0.0;
@@ -132,19 +146,14 @@ VERDALIS_ENGINE_ENTRY REMOVAL(const char* FILEZ, const float* XN, const double* 
     out.write(kRule);
 
     // Ricker regression of log10 Y on FF.
-    double sz = 0.0, szz = 0.0, sff = 0.0;
-    for (int j = 0; j < n; ++j) {
-      sz += z[j];
-      szz += z[j] * z[j];
-      sff += FF[j];
-    }
-    const double ebar = sff / xn;
-    const double zm = sz / xn;
-    double ar = 0.0, dr = 0.0;
-    for (int j = 0; j < n; ++j) {
-      ar += (FF[j] - ebar) * z[j];
-      dr += (FF[j] - ebar) * (FF[j] - ebar);
-    }
+    const LineSums ricker = lineSums(FF, z, n, xn);
+    double szz = 0.0;
+    for (int j = 0; j < n; ++j) szz += z[j] * z[j];
+    const double sz = ricker.sy;
+    const double ebar = ricker.xbar;
+    const double zm = ricker.ybar;
+    const double ar = ricker.sxy;
+    const double dr = ricker.sxx;
     const double h = ar / dr;
     *H2 = 1.0 - std::pow(10.0, h);  // Eq. 3.12
     if (*H2 <= 0.0) {
