@@ -35,3 +35,22 @@ function(add_verdalis_window_test NAME)
     DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS "${T_LABEL}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# add_window_chapter(CHAPTER LIBS...)
+# The procedure windows of one chapter folder (windows/CHAPTER): one static library,
+# verdalis_windows_CHAPTER, of every source in the folder, which the program links. LIBS
+# are the engines (and anything else) its windows call.
+function(add_window_chapter CHAPTER)
+  set(target verdalis_windows_${CHAPTER})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${target} STATIC ${sources})
+  verdalis_autogen_follows_sources(${target})
+  target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  # Windows stand on the window base (with the shell's services and the platform widgets)
+  # and call their engines through the typed bindings.
+  target_link_libraries(${target} PUBLIC verdalis_windows_common ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY VERDALIS_WINDOW_LIBS ${target})
+  if(VERDALIS_BUILD_TESTS AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/CMakeLists.txt)
+    add_subdirectory(tests)
+  endif()
+endfunction()
