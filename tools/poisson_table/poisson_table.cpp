@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+#include "published_rows.h"
+
 namespace {
 
 constexpr int kMaxCount = 200;
@@ -103,31 +105,6 @@ Limits generate(double level) {
 
 double round3(double v) { return std::round(v * 1000.0) / 1000.0; }
 
-// The published rows: counts 0 to 10 and 196 to 200, columns AA BB A B C D. The generated
-// values must reproduce them (rows 196 to 200 are published with fewer decimals).
-struct Row {
-  int m;
-  double v[6];
-};
-const Row kPublished[] = {
-    {0, {0, 2.436, 0, 3.285, 0, 4.771}},
-    {1, {0.105, 4.532, 0.051, 5.323, 0.01, 6.914}},
-    {2, {0.532, 5.976, 0.355, 6.686, 0.149, 8.727}},
-    {3, {1.102, 7.512, 0.818, 8.102, 0.436, 10.473}},
-    {4, {1.745, 8.597, 1.366, 9.598, 0.823, 12.347}},
-    {5, {2.433, 9.716, 1.97, 11.177, 1.279, 13.793}},
-    {6, {2.436, 11.342, 2.613, 12.817, 1.785, 15.277}},
-    {7, {3.589, 12.531, 3.285, 13.765, 2.33, 16.801}},
-    {8, {4.532, 13.553, 3.285, 14.921, 2.906, 18.362}},
-    {9, {4.532, 15.298, 4.46, 16.768, 3.507, 19.462}},
-    {10, {5.976, 15.985, 5.323, 17.633, 4.13, 20.676}},
-    {196, {171.84, 219.4, 169.33, 224.26, 161.01, 234.28}},
-    {197, {173.08, 221, 169.33, 225.905, 162.46, 235.5}},
-    {198, {174.36, 222.1, 169.8, 226.81, 164.31, 235.5}},
-    {199, {175.69, 222.1, 171.07, 226.81, 164.31, 236.68}},
-    {200, {177.13, 222.6, 172.385, 227.73, 164.31, 238.01}},
-};
-
 }  // namespace
 
 int main() {
@@ -144,7 +121,7 @@ int main() {
     }
   }
   // Check against the published rows, then take those rows as published.
-  for (const Row& r : kPublished) {
+  for (const PublishedPoissonRow& r : kPublishedPoissonRows) {
     for (int c = 0; c < 6; ++c) {
       double tol = r.m <= 10 ? 1e-9 : 0.005 + 1e-9;
       if (std::fabs(col[c][r.m] - r.v[c]) > tol) {
