@@ -326,19 +326,21 @@ void StringGrid::setCells(int col, int row, const QString& text) {
   model_->setCell(col, row, text);
 }
 
-int StringGrid::cellInt(int col, int row) const {
-  const QString text = cells(col, row);
+int strictCellInt(const QString& text) {
   const auto v = strictInt32(text);
   if (!v) throw CellConversionError(v.error);
   return v.value;
 }
 
-double StringGrid::cellReal(int col, int row) const {
-  const QString text = cells(col, row);
+double strictCellReal(const QString& text) {
   const auto v = strictReal(text);
   if (!v) throw CellConversionError(v.error);
   return v.value;
 }
+
+int StringGrid::cellInt(int col, int row) const { return strictCellInt(cells(col, row)); }
+
+double StringGrid::cellReal(int col, int row) const { return strictCellReal(cells(col, row)); }
 
 // --- Layout --------------------------------------------------------------------------
 

@@ -67,6 +67,11 @@ class CellConversionError : public std::runtime_error {
   QString message_;
 };
 
+// Strict reads of a cell's text, as StringGrid::cellInt / cellReal make them: the number,
+// or CellConversionError with the framework's message.
+int strictCellInt(const QString& text);
+double strictCellReal(const QString& text);
+
 class StringGrid : public QTableView {
   Q_OBJECT
  public:

@@ -259,17 +259,9 @@ bool ProcedureWindow::cellAccepted(DataTable* table, int col, int row, const QSt
   }
 }
 
-std::int32_t ProcedureWindow::typedInt(const QString& text) {
-  const auto v = vp::strictInt32(text);
-  if (!v) throw vp::CellConversionError(v.error);
-  return v.value;
-}
+std::int32_t ProcedureWindow::typedInt(const QString& text) { return vp::strictCellInt(text); }
 
-double ProcedureWindow::typedReal(const QString& text) {
-  const auto v = vp::strictReal(text);
-  if (!v) throw vp::CellConversionError(v.error);
-  return v.value;
-}
+double ProcedureWindow::typedReal(const QString& text) { return vp::strictCellReal(text); }
 
 void ProcedureWindow::conversionFailed(const vp::CellConversionError& error) { vs::showFailure(this, error.message()); }
 
@@ -293,7 +285,6 @@ QString ProcedureWindow::engineErrorText(const QString& libraryFile) {
   return QStringLiteral("Unknown error occurred in file ") + libraryFile +
          QStringLiteral(". \r\rRe-installing Verdalis may fix this problem.");
 }
-
 
 // ---- show, results --------------------------------------------------------------------
 

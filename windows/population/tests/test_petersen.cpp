@@ -204,7 +204,9 @@ TEST_P(PetersenRuns, ShowsEstimateAndLimits) {
     EXPECT_EQ(text.size() - text.indexOf('.') - 1, 1) << text.toStdString();
   }
   EXPECT_TRUE(QFile::exists(reportPath()));
-  if (t.method) EXPECT_TRUE(report().contains(QString::fromLatin1(t.method))) << t.method;
+  if (t.method) {
+    EXPECT_TRUE(report().contains(QString::fromLatin1(t.method))) << t.method;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PetersenRuns, ::testing::ValuesIn(kRuns),
