@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "data_file.h"
+#include "engine_text.h"
 #include "data_table.h"
 #include "fields.h"
 #include "option_group.h"
@@ -70,7 +71,8 @@ class ProcedureWindow : public QDialog {
     QString waitText;       // wait panel text during the engine call; empty: no wait panel
   };
 
-  static constexpr int kStudyTitleLength = 72;
+  // The study title's width, as the engines take it.
+  static constexpr int kStudyTitleLength = static_cast<int>(vb::kStudyTitleLength);
 
   ProcedureWindow(Identity identity, QWidget* parent);
   ~ProcedureWindow() override;
