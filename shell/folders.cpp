@@ -4,11 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include "failure.h"
 #include "ini_file.h"
+#include "whole_file.h"
 
 namespace vs {
 
@@ -29,8 +29,7 @@ QString settingsFolder() {
 }
 
 void writeSettings(const QString& path, const QByteArray& content) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
+  if (!writeWholeFile(path, content).isEmpty())
     throw Failure(QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(path)));
 }
 

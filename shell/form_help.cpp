@@ -11,7 +11,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTextEdit>
@@ -26,6 +25,7 @@
 #include "rtf_reader.h"
 #include "version.h"
 #include "window_registry.h"
+#include "whole_file.h"
 
 namespace vs {
 
@@ -360,9 +360,9 @@ void TFormHelp::SaveAs1Click() {
     const QByteArray data = source.readAll();
     if (source.error() != QFileDevice::NoError)
       throw Failure(QStringLiteral("Cannot read %1: %2").arg(QDir::toNativeSeparators(helpFilePath_), source.errorString()));
-    QSaveFile target(*chosen);
-    if (!target.open(QIODevice::WriteOnly) || target.write(data) != data.size() || !target.commit())
-      throw Failure(QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(*chosen), target.errorString()));
+    const QString failed = writeWholeFile(*chosen, data);
+    if (!failed.isEmpty())
+      throw Failure(QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(*chosen), failed));
   }
   SetDefaultFolder(folderOf(*chosen));
 }

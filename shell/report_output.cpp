@@ -7,13 +7,13 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QStringList>
 
 #include "dialogs.h"
 #include "failure.h"
 #include "file_identity.h"
 #include "folders.h"
+#include "whole_file.h"
 
 namespace vs {
 
@@ -129,9 +129,9 @@ bool SaveOutput(QWidget* parent, const QString& presetName) {
     copy.reserve(content->size() + content->size() / 32 + 2);
     for (const QByteArray& line : reportLines(*content)) copy += line + "\r\n";
 
-    QSaveFile out(*target);
-    if (!out.open(QIODevice::WriteOnly) || out.write(copy) != copy.size() || !out.commit()) {
-      showFailure(parent, QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(*target), out.errorString()));
+    const QString failed = writeWholeFile(*target, copy);
+    if (!failed.isEmpty()) {
+      showFailure(parent, QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(*target), failed));
       return;
     }
     saved = true;
