@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "checked_math.h"
 #include "engine_frame.h"
 #include "stat_tables.h"
 
@@ -18,14 +19,6 @@ const char* const LAVWO[2] = {"4.33", "4.36"};
 // 0.1 and 0.0001 as the 32-bit constants they are, widened.
 const double kTimeEps = static_cast<double>(0.1f);
 const double kSmall = static_cast<double>(0.0001f);
-
-// A variance formed as a difference of sums is, for valid data such as equal counts or
-// counts proportional to areas, sometimes a hair below zero from rounding alone. Such a
-// value is 0; a clearly negative one is left for the square root to report.
-double clampRounding(double value, double scale, double relTol) {
-  if (value < 0.0 && -value <= relTol * std::fabs(scale)) return 0.0;
-  return value;
-}
 
 }  // namespace
 
@@ -83,7 +76,7 @@ VERDALIS_ENGINE_ENTRY FLYCOUNT(const char* FILEZ, const std::int32_t* N, const s
         yss = 0;
       } else {
         const double dev = ss - sum * sum / xn;
-        yss = clampRounding(dev, ss, 1e-12) / (xn - 1.0);
+        yss = vd::zeroRoundingRest(dev, ss, 1e-12) / (xn - 1.0);
       }
       y = area * r;
       if (without)
@@ -128,7 +121,7 @@ VERDALIS_ENGINE_ENTRY FLYCOUNT(const char* FILEZ, const std::int32_t* N, const s
       // of the size of its last bit. When no draw differs from the others, the variances
       // themselves are nothing but rounding, so the rest is measured on the sums as well.
       bracketScale = std::fabs(yss) + std::fabs(r * 2.0 * syz) + std::fabs(zss * r * r) + rawScale;
-      bracket = clampRounding(bracket, bracketScale, 1e-6);
+      bracket = vd::zeroRoundingRest(bracket, bracketScale, 1e-6);
       vary = f * bracket;  // Eq. 4.36
     } else {
       // Probability proportional to size: the mean of the per-draw densities. The counts
@@ -161,7 +154,7 @@ VERDALIS_ENGINE_ENTRY FLYCOUNT(const char* FILEZ, const std::int32_t* N, const s
       r = ys / xn;  // Eq. 4.38
       y = area * r;
       const double sq = yss;
-      yss = clampRounding(yss - ys * ys / xn, sq, 1e-12) / (xn - 1.0);
+      yss = vd::zeroRoundingRest(yss - ys * ys / xn, sq, 1e-12) / (xn - 1.0);
       vary = area * area * yss / xn;  // Eq. 4.40
     }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "checked_math.h"
 #include "engine_frame.h"
 #include "stat_tables.h"
 
@@ -11,7 +12,6 @@ namespace {
 constexpr std::int32_t kLines = 500;   // extent of DN, DZ and of each index of DY
 constexpr std::int32_t kPlants = 500;
 
-
 // The argument of a square root, stored in 32 bits. Valid data (lines of equal length,
 // per-line sums proportional to the lengths) can leave it a hair below zero from 32-bit
 // rounding alone; such a rest is 0. A clearly negative value goes on to the square root.
@@ -19,9 +19,8 @@ constexpr std::int32_t kPlants = 500;
 // grows with the number of lines.
 vd::R4 rootArgument(double value, double scale, double lines) {
   const double relTol = std::max(1e-5, 4.0 * lines * 0x1p-24);
-  vd::R4 arg = value;
-  if (arg < 0.0 && -static_cast<double>(arg) <= relTol * std::fabs(scale)) arg = 0.0;
-  return arg;
+  const vd::R4 arg = value;
+  return vd::zeroRoundingRest(arg, scale, relTol);
 }
 
 }  // namespace
