@@ -199,6 +199,10 @@ float TEA2(std::int32_t ndf, std::int32_t np) {
   return kT[row][level(np)];
 }
 
+float TEA2OrNaN(std::int32_t ndf, std::int32_t np) {
+  return ndf < 0 ? std::numeric_limits<float>::quiet_NaN() : TEA2(ndf, np);
+}
+
 float PCHI(float x65, std::int32_t n1) {
   // No distribution without degrees of freedom; a negative value is always exceeded.
   if (n1 < 1) return std::numeric_limits<float>::quiet_NaN();

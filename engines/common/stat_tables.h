@@ -11,6 +11,10 @@ namespace vd {
 // code np (2: 95 %, 3: 99 %, any other: 90 %); 0 when ndf is 0 or less.
 VD_COMMON_API float TEA2(std::int32_t ndf, std::int32_t np);
 
+// The same for methods whose degrees of freedom can come out negative (no data at all):
+// NaN for ndf below 0, so the limits that use it are NaN rather than a false 0.
+VD_COMMON_API float TEA2OrNaN(std::int32_t ndf, std::int32_t np);
+
 // Upper-tail probability of a chi-square value x65 with n1 degrees of freedom, by the
 // cube-root normal approximation (its jump at x65 = n1 included).
 VD_COMMON_API float PCHI(float x65, std::int32_t n1);

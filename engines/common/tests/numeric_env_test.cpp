@@ -84,6 +84,60 @@ TEST(CheckedMath, IeeeValuesAndOneNoticePerFunction) {
   EXPECT_EQ(notices.notices().size(), 1u);
 }
 
+TEST(CheckedMath, MagnitudeRuleTakesTheAbsoluteValueAfterOneNotice) {
+  vdtest::NoticeRecorder notices;
+  const double kMostNegativeFloat = -3.4028234663852886e38;
+  struct Case {
+    const char* what;
+    double (*f)(double);
+    double x;
+    double expected;
+  };
+  const Case cases[] = {
+      {"root of -4", vd::csqrt, -4.0, 2.0},
+      {"ln 0", vd::clog, 0.0, kMostNegativeFloat},
+      {"ln -e", vd::clog, -M_E, 1.0},
+      {"log10 -100", vd::clog10, -100.0, 2.0},
+      {"log10 0", vd::clog10, 0.0, kMostNegativeFloat},
+  };
+  for (const Case& c : cases) {
+    vd::resetDomainNotices();
+    vd::setDomainPolicy(vd::DomainPolicy::Magnitude);
+    notices.clear();
+    EXPECT_DOUBLE_EQ(c.f(c.x), c.expected) << c.what;
+    ASSERT_EQ(notices.notices().size(), 1u) << c.what;
+    EXPECT_NE(notices.notices()[0].text.find("absolute value"), std::string::npos) << c.what;
+    // A second bad argument in the same run says nothing more.
+    EXPECT_DOUBLE_EQ(c.f(c.x), c.expected) << c.what;
+    EXPECT_EQ(notices.notices().size(), 1u) << c.what;
+    // NaN stays NaN, silently.
+    notices.clear();
+    EXPECT_TRUE(std::isnan(c.f(std::numeric_limits<double>::quiet_NaN()))) << c.what;
+    EXPECT_TRUE(notices.notices().empty()) << c.what;
+  }
+  EXPECT_EQ(vd::cpow(0.0, 0.0), 1.0);
+  EXPECT_EQ(vd::cpow(std::numeric_limits<double>::quiet_NaN(), 0.0), 1.0);
+  EXPECT_DOUBLE_EQ(vd::cpow(2.0, 0.5), std::sqrt(2.0));
+
+  // The next run starts on the default rule again.
+  vd::resetDomainNotices();
+  EXPECT_EQ(vd::domainPolicy(), vd::DomainPolicy::Notify);
+  EXPECT_TRUE(std::isnan(vd::csqrt(-4.0)));
+}
+
+TEST(CheckedMath, QuietRuleGivesIeeeValuesWithoutNotice) {
+  vdtest::NoticeRecorder notices;
+  vd::resetDomainNotices();
+  vd::setDomainPolicy(vd::DomainPolicy::Quiet);
+  EXPECT_TRUE(std::isnan(vd::csqrt(-4.0)));
+  EXPECT_EQ(vd::clog(0.0), -std::numeric_limits<double>::infinity());
+  EXPECT_TRUE(std::isnan(vd::clog10(-1.0)));
+  EXPECT_TRUE(std::isnan(vd::casin(2.0)));
+  EXPECT_TRUE(std::isnan(vd::cpow(-8.0, 0.5)));
+  EXPECT_TRUE(notices.notices().empty());
+  vd::resetDomainNotices();
+}
+
 }  // namespace
 
 namespace {

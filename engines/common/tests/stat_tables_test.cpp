@@ -87,6 +87,13 @@ TEST(Tea2, NoDegreesOfFreedomGiveZero) {
   EXPECT_EQ(vd::TEA2(-2147483647 - 1, 3), 0.0f);
 }
 
+TEST(Tea2, OrNaNKeepsZeroButRefusesNegativeDegreesOfFreedom) {
+  EXPECT_EQ(vd::TEA2OrNaN(0, 2), 0.0f);
+  EXPECT_EQ(vd::TEA2OrNaN(5, 2), vd::TEA2(5, 2));
+  EXPECT_TRUE(std::isnan(vd::TEA2OrNaN(-1, 2)));
+  EXPECT_TRUE(std::isnan(vd::TEA2OrNaN(-2147483647 - 1, 1)));
+}
+
 // ---------------------------------------------------------------- PCHI
 
 TEST(Pchi, ApproximationAtStatedPoints) {
