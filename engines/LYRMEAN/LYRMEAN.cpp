@@ -11,6 +11,9 @@
 
 namespace {
 
+// The rule between the parts of the report.
+constexpr const char* kRule = "(2X,68(1H=))";
+
 constexpr std::int32_t kStrata = 30;
 
 // Limits as the 32-bit constants they are, widened.
@@ -47,7 +50,7 @@ VERDALIS_ENGINE_ENTRY LYRMEAN(const char* FILEZ, const std::int32_t* INDEX, cons
     std::array<vd::R4, kStrata> w{}, g{}, share{};
 
     vd::ReportWriter& out = run.openReport(FILEZ, lenFILEZ);
-    out.write("(2X,68(1H=))");
+    out.write(kRule);
     out.write("(3X,'STRATIFIED RANDOM SAMPLING',/,4X,' (Program LYRMEAN,',' Version 7.1)')");
 
     vd::R4 stot = 0.0;
@@ -81,7 +84,7 @@ VERDALIS_ENGINE_ENTRY LYRMEAN(const char* FILEZ, const std::int32_t* INDEX, cons
       xtot = xst * stot;
       se = vd::csqrt(p3) / stot;
       set = se * stot;
-      out.write("(2X,68(1H=))");
+      out.write(kRule);
       out.write("(/,3X,'STRATIFIED SAMPLING FOR PROPORTIONS','  (Eq. 8.32 to 8.34)')");
     }
 
@@ -96,7 +99,7 @@ VERDALIS_ENGINE_ENTRY LYRMEAN(const char* FILEZ, const std::int32_t* INDEX, cons
     }
     const vd::R4 df = gn * gn / gd;
 
-    out.write("(2X,68(1H=))");
+    out.write(kRule);
     if (!proportions)
       out.write("(/,2X,'** ',A72,/,/,2X,'*Stratified Mean per sample unit =',F15.6,'    (Eq.',' 8.16)',/,3X,'Standard Error of this Mean =',F18.7,'    (from ','Eq. 8.18)',/,/,1X,'**Stratified Population Total =',F20.4,'    (Eq. 8.17)',/,3X,'Standard Error of this Total =',F20.6,'    (from Eq. 8.19)',/,3X,'Effective No. of Degrees of Freedom =',F10.0,'    (Eq. 8.22)')",
                 title, xst, se, xtot, set, df);
@@ -119,7 +122,7 @@ VERDALIS_ENGINE_ENTRY LYRMEAN(const char* FILEZ, const std::int32_t* INDEX, cons
     else
       out.write("(/,3X,'*Stratified-Mean Proportion ',A4,' Confidence Limits =',F10.6,' to ',F10.6,'    (Eq. 8.20)',/,2X)",
                 label, xl, xu);
-    out.write("(2X,68(1H=))");
+    out.write(kRule);
 
     *XST = xst.value();
     *SE = se.value();
@@ -192,6 +195,6 @@ VERDALIS_ENGINE_ENTRY LYRMEAN(const char* FILEZ, const std::int32_t* INDEX, cons
         out.write("(3X,'(For Fixed Cost)')");
       *EN = en.value();
     }
-    out.write("(2X,68(1H=))");
+    out.write(kRule);
   });
 }

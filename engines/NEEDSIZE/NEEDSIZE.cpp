@@ -10,6 +10,9 @@
 
 namespace {
 
+// The rule between the parts of the report.
+constexpr const char* kRule = "(2X,65(1H=))";
+
 // Per confidence level (90, 95, 99 %): significance level, normal deviate and the
 // approximate t that starts the iterations and serves the designs without one.
 const float kAlpha[3] = {0.10f, 0.05f, 0.01f};
@@ -50,7 +53,7 @@ VERDALIS_ENGINE_ENTRY NEEDSIZE(const char* FILEZ, const std::int32_t* ITYPE, con
     vd::setDomainPolicy(vd::DomainPolicy::Magnitude);
     const std::string title = vd::studyTitle(FMT, lenFMT);
     vd::ReportWriter& out = run.openReport(FILEZ, lenFILEZ);
-    out.write("(2X,65(1H=))");
+    out.write(kRule);
     out.write("(2X,'ESTIMATION OF SAMPLE SIZE NEEDED FOR ECOLOGICAL ','STUDIES',/,3X,'  (Program NEEDSIZE, Version 7.1)',/,2X)");
 
     const int level = vd::levelIndex(*LCL);
@@ -141,7 +144,7 @@ VERDALIS_ENGINE_ENTRY NEEDSIZE(const char* FILEZ, const std::int32_t* ITYPE, con
     }
     *XN = xn.value();
 
-    out.write("(2X,65(1H=))");
+    out.write(kRule);
     switch (design) {
       case 1: {
         const vd::R4 amean = *ILVL == 2 ? 7.4 : 7.1;
@@ -181,7 +184,7 @@ VERDALIS_ENGINE_ENTRY NEEDSIZE(const char* FILEZ, const std::int32_t* ITYPE, con
     }
 
     if (design <= 6) {
-      out.write("(2X,65(1H=))");
+      out.write(kRule);
       if (*KFIN != 2) {  // finite-population correction (Eq. 7.6)
         const vd::R4 xnn = xn / (1.0 + xn / static_cast<double>(*XFIN));
         *XNN = xnn.value();
