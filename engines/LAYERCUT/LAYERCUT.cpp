@@ -74,8 +74,10 @@ VERDALIS_ENGINE_ENTRY LAYERCUT(const char* FILEZ, const std::int32_t* IDATA, con
       if (F[k] > kPrinted) out.write("(1X,I13,F18.2,F18.1,F18.3)", ++printed, CLASS[k], F[k], FCUM[k]);
 
     out.write(kRule);
+    // More strata than the 100 boundaries hold are taken as 100, so the last one is
+    // still the total.
     const std::int32_t strata = vd::boundedCount(*NSTRATA, kStrata);
-    const double step = fmax / static_cast<double>(*NSTRATA);
+    const double step = fmax / static_cast<double>(strata);
     for (std::int32_t i = 0; i < strata; ++i) {
       BOUND[i] = vd::R4((i + 1) * step).value();
       out.write("(2X,'Boundary for Stratum #',I2,' is ',F10.2,' cum-sqrt',' units')", i + 1, BOUND[i]);

@@ -251,7 +251,8 @@ TEST(Layercut, FullTableAndHundredStrata) {
   big.nstrata = 150;
   big.run();
   EXPECT_EQ(big.fcum[1399], 2.0f);
-  EXPECT_FLOAT_EQ(big.bound[99], 2.0f * 100 / 150);
+  EXPECT_FLOAT_EQ(big.bound[0], 2.0f / 100);
+  EXPECT_EQ(big.bound[99], 2.0f);
   Layercut many;
   many.rawValues({1, 2});
   many.nd = 5000;
