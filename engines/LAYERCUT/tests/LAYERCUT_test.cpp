@@ -271,4 +271,25 @@ TEST(Layercut, DataCodesOtherThanTwoAreRawValues) {
   }
 }
 
+TEST(Layercut, EmptyCountsGiveAReportWithoutClassesOrBoundaries) {
+  struct Case {
+    std::int32_t idata, count, strata;
+  };
+  for (const Case& c : {Case{1, 0, 2}, Case{1, -4, 0}, Case{2, -10, -1}, Case{2, 0, 2}}) {
+    Layercut s;
+    s.idata = c.idata;
+    s.nd = c.count;
+    s.nclass = c.count;
+    s.nstrata = c.strata;
+    s.f[0] = 4;
+    s.run();
+    SCOPED_TRACE(c.count);
+    // Raw data start from class 1 (the largest value counts from 0); a table needs one.
+    const std::int32_t cumulated = c.idata == 1 ? 2 : c.count + 1 > 0 ? c.count + 1 : 0;
+    EXPECT_EQ(s.fcum[0], cumulated > 0 ? 2.0f : 0.0f);
+    EXPECT_EQ(s.bound[0], c.strata > 0 ? s.fcum[0] / c.strata : 0.0f);
+    EXPECT_EQ(s.report.lines().back(), "");
+  }
+}
+
 }  // namespace

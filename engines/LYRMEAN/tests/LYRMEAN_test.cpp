@@ -389,4 +389,23 @@ TEST(Lyrmean, ThirtyStrataAndNoMore) {
   }
 }
 
+TEST(Lyrmean, NoStrataRunsWithoutTouchingTheArrays) {
+  // Counts below 2 are not refused here (the window does that): the run ends with a report
+  // and results that are not numbers, and reads or writes nothing beyond the arrays.
+  for (std::int32_t ist : {0, -3, 1}) {
+    for (std::int32_t ioption : {1, 2}) {
+      Lyrmean s;
+      s.trout();
+      s.ist = ist;
+      s.ioption = ioption;
+      s.d = 0.5f;
+      s.run();
+      SCOPED_TRACE(ist);
+      EXPECT_TRUE(s.report.contains("ALLOCATION"));
+      EXPECT_EQ(s.report.lines().back(), kRule);
+      if (ist <= 0) EXPECT_TRUE(std::isnan(s.xst));
+    }
+  }
+}
+
 }  // namespace
