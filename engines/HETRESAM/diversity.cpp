@@ -1,7 +1,6 @@
 #include "diversity.h"
 
 #include <cmath>
-#include <limits>
 
 #include "normal_dist.h"
 

@@ -367,6 +367,8 @@ TEST(Affinity, ReportOfEachSection) {
                    rows12("1.000", "0.402", "0.402", "1.000"))},
       {6, 3, build({"", calc, "   BY THE SIMPLIFIED MORISITA-HORN COEFFICIENT    (Eq. 11.15)"}, true,
                    rows12("1.000", "0.402", "0.402", "1.000"))},
+      // A data type below 1 has neither heading nor index.
+      {6, 0, build({}, true, rows12("0.000", "0.000", "0.000", "0.000"))},
       {7, 1, build({"", calc, "   BY THE USE OF HORN'S INDEX (R(0)    (Eq. 11.16)"}, true,
                    rows12("1.000", "0.623", "0.623", "1.000"))},
   };
