@@ -32,8 +32,7 @@ constexpr const char* kNoEstimate = "(/,5X,'NO SUITABLE ESTIMATES OF k.  Executi
 // likelihood or transformed variance.
 constexpr float kEquation[4] = {4.12f, 4.13f, 4.14f, 4.14f};
 
-// Nearest integer, halves away from zero; saturating like vd::toInt.
-std::int32_t nint(double x) { return vd::toInt(std::round(x)); }
+using vd::nint;
 
 // Everything the routines below read from the call.
 struct Sample {

@@ -35,7 +35,7 @@ VERDALIS_ENGINE_ENTRY TELEMARK(const char* FILEZ, float* T, double* M, float* U,
     if (t < 0.5 || m < 0.5 || u < 0.5) return;  // nothing to estimate from
 
     // Tagged animals: the nearest whole number to T, at most the 1000 counts passed.
-    const std::int32_t n = vd::boundedCount(vd::toInt(std::round(t)), kMaxAnimals);
+    const std::int32_t n = vd::boundedCount(vd::nint(t), kMaxAnimals);
     R4 sum = 0.0, ssum = 0.0;
     for (std::int32_t i = 0; i < n; ++i) {
       sum += F[i];
