@@ -45,6 +45,10 @@ constexpr std::int32_t toInt(double x) {
   return static_cast<std::int32_t>(x);
 }
 
+// Real to the nearest 32-bit integer, halves away from zero; saturating and NaN-safe like
+// toInt.
+inline std::int32_t nint(double x) { return toInt(std::round(x)); }
+
 // True when x equals twice its integer part (an "even" number of degrees of freedom).
 inline bool isEven(double x) { return x == 2.0 * std::trunc(x / 2.0); }
 
