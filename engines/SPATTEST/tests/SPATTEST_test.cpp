@@ -348,4 +348,23 @@ TEST(Spattest, NoIndividualsOrNoArea) {
   EXPECT_TRUE(std::isinf(noArea.zed));
 }
 
+TEST(Spattest, ExtremeCountsStayWithinTheArrays) {
+  // Not-a-number and huge numbers of individuals or classes: the loops keep to the 500
+  // distances and 20 classes, and the run ends normally.
+  vdtest::NoticeRecorder notices;  // negative numbers of individuals meet a root of a negative value
+  const float nan = std::nanf("");
+  struct Case {
+    float xn, an;
+  };
+  for (const Case c : {Case{nan, 4}, Case{1e30f, 4}, Case{30, 1e30f}, Case{30, -3}, Case{30, nan}, Case{-7, 4}}) {
+    PatternRun r(400, c.xn, kTwenty, kFourClasses);
+    r.an = c.an;
+    r.call();
+    EXPECT_FALSE(r.report.lines().empty()) << c.xn << " " << c.an;
+    double observed = 0;
+    for (float v : r.xobs) observed += v;
+    EXPECT_LE(observed, 500.0) << c.xn << " " << c.an;
+  }
+}
+
 }  // namespace

@@ -269,4 +269,20 @@ TEST(Spreadix, NoQuadratsOrTooFewIndividuals) {
   EXPECT_NEAR(one.xip, -0.5 + 0.5 * (1.0 - mu) / mu, 2e-6);
 }
 
+TEST(Spreadix, CountsThatAreNotNumbersAreNotTallied) {
+  // A count that is not a number or is infinite counts as a quadrat but has no class;
+  // the statistics become not-a-number or infinite and the run ends normally.
+  for (float odd : {std::nanf(""), INFINITY}) {
+    DispersionRun r({1, odd, 2});
+    testing::internal::CaptureStdout();
+    r.call();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(r.ndf, 2) << odd;
+    double tallied = 0;
+    for (float v : r.f) tallied += v;
+    EXPECT_EQ(tallied, 2.0) << odd;
+    EXPECT_EQ(r.report.lines().size(), 19u) << odd;
+  }
+}
+
 }  // namespace
