@@ -9,10 +9,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "engine_frame.h"
 #include "kclump_math.h"
+#include "morisita.h"
 #include "negbin.h"
 #include "stat_tables.h"
 
@@ -189,23 +189,7 @@ void GILL(double xn, double sx, double xmor, R4& xip) {
   const std::int32_t n = vd::toInt(xn - 1.0);
   float chi1 = NAN, chi2 = NAN;
   if (n >= 0) vd::CHINEW(n, 2, chi1, chi2);
-  const R4 clu = (chi1 - xn + sx) / (sx - 1.0);  // uniform index
-  const R4 clc = (chi2 - xn + sx) / (sx - 1.0);  // clumped index
-  if (xmor > 1.0 && xmor >= clc) {
-    xip = 0.5 + 0.5 * (xmor - clc) / (xn - clc);
-  } else if (xmor > 1.0 && xmor < clc) {
-    xip = 0.5 * (xmor - 1.0) / (clc - 1.0);
-  } else if (xmor <= 1.0 && xmor >= clu) {
-    xip = -0.5 * (xmor - 1.0) / (clu - 1.0);
-  } else if (xmor <= 1.0 && xmor < clu) {
-    xip = -0.5 + 0.5 * (xmor - clu) / clu;
-  } else {
-    // Undefined index: the message goes to the console, the report goes on.
-    vd::ReportWriter console;
-    console.attach(stdout);
-    console.write("(2X,/,9X,'*************************************',/,/,9X,'ERROR IN CALCULATIONS OF STANDARDIZED MORISITA COEFF',/,2X,/,9X,'*************************************',/,2X)");
-    console.close();
-  }
+  xip = vd::standardizedMorisita(xn, sx, xmor, chi1, chi2);
 }
 
 // Confidence limits of the mean: normal approximation (method 1), inverse hyperbolic
