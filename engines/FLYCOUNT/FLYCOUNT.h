@@ -1,6 +1,10 @@
 #pragma once
 // Aerial survey methods: density and total of a census zone from counts in a sample of
 // its units (1 equal-size units, 2 unequal-size units, 3 probability proportional to size).
+//
+// DY, DZ and DN (500 elements each, 64-bit) hold, in table order, the animals counted in
+// each unit, its area and the number of times it was drawn; JLIMIT is the sample size
+// (2 to 500). The engine never reads or writes beyond the 500th element.
 #include <cstdint>
 
 #include "common_api.h"

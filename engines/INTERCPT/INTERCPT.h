@@ -5,6 +5,8 @@
 
 #include "common_api.h"
 
+// DN and DZ (500 elements each) hold the number of plants each line crosses and the
+// length of the line; INTERCPTS is the number of lines (at most 500 are read).
 // DY is 500 x 500, column by column: DY(i, j), the width of plant j on line i, is
 // DY[(i - 1) + (j - 1) * 500].
 VERDALIS_ENGINE_ENTRY INTERCPT(const char* FILEZ, const std::int32_t* LCL, const std::int32_t* NAREA,

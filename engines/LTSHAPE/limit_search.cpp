@@ -1,8 +1,10 @@
 #include "limit_search.h"
 
 #include <cmath>
+#include <limits>
 
 #include "checked_math.h"
+#include "classes.h"
 #include "deviates.h"
 
 namespace vd::ltshape {
@@ -111,6 +113,10 @@ void REGR(const R4* T, const R4* X, const R4* Y, std::int32_t NACT, R4& A, R4& B
   A = AVY - B * AVX;
 }
 
+bool gridUsable(float XMIN, float XMAX, float DELTA) {
+  return usableStep(DELTA) && std::isfinite(XMIN) && std::isfinite(XMAX);
+}
+
 namespace {
 
 // Tolerance of the step rule around the target count (a 32-bit constant).
@@ -130,6 +136,11 @@ double squaredCv(const R4* PVAL, std::int32_t NTRAN, float AVAL, float EXPECT, f
 
 // The common body of the two searches; `lower` picks the direction.
 void search(bool lower, float PERC, float INIT, R4& EST, double& DSEED, const SearchSetup& s) {
+  // Without a grid there are no trial densities to search: the limit is undefined.
+  if (!gridUsable(s.XMIN.value(), s.XMAX.value(), s.DELTA.value())) {
+    EST = std::numeric_limits<double>::quiet_NaN();
+    return;
+  }
   const std::int32_t NOC = s.NOC;
   FitWork& w = *s.work;
 
@@ -150,8 +161,7 @@ void search(bool lower, float PERC, float INIT, R4& EST, double& DSEED, const Se
   R4 BDEST = 0.0;
   const R4 ZERO = 0.0;
 
-  std::int32_t NPOINT = vd::toInt((s.XMAX - s.XMIN) / s.DELTA) + 1;
-  if (NPOINT > kGridPoints) NPOINT = kGridPoints;
+  const std::int32_t NPOINT = vd::toIndex((s.XMAX - s.XMIN) / s.DELTA, 1, 1, kGridPoints);
 
   const R4 CVFSQ = ((1.0 - s.PRO[0]) / s.ALLN) / s.PRO[0];
   R4 EXPECT = (2.0 * s.BOUND * s.XEST / s.RNOC) / s.PRO[0];
@@ -160,10 +170,9 @@ void search(bool lower, float PERC, float INIT, R4& EST, double& DSEED, const Se
 
   // The start pair: the lower search starts at the grid points around its start value,
   // the upper one at the two points at or below it. A start below the grid (possible
-  // only when the estimate is 0) starts at grid point 1.
-  std::int32_t JZERO = vd::toInt((INIT - s.XMIN) / s.DELTA) + (lower ? 1 : 0);
-  if (JZERO < 1) JZERO = 1;
-  if (JZERO > kGridPoints - 1) JZERO = kGridPoints - 1;
+  // only when the estimate is 0) or one that is not a number starts at grid point 1, a
+  // start beyond the tallies at the last pair of them.
+  const std::int32_t JZERO = vd::toIndex((INIT - s.XMIN) / s.DELTA, lower ? 1 : 0, 1, kGridPoints - 1);
   const std::int32_t JONE = JZERO + 1;
 
   auto trial = [&](std::int32_t t, std::int32_t j) {
@@ -221,6 +230,11 @@ void search(bool lower, float PERC, float INIT, R4& EST, double& DSEED, const Se
       T[NACT] = count;
       ++NACT;
     }
+  }
+  // With no visited point on the grid (a start far beyond it) there is no line to read.
+  if (NACT == 0) {
+    EST = std::numeric_limits<double>::quiet_NaN();
+    return;
   }
   R4 A = 0.0, B = 0.0;
   REGR(T, X, Y, NACT, A, B);

@@ -47,6 +47,11 @@ struct SearchSetup {
   const R4* PRO;            // class proportions of the observed fit (NOC)
 };
 
+// True when the grid of trial densities can be laid out in 32 bits: a usable step
+// (usableStep) between finite ends. Otherwise the searches return an undefined limit
+// (NaN) without simulating anything.
+bool gridUsable(float XMIN, float XMAX, float DELTA);
+
 void PICKL(R4& INITLO, float DMIN, float BBB, float TRANSL, float STEP);
 void PICKU(R4& INITUP, float DMAX, float BBB, float TRANSL, float STEP);
 

@@ -5,8 +5,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 
+#include "classes.h"
 #include "engine_frame.h"
 #include "fit.h"
 #include "limit_search.h"
@@ -24,6 +26,7 @@ constexpr std::int32_t kRawClasses = 10;
 const char* const kPlural[3] = {"meters    ", "feet      ", "miles     "};
 const char* const kSingular[3] = {"meter     ", "foot      ", "mile      "};
 constexpr float kTail[3] = {0.05f, 0.025f, 0.005f};
+constexpr double kUndefined = std::numeric_limits<double>::quiet_NaN();
 
 // Nearest whole number, halves away from zero (sighting counts).
 std::int64_t nearestCount(double x) { return static_cast<std::int64_t>(vd::toInt(std::round(x))); }
@@ -263,21 +266,28 @@ VERDALIS_ENGINE_ENTRY LTSHAPE(const char* FILEZ, const std::int32_t* NGROUP, con
     const R4 DMIN = double(0.4f) * ALLN / (transl * 2.0 * bound);
     const R4 DELTA = (DMAX - DMIN) / 40.0;
     const R4 STEP = bound / rnoc;
+    // A bound whose class width is no usable 32-bit step (it rounds to 0 or to a
+    // subnormal number) leaves the classes undefined: the distances are still counted,
+    // each within 1..NOC, but there is no density to estimate and no limit to search for.
+    const bool classesFormed = usableStep(STEP.value());
 
     // Class counts and scaled frequencies.
     R4 fq[kMaxClasses] = {};
     if (raw) {
-      for (std::int32_t j = 0; j < nall; ++j) {
-        // The quotient is truncated as it stands, not rounded to 32 bits first.
-        std::int32_t i = vd::toInt(double(DIST[j]) / double(STEP)) + 1;
-        if (i > noc) i = noc;  // a distance equal to the bound
-        fq[i - 1] = fq[i - 1] + 1.0;
-      }
+      FRQCY(nall, STEP.value(), noc, DIST, fq);
     } else {
       for (std::int32_t i = 0; i < noc; ++i) fq[i] = FQ[i];
     }
     R4 SFQ[kMaxClasses] = {};
-    for (std::int32_t i = 0; i < noc; ++i) SFQ[i] = fq[i] * rnoc / (bound * 2.0 * transl);
+    bool scaled = true;  // every scaled frequency a finite 32-bit value
+    for (std::int32_t i = 0; i < noc; ++i) {
+      SFQ[i] = fq[i] * rnoc / (bound * 2.0 * transl);
+      scaled = scaled && std::isfinite(double(SFQ[i]));
+    }
+    // Densities beyond the range of 32-bit reals: scaled frequencies that overflow leave
+    // the density undefined, a grid step that is no usable 32-bit step the limits.
+    const bool estimated = classesFormed && scaled;
+    const bool limitsSearched = estimated && gridUsable(DMIN.value(), DMAX.value(), DELTA.value());
 
     FitWork work{};
     const std::int32_t LDPVAL = (M + 2) * (noc + 1) + M * 2;
@@ -285,9 +295,17 @@ VERDALIS_ENGINE_ENTRY LTSHAPE(const char* FILEZ, const std::int32_t* NGROUP, con
     R4 dest = 0.0;
     R4 PROB[kMaxClasses] = {};
     const R4 ZERO = 0.0;
-    ESTIM(noc, bound, SFQ, dest, ZERO, DMAX, tl, tu, ALLN, PROB, M, nflat, NEDGE, NY, TAIL, rnoc, transl, LDPVAL,
-          work.LDPDEX, work.G, work.H, work.Z, work.WLDP);
+    if (estimated) {
+      ESTIM(noc, bound, SFQ, dest, ZERO, DMAX, tl, tu, ALLN, PROB, M, nflat, NEDGE, NY, TAIL, rnoc, transl, LDPVAL,
+            work.LDPDEX, work.G, work.H, work.Z, work.WLDP);
+    } else {
+      dest = kUndefined;
+      tl = 0.7;  // the percentiles the fit works with
+      tu = 1.0;
+    }
     TGRAF(out, fq, noc);
+    if (!classesFormed)
+      out.write("('0',' Error: the maximum possible sighting distance is too small to form classes.')");
 
     const Text unit{kSingular[measur - 1], 10};
     R4 conv[5], lconv[5], uconv[5];
@@ -300,13 +318,19 @@ VERDALIS_ENGINE_ENTRY LTSHAPE(const char* FILEZ, const std::int32_t* NGROUP, con
     SearchSetup s{SFQ, NBIN, NCHECK, DMIN, DMAX, DELTA, noc, bound, &tl, &tu, nall, dest, M, nflat, NEDGE,
                   ALLN, NY, TAIL, rnoc, transl, reinterpret_cast<const R4*>(RNUMOB),
                   reinterpret_cast<const R4*>(RLONG), LDPVAL, &work, ntran, PROB};
-    R4 INITLO, INITUP, lest, uest;
-    PICKL(INITLO, DMIN.value(), BBB.value(), transl.value(), STEP.value());
-    SERCHL(LPERC, INITLO.value(), lest, DSEED, s);
+    R4 INITLO, INITUP, lest = kUndefined, uest = kUndefined;
+    if (classesFormed && !limitsSearched)
+      out.write("('0',' Error: the densities are out of the range of 32-bit reals; no confidence limits.')");
+    if (limitsSearched) {
+      PICKL(INITLO, DMIN.value(), BBB.value(), transl.value(), STEP.value());
+      SERCHL(LPERC, INITLO.value(), lest, DSEED, s);
+    }
     out.write("(2X,/,2X,A4,' Confidence Limits:',/,4X,'LOWER LIMIT IS ',E11.5,' per sq. ',A10)", KLCL, lest, unit);
     ALTDEN(out, lest, measur, lconv);
-    PICKU(INITUP, DMAX.value(), BBB.value(), transl.value(), STEP.value());
-    SERCHU(UPERC, INITUP.value(), uest, DSEED, s);
+    if (limitsSearched) {
+      PICKU(INITUP, DMAX.value(), BBB.value(), transl.value(), STEP.value());
+      SERCHU(UPERC, INITUP.value(), uest, DSEED, s);
+    }
     out.write("(2X,/,4X,'UPPER LIMIT IS ',E11.5,' per sq. ',A10)", uest, unit);
     ALTDEN(out, uest, measur, uconv);
     out.write("(2X,65(1H=))");

@@ -1,6 +1,9 @@
 #pragma once
 // Optimal quadrat size and shape: Wiegert's method (relative variance x relative cost) and
 // Hendricks' method (regression of log variance on log quadrat area).
+//
+// VAR, COST, S, SVAR and SCOST have 80 elements each, one per quadrat type (or size);
+// N is the number of types (at most 80 are read). SVAR and SCOST are 0 beyond N.
 #include <cstdint>
 
 #include "common_api.h"

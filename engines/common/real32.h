@@ -49,6 +49,15 @@ constexpr std::int32_t toInt(double x) {
 // input as toInt.
 inline std::int32_t nint(double x) { return toInt(std::round(x)); }
 
+// A position in an array from a real, INT(x) + offset: truncated by toInt, the offset
+// added in 64 bits (a saturated quotient plus one cannot wrap round), then held within
+// lo..hi. So a quotient that is not a number gives INT = 0, one below the range lo and
+// one beyond it (an infinite one included) hi.
+constexpr std::int32_t toIndex(double x, std::int32_t offset, std::int32_t lo, std::int32_t hi) {
+  const std::int64_t i = std::int64_t{toInt(x)} + offset;
+  return i < lo ? lo : i > hi ? hi : static_cast<std::int32_t>(i);
+}
+
 // True when x equals twice its integer part (an "even" number of degrees of freedom).
 inline bool isEven(double x) { return x == 2.0 * std::trunc(x / 2.0); }
 

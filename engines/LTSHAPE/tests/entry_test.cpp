@@ -465,3 +465,143 @@ TEST(Entry, OddValuesTheWindowNeverSendsRunToTheEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr float kTiny = 1.4E-45f;  // the smallest positive 32-bit real
+
+const std::string kNaNField = "NaN       ";  // a value that is not a number, left in a field of 10
+
+// A bound of 1.4E-45: its class width 1.4E-46 rounds to 0, so the two distances (both
+// equal to the bound) give an infinite quotient and fall in class 10. The classes are
+// undefined, so no density and no limit: the report says why and runs to its end.
+TEST(Entry, BoundTooSmallToFormClasses) {
+  Call c;
+  c.raw({100}, {{kTiny, kTiny}}, kTiny);
+  c.RNOC = 10;
+  c.run();
+  const auto lines = c.lines();
+  const std::size_t at = indexOf(lines, "0 Error: the maximum possible sighting distance is too small to form classes.");
+  ASSERT_LT(at, lines.size());
+  // The histogram before it: nine empty classes and two sightings in class 10.
+  ASSERT_GE(at, 14u);
+  for (int k = 0; k < 9; ++k) EXPECT_EQ(lines[at - 13 + k], std::string(24, ' ') + "|") << "bar " << k + 1;
+  EXPECT_EQ(lines[at - 4], std::string(24, ' ') + "|**");
+  const std::string rule = "  " + std::string(65, '=');
+  const std::vector<std::string> rest = {
+      " DENSITY ESTIMATE: ",
+      "                =   " + kNaNField + " per square meter     ",
+      "                =  NaN       per hectare",
+      "                = " + kNaNField + " per sq. km",
+      "",
+      "  95 % Confidence Limits:",
+      "    LOWER LIMIT IS NaN         per sq. meter     ",
+      "                =  NaN       per hectare",
+      "                = " + kNaNField + " per sq. km",
+      "",
+      "    UPPER LIMIT IS NaN         per sq. meter     ",
+      "                =  NaN       per hectare",
+      "                = " + kNaNField + " per sq. km",
+      rule,
+      " ** End of LTSHAPE analysis **",
+  };
+  ASSERT_EQ(lines.size(), at + 1 + rest.size());
+  for (std::size_t i = 0; i < rest.size(); ++i) EXPECT_EQ(lines[at + 1 + i], rest[i]) << "record " << i + 1;
+
+  const float counts[10] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 2};
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(c.FQ[i], counts[i]) << "class " << i + 1;
+  EXPECT_EQ(c.NOC, 10);
+  EXPECT_EQ(c.RNOC, 10.0f);
+  EXPECT_EQ(c.NALL, 2);
+  EXPECT_EQ(c.TRANSL, 100.0f);
+  EXPECT_EQ(c.SEEMAX, kTiny);
+  EXPECT_FLOAT_EQ(c.TL, 0.7f);
+  EXPECT_FLOAT_EQ(c.TU, 1.0f);
+  EXPECT_TRUE(std::isnan(c.DEST));
+  EXPECT_TRUE(std::isnan(c.LEST));
+  EXPECT_TRUE(std::isnan(c.UEST));
+  for (const auto* v : {&c.conv, &c.lconv, &c.uconv}) {
+    EXPECT_TRUE(std::isnan((*v)[0]));  // per hectare and per square kilometre: undefined
+    EXPECT_TRUE(std::isnan((*v)[1]));
+    EXPECT_EQ((*v)[2], 0.0f);  // units of the other systems: 0, as always
+    EXPECT_EQ((*v)[3], 0.0f);
+    EXPECT_EQ((*v)[4], 0.0f);
+  }
+}
+
+// Sixty distances (13 i mod 47) + 0.5 on a transect of 2.0E24 with a bound of 5.0E22:
+// every distance lies in class 1 (width 5.0E21), the scaled class-1 frequency is
+// 60 x 10 / (2 x 2.0E24 x 5.0E22) = 3.0E-45, and the top of the density grid,
+// 61 x 6 / 2.0E47 = 1.83E-45, rounds to the smallest positive 32-bit real, 1.4E-45,
+// while its bottom 0.4 x 60 / 2.0E47 rounds to 0. The fitted first-class height is held
+// at that top, so the estimate is 1.4E-45; the grid step 1.4E-45 / 40 rounds to 0, so
+// there are no trial densities and no limits.
+TEST(Entry, DensitiesBeyondTheRangeOfTheLimitSearch) {
+  Call c;
+  std::vector<float> dist;
+  for (int i = 1; i <= 60; ++i) dist.push_back(static_cast<float>((13 * i) % 47) + 0.5f);
+  c.raw({2.0E24f}, {dist}, 5.0E22f);
+  c.RNOC = 10;
+  c.run();
+  const auto lines = c.lines();
+  const std::size_t at =
+      indexOf(lines, "0 Error: the densities are out of the range of 32-bit reals; no confidence limits.");
+  ASSERT_LT(at, lines.size());
+  ASSERT_GE(at, 4u);
+  EXPECT_EQ(lines[at - 3], "                =   0.1401E-44 per square meter     ");
+  const std::vector<std::string> rest = {
+      "",
+      "  95 % Confidence Limits:",
+      "    LOWER LIMIT IS NaN         per sq. meter     ",
+      "                =  NaN       per hectare",
+      "                = " + kNaNField + " per sq. km",
+      "",
+      "    UPPER LIMIT IS NaN         per sq. meter     ",
+      "                =  NaN       per hectare",
+      "                = " + kNaNField + " per sq. km",
+      "  " + std::string(65, '='),
+      " ** End of LTSHAPE analysis **",
+  };
+  ASSERT_EQ(lines.size(), at + 1 + rest.size());
+  for (std::size_t i = 0; i < rest.size(); ++i) EXPECT_EQ(lines[at + 1 + i], rest[i]) << "record " << i + 1;
+  EXPECT_FALSE(c.report.contains("too small to form classes"));
+
+  EXPECT_EQ(c.FQ[0], 60.0f);
+  EXPECT_EQ(c.NALL, 60);
+  EXPECT_EQ(c.DEST, kTiny);
+  EXPECT_TRUE(std::isnan(c.LEST));
+  EXPECT_TRUE(std::isnan(c.UEST));
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_TRUE(std::isnan(c.lconv[i]));
+    EXPECT_TRUE(std::isnan(c.uconv[i]));
+  }
+  EXPECT_FLOAT_EQ(c.TL, 0.7f);
+  EXPECT_FLOAT_EQ(c.TU, 1.0f);
+}
+
+// Sixty distances of 0 on a transect of 1 with a bound of 7.5E-37: the class width
+// 7.5E-38 is still a normal 32-bit real, and so is the grid (top 61 x 6 / 1.5E-36 =
+// 2.44E38), but the scaled class-1 frequency 60 x 10 / 1.5E-36 = 4.0E38 passes the largest
+// 32-bit real: no density, no limits.
+TEST(Entry, ScaledFrequenciesBeyondTheRangeOfReals) {
+  Call c;
+  c.raw({1.0f}, {std::vector<float>(60, 0.0f)}, 7.5E-37f);
+  c.RNOC = 10;
+  c.run();
+  const auto lines = c.lines();
+  const std::size_t at =
+      indexOf(lines, "0 Error: the densities are out of the range of 32-bit reals; no confidence limits.");
+  ASSERT_LT(at, lines.size());
+  ASSERT_GE(at, 4u);
+  EXPECT_EQ(lines[at - 4], " DENSITY ESTIMATE: ");
+  EXPECT_EQ(lines[at - 3], "                =   " + kNaNField + " per square meter     ");
+  EXPECT_EQ(lines.back(), " ** End of LTSHAPE analysis **");
+  EXPECT_EQ(c.FQ[0], 60.0f);
+  EXPECT_TRUE(std::isnan(c.DEST));
+  EXPECT_TRUE(std::isnan(c.LEST));
+  EXPECT_TRUE(std::isnan(c.UEST));
+  EXPECT_FLOAT_EQ(c.TL, 0.7f);
+  EXPECT_FLOAT_EQ(c.TU, 1.0f);
+}
+
+}  // namespace

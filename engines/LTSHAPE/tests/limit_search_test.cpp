@@ -185,3 +185,50 @@ TEST(Search, StartPairsAndStepsWhenEveryRefitFallsOnOneSide) {
 }
 
 }  // namespace
+
+namespace {
+
+// The searches on grids they cannot lay out, and from a start far beyond a usable grid:
+// no trial is simulated on a grid without a usable step (the seed stays), and a search
+// whose trials all fall beyond the grid's tallies has no line to read; both limits are
+// undefined.
+TEST(Search, UnusableGridsAndStartsBeyondTheGrid) {
+  R4 sfq[kMaxClasses], pro[kMaxClasses], rnumob[kMaxTransects], rlong[kMaxTransects];
+  for (int i = 0; i < 5; ++i) {
+    sfq[i] = 0.9375;
+    pro[i] = 0.2;
+  }
+  for (int k = 0; k < 20; ++k) {
+    rnumob[k] = 900;
+    rlong[k] = 100;
+  }
+  FitWork work{};
+  R4 tl = 50, tu = 90;
+  const std::int32_t noc = 5, nflat = 1, M = noc + nflat + 2;
+  struct Case {
+    const char* what;
+    float xmin, xmax, delta, start;
+    bool simulates;
+  } cases[] = {
+      {"step 0", 0.0f, 1.4E-45f, 0.0f, 0.0f, false},
+      {"subnormal step", 0.0f, 4.0E-44f, 1.0E-45f, 0.0f, false},
+      {"infinite step", 0.125f, INFINITY, INFINITY, 0.5f, false},
+      {"bottom not a number", NAN, 1.125f, 0.125f, 0.5f, false},
+      {"start far beyond the grid", 0.125f, 1.125f, 0.125f, 1.0e30f, true},
+  };
+  for (const Case& c : cases) {
+    const SearchSetup s{sfq, 40, 25, c.xmin, c.xmax, c.delta, noc, 5.0, &tl, &tu, 18000, 0.9375, M, nflat, nflat - 1,
+                        18000.0, noc + 3, 1.0, 5.0, 2000.0, rnumob, rlong, (M + 2) * (noc + 1) + 2 * M, &work, 20,
+                        pro};
+    double seed = 140265.0;
+    R4 lest = -1, uest = -1;
+    SERCHL(0.025f, c.start, lest, seed, s);
+    SERCHU(0.025f, c.start, uest, seed, s);
+    EXPECT_TRUE(std::isnan(lest)) << c.what;
+    EXPECT_TRUE(std::isnan(uest)) << c.what;
+    EXPECT_EQ(seed != 140265.0, c.simulates) << c.what;
+  }
+  EXPECT_EQ(gridUsable(0.125f, 1.125f, 0.125f), true);
+}
+
+}  // namespace

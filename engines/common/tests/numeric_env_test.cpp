@@ -57,6 +57,29 @@ TEST(ToInt, TruncatesAndSaturates) {
   for (const Case& c : cases) EXPECT_EQ(vd::toInt(c.x), c.i) << c.x;
 }
 
+TEST(ToIndex, TruncatesAddsAndStaysWithinTheRange) {
+  struct Case {
+    double x;
+    std::int32_t offset, lo, hi, i;
+  };
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  const Case cases[] = {
+      {3.7, 1, 1, 10, 4},                                      // INT(3.7) + 1
+      {0.0, 1, 1, 10, 1},
+      {9.999, 1, 1, 10, 10},
+      {10.0, 1, 1, 10, 10},                                    // one past the last: the last
+      {-0.5, 1, 1, 10, 1},                                     // INT(-0.5) = 0
+      {-3.0, 1, 1, 10, 1},                                     // -2 before the clamp
+      {std::numeric_limits<double>::quiet_NaN(), 1, 1, 10, 1},
+      {kInf, 1, 1, 10, 10},                                    // 2147483647 + 1 without wrapping
+      {-kInf, 1, 1, 10, 1},
+      {2147483646.5, 1, 1, std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max()},
+      {1e300, 0, 1, 199, 199},
+      {39.99, 0, 1, 199, 39},
+  };
+  for (const Case& c : cases) EXPECT_EQ(vd::toIndex(c.x, c.offset, c.lo, c.hi), c.i) << c.x;
+}
+
 TEST(CheckedMath, IeeeValuesAndOneNoticePerFunction) {
   vdtest::NoticeRecorder notices;
   vd::resetDomainNotices();
