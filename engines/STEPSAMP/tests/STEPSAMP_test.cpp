@@ -2,8 +2,7 @@
 //
 // Expected values were worked out independently in R from the method's formulas, with
 // each named value rounded to 32 bits where the engine stores it (writeBin/readBin with
-// size 4), so the printed digits of the reports can be compared whole; the published
-// worked values of the plans agree with them to the digits given.
+// size 4), so the printed digits of the reports can be compared whole.
 #include "STEPSAMP.h"
 
 #include <gtest/gtest.h>
