@@ -357,8 +357,22 @@ class Cursor {
     std::int32_t v;
     if (it.kind == Item::Kind::Int32) v = it.i;
     else if (it.kind == Item::Kind::RunInt32) v = it.pi[j_];
+    else if (it.kind == Item::Kind::Real64) return editWholeReal(it.d, w);
+    else if (it.kind == Item::Kind::RunReal64) return editWholeReal(it.pd[j_], w);
     else throw std::invalid_argument("report layout: an I field was given a non-integer item");
     return rightJustify(std::to_string(v), w);
+  }
+
+  // A 64-bit real that holds a whole number (a count rounded in double, which may lie
+  // beyond the 32-bit range) in an I field: its digits as for an integer, -0 as 0,
+  // infinities and NaN as the real fields write them.
+  static std::string editWholeReal(double v, int w) {
+    if (!std::isfinite(v)) return special(v, w);
+    if (v != std::trunc(v)) throw std::invalid_argument("report layout: an I field was given a real that is not a whole number");
+    if (v == 0.0) return rightJustify("0", w);
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%.0f", v);
+    return rightJustify(buf, w);
   }
 
   std::string editText(const Item& it, int w) const {

@@ -9,6 +9,8 @@
 // Descriptors: nX, /, 'text' (doubled quote for a quote), nHtext, Iw, Fw.d, Ew.d, Gw.d,
 // Aw, repeat counts (3G10.4) and nested groups n(...). Items: 32-bit integers, 32-bit and
 // 64-bit reals (an R4 is a 32-bit real), texts, and runs of array elements (vd::run).
+// An I field also takes a 64-bit real holding a whole number (a count too large for 32
+// bits, or Inf/NaN, written as the real fields write them).
 // Records end with CR LF; bytes pass through unchanged. A layout is parsed once and kept.
 #include <cstddef>
 #include <cstdint>

@@ -41,6 +41,7 @@ const std::vector<float> kSeq25 = [] {
   return v;
 }();
 const std::int32_t kInts[] = {1, 2, 3, 4, 5};
+const double kWholeReals[] = {1.0, -2.0, 300.0};
 const double kNegNaN = -std::numeric_limits<double>::quiet_NaN();
 
 std::string tenValues(int from, int to) {
@@ -69,6 +70,20 @@ const std::vector<Case> kCases = {
     {"int_negative", "(I5)", {Item(-123)}, " -123\r\n"},
     {"int_overflow", "(I3)", {Item(-123)}, "***\r\n"},
     {"int_zero", "(I4)", {Item(0)}, "   0\r\n"},
+
+    // Whole numbers held in 64-bit reals, in I fields.
+    {"int_from_whole_real", "(2X,I11,6X,I15)", {Item(10), Item(460.0)}, blanks(11) + "10" + blanks(18) + "460\r\n"},
+    {"int_from_negative_whole_real", "(I6)", {Item(-42.0)}, "   -42\r\n"},
+    {"int_from_minus_zero_real", "(I4)", {Item(-0.0)}, "   0\r\n"},
+    {"int_from_real_beyond_32_bits", "(I15)", {Item(30000000000.0)}, "    30000000000\r\n"},
+    {"int_from_real_too_wide", "(I3)", {Item(1234.0)}, "***\r\n"},
+    {"int_from_negative_real_too_wide", "(I3)", {Item(-100.0)}, "***\r\n"},
+    {"int_from_huge_real", "(I15)", {Item(1.0e300)}, rep('*', 15) + "\r\n"},
+    {"int_from_inf_real", "(I15,'|')", {Item(static_cast<double>(INFINITY))}, "Inf" + blanks(12) + "|\r\n"},
+    {"int_from_minus_inf_real", "(I6,'|')", {Item(-static_cast<double>(INFINITY))}, "-Inf  |\r\n"},
+    {"int_from_nan_real", "(I5,'|')", {Item(std::numeric_limits<double>::quiet_NaN())}, "NaN  |\r\n"},
+    {"int_from_inf_real_too_narrow", "(I2)", {Item(static_cast<double>(INFINITY))}, "**\r\n"},
+    {"int_from_run_of_whole_reals", "(3I5)", {Item(vd::run(kWholeReals, 3))}, "    1   -2  300\r\n"},
 
     // Fixed point.
     {"f_32bit", "(F15.2)", {Item(123.456f)}, blanks(9) + "123.46\r\n"},
@@ -163,6 +178,8 @@ TEST(ReportWriter, CallReadsLikeTheLayout) {
 
 TEST(ReportWriter, WrongItemKindForFieldIsRefused) {
   EXPECT_THROW(vd::ReportWriter::formatItems("(I5)", 1.5), std::invalid_argument);
+  EXPECT_THROW(vd::ReportWriter::formatItems("(I5)", -0.25), std::invalid_argument);
+  EXPECT_THROW(vd::ReportWriter::formatItems("(I5)", 2.0f), std::invalid_argument);  // only 64-bit reals
   EXPECT_THROW(vd::ReportWriter::formatItems("(F5.1)", std::int32_t{2}), std::invalid_argument);
   EXPECT_THROW(vd::ReportWriter::formatItems("(A5)", 2.0), std::invalid_argument);
 }
