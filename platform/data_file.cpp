@@ -385,7 +385,7 @@ void readTable(Reader& r, const TableLayout& t, bool skip) {
           break;
         case TableColumn::Kind::Real: {
           const double v = r.realNumber();
-          text = c.decimals < 0 ? generalForm(v) : fixedForm(v, c.decimals);
+          text = c.decimals < 0 ? generalForm(v) : loadedRealForm(v, c.decimals);
           break;
         }
       }

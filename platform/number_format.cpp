@@ -148,6 +148,14 @@ QString generalForm(double v) {
 
 QString fixedForm(double v, int decimals) { return fixedOrNumber(v, decimals, false); }
 
+QString loadedRealForm(double v, int decimals) {
+  const QString fixed = fixedForm(v, decimals);
+  if (v == 0.0 || !std::isfinite(v)) return fixed;
+  for (QChar c : fixed)
+    if (c >= QLatin1Char('1') && c <= QLatin1Char('9')) return fixed;
+  return generalForm(v);
+}
+
 QString numberForm(double v, int decimals) { return fixedOrNumber(v, decimals, true); }
 
 }  // namespace vp

@@ -16,6 +16,10 @@
 // numberForm(v, d)     the fixed form with "," between groups of three integer digits:
 //                      1234567.891, 2 -> "1,234,568.00"; exponent form as above.
 // writerRealForm(v, d) how a real value is written to an input data file: the fixed form.
+// loadedRealForm(v, d) how a real read from an input data file is shown in a cell with d
+//                      decimals: the fixed form, except that a value which is not zero but
+//                      would show as zero (0.004 with 2 decimals -> "0.00") is shown in the
+//                      general form ("0.004"), so it is neither lost nor refused as 0.
 //
 // Rounding is on the exact binary value with halves away from zero (0.125 with 2
 // decimals -> "0.13"; 2.675 is stored as 2.67499999... and gives "2.67"). A value that
@@ -31,5 +35,6 @@ QString generalForm(double v);
 QString fixedForm(double v, int decimals);
 QString numberForm(double v, int decimals);
 inline QString writerRealForm(double v, int decimals) { return fixedForm(v, decimals); }
+QString loadedRealForm(double v, int decimals);
 
 }  // namespace vp

@@ -427,7 +427,9 @@ TEST(DataFileRead, RealCellsTakeTheColumnsForm) {
   EXPECT_EQ(w.area, 10.5);
   EXPECT_EQ(w.distances.get(1, 1), QStringLiteral("1.23457"));
   EXPECT_EQ(w.distances.get(2, 1), QStringLiteral("2.00000"));
-  EXPECT_EQ(w.distances.get(3, 1), QStringLiteral("0.00000"));
+  // Not zero, but zero at the column's decimals: shown in the general form, so the value
+  // is neither lost nor refused as 0.
+  EXPECT_EQ(w.distances.get(3, 1), QStringLiteral("3E-07"));
 
   // Without decimals a real goes into its cell in the general form.
   Grid g(4, 2);

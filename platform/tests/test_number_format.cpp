@@ -129,6 +129,17 @@ TEST(NumberFormat, WriterRealFormRoundsToSevenSignificantDigits) {
   for (const Case& c : cases) EXPECT_EQ(vp::writerRealForm(c.v, c.decimals), QString::fromLatin1(c.text)) << c.v;
 }
 
+TEST(NumberFormat, LoadedRealsKeepTheirDecimalsUnlessThatHidesThem) {
+  struct Case {
+    double v;
+    int decimals;
+    const char* text;
+  };
+  const Case cases[] = {{0.004, 2, "0.004"},  {-0.004, 2, "-0.004"}, {0.005, 2, "0.01"}, {0.0, 2, "0.00"},
+                        {12.3456, 2, "12.35"}, {3e-7, 5, "3E-07"},    {0.4, 0, "0.4"},   {7.25, 0, "7"}};
+  for (const Case& c : cases) EXPECT_EQ(vp::loadedRealForm(c.v, c.decimals), QString::fromLatin1(c.text)) << c.v;
+}
+
 TEST(NumberFormat, AbsurdDecimalsAreBounded) {
   EXPECT_EQ(vp::fixedForm(1.5, -3), QStringLiteral("2"));
   EXPECT_EQ(vp::fixedForm(1.5, 1000000).size(), 2 + 30);
