@@ -346,6 +346,10 @@ Check ProcedureWindow::notValid(QWidget* field, const QString& message) {
   return Check::NotValid;
 }
 
+Check ProcedureWindow::refuseNegative(QWidget* field, const QString& what) {
+  return refuse(field, what + QStringLiteral(" cannot be negative."));
+}
+
 void ProcedureWindow::warning(const QString& message) { vp::showWarning(this, message); }
 
 void ProcedureWindow::callEngine(const QString& libraryFile,

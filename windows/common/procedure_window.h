@@ -7,7 +7,8 @@
 // then implements:
 //   readInput(call)     fields (and tables) into the engine's arguments, option codes too
 //   validateInput(call) its checks in order: `refuse(field, text)` stops the run,
-//                       `notValid(field, text)` lets the warnings run and then stops
+//                       `notValid(field, text)` lets the warnings run and then stops,
+//                       `refuseNegative(field, what)` stops on a negative value
 //   warn(call, check)   warnings that do not stop the run
 //   showResults(call)   the engine's results into the result fields
 // and, where it has them, `optionChosen` (labels that follow an option), `showDefaults`
@@ -177,6 +178,10 @@ class ProcedureWindow : public QDialog {
   Check refuse(QWidget* field, const QString& message);
   // An error box, focus to `field`; warnings still run, then the run stops.
   Check notValid(QWidget* field, const QString& message);
+  // A count or measure that cannot be negative: the error box "<what> cannot be
+  // negative.", focus to `field`; the run stops. One wording for every window:
+  //     if (call.R < 0) return refuseNegative(RNum, "The number of marked recaptures (R)");
+  Check refuseNegative(QWidget* field, const QString& what);
   // A warning box; the run goes on.
   void warning(const QString& message);
   // The report path, the wait panel and the engine call in its error trap: `call`

@@ -47,6 +47,7 @@ const QString kCheck3 = QStringLiteral(
 const QString kCheck4 = QStringLiteral(
     "The number of marked recaptures at time 2 (R) cannot be greater than the total number of captures at time 2 "
     "(C) !");
+const QString kNegativeR = QStringLiteral("The number of marked recaptures (R) cannot be negative.");
 
 class PetersenWindow : public ::testing::Test {
  protected:
@@ -281,6 +282,11 @@ const RefusedCase kRefused[] = {
      {{vp::MessageKind::Error, kCheck4}, {vp::MessageKind::Warning, kWarning}}, "RNum"},
     {"r_above_c_with_replacement", "10", "5", "6", 0,
      {{vp::MessageKind::Error, kCheck4}, {vp::MessageKind::Warning, kWarning}}, "RNum"},
+    // A negative R stops the run after check 4, before the warning: no negative estimate.
+    {"r_negative", "120", "150", "-5", 1, {{vp::MessageKind::Error, kNegativeR}}, "RNum"},
+    {"r_negative_with_replacement", "120", "150", "-0.5", 0, {{vp::MessageKind::Error, kNegativeR}}, "RNum"},
+    // The checks before it still come first.
+    {"r_negative_and_m_below_three", "2", "150", "-5", 1, {{vp::MessageKind::Error, kCheck1}}, "XMNum"},
 };
 
 class PetersenRefused : public PetersenWindow, public ::testing::WithParamInterface<RefusedCase> {};
