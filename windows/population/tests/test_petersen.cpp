@@ -404,18 +404,55 @@ TEST_F(PetersenWindow, ReportThatCannotBeWrittenShowsTheEngineErrorAndTheWindowG
   verdalis_set_notice_hook(nullptr, nullptr);
 }
 
-TEST_F(PetersenWindow, MissingDefaultFolderIsRefusedBeforeTheEngineAndTheWindowGoesOn) {
-  const QString missing = profile.root() + QStringLiteral("/gone");
-  vs::SetDefaultFolder(missing);
+TEST_F(PetersenWindow, DeletedDefaultFolderIsMadeAgainAndTheRunGoesOn) {
+  const QString deleted = profile.root() + QStringLiteral("/gone");
+  vs::SetDefaultFolder(deleted);
   enter("200", "300", "60");
   run();
-  ASSERT_EQ(dialogs.messageTexts().size(), 1);
-  EXPECT_TRUE(dialogs.messageTexts()[0].contains(QStringLiteral("does not exist")));
-  EXPECT_TRUE(resultsAreZero());
-  ASSERT_TRUE(QDir().mkpath(missing));
-  run();
+  EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
   EXPECT_EQ(w->XNNum->text(), QStringLiteral("990.8"));
-  EXPECT_TRUE(QFile::exists(missing + QStringLiteral("/Verdalis.tmp")));
+  EXPECT_TRUE(QFile::exists(deleted + QStringLiteral("/Verdalis.tmp")));
+  EXPECT_EQ(vs::GetDefaultFolder(), deleted);
+}
+
+TEST_F(PetersenWindow, DefaultFolderThatCannotBeMadeOffersTheChooserAndKeepsWhatWasTyped) {
+  // A folder inside a file can never be made.
+  vs::testing::writeAll(profile.root() + QStringLiteral("/notes"), "x");
+  const QString impossible = profile.root() + QStringLiteral("/notes/reports");
+  vs::SetDefaultFolder(impossible);
+  type(w->FMTEdit, QStringLiteral("Voles"));
+  enter("200", "300", "60");
+  choose(w->RadioGroup2, 2);
+  const auto typed = [this] {
+    return QStringList{w->FMTEdit->text(), w->XMNum->text(), w->CNum->text(), w->RNum->text(),
+                       QString::number(w->LCL), QString::number(w->K)};
+  };
+  const QStringList before = typed();
+
+  // No: no run; the window and everything typed stay.
+  dialogs.messageAnswers.push_back(vp::Answer::No);
+  run();
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages()[0].first, vp::MessageKind::Question);
+  EXPECT_TRUE(messages()[0].second.contains(QStringLiteral("cannot be created"))) << messages()[0].second.toStdString();
+  EXPECT_TRUE(messages()[0].second.endsWith(QStringLiteral("Do you want to choose another default folder now?")));
+  EXPECT_TRUE(resultsAreZero());
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(typed(), before);
+
+  // Yes: the chooser of "Change Default Folder"; the run goes on in the folder chosen.
+  const QString chosen = profile.folder(QStringLiteral("field data"));
+  dialogs.messageAnswers.push_back(vp::Answer::Yes);
+  dialogs.folderAnswers.push_back(chosen);
+  run();
+  EXPECT_EQ(messages().size(), 2u);
+  ASSERT_EQ(dialogs.asked.back().what, vp::AnsweringDialogs::Asked::What::Folder);
+  EXPECT_EQ(dialogs.asked.back().folder.caption, QStringLiteral("Change Default Folder"));
+  EXPECT_EQ(vs::GetDefaultFolder(), chosen);
+  EXPECT_EQ(typed(), before);
+  EXPECT_EQ(w->XNNum->text(), QStringLiteral("990.8"));
+  EXPECT_TRUE(report().contains(QStringLiteral("  ** Voles")));
+  EXPECT_TRUE(QFile::exists(chosen + QStringLiteral("/Verdalis.tmp")));
 }
 
 TEST_F(PetersenWindow, SaveOutputPresetsItsNameHelpShowsItsTopicMainMenuCloses) {
