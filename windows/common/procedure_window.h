@@ -222,6 +222,8 @@ class ProcedureWindow : public QDialog {
 
  private:
   void buildFrame();
+  // Gives the window's extra room to its tables, or to the margins when it has none.
+  void spaceToTables();
   // Tab goes through the window as it reads: the study title, the inputs and tables,
   // the options, the buttons, then the result tables.
   void orderTabStops();
@@ -246,6 +248,8 @@ class ProcedureWindow : public QDialog {
   // range message); true when it is in range.
   bool applySize(Size& size);
   vp::FileRequest fileRequest(const QString& caption, const QString& filter) const;
+  QGridLayout* frame_ = nullptr;
+  bool hasDataTable_ = false;
   QFormLayout* inputLayout_ = nullptr;
   QVBoxLayout* optionLayout_ = nullptr;
   QVBoxLayout* resultArea_ = nullptr;

@@ -476,6 +476,35 @@ TEST_F(PetersenWindow, SaveOutputPresetsItsNameHelpShowsItsTopicMainMenuCloses) 
   EXPECT_TRUE(w.isNull());
 }
 
+// The layout at its smallest, as it opens and maximised: the window has no table, so
+// extra room stays as margin; fields, labels and results keep their sizes and places,
+// the fields hold their widest values, and "Program Output" stays one band.
+TEST_F(PetersenWindow, LayoutKeepsEveryControlAtItsSizeAndPlaceAtEverySize) {
+  const auto geometries = [this] {
+    std::vector<QRect> out;
+    for (QWidget* c : w->findChildren<QWidget*>()) out.push_back(c->geometry());
+    return out;
+  };
+  resizeTo(w, WindowSize::Opened);
+  const std::vector<QRect> opened = geometries();
+  const QSize openedSize = w->size();
+  for (WindowSize size : {WindowSize::Minimum, WindowSize::Opened, WindowSize::Maximised}) {
+    resizeTo(w, size);
+    screenshot(w, QStringLiteral("petersen-") + QString::fromLatin1(sizeName(size)));
+    expectNaturalLayout(w, sizeName(size));
+    EXPECT_EQ(geometries(), opened) << sizeName(size);
+    // The results follow the band directly, the band follows the buttons.
+    EXPECT_LT(w->XNNum->y() - w->Panel2->geometry().bottom(), w->Panel2->height()) << sizeName(size);
+    EXPECT_LT(w->Panel2->y() - w->RunBitBtn1->geometry().bottom(), w->Panel2->height()) << sizeName(size);
+  }
+  EXPECT_GT(w->width(), openedSize.width());  // maximised did make it larger
+  EXPECT_GT(w->height(), openedSize.height());
+  // A population of more than a billion, with its decimal, fits whole.
+  for (vp::NumberField* f : {w->XMNum, w->CNum, w->RNum, w->XNNum, w->XLLNum, w->XULNum})
+    EXPECT_GE(f->width() - 8, f->fontMetrics().horizontalAdvance(QStringLiteral("-1234567890.5")))
+        << f->objectName().toStdString();
+}
+
 // A stray Escape, in a field or on the window, keeps the window and what was typed.
 TEST_F(PetersenWindow, EscapeKeepsTheWindowAndWhatWasTyped) {
   enter("100", "150", "30");
