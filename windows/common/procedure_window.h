@@ -22,8 +22,10 @@
 // load, "Run
 // Program" (zeroed arguments, validation, warnings, report path, wait panel, the engine
 // call in its error trap), "Open Data File", "Save Input Data", "Save Output ", "Print",
-// "Help" and "Main Menu". docs/architecture.md, "Writing a window", walks through the
-// Petersen window as the example.
+// "Help" and "Main Menu". It also lays the window out: a window sets no sizes; its
+// controls keep their natural sizes and extra room goes to its tables, or stays as
+// margin. docs/architecture.md, "Writing a window", walks through the Petersen window as
+// the example.
 #include <QDialog>
 #include <QString>
 #include <QStringList>
