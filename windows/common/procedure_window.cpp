@@ -93,9 +93,8 @@ void ProcedureWindow::buildFrame() {
   FMTEdit->setObjectName(QStringLiteral("FMTEdit"));
   FMTEdit->setTypedLimit(kStudyTitleLength);
   FMTEdit->setToolTip(identity_.studyHint);
-  // As wide as the content, but no wider than a whole title.
-  FMTEdit->setMaximumWidth(FMTEdit->fontMetrics().averageCharWidth() * (kStudyTitleLength + 2) +
-                           FMTEdit->sizeHint().width() - FMTEdit->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 17);
+  // As wide as the content, but no wider than a whole title (and room for its frame).
+  FMTEdit->setMaximumWidth(FMTEdit->fontMetrics().averageCharWidth() * (kStudyTitleLength + 4));
   Label1->setBuddy(FMTEdit);
   Label1->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
   auto* title = new QHBoxLayout;
