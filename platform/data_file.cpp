@@ -213,6 +213,14 @@ namespace {
 
 constexpr qint64 kBufferSize = 64 * 1024;
 
+// Control characters (TAB too where `keepTab` is false) become blanks, so that a written
+// text never breaks the file's lines or adds a value separator.
+QString clean(QString s, bool keepTab) {
+  for (QChar& c : s)
+    if ((c.unicode() < 0x20 && !(keepTab && c == u'\t')) || c.unicode() == 0x7f) c = u' ';
+  return s;
+}
+
 bool isSeparator(int c) { return c <= 0x20 || c == 0x7f; }
 
 QString decodeLine(const QByteArray& bytes) {
@@ -328,6 +336,19 @@ class Reader {
     const QByteArray bytes = in_.restOfLine(qsizetype(width) * 4 + 4);
     return decodeLine(bytes).left(width);
   }
+  // The one TAB (or blank) that the writer puts between two cells of a row; a text that
+  // follows it begins after it.
+  void skipCellSeparator() {
+    const int c = in_.peek();
+    if (c == '\t' || c == ' ') in_.get();
+  }
+  // A fixed cell text: skipped where the line holds it.
+  void skipLiteral(const QByteArray& literal) {
+    for (const char ch : literal) {
+      if (in_.peek() != static_cast<unsigned char>(ch)) return;
+      in_.get();
+    }
+  }
   QString wholeLine() {
     const QByteArray bytes = in_.restOfLine(kMaxTitleBytes);
     in_.skipRestOfLine();
@@ -372,12 +393,19 @@ void readTable(Reader& r, const TableLayout& t, bool skip) {
       continue;
     }
     const int gridRow = static_cast<int>(std::min<qint64>(t.firstGridRow + row - 1, INT_MAX));
+    bool firstCell = true;
     for (const TableColumn& c : cols) {
+      // Cells are read as the writer wrote them: after the first, each follows one separator.
+      const bool afterCell = !firstCell;
+      firstCell = false;
       QString text;
       switch (c.kind) {
         case TableColumn::Kind::Literal:
+          if (afterCell) r.skipCellSeparator();
+          r.skipLiteral(clean(c.literal, false).toUtf8());
           continue;
         case TableColumn::Kind::Text:
+          if (afterCell) r.skipCellSeparator();
           text = r.textField(c.width);
           break;
         case TableColumn::Kind::Integer:
@@ -458,14 +486,6 @@ DataReadResult readDataFile(const QString& path, const DataLayout& layout) {
 // Writer
 
 namespace {
-
-// Control characters (TAB too where `keepTab` is false) become blanks, so that a written
-// text never breaks the file's lines or adds a value separator.
-QString clean(QString s, bool keepTab) {
-  for (QChar& c : s)
-    if ((c.unicode() < 0x20 && !(keepTab && c == u'\t')) || c.unicode() == 0x7f) c = u' ';
-  return s;
-}
 
 void writeLine(QIODevice& out, const QString& text) {
   const QByteArray bytes = text.toUtf8() + "\r\n";

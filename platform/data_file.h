@@ -23,7 +23,9 @@
 //             (blank lines and leading blanks skipped) and skips the rest of its line.
 //   line      a line the writer writes as it is and the reader skips whole (headings
 //             such as "Method B table", or a value the reader must not take).
-//   table     rows of TAB-separated values (TableLayout below).
+//   table     rows of TAB-separated values (TableLayout below). The reader walks a row as
+//             the writer wrote it, so what is saved, opened and saved again is the same
+//             file: a text cell begins after the one separator written before it.
 // Modifiers apply to the item declared last: onlyIf(cond) (the item exists only while
 // cond() holds, asked when the reader or writer reaches it, so a code read earlier can
 // choose the block that follows), skippedOnRead() (the reader skips the item's line),
@@ -86,8 +88,9 @@ struct TableColumn {
   enum class Kind {
     Integer,  // a whole number; read into the cell as plain digits
     Real,     // a real; read into the cell in the general form, or fixed with `decimals`
-    Text,     // the next `width` characters of the line (blanks kept); must come last
-    Literal,  // written as `literal`, nothing read (an empty heading cell)
+    Text,     // `width` characters (blanks kept), after the one TAB or blank that separates
+              // it from the cell before; must come last
+    Literal,  // written as `literal`; the reader passes over it and stores nothing
   };
   Kind kind = Kind::Integer;
   int gridColumn = 0;        // the window's table column; -1: the row number itself

@@ -4,6 +4,8 @@
 #include "number_read.h"
 
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <QContextMenuEvent>
 #include <QDropEvent>
@@ -77,7 +79,42 @@ void TextField::focusOutEvent(QFocusEvent* event) {
 NumberField::NumberField(Kind kind, int decimals, QWidget* parent)
     : TextField(QStringLiteral("0"), parent), kind_(kind), decimals_(decimals) {
   setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
+
+void NumberField::setDecimals(int decimals) {
+  decimals_ = decimals;
+  updateGeometry();
+}
+
+QString NumberField::widestText() const {
+  if (!widest_.isEmpty()) return widest_;
+  if (kind_ == Whole) return QString::number(std::numeric_limits<std::int32_t>::min());
+  QString text = QStringLiteral("-") + QString(10, u'8');
+  if (decimals_ > 0) text += u'.' + QString(decimals_, u'8');
+  return text;
+}
+
+void NumberField::setWidestText(const QString& text) {
+  widest_ = text;
+  updateGeometry();
+}
+
+QSize NumberField::sizeHint() const {
+  const QSize own = TextField::sizeHint();
+  ensurePolished();
+  // As the line edit measures its own hint: the text, its margins and the frame.
+  constexpr int kInnerMargin = 2;  // on each side of the text inside the frame
+  const QMargins margins = textMargins();
+  const int textWidth = fontMetrics().horizontalAdvance(widestText()) + 2 * kInnerMargin + margins.left() +
+                        margins.right() + 1;  // and the cursor
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  const int width = style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(textWidth, own.height()), this).width();
+  return {std::max(own.width(), width), own.height()};
+}
+
+QSize NumberField::minimumSizeHint() const { return sizeHint(); }
 
 double NumberField::readDecimal(const QString& text) { return lenientRealNumber(text); }
 

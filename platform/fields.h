@@ -16,6 +16,11 @@
 //     m->setValue(12.25);   // shows "12.3"
 // A whole-number field reads only whole numbers ("3.5" and "" read as 0); `int32()` gives
 // its value when it fits in 32 bits, so no window narrows a 64-bit value by accident.
+//
+// A number field keeps its natural width in any layout (it does not stretch with the
+// window), and that width is never less than its widest text: by default a value with a
+// sign and ten digits before the point (a whole-number field: any 32-bit value), so
+// "-1234567890.5" fits a field with one decimal whole. `setWidestText` names a wider one.
 #include <QLineEdit>
 #include <QString>
 #include <cstdint>
@@ -63,7 +68,15 @@ class NumberField : public TextField {
 
   Kind kind() const { return kind_; }
   int decimals() const { return decimals_; }
-  void setDecimals(int decimals) { decimals_ = decimals; }
+  void setDecimals(int decimals);
+
+  // The widest text the field shows whole (see above); "" restores the default.
+  QString widestText() const;
+  void setWidestText(const QString& text);
+  // Natural size: the line edit's own, widened to the widest text; the field never gets
+  // narrower than that.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
 
   // The value as the windows read it: a decimal field converts its text as a decimal
   // number, a whole-number field as a whole number; an empty text or one that is not such
@@ -87,6 +100,7 @@ class NumberField : public TextField {
  private:
   Kind kind_;
   int decimals_;
+  QString widest_;
 };
 
 }  // namespace vp

@@ -8,6 +8,8 @@ ResultPanel::ResultPanel(QWidget* parent) : QLabel(restingText(), parent) {
   setAlignment(Qt::AlignCenter);
   setAutoFillBackground(true);
   setFrameStyle(QFrame::Panel | QFrame::Raised);
+  // One band across the result area, however tall the window.
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   setColour(skyBlue());
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The panel that heads a window's result area ("Program Output", sky blue). While a long
-// engine call runs it becomes the wait panel: the window's wait text on yellow, painted
-// at once because the call blocks the event loop.
+// The panel that heads a window's result area ("Program Output", sky blue): one band of
+// one line of text, as wide as the layout makes it. While a long engine call runs it
+// becomes the wait panel: the window's wait text on yellow, painted at once because the
+// call blocks the event loop.
 //
 //     {
 //       vp::WaitingPanel waiting(panel, "Computing ... please wait");

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QMetaProperty>
 #include <QPainter>
@@ -380,6 +381,7 @@ void StringGrid::setColWidth(int col, int w) {
       syncHeaders();
     else if (!isColumnHidden(col))
       topHeader_->resizeSection(col, colWidths_[c]);
+    if (!holdGeometry_) updateGeometry();
   }
 }
 
@@ -393,7 +395,31 @@ void StringGrid::setRowHeight(int row, int h) {
       syncHeaders();
     else
       leftHeader_->resizeSection(row, rowHeights_[r]);
+    updateGeometry();
   }
+}
+
+QSize StringGrid::sizeHint() const {
+  int width = fixedWidth();
+  int scrolling = 0;
+  for (int c = fixedCols(); c < colCount() && scrolling <= kNaturalWidth; ++c) scrolling += effectiveColWidth(c);
+  const bool cut = scrolling > kNaturalWidth;
+  width += std::min(scrolling, kNaturalWidth);
+  int height = fixedHeight();
+  const int rows = rowCount() - fixedRows();
+  for (int r = fixedRows(); r < rowCount() && r < fixedRows() + kNaturalRows; ++r) height += effectiveRowHeight(r);
+  const int frame = 2 * frameWidth();
+  if (rows > kNaturalRows) width += verticalScrollBar()->sizeHint().width();
+  if (cut) height += horizontalScrollBar()->sizeHint().height();
+  return {width + frame, height + frame};
+}
+
+QSize StringGrid::minimumSizeHint() const {
+  const int frame = 2 * frameWidth();
+  const int column = fixedCols() < colCount() ? effectiveColWidth(fixedCols()) : 0;
+  const int width = fixedWidth() + column + verticalScrollBar()->sizeHint().width() + frame;
+  const int height = fixedHeight() + 2 * defaultRowHeight_ + horizontalScrollBar()->sizeHint().height() + frame;
+  return {width, height};
 }
 
 int StringGrid::effectiveColWidth(int col) const { return isColumnHidden(col) ? 0 : colWidth(col); }
@@ -414,7 +440,10 @@ int StringGrid::fixedHeight() const {
 
 void StringGrid::autoSizeColumns(int margin) {
   QHash<QString, int> widths;  // most cells repeat a few texts ("0")
+  holdGeometry_ = true;        // one new natural size for all the columns
   for (int c = 0; c < colCount(); ++c) fitColumn(c, margin, widths);
+  holdGeometry_ = false;
+  updateGeometry();
 }
 
 void StringGrid::autoSizeColumn(int col, int margin) {
@@ -552,6 +581,7 @@ void StringGrid::syncSpans() {
 }
 
 void StringGrid::syncHeaders() {
+  updateGeometry();  // the natural size follows the rows and columns
   topHeader_->setVisible(fixedRows() > 0 && rowCount() > 0);
   leftHeader_->setVisible(fixedCols() > 0 && colCount() > 0);
   topHeader_->updateGeometry();

@@ -123,6 +123,15 @@ class StringGrid : public QTableView {
   void setColWidth(int col, int w);
   void setRowHeight(int row, int h);
 
+  // Natural size: the fixed cells with every other column (up to kNaturalWidth pixels of
+  // them) and up to kNaturalRows rows, so that a window opens showing its tables whole
+  // where they are small. Smallest size: the fixed cells with one more column and two
+  // more rows; a layout gives a table any size between, and more when it has room.
+  static constexpr int kNaturalWidth = 640;
+  static constexpr int kNaturalRows = 10;
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
   // Fits the width of every column (of one column) to its widest text plus `margin`
   // pixels. Cells merged over several columns do not count; a turned text counts with
   // its line height.
@@ -223,6 +232,7 @@ class StringGrid : public QTableView {
   std::vector<Merge> merges_;
   std::set<std::pair<int, int>> rotated_;
   bool pasteEnabled_ = true;
+  bool holdGeometry_ = false;
   ValidateHandler validate_;
   CellHandler click_;
   ChangeHandler change_;

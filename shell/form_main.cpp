@@ -1,7 +1,5 @@
 #include "form_main.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QMenuBar>
 #include <QPainter>
@@ -15,6 +13,7 @@
 
 #include "dialogs.h"
 #include "failure.h"
+#include "folder_chooser.h"
 #include "folders.h"
 #include "version.h"
 #include "window_registry.h"
@@ -260,28 +259,6 @@ void TFormMain::Tips1Click() { vp::showMessage(this, tipsText(), ApplicationTitl
 
 void TFormMain::Contact1Click() { vp::showMessage(this, aboutText(), ApplicationTitle()); }
 
-void TFormMain::ChangeDefaultFolder1Click() {
-  const QString current = GetDefaultFolder();
-  vp::FolderRequest request;
-  request.caption = QStringLiteral("Change Default Folder");
-  request.initialFolder = !current.isEmpty() && QFileInfo(current).isDir() ? current : DocumentsFolder();
-  const auto chosen = vp::dialogs().folder(this, request);
-  if (!chosen || chosen->trimmed().isEmpty()) return;
-  QString folder = QDir::cleanPath(QDir(request.initialFolder).absoluteFilePath(*chosen));
-  if (!QFileInfo(folder).isDir()) {
-    if (QFileInfo::exists(folder)) {
-      vp::showError(this, QStringLiteral("\"%1\" is a file, not a folder.").arg(QDir::toNativeSeparators(folder)));
-      return;
-    }
-    if (!vp::askYesNo(this, QStringLiteral("The folder \"%1\" does not exist.\r\rDo you want to create it?")
-                                .arg(QDir::toNativeSeparators(folder))))
-      return;
-    if (!QDir().mkpath(folder)) {
-      vp::showError(this, QStringLiteral("The folder \"%1\" could not be created.").arg(QDir::toNativeSeparators(folder)));
-      return;
-    }
-  }
-  SetDefaultFolder(folder);
-}
+void TFormMain::ChangeDefaultFolder1Click() { ChooseDefaultFolder(this); }
 
 }  // namespace vs

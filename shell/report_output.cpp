@@ -8,10 +8,13 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QStringList>
+#include <filesystem>
+#include <system_error>
 
 #include "dialogs.h"
 #include "failure.h"
 #include "file_identity.h"
+#include "folder_chooser.h"
 #include "folders.h"
 #include "whole_file.h"
 
@@ -65,35 +68,53 @@ std::optional<QByteArray> readReport(QWidget* parent, const QString& path) {
 
 QString ReportPathIn(const QString& folder) { return joinPath(folder, QString::fromLatin1(kReportFileName)); }
 
+namespace {
+
+// Why no report can be written in `folder`, or nothing when one can. A full path to a
+// folder that does not exist is created first, as the documents folder is on the first
+// start: a folder deleted since is simply made again.
+QString folderProblem(const QString& folder) {
+  const QString shown = QDir::toNativeSeparators(folder);
+  if (folder.trimmed().isEmpty()) return QStringLiteral("No default folder is set, so the report file has nowhere to go.");
+  if (QDir::isRelativePath(folder)) return QStringLiteral("The default folder \"%1\" is not a full path.").arg(folder);
+  const QByteArray path = ReportPathIn(folder).toLocal8Bit();
+  if (path.size() > kMaxReportPathBytes)
+    return QStringLiteral("The path of the report file is too long (%1 characters; at most %2):\r\r%3")
+        .arg(path.size())
+        .arg(kMaxReportPathBytes)
+        .arg(QDir::toNativeSeparators(ReportPathIn(folder)));
+  QFileInfo info(folder);
+  if (!info.isDir()) {
+    if (info.exists()) return QStringLiteral("The default folder \"%1\" is a file, not a folder.").arg(shown);
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder).toStdString()), error);
+    info.refresh();
+    if (!info.isDir()) {
+      const QString reason = error ? QString::fromLocal8Bit(error.message()) : QStringLiteral("unknown reason");
+      return QStringLiteral("The default folder \"%1\" does not exist and cannot be created (%2).").arg(shown, reason);
+    }
+  }
+  if (!info.isWritable()) return QStringLiteral("The default folder \"%1\" cannot be written.").arg(shown);
+  return {};
+}
+
+}  // namespace
+
 std::optional<QString> ReportPathForRun(QWidget* parent) {
-  const QString folder = GetDefaultFolder();
-  const QString advice = QStringLiteral(
-      "\r\rChoose another default folder with Options, \"Change Default Folder\" in the main menu, "
-      "then run the program again.");
-  QString problem;
-  const QFileInfo info(folder);
-  if (folder.trimmed().isEmpty()) {
-    problem = QStringLiteral("No default folder is set, so the report file has nowhere to go.");
-  } else if (QDir::isRelativePath(folder)) {
-    problem = QStringLiteral("The default folder \"%1\" is not a full path.").arg(folder);
-  } else if (!info.isDir()) {
-    problem = QStringLiteral("The default folder \"%1\" does not exist.").arg(QDir::toNativeSeparators(folder));
-  } else if (!info.isWritable()) {
-    problem = QStringLiteral("The default folder \"%1\" cannot be written.").arg(QDir::toNativeSeparators(folder));
+  for (;;) {
+    const QString folder = GetDefaultFolder();
+    const QString problem = folderProblem(folder);
+    if (problem.isEmpty()) {
+      g_latestRunReport = ReportPathIn(folder);
+      return g_latestRunReport;
+    }
+    // The window that runs is modal: the folder is mended from here, and the run goes on
+    // with everything the user typed.
+    if (!vp::askYesNo(parent, problem + QStringLiteral("\r\rDo you want to choose another default folder now?")))
+      return std::nullopt;
+    // A chosen name that cannot be a folder: the question comes again.
+    if (ChooseDefaultFolder(parent) == FolderChoice::Cancelled) return std::nullopt;
   }
-  const QString path = ReportPathIn(folder);
-  if (problem.isEmpty() && path.toLocal8Bit().size() > kMaxReportPathBytes) {
-    problem = QStringLiteral("The path of the report file is too long (%1 characters; at most %2):\r\r%3")
-                  .arg(path.toLocal8Bit().size())
-                  .arg(kMaxReportPathBytes)
-                  .arg(QDir::toNativeSeparators(path));
-  }
-  if (!problem.isEmpty()) {
-    vp::showError(parent, problem + advice);
-    return std::nullopt;
-  }
-  g_latestRunReport = path;
-  return path;
 }
 
 QString CurrentReportPath() {

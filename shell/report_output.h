@@ -8,11 +8,15 @@
 //     if (!report) return;              // the user has been told why; do not run
 //     ENGINE(report->toLocal8Bit() ...);
 //
-// `ReportPathForRun` refuses (with a message box) a default folder that is empty, not a
-// full path, missing or not writable, and a report path longer than the 255 bytes the
-// engines accept; it never falls back to another folder. It also remembers the path,
-// so that "Save Output " and "Print" act on the report of the latest run even after the
-// default folder has moved since (before any run they use the default folder's report).
+// `ReportPathForRun` makes a default folder that has been deleted again. A folder it
+// cannot use (empty, not a full path, a file, impossible to create, not writable, or a
+// report path longer than the 255 bytes the engines accept) it names in a message that
+// offers the folder chooser of Options, "Change Default Folder" (folder_chooser.h): a
+// usable folder chosen there becomes the default folder and the run goes on; No or
+// Cancel gives nothing. It never falls back to another folder on its own. It also
+// remembers the path, so that "Save Output " and "Print" act on the report of the latest
+// run even after the default folder has moved since (before any run they use the default
+// folder's report).
 //
 // "Save Output ":  vs::SaveOutput(this, "Petersen.out");
 // "Print":         vs::PrintOutput(this);
@@ -28,7 +32,9 @@ inline constexpr const char* kReportFileName = "Verdalis.tmp";
 
 // The report path in `folder`.
 QString ReportPathIn(const QString& folder);
-// See above. Shows a message box and gives nothing when the run must not take place.
+// See above. Gives nothing when the run must not take place (the user has been told
+// why, or declined to choose another folder). Throws vs::Failure when the settings file
+// cannot be written.
 std::optional<QString> ReportPathForRun(QWidget* parent);
 // The report that "Save Output " and "Print" use now: the latest run's, or the one in
 // the current default folder before any run.

@@ -638,6 +638,124 @@ TEST(DataFileRoundTrip, WhatIsSavedLoadsBack) {
   }
 }
 
+// Every kind of item and column in one file: a value of each kind, a heading line, a
+// table of numbered rows ending in a name, a table with a fixed cell and trailing TABs,
+// and a table of names alone.
+struct EveryKind {
+  QString title = QStringLiteral("Study Name");
+  qint64 n = 0, code = 0;
+  double real = 0;
+  Grid sites{6, 5, QString()};
+  Grid marks{6, 4, QString()};
+  Grid names{6, 1, QString()};
+  vp::DataLayout layout;
+
+  EveryKind() {
+    TableLayout a;
+    a.setColumns({TableColumn::rowNumber(-1), TableColumn::integer(1), TableColumn::real(2),
+                  TableColumn::real(3, 3), TableColumn::text(4, 10)});
+    a.rows = [this] { return n; };
+    a.maxRows = 5;
+    a.rowComments = {QStringLiteral("...site, count, area, depth, name")};
+    bind(a, sites);
+    TableLayout b;
+    b.setColumns({TableColumn::rowNumber(0), TableColumn::literalText(QStringLiteral("x")), TableColumn::integer(1),
+                  TableColumn::literalText(QString()), TableColumn::text(2, 6)});
+    b.rows = [this] { return n; };
+    b.maxRows = 5;
+    b.trailingTab = true;
+    bind(b, marks);
+    TableLayout c;
+    c.setColumns({TableColumn::text(0, 8)});
+    c.rows = [this] { return n; };
+    c.maxRows = 5;
+    c.rowComments = {QStringLiteral("...names")};
+    c.commentSeparator = QString();
+    bind(c, names);
+    layout.title(title)
+        .integer(QStringLiteral("...number of sites"), n)
+        .code(QStringLiteral("...code"), code)
+        .real(QStringLiteral("...area"), 2, real)
+        .line(QStringLiteral("Sites"))
+        .table(std::move(a))
+        .line(QStringLiteral("Marks"))
+        .table(std::move(b))
+        .table(std::move(c));
+  }
+  EveryKind(const EveryKind&) = delete;
+};
+
+TEST(DataFileRoundTrip, SaveOpenSaveGivesTheSameFileForEveryKindOfColumn) {
+  QTemporaryDir dir;
+  const QString first = dir.filePath(QStringLiteral("first.in"));
+  const QString second = dir.filePath(QStringLiteral("second.in"));
+  EveryKind a;
+  a.title = QStringLiteral("Alpine lakes");
+  a.n = 3;
+  a.code = 2;
+  a.real = 12.5;
+  const char* rows[3][4] = {{"12", "0.25", "1.500", "abcdefgh"},
+                            {"7", "1E-07", "-2.125", "  two lead"},
+                            {"", "3", "0.000", "a much longer name"}};  // the depth as loading shows it
+  for (int r = 0; r < 3; ++r) {
+    for (int c = 0; c < 4; ++c) a.sites.set(r + 1, c + 1, QString::fromLatin1(rows[r][c]));
+    a.marks.set(r + 1, 0, QString::number(r + 1));
+    a.marks.set(r + 1, 1, QString::number(10 * r));
+    a.marks.set(r + 1, 2, QString::fromLatin1(rows[r][3]));
+    a.names.set(r + 1, 0, QString::fromLatin1(rows[r][3]));
+  }
+  ASSERT_TRUE(vp::writeDataFile(first, a.layout).ok);
+
+  EveryKind b;
+  ASSERT_TRUE(vp::readDataFile(first, b.layout).ok());
+  ASSERT_TRUE(vp::writeDataFile(second, b.layout).ok);
+  EXPECT_EQ(fileBytes(second).toStdString(), fileBytes(first).toStdString());
+
+  // Each name comes back as it was saved (padded or cut to its width), not shifted.
+  EXPECT_EQ(b.sites.get(1, 4), QStringLiteral("abcdefgh  "));
+  EXPECT_EQ(b.sites.get(2, 4), QStringLiteral("  two lead"));
+  EXPECT_EQ(b.sites.get(3, 4), QStringLiteral("a much lon"));
+  EXPECT_EQ(b.marks.get(1, 2), QStringLiteral("abcdef"));
+  EXPECT_EQ(b.marks.get(2, 2), QStringLiteral("  two "));
+  EXPECT_EQ(b.names.get(1, 0), QStringLiteral("abcdefgh"));
+  EXPECT_EQ(b.sites.get(3, 1), QStringLiteral("0"));  // an empty number cell is saved as 0
+  EXPECT_EQ(b.sites.get(2, 2), QStringLiteral("1E-07"));
+  EXPECT_EQ(b.marks.get(3, 1), QStringLiteral("20"));
+
+  // And again: a third generation is the same file.
+  EveryKind c;
+  ASSERT_TRUE(vp::readDataFile(second, c.layout).ok());
+  EXPECT_EQ(vp::dataFileText(c.layout).toStdString(), fileBytes(first).toStdString());
+}
+
+TEST(DataFileRead, TextAfterAValueBeginsAfterItsOneSeparator) {
+  Grid g(2, 3, QStringLiteral("-"));
+  TableLayout t;
+  t.setColumns({TableColumn::integer(1), TableColumn::text(2, 6)});
+  t.setRows(1);
+  t.maxRows = 1;
+  vp::testing::bind(t, g);
+  vp::DataLayout layout;
+  layout.table(std::move(t));
+  struct Case {
+    QByteArray line;
+    QString text;
+  };
+  const Case cases[] = {
+      {"5\tHeath\r\n", QStringLiteral("Heath")},   // the writer's TAB
+      {"5 Heath\r\n", QStringLiteral("Heath")},    // a blank typed by hand
+      {"5\t Heath\r\n", QStringLiteral(" Heath")},  // a blank of the name itself stays
+      {"5\r\n", QString()},                        // no name
+      {"5", QString()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line.toStdString());
+    ASSERT_TRUE(readText(c.line, layout).ok());
+    EXPECT_EQ(g.get(1, 1), QStringLiteral("5"));
+    EXPECT_EQ(g.get(1, 2), c.text);
+  }
+}
+
 // ---------------------------------------------------------------------------------------
 // A failed save leaves the old file
 

@@ -146,7 +146,21 @@ TEST_F(Report, SaveAndPrintUseTheLatestRunAfterTheDefaultFolderMoved) {
   EXPECT_EQ(readAll(target), "report of the run\r\n");
 }
 
-TEST_F(Report, ARunRefusesAnUnusableDefaultFolder) {
+TEST_F(Report, ARunMakesADeletedDefaultFolderAgain) {
+  // Deleted since it was chosen, or never there: made again, as on the first start.
+  for (const QString& folder : {profile_.root() + "/deleted", profile_.root() + "/gone/deeper/"}) {
+    SetDefaultFolder(folder);
+    const auto path = ReportPathForRun(nullptr);
+    ASSERT_TRUE(path) << folder.toStdString();
+    EXPECT_EQ(*path, ReportPathIn(folder));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(GetDefaultFolder(), folder);  // stored as it was
+  }
+  EXPECT_TRUE(dialogs_.asked.empty());
+}
+
+TEST_F(Report, AnUnusableDefaultFolderIsNamedAndTheChooserOffered) {
+  writeAll(profile_.root() + "/plain file", "x");
   struct Case {
     QString folder;
     QString message;
@@ -155,26 +169,65 @@ TEST_F(Report, ARunRefusesAnUnusableDefaultFolder) {
   const Case cases[] = {
       {"", "No default folder is set"},
       {"relative/folder", "The default folder \"relative/folder\" is not a full path."},
-      {profile_.root() + "/missing", "The default folder \"" + profile_.root() + "/missing\" does not exist."},
+      {profile_.root() + "/plain file", "The default folder \"" + profile_.root() + "/plain file\" is a file"},
+      {profile_.root() + "/plain file/sub",
+       "The default folder \"" + profile_.root() + "/plain file/sub\" does not exist and cannot be created ("},
       {longFolder, "The path of the report file is too long"},
   };
   for (const Case& c : cases) {
     dialogs_.asked.clear();
     SetDefaultFolder(c.folder);
+    // No: no run, and the folder is left as it was.
+    dialogs_.messageAnswers.push_back(vp::Answer::No);
     EXPECT_FALSE(ReportPathForRun(nullptr)) << c.folder.toStdString();
     ASSERT_EQ(dialogs_.messages().size(), 1u);
-    EXPECT_EQ(dialogs_.messages()[0].kind, vp::MessageKind::Error);
+    EXPECT_EQ(dialogs_.messages()[0].kind, vp::MessageKind::Question);
     EXPECT_TRUE(dialogs_.messages()[0].text.startsWith(c.message)) << dialogs_.messages()[0].text.toStdString();
+    EXPECT_TRUE(dialogs_.messages()[0].text.endsWith("\n\nDo you want to choose another default folder now?"));
+    EXPECT_EQ(GetDefaultFolder(), c.folder);
   }
-  // Nothing was created anywhere, and the folder was not changed behind the user's back.
-  EXPECT_FALSE(QFileInfo::exists(profile_.root() + "/missing"));
-  EXPECT_EQ(GetDefaultFolder(), longFolder);
+  EXPECT_FALSE(QFileInfo::exists(QDir::currentPath() + "/relative/folder"));
   // A path of exactly 255 bytes is accepted.
   const QString fits = profile_.root() + "/" + QString(255 - profile_.root().size() - 2 - 12, 'y');
   QDir().mkpath(fits);
   SetDefaultFolder(fits);
   ASSERT_EQ(ReportPathIn(fits).toUtf8().size(), 255);
   EXPECT_TRUE(ReportPathForRun(nullptr));
+}
+
+TEST_F(Report, AFolderChosenFromTheMessageIsStoredAndTheRunGoesOn) {
+  const QString unusable = profile_.root() + "/plain file/sub";
+  writeAll(profile_.root() + "/plain file", "x");
+  const QString chosen = profile_.folder("field data");
+  SetDefaultFolder(unusable);
+
+  // Yes, then the chooser cancelled: no run.
+  dialogs_.messageAnswers.push_back(vp::Answer::Yes);
+  dialogs_.folderAnswers.push_back(std::nullopt);
+  EXPECT_FALSE(ReportPathForRun(nullptr));
+  EXPECT_EQ(GetDefaultFolder(), unusable);
+
+  // Yes, a name that cannot be a folder (refused, then asked again), Yes, a usable
+  // folder: stored as "Change Default Folder" stores it, and the run goes on there.
+  dialogs_.asked.clear();
+  dialogs_.messageAnswers = {vp::Answer::Yes, vp::Answer::Ok, vp::Answer::Yes};
+  dialogs_.folderAnswers = {profile_.root() + "/plain file", chosen + "/"};
+  const auto path = ReportPathForRun(nullptr);
+  ASSERT_TRUE(path);
+  EXPECT_EQ(*path, chosen + "/Verdalis.tmp");
+  EXPECT_EQ(GetDefaultFolder(), chosen);
+  EXPECT_EQ(CurrentReportPath(), chosen + "/Verdalis.tmp");
+  const QStringList texts = dialogs_.messageTexts();
+  ASSERT_EQ(texts.size(), 3);
+  EXPECT_TRUE(texts[0].contains("cannot be created"));
+  EXPECT_TRUE(texts[1].contains("is a file, not a folder"));  // the chooser's own refusal
+  EXPECT_TRUE(texts[2].contains("cannot be created"));
+  // The chooser opened where "Change Default Folder" opens it for a missing folder.
+  for (const auto& a : dialogs_.asked)
+    if (a.what == vp::AnsweringDialogs::Asked::What::Folder) {
+      EXPECT_EQ(a.folder.initialFolder, profile_.documents());
+      EXPECT_EQ(a.folder.caption, "Change Default Folder");
+    }
 }
 
 TEST_F(Report, PrintingLaysOutSixtyLinesAPage) {

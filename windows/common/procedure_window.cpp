@@ -73,8 +73,19 @@ ProcedureWindow::ProcedureWindow(Identity identity, QWidget* parent)
 
 ProcedureWindow::~ProcedureWindow() = default;
 
+// The frame, a grid of two content columns (the inputs with their tables, the options)
+// and a margin column, in rows:
+//   0  "Label" and the study title
+//   1  the inputs and data tables | the option groups
+//   2  the buttons
+//   3  the "Program Output" band
+//   4  the result rows and result tables
+//   5  a bottom margin
+// Labels, fields, option groups, buttons and result rows keep their natural sizes.
+// Extra room goes to the tables where a window has them (the rows that hold them, and
+// the input column), otherwise to the margins right and below (`spaceToTables`).
 void ProcedureWindow::buildFrame() {
-  auto* grid = new QGridLayout(this);
+  auto* grid = frame_ = new QGridLayout(this);
 
   Label1 = new QLabel(QStringLiteral("Label"), this);
   Label1->setObjectName(QStringLiteral("Label1"));
@@ -82,14 +93,21 @@ void ProcedureWindow::buildFrame() {
   FMTEdit->setObjectName(QStringLiteral("FMTEdit"));
   FMTEdit->setTypedLimit(kStudyTitleLength);
   FMTEdit->setToolTip(identity_.studyHint);
+  // As wide as the content, but no wider than a whole title (and room for its frame).
+  FMTEdit->setMaximumWidth(FMTEdit->fontMetrics().averageCharWidth() * (kStudyTitleLength + 4));
   Label1->setBuddy(FMTEdit);
-  grid->addWidget(Label1, 0, 0);
-  grid->addWidget(FMTEdit, 0, 1, 1, 2);
+  Label1->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+  auto* title = new QHBoxLayout;
+  title->addWidget(Label1);
+  title->addWidget(FMTEdit, 1);
+  title->addStretch(0);  // room beyond a whole title
+  grid->addLayout(title, 0, 0, 1, 2);
 
   inputLayout_ = new QFormLayout;
+  inputLayout_->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
   optionLayout_ = new QVBoxLayout;
-  grid->addLayout(inputLayout_, 1, 0, 1, 2);
-  grid->addLayout(optionLayout_, 1, 2);
+  grid->addLayout(inputLayout_, 1, 0, Qt::AlignTop);
+  grid->addLayout(optionLayout_, 1, 1, Qt::AlignTop);
 
   auto* buttons = buttonRow_ = new QHBoxLayout;
   if (!identity_.inputFile.isEmpty()) {
@@ -108,18 +126,35 @@ void ProcedureWindow::buildFrame() {
   HelpButton = button(this, "HelpButton", QStringLiteral("Help"));
   MainMenuBitBtn1 = button(this, "MainMenuBitBtn1", QStringLiteral("Main Menu"));
   for (QPushButton* b : {RunBitBtn1, SaveBitBtn1, PrintBitBtn1, HelpButton, MainMenuBitBtn1}) buttons->addWidget(b);
+  buttons->addStretch(1);
   connect(RunBitBtn1, &QPushButton::clicked, this, [this] { RunBitBtn1Click(); });
   connect(SaveBitBtn1, &QPushButton::clicked, this, [this] { SaveBitBtn1Click(); });
   connect(PrintBitBtn1, &QPushButton::clicked, this, [this] { PrintBitBtn1Click(); });
   connect(HelpButton, &QPushButton::clicked, this, [this] { HelpButtonClick(); });
   connect(MainMenuBitBtn1, &QPushButton::clicked, this, [this] { MainMenuBitBtn1Click(); });
-  grid->addLayout(buttons, 2, 0, 1, 3);
+  grid->addLayout(buttons, 2, 0, 1, 2);
 
   Panel2 = new vp::ResultPanel(this);
   Panel2->setObjectName(QStringLiteral("Panel2"));
-  grid->addWidget(Panel2, 3, 0, 1, 3);
+  grid->addWidget(Panel2, 3, 0, 1, 2);
   resultArea_ = new QVBoxLayout;
-  grid->addLayout(resultArea_, 4, 0, 1, 3);
+  grid->addLayout(resultArea_, 4, 0, 1, 2, Qt::AlignTop);
+  spaceToTables();
+}
+
+void ProcedureWindow::spaceToTables() {
+  const bool dataTables = hasDataTable_;
+  const bool resultTables = !resultTables_.empty();
+  const bool tables = dataTables || resultTables;
+  frame_->setColumnStretch(0, tables ? 1 : 0);
+  frame_->setColumnStretch(2, tables ? 0 : 1);
+  frame_->setRowStretch(1, dataTables ? 1 : 0);
+  frame_->setRowStretch(4, resultTables ? 1 : 0);
+  frame_->setRowStretch(5, tables ? 0 : 1);
+  // A row that holds a table fills its height; one that does not stays at the top.
+  frame_->itemAtPosition(1, 0)->setAlignment(dataTables ? Qt::Alignment() : Qt::AlignTop);
+  frame_->itemAtPosition(4, 0)->setAlignment(resultTables ? Qt::Alignment() : Qt::AlignTop);
+  frame_->invalidate();
 }
 
 // ---- declaring ------------------------------------------------------------------------
@@ -225,6 +260,8 @@ DataTable* ProcedureWindow::addTable(const char* name, TableDesign design) {
   auto* table = new DataTable(design, this);
   table->setObjectName(QString::fromLatin1(name));
   inputLayout_->addRow(table);
+  hasDataTable_ = true;
+  spaceToTables();
   vp::NumberField* size = design.size;
   if (Size* s = size ? sizeOf(size) : nullptr) s->tables.push_back(table);
   // The click is not prevented: the message only asks for the size first.
@@ -243,6 +280,7 @@ ResultTable* ProcedureWindow::addResultTable(const char* name, ResultTableDesign
   table->setObjectName(QString::fromLatin1(name));
   resultArea_->addWidget(table);
   resultTables_.push_back(table);
+  spaceToTables();
   return table;
 }
 
@@ -344,6 +382,10 @@ Check ProcedureWindow::notValid(QWidget* field, const QString& message) {
   vp::showError(this, message);
   if (field) field->setFocus();
   return Check::NotValid;
+}
+
+Check ProcedureWindow::refuseNegative(QWidget* field, const QString& what) {
+  return refuse(field, what + QStringLiteral(" cannot be negative."));
 }
 
 void ProcedureWindow::warning(const QString& message) { vp::showWarning(this, message); }

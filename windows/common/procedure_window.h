@@ -7,7 +7,8 @@
 // then implements:
 //   readInput(call)     fields (and tables) into the engine's arguments, option codes too
 //   validateInput(call) its checks in order: `refuse(field, text)` stops the run,
-//                       `notValid(field, text)` lets the warnings run and then stops
+//                       `notValid(field, text)` lets the warnings run and then stops,
+//                       `refuseNegative(field, what)` stops on a negative value
 //   warn(call, check)   warnings that do not stop the run
 //   showResults(call)   the engine's results into the result fields
 // and, where it has them, `optionChosen` (labels that follow an option), `showDefaults`
@@ -21,8 +22,10 @@
 // load, "Run
 // Program" (zeroed arguments, validation, warnings, report path, wait panel, the engine
 // call in its error trap), "Open Data File", "Save Input Data", "Save Output ", "Print",
-// "Help" and "Main Menu". docs/architecture.md, "Writing a window", walks through the
-// Petersen window as the example.
+// "Help" and "Main Menu". It also lays the window out: a window sets no sizes; its
+// controls keep their natural sizes and extra room goes to its tables, or stays as
+// margin. docs/architecture.md, "Writing a window", walks through the Petersen window as
+// the example.
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -177,6 +180,10 @@ class ProcedureWindow : public QDialog {
   Check refuse(QWidget* field, const QString& message);
   // An error box, focus to `field`; warnings still run, then the run stops.
   Check notValid(QWidget* field, const QString& message);
+  // A count or measure that cannot be negative: the error box "<what> cannot be
+  // negative.", focus to `field`; the run stops. One wording for every window:
+  //     if (call.R < 0) return refuseNegative(RNum, "The number of marked recaptures (R)");
+  Check refuseNegative(QWidget* field, const QString& what);
   // A warning box; the run goes on.
   void warning(const QString& message);
   // The report path, the wait panel and the engine call in its error trap: `call`
@@ -217,6 +224,8 @@ class ProcedureWindow : public QDialog {
 
  private:
   void buildFrame();
+  // Gives the window's extra room to its tables, or to the margins when it has none.
+  void spaceToTables();
   // Tab goes through the window as it reads: the study title, the inputs and tables,
   // the options, the buttons, then the result tables.
   void orderTabStops();
@@ -241,6 +250,8 @@ class ProcedureWindow : public QDialog {
   // range message); true when it is in range.
   bool applySize(Size& size);
   vp::FileRequest fileRequest(const QString& caption, const QString& filter) const;
+  QGridLayout* frame_ = nullptr;
+  bool hasDataTable_ = false;
   QFormLayout* inputLayout_ = nullptr;
   QVBoxLayout* optionLayout_ = nullptr;
   QVBoxLayout* resultArea_ = nullptr;

@@ -69,6 +69,8 @@ vw::Check TFormPetersen::validateInput(const vb::MRTWO& call) {
   if (call.R > call.C)
     return notValid(RNum, QStringLiteral("The number of marked recaptures at time 2 (R) cannot be greater than "
                                          "the total number of captures at time 2 (C) !"));
+  // A negative count would reach the engine as a negative population with no limits.
+  if (call.R < 0) return refuseNegative(RNum, QStringLiteral("The number of marked recaptures (R)"));
   return vw::Check::Valid;
 }
 

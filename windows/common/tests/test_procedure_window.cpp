@@ -8,12 +8,14 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
 #include <array>
+#include <map>
 #include <fstream>
 
 #include "dialogs.h"
@@ -199,6 +201,36 @@ TEST_F(WindowBase, ShowSetsCaptionFocusDefaultsAndDialogFolders) {
   EXPECT_EQ(dialogs.asked[1].file.initialFolder, vs::GetDefaultFolder());
   EXPECT_EQ(dialogs.asked[1].file.fileName, QStringLiteral("SumTest.in"));
   EXPECT_TRUE(dialogs.asked[1].file.confirmOverwrite);
+}
+
+// The layout at its smallest, as it opens and maximised: extra room goes to the data
+// table and the result table; fields, labels and buttons keep their sizes, and
+// "Program Output" stays one band.
+TEST_F(WindowBase, LayoutGivesExtraRoomToTheTablesAtEverySize) {
+  std::map<WindowSize, std::pair<QSize, QSize>> tables;  // data table, result table
+  for (WindowSize size : {WindowSize::Minimum, WindowSize::Opened, WindowSize::Maximised}) {
+    resizeTo(w, size);
+    screenshot(w, QStringLiteral("table-window-") + QString::fromLatin1(sizeName(size)));
+    expectNaturalLayout(w, sizeName(size));
+    for (vp::StringGrid* t : {static_cast<vp::StringGrid*>(w->Table), static_cast<vp::StringGrid*>(w->Scaled)}) {
+      EXPECT_GE(t->width(), t->minimumSizeHint().width()) << sizeName(size);
+      EXPECT_GE(t->height(), t->minimumSizeHint().height()) << sizeName(size);
+    }
+    tables[size] = {w->Table->size(), w->Scaled->size()};
+  }
+  const auto [table, scaled] = tables[WindowSize::Opened];
+  // As it opens, the tables show every column and the first rows whole.
+  EXPECT_GE(w->Table->viewport()->width() + w->Table->verticalHeader()->width(),
+            w->Table->colWidth(0) + w->Table->colWidth(1));
+  EXPECT_GE(w->Table->viewport()->height(), 5 * w->Table->rowHeight(1));
+  // Maximised, both grow.
+  EXPECT_GT(tables[WindowSize::Maximised].first.height(), table.height());
+  EXPECT_GT(tables[WindowSize::Maximised].first.width(), table.width());
+  EXPECT_GT(tables[WindowSize::Maximised].second.height(), scaled.height());
+  EXPECT_GT(tables[WindowSize::Maximised].second.width(), scaled.width());
+  // At the smallest, they give up room first.
+  EXPECT_LE(tables[WindowSize::Minimum].first.height(), table.height());
+  EXPECT_LE(tables[WindowSize::Minimum].second.height(), scaled.height());
 }
 
 // The widgets that Tab stops at, from the study title on, once round the window.

@@ -47,6 +47,7 @@ const QString kCheck3 = QStringLiteral(
 const QString kCheck4 = QStringLiteral(
     "The number of marked recaptures at time 2 (R) cannot be greater than the total number of captures at time 2 "
     "(C) !");
+const QString kNegativeR = QStringLiteral("The number of marked recaptures (R) cannot be negative.");
 
 class PetersenWindow : public ::testing::Test {
  protected:
@@ -281,6 +282,11 @@ const RefusedCase kRefused[] = {
      {{vp::MessageKind::Error, kCheck4}, {vp::MessageKind::Warning, kWarning}}, "RNum"},
     {"r_above_c_with_replacement", "10", "5", "6", 0,
      {{vp::MessageKind::Error, kCheck4}, {vp::MessageKind::Warning, kWarning}}, "RNum"},
+    // A negative R stops the run after check 4, before the warning: no negative estimate.
+    {"r_negative", "120", "150", "-5", 1, {{vp::MessageKind::Error, kNegativeR}}, "RNum"},
+    {"r_negative_with_replacement", "120", "150", "-0.5", 0, {{vp::MessageKind::Error, kNegativeR}}, "RNum"},
+    // The checks before it still come first.
+    {"r_negative_and_m_below_three", "2", "150", "-5", 1, {{vp::MessageKind::Error, kCheck1}}, "XMNum"},
 };
 
 class PetersenRefused : public PetersenWindow, public ::testing::WithParamInterface<RefusedCase> {};
@@ -398,18 +404,55 @@ TEST_F(PetersenWindow, ReportThatCannotBeWrittenShowsTheEngineErrorAndTheWindowG
   verdalis_set_notice_hook(nullptr, nullptr);
 }
 
-TEST_F(PetersenWindow, MissingDefaultFolderIsRefusedBeforeTheEngineAndTheWindowGoesOn) {
-  const QString missing = profile.root() + QStringLiteral("/gone");
-  vs::SetDefaultFolder(missing);
+TEST_F(PetersenWindow, DeletedDefaultFolderIsMadeAgainAndTheRunGoesOn) {
+  const QString deleted = profile.root() + QStringLiteral("/gone");
+  vs::SetDefaultFolder(deleted);
   enter("200", "300", "60");
   run();
-  ASSERT_EQ(dialogs.messageTexts().size(), 1);
-  EXPECT_TRUE(dialogs.messageTexts()[0].contains(QStringLiteral("does not exist")));
-  EXPECT_TRUE(resultsAreZero());
-  ASSERT_TRUE(QDir().mkpath(missing));
-  run();
+  EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
   EXPECT_EQ(w->XNNum->text(), QStringLiteral("990.8"));
-  EXPECT_TRUE(QFile::exists(missing + QStringLiteral("/Verdalis.tmp")));
+  EXPECT_TRUE(QFile::exists(deleted + QStringLiteral("/Verdalis.tmp")));
+  EXPECT_EQ(vs::GetDefaultFolder(), deleted);
+}
+
+TEST_F(PetersenWindow, DefaultFolderThatCannotBeMadeOffersTheChooserAndKeepsWhatWasTyped) {
+  // A folder inside a file can never be made.
+  vs::testing::writeAll(profile.root() + QStringLiteral("/notes"), "x");
+  const QString impossible = profile.root() + QStringLiteral("/notes/reports");
+  vs::SetDefaultFolder(impossible);
+  type(w->FMTEdit, QStringLiteral("Voles"));
+  enter("200", "300", "60");
+  choose(w->RadioGroup2, 2);
+  const auto typed = [this] {
+    return QStringList{w->FMTEdit->text(), w->XMNum->text(), w->CNum->text(), w->RNum->text(),
+                       QString::number(w->LCL), QString::number(w->K)};
+  };
+  const QStringList before = typed();
+
+  // No: no run; the window and everything typed stay.
+  dialogs.messageAnswers.push_back(vp::Answer::No);
+  run();
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages()[0].first, vp::MessageKind::Question);
+  EXPECT_TRUE(messages()[0].second.contains(QStringLiteral("cannot be created"))) << messages()[0].second.toStdString();
+  EXPECT_TRUE(messages()[0].second.endsWith(QStringLiteral("Do you want to choose another default folder now?")));
+  EXPECT_TRUE(resultsAreZero());
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(typed(), before);
+
+  // Yes: the chooser of "Change Default Folder"; the run goes on in the folder chosen.
+  const QString chosen = profile.folder(QStringLiteral("field data"));
+  dialogs.messageAnswers.push_back(vp::Answer::Yes);
+  dialogs.folderAnswers.push_back(chosen);
+  run();
+  EXPECT_EQ(messages().size(), 2u);
+  ASSERT_EQ(dialogs.asked.back().what, vp::AnsweringDialogs::Asked::What::Folder);
+  EXPECT_EQ(dialogs.asked.back().folder.caption, QStringLiteral("Change Default Folder"));
+  EXPECT_EQ(vs::GetDefaultFolder(), chosen);
+  EXPECT_EQ(typed(), before);
+  EXPECT_EQ(w->XNNum->text(), QStringLiteral("990.8"));
+  EXPECT_TRUE(report().contains(QStringLiteral("  ** Voles")));
+  EXPECT_TRUE(QFile::exists(chosen + QStringLiteral("/Verdalis.tmp")));
 }
 
 TEST_F(PetersenWindow, SaveOutputPresetsItsNameHelpShowsItsTopicMainMenuCloses) {
@@ -431,6 +474,35 @@ TEST_F(PetersenWindow, SaveOutputPresetsItsNameHelpShowsItsTopicMainMenuCloses) 
   QTest::mouseClick(w->MainMenuBitBtn1, Qt::LeftButton);
   flushDeletes();
   EXPECT_TRUE(w.isNull());
+}
+
+// The layout at its smallest, as it opens and maximised: the window has no table, so
+// extra room stays as margin; fields, labels and results keep their sizes and places,
+// the fields hold their widest values, and "Program Output" stays one band.
+TEST_F(PetersenWindow, LayoutKeepsEveryControlAtItsSizeAndPlaceAtEverySize) {
+  const auto geometries = [this] {
+    std::vector<QRect> out;
+    for (QWidget* c : w->findChildren<QWidget*>()) out.push_back(c->geometry());
+    return out;
+  };
+  resizeTo(w, WindowSize::Opened);
+  const std::vector<QRect> opened = geometries();
+  const QSize openedSize = w->size();
+  for (WindowSize size : {WindowSize::Minimum, WindowSize::Opened, WindowSize::Maximised}) {
+    resizeTo(w, size);
+    screenshot(w, QStringLiteral("petersen-") + QString::fromLatin1(sizeName(size)));
+    expectNaturalLayout(w, sizeName(size));
+    EXPECT_EQ(geometries(), opened) << sizeName(size);
+    // The results follow the band directly, the band follows the buttons.
+    EXPECT_LT(w->XNNum->y() - w->Panel2->geometry().bottom(), w->Panel2->height()) << sizeName(size);
+    EXPECT_LT(w->Panel2->y() - w->RunBitBtn1->geometry().bottom(), w->Panel2->height()) << sizeName(size);
+  }
+  EXPECT_GT(w->width(), openedSize.width());  // maximised did make it larger
+  EXPECT_GT(w->height(), openedSize.height());
+  // A population of more than a billion, with its decimal, fits whole.
+  for (vp::NumberField* f : {w->XMNum, w->CNum, w->RNum, w->XNNum, w->XLLNum, w->XULNum})
+    EXPECT_GE(f->width() - 8, f->fontMetrics().horizontalAdvance(QStringLiteral("-1234567890.5")))
+        << f->objectName().toStdString();
 }
 
 // A stray Escape, in a field or on the window, keeps the window and what was typed.
