@@ -136,7 +136,7 @@ TEST(RESUSEBreadth, LimitsOfFTStayAtOrBelowOne) {
 
 TEST(RESUSEBreadth, UseProportionalToAbundanceHasAStandardErrorOfZero) {
   // V - 1/B'^2 is 0 in exact arithmetic; in 32 bits it rounds to -1.2E-7 for the last two
-  // lists (a NaN standard error without the ruling).
+  // lists, which would make the standard error NaN if taken as it stands.
   const std::vector<std::vector<float>> lists = {
       {5, 10, 20, 65}, {1, 2, 3, 4, 5, 6, 7}, {42, 53, 56, 4, 17}, {54, 22, 32, 49, 18, 52, 22}};
   for (const auto& use : lists) {
