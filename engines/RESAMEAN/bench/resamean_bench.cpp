@@ -65,7 +65,7 @@ void BM_ResamplingOnly(benchmark::State& state) {
   perResample(state);
 }
 
-BENCHMARK(BM_WholeRun)->Arg(10)->Arg(100)->Arg(9000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeRun)->Arg(10)->Arg(100)->Arg(9000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ResamplingOnly)->Arg(10)->Arg(9000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
