@@ -18,6 +18,6 @@ for (n in c(10, 100, 9000)) {
   reps <- if (n == 9000) 3 else 10
   tt <- numeric(reps)
   for (i in 1:reps) tt[i] <- system.time(boot(y, function(d, i) mean(d[i]), R = 5000))[["elapsed"]]
-  cat(sprintf("boot, N = %d: %.4f s per run (median of %d), %.2f us per resample\n", n, median(tt), reps,
-              1e6 * median(tt) / 5000))
+  cat(sprintf("boot, N = %d: %.4f s per run (median of %d, fastest %.4f), %.2f us per resample\n", n, median(tt),
+              reps, min(tt), 1e6 * median(tt) / 5000))
 }

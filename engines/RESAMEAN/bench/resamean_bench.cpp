@@ -31,10 +31,19 @@ void perResample(benchmark::State& state) {
                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// The report goes to a memory-backed folder where there is one: rewriting a file on a
+// journaling disk can cost milliseconds of waiting that have nothing to do with the
+// engine (and that every engine pays alike).
+std::filesystem::path reportFolder() {
+  std::error_code ec;
+  if (std::filesystem::is_directory("/dev/shm", ec)) return "/dev/shm";
+  return std::filesystem::temp_directory_path();
+}
+
 void BM_WholeRun(benchmark::State& state) {
   std::int32_t n = static_cast<std::int32_t>(state.range(0));
   std::array<float, 9000> x = sample(n);
-  const std::string path = (std::filesystem::temp_directory_path() / "resamean-bench.tmp").string();
+  const std::string path = (reportFolder() / "resamean-bench.tmp").string();
   std::string filez = path;
   filez.resize(255, ' ');
   const std::string title = "Benchmark sample";
