@@ -38,6 +38,11 @@ class UniformRng {
   // every value is exact in 32 bits and never rounds up to 1.
   float uniform() { return static_cast<float>(next32() >> 8) * (1.0f / 16777216.0f); }
 
+  // The index int(n u), 0..n-1, that the next deviate u = uniform() selects among n
+  // items, from the same output in integer arithmetic: u is k 2^-24 exactly, so the
+  // integer part of n u is (n k) >> 24. Draws the same output as uniform().
+  std::uint32_t below(std::uint32_t n) { return static_cast<std::uint32_t>((std::uint64_t{next32() >> 8} * n) >> 24); }
+
  private:
   static constexpr std::uint64_t kStream = 54u;
 

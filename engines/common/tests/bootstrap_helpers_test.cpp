@@ -88,6 +88,17 @@ TEST(UniformRng, EverySeedRestartsTheSameSequenceOfDeviatesBelowOne) {
   EXPECT_NE(zero.next32(), minusOne.next32());
 }
 
+TEST(UniformRng, IndexBelowIsTheIntegerPartOfNTimesTheDeviate) {
+  // int(n u) in double is exact here (n u has at most 24 + 32 significant bits).
+  for (std::uint32_t n : {1u, 2u, 3u, 10u, 9000u, 16777216u, 16777217u, 4294967295u}) {
+    vd::UniformRng a(n), b(n);
+    for (int i = 0; i < 20000; ++i) {
+      const double nu = static_cast<double>(n) * static_cast<double>(b.uniform());
+      ASSERT_EQ(a.below(n), static_cast<std::uint32_t>(nu)) << n << " draw " << i;
+    }
+  }
+}
+
 TEST(Bonferroni, TabledValuesAndEnds) {
   struct Case {
     int k;
