@@ -38,13 +38,32 @@ print(c(x = x, alpha = alpha, var = v, se = sqrt(v), lo = alpha - 1.96 * sqrt(v)
 cat("SEI: E1(0.5), E1(2)\n")
 E1 <- function(y) integrate(function(u) exp(-y * u) / u, 1, Inf, rel.tol = 1e-10)$value
 print(c(E1(0.5), E1(2)), digits = 9)
-cat("Whittaker plot of (100, 20): roots n_i of alpha E1(n y) = i, y = ln(1 + alpha/N), scaled to sum N\n")
-plot <- function(N, S, alpha) {
-  y <- log(1 + alpha / N)
-  n <- sapply(1:S, function(i) uniroot(function(n) alpha * E1(n * y) - i, c(1e-9, 1e7), tol = 1e-12)$root)
-  print(rbind(raw = n, scaled = n * N / sum(n)))
+cat("x as the engine steps it: the start of its table, steps of 0.0001, 0.00001 above 0.95\n")
+cat("and 0.000001 above 0.985 (all 32-bit), up to the first x past the root\n")
+f32 <- function(v) readBin(writeBin(v, raw(), size = 4), "double", n = length(v), size = 4)
+TX <- f32(c(0.5, 0.6, 0.7, 0.8, 0.85, 0.9, 0.91, 0.92, 0.93, 0.94, 0.95, 0.96, 0.97, 0.98, 0.985,
+            0.99, 0.991, 0.992, 0.993, 0.994, 0.995, 0.996, 0.997, 0.998, 0.999, 0.9992, 0.9994,
+            0.9996, 0.9998, 0.9999, 0.99995, 0.99999, 0.999995, 0.999999))
+TN <- f32(c(1.443, 1.637, 1.938, 2.483, 2.987, 3.909, 4.198, 4.551, 4.995, 5.567, 6.34, 7.458,
+            9.214, 12.53, 15.63, 21.47, 23.38, 25.68, 28.58, 32.38, 37.48, 45.11, 57.21, 80.33,
+            144.6, 175.1, 224.5, 319.4, 586.9, 1086, 2020, 8696, 16390, 71430))
+engineX <- function(N, S) {
+  k <- 2; while (k <= 34 && !(N / S < TN[k])) k <- k + 1
+  x <- TX[min(k, 34) - 1]
+  z <- function(x) -((1 - x) / x) * log(1 - x)
+  while (!(S / N > z(x))) x <- x + if (x > f32(0.985)) f32(1e-6) else if (x > f32(0.95)) f32(1e-5) else f32(1e-4)
+  x
 }
-plot(100, 20, alpha)
+cat("Whittaker plots: roots n_i of alpha E1(n y) = i with the engine's alpha, y = ln(1 + alpha/N),\n")
+cat("and the roots scaled to sum N\n")
+plot <- function(N, S, ranks) {
+  x <- engineX(N, S); alpha <- N * (1 - x) / x; y <- log(1 + alpha / N)
+  n <- sapply(1:S, function(i) uniroot(function(n) alpha * E1(n * y) - i, c(1e-9, N), tol = 1e-12)$root)
+  print(c(x = x, alpha = alpha))
+  print(rbind(rank = ranks, raw = n[ranks], scaled = (n * N / sum(n))[ranks]))
+}
+plot(100, 20, 1:20)
+plot(100000, 300, c(1, 2, 3, 10, 50, 100, 200, 299, 300))
 
 cat("== Lognormal (Cohen): theta from its definition\n")
 gam <- function(xi) {
