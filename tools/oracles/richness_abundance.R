@@ -88,6 +88,7 @@ cohen <- function(a) {
   obs <- sapply(1:15, function(k) sum(a >= 2^(k - 1) & a < 2^k))
   print(c(SN = n, TOT = sum(a), gamma = g, theta = th, CS = cs, CSS = css, ST = st))
   print(rbind(expected = c(cum[1], diff(cum)), observed = c(0, obs)), digits = 6)
+  cat("share of the normal below log10 32767.5:", format(pnorm((log10(32767.5) - cs) / sd), digits = 10), "\n")
 }
 cohen(c(1, 2, 3, 4, 7, 8, 15, 16, 31, 32))
 cohen(c(1, 1, 1, 2, 2, 3, 4, 5, 6, 8, 9, 12, 15, 20, 25, 40, 60, 100, 150, 400))
