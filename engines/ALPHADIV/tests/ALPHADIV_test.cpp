@@ -131,6 +131,7 @@ TEST(Alphadiv, LargeSampleWhosePlotSearchesGoFar) {
 }
 
 TEST(Alphadiv, RatiosBeyondTheSeriesAreSaidInTheReport) {
+  vdtest::NoticeRecorder notices;
   const Series big = fit(3.0e7, 3);  // N/S = 10^7
   EXPECT_LT(big.x, 1.0);
   EXPECT_TRUE(std::isfinite(big.alpha));
@@ -139,6 +140,7 @@ TEST(Alphadiv, RatiosBeyondTheSeriesAreSaidInTheReport) {
   EXPECT_GT(equal.x, 0.0);
   EXPECT_TRUE(vdtest::hasLine(equal.lines, "     ** X was not resolved: N/S is too close to 1 (x would reach 0)."));
   expectPlotShape(equal, 25, 25);
+  EXPECT_TRUE(notices.notices().empty());
 }
 
 TEST(Alphadiv, CodesOutsideOneToThreeGiveNinetyPerCent) {

@@ -117,6 +117,7 @@ TEST(Doubling, AbundancesOutsideTheOctavesAndAfterAZeroAreLeftOut) {
 }
 
 TEST(Doubling, FewerThanTwoAbundancesCannotBeFitted) {
+  vdtest::NoticeRecorder notices;
   for (const std::vector<float>& list : std::vector<std::vector<float>>{{}, {5}, {5, 0, 7, 9}, {40000, 50000, 3}}) {
     const Fit r = fit(list);
     EXPECT_TRUE(std::isnan(r.cs));
@@ -131,6 +132,7 @@ TEST(Doubling, FewerThanTwoAbundancesCannotBeFitted) {
   const Fit one = fit({5});
   EXPECT_EQ(one.g4[3], 1.0f);
   EXPECT_EQ(one.tot, 5.0f);
+  EXPECT_TRUE(notices.notices().empty());
 }
 
 TEST(Doubling, WholeReport) {

@@ -89,6 +89,7 @@ TEST(Jackspp, AllUniqueSpeciesInOneQuadrat) {
 }
 
 TEST(Jackspp, NoUniqueSpeciesLeavesTheEstimatesAlone) {
+  vdtest::NoticeRecorder notices;
   const Jackknife r = jackknife({{1, 1, 0}, {0, 3, 2}, {0, 0, 0}});
   EXPECT_EQ(r.xnus, 0.0f);
   EXPECT_EQ(r.st, kUnset);
@@ -98,6 +99,7 @@ TEST(Jackspp, NoUniqueSpeciesLeavesTheEstimatesAlone) {
   ASSERT_GE(r.lines.size(), 2u);
   EXPECT_EQ(r.lines[r.lines.size() - 2], "   ** - NO UNIQUE SPECIES IN YOUR DATA - UNABLE TO ESTIMATE RICHNESS");
   EXPECT_EQ(r.lines.back(), "");
+  EXPECT_TRUE(notices.notices().empty());
 }
 
 TEST(Jackspp, PresenceMarksComeBackInTheTable) {

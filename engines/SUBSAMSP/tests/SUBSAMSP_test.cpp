@@ -124,11 +124,13 @@ TEST(Subsamsp, FiveHundredFiftySizesOfASampleOfSingletons) {
 }
 
 TEST(Subsamsp, TotalsOutsideTheTableAreRefusedInTheReport) {
+  vdtest::NoticeRecorder notices;
   for (float zn : {0.0f, -5.0f, 2600001.0f, 3.0e9f}) {
     const Rarefied r = rarefy({4, 4, 2}, {3}, zn);
     expectRarefaction(r, {});
     EXPECT_TRUE(vdtest::hasLine(r.lines, "  Total No. Indiv. must be from 1 to 2,600,000 - no estimates computed.")) << zn;
   }
+  EXPECT_TRUE(notices.notices().empty());
 }
 
 TEST(Subsamsp, CountsThatDoNotAddUpStayWithinTheTable) {
