@@ -80,8 +80,12 @@ TEST(SeriesX, StartsPastTheRootStepDown) {
 }
 
 TEST(SeriesX, EveryRatioEndsWithinAStepAboveItsRoot) {
-  for (double ratio = 1.001; ratio < 7.0e6; ratio *= 1.07) {
-    const double s = 50.0, n = s * ratio;
+  // A sweep, and ratios on and just above tabulated ones (1.637 and 4.995 lie a hair below
+  // the ratios of their x, so their starts are already past the root).
+  std::vector<double> ratios = {1.637, 1.63702, 4.995, 4.99505, 21.47, 71430.0, 71430.5};
+  for (double ratio = 1.001; ratio < 7.0e6; ratio *= 1.07) ratios.push_back(ratio);
+  for (double ratio : ratios) {
+    const double s = 1000.0, n = s * ratio;
     const SeriesX r = alphadiv::seriesX(n, s);
     ASSERT_EQ(r.end, XEnd::Resolved) << ratio;
     const double root = rootX(n, s);
