@@ -20,7 +20,17 @@ function(add_engine NAME)
   set_property(GLOBAL APPEND PROPERTY VERDALIS_ENGINES ${NAME})
 endfunction()
 
-# add_engine_test(NAME SOURCES... LIBS ...): a GoogleTest program run by ctest.
+# add_engine_routines(TARGET SOURCES...): routines of one engine that its tests reach
+# directly, as a static library built with the engines' flags. The engine library links
+# it privately and still exports only its entry point.
+function(add_engine_routines TARGET)
+  add_library(${TARGET} STATIC ${ARGN})
+  target_compile_options(${TARGET} PRIVATE ${VERDALIS_ENGINE_FLAGS})
+  target_include_directories(${TARGET} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${TARGET} PUBLIC verdalis_engine_common)
+endfunction()
+
+# add_verdalis_test(NAME SOURCES... LIBS ...): a GoogleTest program run by ctest.
 function(add_verdalis_test NAME)
   cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
   add_executable(${NAME} ${T_UNPARSED_ARGUMENTS})

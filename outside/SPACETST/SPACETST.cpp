@@ -11,15 +11,6 @@ constexpr std::int32_t kDistances = 2500;  // extent of d
 
 constexpr const char* kRule = "(2X,68(1H=),/,2X)";
 
-// The verdict records, by vd::Pattern.
-constexpr const char* kVerdict[3] = {
-    "(3X,'Significantly low Z-value at 5% level, suggests ','CLUMPED pattern')",
-    "(3X,'Significantly high Z-value at 5% level, suggests ','REGULAR pattern')",
-    "(3X,'Z-value not significant at 5% level, suggests ','RANDOM pattern')",
-};
-
-const char* verdict(double zValue) { return kVerdict[static_cast<int>(vd::patternAt5Percent(zValue))]; }
-
 }  // namespace
 
 VERDALIS_ENGINE_ENTRY SPACETST(const char* path, const float* area, const float* xn, const std::int32_t* code,
@@ -35,13 +26,7 @@ VERDALIS_ENGINE_ENTRY SPACETST(const char* path, const float* area, const float*
     const bool raw = *code != 2;
     // The individuals as printed; the distances read are held to the array.
     const std::int32_t nPrinted = vd::nint(*xn);
-    const std::int32_t n = vd::boundedCount(nPrinted, kDistances);
-    const vd::NearestNeighbourTests t =
-        raw ? vd::nearestNeighbourTests(*area, *xn, d, n) : vd::nearestNeighbourTests(*area, *xn, *sum, *ss);
-    if (raw) {
-      *sum = t.sum.value();
-      *ss = t.ss.value();
-    }
+    const vd::NearestNeighbourTests t = vd::nearestNeighbourTests(raw, *area, *xn, d, kDistances, *sum, *ss);
     *ra = t.ra.value();
     *re = t.re.value();
     *sr = t.sr.value();
@@ -51,11 +36,11 @@ VERDALIS_ENGINE_ENTRY SPACETST(const char* path, const float* area, const float*
     out.write(kRule);
     out.write("(3X,'CLARK AND EVANS TEST (Assumes Boundary Strip!)',5X,'N =',I6,/,5X,'Observed Mean Distance to Nearest Neighbor =',F12.3,'  (Eq.',' 6.1)',/,5X,'Expected Mean Distance =',F12.3,'  (Eq. 6.2)',/,5X,'Standard Error of Expected Distance =',F15.5,'  (Eq. 6.4)',/,5X,'Z-Test: Z =',F10.2,5X,/,5X,'Index of Aggregation [R(A)/R(E)]',' =',F10.2,'  (Eq. 6.3)',/,2X)",
               nPrinted, t.ra, t.re, t.sr, t.zed, t.rr);
-    out.write(verdict(t.zed));
+    out.write(vd::patternVerdictLayout(t.zed));
     out.write(kRule);
     out.write("(2X,'THOMPSON',1H','S TEST FOR RANDOM PATTERN',/,3X,'Chi-square =',F12.2,'  (Eq. 6.7)',/,4X,'D.F. = ',I6,/,3X,'Standard Normal Deviate (Z) =',F10.2)",
               t.tt, t.idf, t.zed2);
-    out.write(verdict(t.zed2));
+    out.write(vd::patternVerdictLayout(t.zed2));
     out.write(kRule);
   });
 }
