@@ -30,9 +30,9 @@ TFormNegFit::TFormNegFit(QWidget* parent)
   KNum = addInput("KNum", QStringLiteral("Exponent of theoretical negative binomial distribution"),
                   vp::NumberField::Decimal, 6);
   // Leaving it sizes the result table, without a message when it is out of range (the
-  // run refuses it then).
+  // run refuses it then). Its long caption takes two lines.
   NCLNum = addSizeField("NCLNum",
-                        QStringLiteral("Number of classes you wish to compute for the expected distribution with the "
+                        QStringLiteral("Number of classes you wish to compute for the expected distribution\nwith the "
                                        "above mean and exponent"),
                         2, kClasses, kClassRange, QString(), false);
   NNum = addInput("NNum", QStringLiteral("Sample size (1 if you wish to have proportions)"), vp::NumberField::Whole);

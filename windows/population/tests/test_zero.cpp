@@ -243,7 +243,8 @@ TEST_F(ZeroWindow, SizeOutOfRangeInAFileIsRefusedWithItsMessage) {
 TEST_F(ZeroWindow, SampleFileLoadsAndRuns) {
   // Zero.in: 71 deer mice caught 1..5 times over 8 nights (42, 18, 7, 3, 1): mean
   // 1.633802817, ratio 0.204, Poisson; root of m / (1 - exp(-m)) = 1.6338: 1.077684473;
-  // expected near 39.48, 21.28, 7.64, 2.06, 0.44 (R, at the engine's mean).
+  // expected 71 dpois(x, m) / (1 - exp(-m)) at the engine's m (1.0778, a step of 0.0005
+  // from the root): 39.4817, 21.2767, 7.6440, 2.0597, 0.4440, 0.0798, 0.0123, 0.0017 (R).
   load(sample("Zero.in"));
   EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
   run();
@@ -252,8 +253,8 @@ TEST_F(ZeroWindow, SampleFileLoadsAndRuns) {
   EXPECT_EQ(w->XXBARNum->text(), "1.6338");
   EXPECT_NEAR(w->XMPNum->value(), 1.077684473, 0.0005);
   EXPECT_EQ(w->XMPNum->text(), "1.0778");
-  const double expected[] = {39.48165436, 21.27671914, 7.644035943, 2.059690868, 0.4439881239};
-  for (int r = 1; r <= 5; ++r) EXPECT_NEAR(w->AdvStringGrid2->cells(2, r).toDouble(), expected[r - 1], 0.01) << r;
+  const QStringList expected = {"39.48", "21.28", "7.64", "2.06", "0.44", "0.08", "0.01", "0.00"};
+  for (int r = 1; r <= 8; ++r) EXPECT_EQ(w->AdvStringGrid2->cells(2, r), expected[r - 1]) << r;
   EXPECT_EQ(w->AdvStringGrid2->dataRows(), 8);
 }
 
