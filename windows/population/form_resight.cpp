@@ -8,7 +8,6 @@
 
 #include "confidence_code.h"
 #include "dialogs.h"
-#include "number_read.h"
 
 namespace {
 
