@@ -1,5 +1,7 @@
 #include "data_table.h"
 
+#include <algorithm>
+
 #include "number_format.h"
 
 namespace vw {
@@ -58,6 +60,8 @@ ResultTable::ResultTable(ResultTableDesign design, QWidget* parent) : StringGrid
   setPasteEnabled(false);
   clear();
 }
+
+void ResultTable::setDataRows(int n) { setRowCount(std::clamp(n, 0, design_.rows) + 1); }
 
 void ResultTable::setValue(int col, int row, double v) {
   const auto i = static_cast<std::size_t>(col);

@@ -29,6 +29,9 @@ struct TableDesign {
   vp::NumberField* size = nullptr;  // the size field whose value N gives rows 1..N; none: always the maximum
   std::vector<Column> columns;      // kinds of columns 1..C (missing ones: Real)
   bool column0AtTop = false;        // column 0 at the top of its cells instead of the bottom
+  bool typedCheck = true;           // false: typed values are stored as typed, without the
+                                    // number check or the window's cellValid (the run still
+                                    // reads them strictly)
 };
 
 class DataTable : public vp::StringGrid {
@@ -59,7 +62,9 @@ struct ResultTableDesign {
     int decimals = 0;
   };
   QStringList headers;      // row 0 from column 0 on
-  int rows = 0;             // result rows 1..rows
+  int rows = 0;             // result rows 1..rows, the most it shows
+  vp::NumberField* size = nullptr;  // a size field whose value N gives rows 1..N (as a data
+                                    // table's); none: always `rows`
   std::vector<Col> columns; // the form of columns 0..; missing ones: General
   bool zeroOnClear = false; // clearing the results writes "0" into rows 1..rows
   bool column0AtTop = false;
@@ -69,6 +74,11 @@ class ResultTable : public vp::StringGrid {
   Q_OBJECT
  public:
   explicit ResultTable(ResultTableDesign design, QWidget* parent = nullptr);
+
+  int maxRows() const { return design_.rows; }
+  int dataRows() const { return rowCount() - 1; }
+  // Shows rows 1..n (n is kept within 0..maxRows); hidden rows keep their texts.
+  void setDataRows(int n);
   // `v` in the column's form.
   void setValue(int col, int row, double v);
   // "0" into the data cells of rows 1..rows where the table is declared so.

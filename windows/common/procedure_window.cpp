@@ -11,6 +11,9 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 #include "dialogs.h"
 #include "failure.h"
 #include "folders.h"
@@ -174,6 +177,13 @@ vp::NumberField* ProcedureWindow::addInput(const char* name, const QString& capt
   return field;
 }
 
+vp::NumberField* ProcedureWindow::inputField(const char* name, vp::NumberField::Kind kind, int decimals) {
+  auto* field = new vp::NumberField(kind, decimals, this);
+  field->setObjectName(QString::fromLatin1(name));
+  connectInput(field);
+  return field;
+}
+
 vp::NumberField* ProcedureWindow::resultField(const char* name, int decimals) {
   auto* field = new vp::NumberField(vp::NumberField::Decimal, decimals, this);
   field->setObjectName(QString::fromLatin1(name));
@@ -221,9 +231,10 @@ vp::OptionGroup* ProcedureWindow::addConfidenceOptions(const char* name) {
 }
 
 vp::NumberField* ProcedureWindow::addSizeField(const char* name, const QString& caption, int lo, int hi,
-                                               const QString& rangeMessage, const QString& clickMessage) {
+                                               const QString& rangeMessage, const QString& clickMessage,
+                                               bool warnOnExit) {
   auto* field = addInput(name, caption, vp::NumberField::Whole);
-  sizes_.push_back({field, lo, hi, rangeMessage, clickMessage, {}});
+  sizes_.push_back({field, lo, hi, rangeMessage, clickMessage, warnOnExit, {}, {}});
   connect(field, &vp::TextField::exited, this, [this, field] { sizeExit(field); });
   return field;
 }
@@ -245,15 +256,16 @@ std::optional<std::int32_t> ProcedureWindow::sizeInRange(vp::NumberField* field)
   return n;
 }
 
-bool ProcedureWindow::applySize(Size& s) {
+bool ProcedureWindow::applySize(Size& s, bool warn) {
   const auto n = sizeInRange(s.field);
   for (DataTable* t : s.tables) t->setDataRows(n ? *n : s.hi);
-  if (!n) vp::showError(this, s.rangeMessage);
+  for (ResultTable* t : s.resultTables) t->setDataRows(n ? *n : t->maxRows());
+  if (!n && warn) vp::showError(this, s.rangeMessage);
   return n.has_value();
 }
 
 void ProcedureWindow::sizeExit(vp::NumberField* field) {
-  if (Size* s = sizeOf(field)) applySize(*s);
+  if (Size* s = sizeOf(field)) applySize(*s, s->warnOnExit);
 }
 
 DataTable* ProcedureWindow::addTable(const char* name, TableDesign design) {
@@ -264,20 +276,27 @@ DataTable* ProcedureWindow::addTable(const char* name, TableDesign design) {
   spaceToTables();
   vp::NumberField* size = design.size;
   if (Size* s = size ? sizeOf(size) : nullptr) s->tables.push_back(table);
-  // The click is not prevented: the message only asks for the size first.
-  table->onClickCell([this, size](int, int) {
-    clearResults();
-    if (size && !sizeInRange(size)) vp::showError(this, sizeOf(size)->clickMessage);
-  });
+  table->onClickCell([this, table](int col, int row) { tableClicked(table, col, row); });
   table->onChange([this] { clearResults(); });
-  table->onCellValidate(
-      [this, table](int col, int row, const QString& text) { return cellAccepted(table, col, row, text); });
+  if (design.typedCheck)
+    table->onCellValidate(
+        [this, table](int col, int row, const QString& text) { return cellAccepted(table, col, row, text); });
   return table;
 }
 
+void ProcedureWindow::tableClicked(DataTable* table, int, int) {
+  clearResults();
+  // The click is not prevented: the message only asks for the size first.
+  for (const Size& s : sizes_)
+    if (std::find(s.tables.begin(), s.tables.end(), table) != s.tables.end() && !sizeInRange(s.field))
+      vp::showError(this, s.clickMessage);
+}
+
 ResultTable* ProcedureWindow::addResultTable(const char* name, ResultTableDesign design) {
+  vp::NumberField* size = design.size;
   auto* table = new ResultTable(std::move(design), this);
   table->setObjectName(QString::fromLatin1(name));
+  if (Size* s = size ? sizeOf(size) : nullptr) s->resultTables.push_back(table);
   resultArea_->addWidget(table);
   resultTables_.push_back(table);
   spaceToTables();
@@ -451,6 +470,14 @@ vp::DataLayout& ProcedureWindow::fileValue(vp::DataLayout& file, vp::NumberField
       comment, field->decimals(), [field] { return field->value(); }, [field](double v) { field->setValue(v); });
 }
 
+vp::DataLayout& ProcedureWindow::fileWholeAsReal(vp::DataLayout& file, vp::NumberField* field, const QString& comment) {
+  return file
+      .real(
+          comment, 0, [field] { return static_cast<double>(field->whole()); },
+          [field](double v) { field->setValue(std::round(v)); })
+      .writtenAs([field] { return QString::number(static_cast<qlonglong>(field->whole())); });
+}
+
 vp::TableLayout ProcedureWindow::fileTable(DataTable* table, std::vector<vp::TableColumn> columns) {
   vp::TableLayout t;
   t.setColumns(std::move(columns));
@@ -520,7 +547,15 @@ void ProcedureWindow::SaveInputBitBtn1Click() {
   if (!chosen) return;
 
   // Written to a temporary file first: a failed save leaves an existing file as it was.
-  const vp::DataWriteResult saved = vp::writeDataFile(*chosen, inputFile());
+  vp::DataWriteResult saved;
+  try {
+    saved = vp::writeDataFile(*chosen, inputFile());
+  } catch (const vp::CellConversionError& e) {
+    // A cell the file keeps in another form (a whole number) that cannot be converted:
+    // the conversion error box, nothing saved, the default folder where it was.
+    conversionFailed(e);
+    return;
+  }
   if (!saved.ok) {
     vs::showFailure(this, QStringLiteral("Cannot write file \"%1\". %2").arg(*chosen, saved.error));
     return;  // the default folder stays where it was

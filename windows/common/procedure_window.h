@@ -121,6 +121,9 @@ class ProcedureWindow : public QDialog {
   // ---- declaring the window (constructor) ----
   // An input field in the input area, its label before it. Its changes clear the results.
   vp::NumberField* addInput(const char* name, const QString& label, vp::NumberField::Kind kind, int decimals = 0);
+  // An input field that the window places itself (a grid of fields under column
+  // headings, added to `inputLayout()`). Its changes clear the results.
+  vp::NumberField* inputField(const char* name, vp::NumberField::Kind kind, int decimals = 0);
   // A result field (read only, shows 0 until a run); place it with addResultRow.
   vp::NumberField* resultField(const char* name, int decimals);
   // A row of the result area: a caption widget, then the widgets in order.
@@ -133,11 +136,12 @@ class ProcedureWindow : public QDialog {
   // A confidence group "90 %", "95 %", "99 %" with codes 1, 2, 3, default 95 %.
   vp::OptionGroup* addConfidenceOptions(const char* name = "RadioGroup2");
   // A whole-number size field (the number of samples, classes ...) with its range: on
-  // leaving it the tables that follow it get its rows, or their maximum and
-  // `rangeMessage` when it is out of range; a click into one of those tables while it is
-  // out of range shows `clickMessage`.
+  // leaving it the tables that follow it (data and result tables) get its rows, or their
+  // maximum and `rangeMessage` when it is out of range (the message only when
+  // `warnOnExit`; a size from a file out of range always shows it); a click into one of
+  // those data tables while it is out of range shows `clickMessage`.
   vp::NumberField* addSizeField(const char* name, const QString& label, int lo, int hi, const QString& rangeMessage,
-                                const QString& clickMessage);
+                                const QString& clickMessage, bool warnOnExit = true);
   // A data table in the input area (headers, maximum, size field, column kinds). A click
   // into it clears the results and, while its size field is out of range, shows that
   // field's `clickMessage`; typed and pasted changes clear the results; a typed value
@@ -165,6 +169,10 @@ class ProcedureWindow : public QDialog {
   // refused before this is asked; a blank one has not, and `typedInt` / `typedReal` of
   // it show the conversion error box and refuse it.
   virtual bool cellValid(DataTable* table, int col, int row, const QString& text) { return true; }
+  // A click into a data table's cell (the click itself is never prevented). By default
+  // it clears the results and, while the table's size field is out of range, shows that
+  // field's `clickMessage`; a window whose table click does something else says so here.
+  virtual void tableClicked(DataTable* table, int col, int row);
   // The input file after the title line, in file order (platform/data_file.h): one
   // description serves "Open Data File" and "Save Input Data". The `file...` helpers
   // below bind items to the window's controls; other items bind with their own getter
@@ -208,6 +216,9 @@ class ProcedureWindow : public QDialog {
   // An input field: a whole-number field as an integer, a decimal field as a real with
   // the field's decimals; read into the field as it is.
   vp::DataLayout& fileValue(vp::DataLayout& file, vp::NumberField* field, const QString& comment);
+  // A whole-number field written as its whole value and read as a real (a file may hold
+  // "12.0" or "12.5"), shown as the nearest whole number.
+  vp::DataLayout& fileWholeAsReal(vp::DataLayout& file, vp::NumberField* field, const QString& comment);
   // Rows 1..dataRows() of a data table (never beyond its maximum) with these columns;
   // add row comments or other settings before passing it to `file.table(...)`.
   vp::TableLayout fileTable(DataTable* table, std::vector<vp::TableColumn> columns);
@@ -240,15 +251,17 @@ class ProcedureWindow : public QDialog {
     vp::NumberField* field;
     int lo, hi;
     QString rangeMessage, clickMessage;
+    bool warnOnExit;
     std::vector<DataTable*> tables;
+    std::vector<ResultTable*> resultTables;
   };
   std::vector<Size> sizes_;
   Size* sizeOf(const vp::NumberField* field);
   const Size* sizeOf(const vp::NumberField* field) const;
   void sizeExit(vp::NumberField* field);
   // The size's tables get its rows (their maximum when it is out of range, with its
-  // range message); true when it is in range.
-  bool applySize(Size& size);
+  // range message when `warn`); true when it is in range.
+  bool applySize(Size& size, bool warn = true);
   vp::FileRequest fileRequest(const QString& caption, const QString& filter) const;
   QGridLayout* frame_ = nullptr;
   bool hasDataTable_ = false;

@@ -1,4 +1,9 @@
+#include "form_anscomb.h"
+#include "form_negfit.h"
 #include "form_petersen.h"
+#include "form_ratio.h"
+#include "form_resight.h"
+#include "form_zero.h"
 #include "window_registry.h"
 
 namespace vs {
@@ -7,6 +12,11 @@ namespace vs {
 // factory keeps its menu entries disabled.
 void registerPopulationWindows(WindowFactories& factories) {
   factories.add("TFormPetersen", [](QWidget* parent) { return new TFormPetersen(parent); });
+  factories.add("TFormResight", [](QWidget* parent) { return new TFormResight(parent); });
+  factories.add("TFormZero", [](QWidget* parent) { return new TFormZero(parent); });
+  factories.add("TFormRatio", [](QWidget* parent) { return new TFormRatio(parent); });
+  factories.add("TFormAnscomb", [](QWidget* parent) { return new TFormAnscomb(parent); });
+  factories.add("TFormNegFit", [](QWidget* parent) { return new TFormNegFit(parent); });
 }
 
 }  // namespace vs
