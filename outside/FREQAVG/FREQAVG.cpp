@@ -236,8 +236,10 @@ VERDALIS_ENGINE_ENTRY FREQAVG(const char* FILEZ, const std::int32_t* ITRANS, con
     Results res;
     res.n = sample.n;
     if (fault == Fault::None) {
-      std::stable_sort(sample.row.begin(), sample.row.end(),
-                       [&](std::int32_t a, std::int32_t b) { return sample.v[a] < sample.v[b]; });
+      // Ascending values; equal values keep the order of their rows.
+      std::sort(sample.row.begin(), sample.row.end(), [&](std::int32_t a, std::int32_t b) {
+        return sample.v[a] < sample.v[b] || (sample.v[a] == sample.v[b] && a < b);
+      });
       Sample sorted;
       sorted.n = sample.n;
       for (std::int32_t i : sample.row) {
