@@ -61,6 +61,8 @@ ScatterChart::ScatterChart(Design design, QWidget* parent)
   QChart* c = chart();
   c->legend()->hide();
   c->setTitle(QString());
+  c->setMargins(QMargins(4, 4, 4, 4));
+  c->setBackgroundRoundness(0);
 
   series_ = new QScatterSeries;
   series_->setColor(Qt::red);
@@ -89,6 +91,8 @@ ScatterChart::ScatterChart(Design design, QWidget* parent)
   }
   setRenderHint(QPainter::Antialiasing);
   setFocusPolicy(Qt::NoFocus);
+  // Room for the axes, their titles and a plot; Qt's own minimum leaves no plot.
+  setMinimumSize(minimumSizeHint());
   widen();
 }
 
@@ -181,8 +185,8 @@ QStringList ScatterChart::leftLabels() const {
   return labels;
 }
 
-QSize ScatterChart::sizeHint() const { return {380, 280}; }
+QSize ScatterChart::sizeHint() const { return {360, 240}; }
 
-QSize ScatterChart::minimumSizeHint() const { return {240, 180}; }
+QSize ScatterChart::minimumSizeHint() const { return {240, 200}; }
 
 }  // namespace vp
