@@ -41,9 +41,18 @@ double powerOf10(double v, bool above) {
   return p;
 }
 
-QCategoryAxis* valueAxis(const QString& title) {
-  auto* axis = new QCategoryAxis;
+// Axis titles in the window's font, a little smaller and not bold, so that a long title
+// beside a short axis stays whole.
+void setTitle(QAbstractAxis* axis, const QString& title, const QFont& font) {
+  QFont f = font;
+  f.setPointSizeF(font.pointSizeF() * 0.9);
+  axis->setTitleFont(f);
   axis->setTitleText(title);
+}
+
+QCategoryAxis* valueAxis(const QString& title, const QFont& font) {
+  auto* axis = new QCategoryAxis;
+  setTitle(axis, title, font);
   axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   return axis;
 }
@@ -73,19 +82,19 @@ ScatterChart::ScatterChart(Design design, QWidget* parent)
   series_->setPointLabelsVisible(false);
   c->addSeries(series_);
 
-  bottom_ = valueAxis(design_.bottomTitle);
+  bottom_ = valueAxis(design_.bottomTitle, font());
   c->addAxis(bottom_, Qt::AlignBottom);
   series_->attachAxis(bottom_);
   if (design_.logLeft) {
     logLeft_ = new QLogValueAxis;
-    logLeft_->setTitleText(design_.leftTitle);
+    setTitle(logLeft_, design_.leftTitle, font());
     logLeft_->setBase(10);
     logLeft_->setLabelFormat(QStringLiteral("%g"));
     logLeft_->setMinorTickCount(-1);  // a minor tick at each whole multiple
     c->addAxis(logLeft_, Qt::AlignLeft);
     series_->attachAxis(logLeft_);
   } else {
-    left_ = valueAxis(design_.leftTitle);
+    left_ = valueAxis(design_.leftTitle, font());
     c->addAxis(left_, Qt::AlignLeft);
     series_->attachAxis(left_);
   }
