@@ -142,11 +142,13 @@ void ScatterChart::setValueAxis(QCategoryAxis* axis, const Extent& extent, const
   double hi = extent.any ? std::max(0.0, extent.hi) : 1.0;
   if (!(hi > lo)) hi = lo + 1;
   double step = tickStep(hi - lo);
-  if (std::isfinite(step) && step > 0) {
-    lo = std::floor(lo / step + kSlack) * step;
-    hi = std::ceil(hi / step - kSlack) * step;
+  const double roundLo = std::floor(lo / step + kSlack) * step;
+  const double roundHi = std::ceil(hi / step - kSlack) * step;
+  if (std::isfinite(step) && step > 0 && std::isfinite(roundLo) && std::isfinite(roundHi)) {
+    lo = roundLo;
+    hi = roundHi;
   } else {
-    step = hi - lo;  // beyond the range of doubles: the two ends alone
+    step = hi - lo;  // at the end of the range of doubles: the two ends alone
   }
 
   for (const QString& label : axis->categoriesLabels()) axis->remove(label);

@@ -106,6 +106,12 @@ TEST(ScatterChart, PointThatCannotBeDrawnIsNotAdded) {
   EXPECT_FALSE(chart.add(1, inf));
   EXPECT_TRUE(chart.points().isEmpty());
   EXPECT_EQ(chart.bottomRange(), (Range{0, 1}));
+  // A value near the largest double keeps a finite axis.
+  ScatterChart huge(schnabelLike());
+  EXPECT_TRUE(huge.add(1, 1.7e308));
+  EXPECT_TRUE(std::isfinite(huge.leftRange().max));
+  EXPECT_GE(huge.leftRange().max, 1.7e308);
+  EXPECT_LE(huge.leftLabels().size(), 2);
   // A negative value widens the axis below 0 rather than being lost.
   EXPECT_TRUE(chart.add(-3, 0.5));
   EXPECT_LE(chart.bottomRange().min, -3);

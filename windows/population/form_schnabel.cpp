@@ -20,6 +20,9 @@ const QString kMarkedAboveUnmarked = QStringLiteral(
     "The number marked (U) cannot be greater than the (number caught (C) - number recaptured (R)).");
 const QString kNeverMarked = QStringLiteral(
     "You have entered a number for recaptures (R) that is greater than the number of individuals ever marked.");
+const QString kNoneMarked = QStringLiteral(
+    "No animals were marked and released before the last capture session: the population size cannot be "
+    "estimated.");
 const QString kCheckSession = QStringLiteral("  **** CHECK CAPTURE SESSION # ");
 
 QString limitsLabel(std::int32_t lcl, const char* estimate) {
@@ -163,6 +166,9 @@ vw::Check TFormSchnabel::validateInput(const vb::MRMULTI& call) {
     if (i > 1 && r > marked) return refuse(nullptr, inSession(kNeverMarked, i));
     marked += u;
   }
+  // With no marked animal at large in any session both estimates are 0 / 0: the engine
+  // would give a Schumacher estimate that is not a number and a Schnabel estimate of 0.
+  if (marked - u_[call.N - 1] == 0) return refuse(nullptr, kNoneMarked);
   return vw::Check::Valid;
 }
 

@@ -281,6 +281,11 @@ TEST_F(CatchWindow, RickerSlopeNotNegativeShowsItsMessageInPlaceOfTheRickerResul
   EXPECT_EQ(shown(), (Shown{true, false, false, false, false, true}));
   EXPECT_TRUE(w->LabelNoRicker->isVisible());
   EXPECT_EQ(w->RickerChart->points().size(), 4);
+  // An option change shows the limit pairs again, but no Ricker limits without their
+  // results.
+  smallSample(true);
+  EXPECT_EQ(shown(), (Shown{true, false, false, false, false, true}));
+  EXPECT_EQ(w->C3Num->text(), QStringLiteral("0.1468953"));
   // Any change of the inputs takes the message away with the results.
   QTest::keyClick(w->XNNum, Qt::Key_End);
   QTest::keyClick(w->XNNum, Qt::Key_0);

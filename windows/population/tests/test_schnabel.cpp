@@ -52,6 +52,9 @@ const QString kUAbove = QStringLiteral(
     "The number marked (U) cannot be greater than the (number caught (C) - number recaptured (R)).");
 const QString kNeverMarked = QStringLiteral(
     "You have entered a number for recaptures (R) that is greater than the number of individuals ever marked.");
+const QString kNoneMarked = QStringLiteral(
+    "No animals were marked and released before the last capture session: the population size cannot be "
+    "estimated.");
 QString session(const QString& message, int i) {
   return message + QStringLiteral("  **** CHECK CAPTURE SESSION # ") + QString::number(i) + QStringLiteral(".");
 }
@@ -290,6 +293,10 @@ const RefusedCase kRefused[] = {
     // The sessions in order: the first fault only.
     {"first_fault_only", "4", "10\t0\t10\r\n10\t3\t7\r\n20\t18\t2\r\n0\t0\t0\r\n",
      errors({session(kNeverMarked, 3)}), ""},
+    // Our own check, after the others: no animal marked before the last session leaves
+    // nothing to estimate from (0 / 0).
+    {"none_marked", "3", "10\t0\t0\r\n12\t0\t0\r\n9\t0\t9\r\n", errors({kNoneMarked}), ""},
+    {"none_marked_after_other_faults", "3", "10\t0\t0\r\n12\t0\t0\r\n0\t0\t0\r\n", errors({kCaptures}), ""},
     // Not whole numbers: the conversion box before any check.
     {"decimal_cell", "3", "10\t0\t10\r\n10\t2.5\t7\r\n", {{vp::MessageKind::Error, "'2.5' is not a valid integer value."}},
      ""},
