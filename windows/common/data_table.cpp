@@ -45,9 +45,9 @@ void DataTable::fillZeros() {
   endUpdate();
 }
 
-void DataTable::zeroBlankCells() {
+void DataTable::zeroBlankCells(int rows) {
   beginUpdate();
-  for (int r = 1; r <= dataRows(); ++r)
+  for (int r = 1; r <= std::min(rows, maxRows_); ++r)
     for (int c = 1; c < colCount(); ++c)
       if (cells(c, r).trimmed().isEmpty()) setCells(c, r, QStringLiteral("0"));
   endUpdate();

@@ -47,7 +47,9 @@ class DataTable : public vp::StringGrid {
   // "0" into every data cell of rows 1..maxRows (also those not shown now).
   void fillZeros();
   // Blank cells of the rows shown get "0".
-  void zeroBlankCells();
+  void zeroBlankCells() { zeroBlankCells(dataRows()); }
+  // Blank cells of rows 1..rows (held to the maximum), shown or not, get "0".
+  void zeroBlankCells(int rows);
 
  private:
   int maxRows_;

@@ -83,10 +83,13 @@ ProcedureWindow::~ProcedureWindow() = default;
 //   2  the buttons
 //   3  the "Program Output" band
 //   4  the result rows and result tables
-//   5  a bottom margin
+//   5  the charts, side by side
+//   6  a bottom margin
 // Labels, fields, option groups, buttons and result rows keep their natural sizes.
-// Extra room goes to the tables where a window has them (the rows that hold them, and
-// the input column), otherwise to the margins right and below (`spaceToTables`).
+// Extra room goes to the tables and charts where a window has them (the rows that hold
+// them, and the input column), otherwise to the margins right and below
+// (`spaceToTables`). The charts have a row of their own, so that they share the room
+// with the tables whatever the number of result rows above them.
 void ProcedureWindow::buildFrame() {
   auto* grid = frame_ = new QGridLayout(this);
 
@@ -148,12 +151,13 @@ void ProcedureWindow::buildFrame() {
 void ProcedureWindow::spaceToTables() {
   const bool dataTables = hasDataTable_;
   const bool resultTables = !resultTables_.empty();
-  const bool tables = dataTables || resultTables;
+  const bool tables = dataTables || resultTables || chartRow_;
   frame_->setColumnStretch(0, tables ? 1 : 0);
   frame_->setColumnStretch(2, tables ? 0 : 1);
   frame_->setRowStretch(1, dataTables ? 1 : 0);
   frame_->setRowStretch(4, resultTables ? 1 : 0);
-  frame_->setRowStretch(5, tables ? 0 : 1);
+  frame_->setRowStretch(5, chartRow_ ? 1 : 0);
+  frame_->setRowStretch(6, tables ? 0 : 1);
   // A row that holds a table fills its height; one that does not stays at the top.
   frame_->itemAtPosition(1, 0)->setAlignment(dataTables ? Qt::Alignment() : Qt::AlignTop);
   frame_->itemAtPosition(4, 0)->setAlignment(resultTables ? Qt::Alignment() : Qt::AlignTop);
@@ -301,6 +305,21 @@ ResultTable* ProcedureWindow::addResultTable(const char* name, ResultTableDesign
   resultTables_.push_back(table);
   spaceToTables();
   return table;
+}
+
+vp::ScatterChart* ProcedureWindow::addChart(const char* name, vp::ScatterChart::Design design, QLabel* caption) {
+  auto* chart = new vp::ScatterChart(std::move(design), this);
+  chart->setObjectName(QString::fromLatin1(name));
+  if (!chartRow_) {
+    chartRow_ = new QHBoxLayout;
+    frame_->addLayout(chartRow_, 5, 0, 1, 2);
+  }
+  auto* column = new QVBoxLayout;
+  if (caption) column->addWidget(caption);
+  column->addWidget(chart, 1);
+  chartRow_->addLayout(column, 1);
+  spaceToTables();
+  return chart;
 }
 
 bool ProcedureWindow::cellAccepted(DataTable* table, int col, int row, const QString& text) {

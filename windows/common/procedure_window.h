@@ -41,6 +41,7 @@
 #include "fields.h"
 #include "option_group.h"
 #include "result_panel.h"
+#include "scatter_chart.h"
 
 class QFormLayout;
 class QGridLayout;
@@ -149,6 +150,11 @@ class ProcedureWindow : public QDialog {
   DataTable* addTable(const char* name, TableDesign design);
   // A result table in the result area: written with formatted values, never typed into.
   ResultTable* addResultTable(const char* name, ResultTableDesign design);
+  // A chart of results under the result area, under its caption when one is given;
+  // charts declared one after another stand side by side, and they share the window's
+  // extra room with the tables. The window fills it in `showResults` and empties it in
+  // `resultsCleared` (or where its options say).
+  vp::ScatterChart* addChart(const char* name, vp::ScatterChart::Design design, QLabel* caption = nullptr);
   // The size field's value when it lies in its range.
   std::optional<std::int32_t> sizeInRange(vp::NumberField* size) const;
   QFormLayout* inputLayout() const { return inputLayout_; }
@@ -269,6 +275,7 @@ class ProcedureWindow : public QDialog {
   QVBoxLayout* optionLayout_ = nullptr;
   QVBoxLayout* resultArea_ = nullptr;
   QHBoxLayout* buttonRow_ = nullptr;
+  QHBoxLayout* chartRow_ = nullptr;
   QString openFolder_;
   QString saveFolder_;
 

@@ -1,8 +1,10 @@
 #include "form_anscomb.h"
+#include "form_catch.h"
 #include "form_negfit.h"
 #include "form_petersen.h"
 #include "form_ratio.h"
 #include "form_resight.h"
+#include "form_schnabel.h"
 #include "form_zero.h"
 #include "window_registry.h"
 
@@ -17,6 +19,8 @@ void registerPopulationWindows(WindowFactories& factories) {
   factories.add("TFormRatio", [](QWidget* parent) { return new TFormRatio(parent); });
   factories.add("TFormAnscomb", [](QWidget* parent) { return new TFormAnscomb(parent); });
   factories.add("TFormNegFit", [](QWidget* parent) { return new TFormNegFit(parent); });
+  factories.add("TFormSchnabel", [](QWidget* parent) { return new TFormSchnabel(parent); });
+  factories.add("TFormCatch", [](QWidget* parent) { return new TFormCatch(parent); });
 }
 
 }  // namespace vs
