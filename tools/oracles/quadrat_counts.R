@@ -1,0 +1,77 @@
+# Reference values for the tests of the Caughley, Poisson, quadrat size and negative
+# binomial windows and of their engine bindings. Run once by hand (Rscript
+# tools/oracles/quadrat_counts.R); the tests hold the numbers it prints.
+library(MASS)
+options(digits = 10)
+
+cat("== Caughley: Chao's estimators\n")
+chao <- function(f, z) {
+  t <- length(f); S <- sum(f); f1 <- f[1]; f2 <- f[2]; f3 <- f[3]
+  N1 <- f1^2 / (2 * f2) + S
+  A <- t * f1; B <- 2 * f2; C <- t * f2; D <- 3 * f3; E <- 3 * f1 * f3; F <- 2 * f2^2
+  dd <- (1 - B / A) / (1 - D / C)
+  N2 <- if (A < B || C < D || E < F) N1 else (f1^2 / B) * dd + S
+  a <- f1 / f2
+  v1 <- f2 * (a^4 / 4 + a^3 + a^2 / 2)
+  v2 <- f2 * (a^4 * dd^2 / 4 + a^3 * dd^2 + a^2 * dd / 2)
+  k1 <- exp(z * sqrt(log(1 + v1 / (N1 - S)^2)))
+  k2 <- exp(z * sqrt(log(1 + v2 / (N2 - S)^2)))
+  c(S = S, chao = N1, lower = S + (N1 - S) / k1, upper = S + (N1 - S) * k1,
+    chao2 = N2, lower2 = S + (N2 - S) / k2, upper2 = S + (N2 - S) * k2)
+}
+geometric <- function(f) {
+  i <- seq_along(f); S <- sum(f); SI <- sum(i * f)
+  tot2 <- (SI - 1) * S / (SI - S); q <- (SI - S) / (SI - 1)
+  c(TOT2 = tot2, Q = q, EG = (1 - q) * tot2 * q^i)
+}
+mice <- c(38, 22, 14, 9, 5, 3, 2, 1)
+print(chao(mice, 1.96))
+print(geometric(mice))
+print(chao(c(30, 12, 5, 2), 2.576))
+print(geometric(c(30, 12, 5, 2)))
+
+cat("== Poisson: five classes\n")
+poisson <- function(f) {
+  x <- seq_along(f) - 1; n <- sum(f); m <- sum(x * f) / n
+  v <- (sum(x^2 * f) - sum(x * f)^2 / n) / (n - 1)
+  e <- n * dpois(x, m); e <- c(e, n - sum(e))
+  list(n = n, mean = m, var = v, ratio = v / m, chi = (n - 1) * v / m, p = pchisq((n - 1) * v / m, n - 1, lower.tail = FALSE),
+       expected = e)
+}
+print(poisson(c(12, 20, 11, 5, 2)))
+print(poisson(c(14, 27, 25, 18, 9, 5, 2)))
+
+cat("== Quadrat size\n")
+wiegert <- function(v, cost) {
+  sv <- v / min(v); sc <- cost / min(cost); p <- sv * sc
+  list(svar = sv, scost = sc, product = p, best = max(which(abs(p - min(p)) < 1e-4)), A = min(p))
+}
+print(wiegert(c(4, 2, 8), c(1, 3, 1)))
+print(wiegert(c(2, 1.5, 3)^2, c(1, 2, 0.5)))
+print(wiegert(c(3.8, 2.9, 2.2, 5.1, 4.4)^2, c(1.0, 1.6, 2.5, 1.2, 2.0)))
+hendricks <- function(area, sd, c1, c2) {
+  fit <- lm(log(sd^2) ~ log(area)); b <- -coef(fit)[2]
+  c(intercept = unname(coef(fit)[1]), slope = unname(coef(fit)[2]), r = cor(log(area), log(sd^2)),
+    optimum = unname((b / (1 - b)) * (c1 / c2)))
+}
+print(hendricks(c(1, 2, 4, 8, 16), c(4.2, 3.3, 2.6, 2.1, 1.7), 10, 2))
+print(hendricks(c(0.25, 0.5, 1, 2, 4, 8), c(12.4, 9.8, 7.5, 6.1, 4.7, 3.9), 5, 1.5))
+print(hendricks(c(1, 2, 4), c(4, 2, 1), 10, 2))
+
+cat("== Negative binomial\n")
+negbin <- function(f) {
+  x <- seq_along(f) - 1; n <- sum(f); sx <- sum(x * f); sx2 <- sum(x^2 * f)
+  m <- sx / n; v <- (sx2 - sx^2 / n) / (n - 1)
+  k <- theta.ml(rep(x, f), m, limit = 100)
+  list(n = n, mean = m, var = v, ratio = v / m, chi = v * (n - 1) / m, moris = (sx2 - sx) * n / (sx^2 - sx),
+       k = k[1])
+}
+leaves <- c(20, 13, 9, 6, 4, 3, 2, 1)
+r <- negbin(leaves); print(r)
+cat("expected with k as the window shows it (5 decimals), classes 0..8 and the tail\n")
+k <- round(r$k, 5)
+e <- 58 * dnbinom(0:8, size = k, mu = 99 / 58); print(c(e, 58 - sum(e)))
+aphids <- c(41, 19, 12, 8, 6, 4, 3, 2, 2, 1, 2)
+print(negbin(aphids))
+cat("raw counts 3 1 0 0 4\n")
+y <- c(3, 1, 0, 0, 4); print(c(mean = mean(y), var = var(y), moris = (sum(y^2) - sum(y)) * 5 / (sum(y)^2 - sum(y))))
