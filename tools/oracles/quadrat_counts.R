@@ -68,8 +68,10 @@ negbin <- function(f) {
 }
 leaves <- c(20, 13, 9, 6, 4, 3, 2, 1)
 r <- negbin(leaves); print(r)
-cat("expected with k as the window shows it (5 decimals), classes 0..8 and the tail\n")
-k <- round(r$k, 5)
+# The window shows k = 1.40586: the engine's root of the same likelihood equation, found
+# to its own tolerance (theta.ml: 1.405831). The expected frequencies use the k shown.
+cat("expected with k = 1.40586, classes 0..8 and the tail\n")
+k <- 1.40586
 e <- 58 * dnbinom(0:8, size = k, mu = 99 / 58); print(c(e, 58 - sum(e)))
 aphids <- c(41, 19, 12, 8, 6, 4, 3, 2, 2, 1, 2)
 print(negbin(aphids))

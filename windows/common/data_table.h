@@ -2,10 +2,11 @@
 // The tables of a procedure window, on the platform's string grid.
 //
 // A data table: row 0 holds the column headers, column 0 the row numbers 1 to the
-// maximum, data in rows 1..N and columns 1..C, addressed (col, row) like every grid
-// (`cells(1, 3)` is the first value of row 3). Its row count is N + 1, N following the
-// window's size field. A result table: headers in row 0, written by the window with
-// formatted numbers and never typed into or read back.
+// maximum (or labels from another first number), data in rows 1..N and columns 1..C,
+// addressed (col, row) like every grid (`cells(1, 3)` is the first value of row 3). Its
+// row count is N + 1, N following the window's size field. A result table: headers in
+// row 0, written by the window with formatted numbers and never typed into or read back;
+// it may follow a size field too.
 #include <QStringList>
 
 #include <vector>
@@ -29,6 +30,10 @@ struct TableDesign {
   vp::NumberField* size = nullptr;  // the size field whose value N gives rows 1..N; none: always the maximum
   std::vector<Column> columns;      // kinds of columns 1..C (missing ones: Real)
   bool column0AtTop = false;        // column 0 at the top of its cells instead of the bottom
+  int firstRowLabel = 1;            // column 0 of rows 1.. holds firstRowLabel, firstRowLabel + 1, ...
+  bool fixedColumn = true;          // false: column 0 is an ordinary column, selected and typed into
+                                    // like the others (a value typed there must be a real number)
+  bool blockSelection = false;      // starts in block selection (platform/block_selection.h)
 };
 
 class DataTable : public vp::StringGrid {
@@ -43,8 +48,10 @@ class DataTable : public vp::StringGrid {
   Column kind(int col) const;
   // "0" into every data cell of rows 1..maxRows (also those not shown now).
   void fillZeros();
-  // Blank cells of the rows shown get "0".
-  void zeroBlankCells();
+  // Blank cells of the data columns get "0": in the rows shown, or in every row up to the
+  // maximum (also those not shown now).
+  enum class Rows { Shown, All };
+  void zeroBlankCells(Rows rows = Rows::Shown);
 
  private:
   int maxRows_;
@@ -63,6 +70,12 @@ struct ResultTableDesign {
   std::vector<Col> columns; // the form of columns 0..; missing ones: General
   bool zeroOnClear = false; // clearing the results writes "0" into rows 1..rows
   bool column0AtTop = false;
+  bool fixedColumn = true;  // false: no header column, column 0 is a result column like the others
+  bool numberRows = false;  // column 0 holds the row numbers 1..rows
+  // A size field the table follows, as data tables do: N + sizeExtraRows rows (at most
+  // `rows`) while N lies in the field's range, `rows` otherwise.
+  vp::NumberField* size = nullptr;
+  int sizeExtraRows = 0;
 };
 
 class ResultTable : public vp::StringGrid {
@@ -71,6 +84,12 @@ class ResultTable : public vp::StringGrid {
   explicit ResultTable(ResultTableDesign design, QWidget* parent = nullptr);
   // `v` in the column's form.
   void setValue(int col, int row, double v);
+  int maxRows() const { return design_.rows; }
+  int dataRows() const { return rowCount() - 1; }
+  // Rows 1..n shown (n is kept within 0..maxRows); the texts of the others are kept.
+  void setDataRows(int n);
+  vp::NumberField* sizeField() const { return design_.size; }
+  int sizeExtraRows() const { return design_.sizeExtraRows; }
   // "0" into the data cells of rows 1..rows where the table is declared so.
   void clear();
 

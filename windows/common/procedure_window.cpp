@@ -1,6 +1,7 @@
 #include "procedure_window.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -183,12 +184,12 @@ vp::NumberField* ProcedureWindow::resultField(const char* name, int decimals) {
   return field;
 }
 
-void ProcedureWindow::addResultRow(QWidget* caption, const std::vector<QWidget*>& widgets) {
+void ProcedureWindow::addResultRow(QWidget* caption, const std::vector<QWidget*>& widgets, QBoxLayout* into) {
   auto* row = new QHBoxLayout;
   if (caption) row->addWidget(caption);
   for (QWidget* w : widgets) row->addWidget(w);
   row->addStretch(1);
-  resultArea_->addLayout(row);
+  (into ? into : resultArea_)->addLayout(row);
 }
 
 QLabel* ProcedureWindow::label(const char* name, const QString& text, bool navy) {
@@ -223,7 +224,7 @@ vp::OptionGroup* ProcedureWindow::addConfidenceOptions(const char* name) {
 vp::NumberField* ProcedureWindow::addSizeField(const char* name, const QString& caption, int lo, int hi,
                                                const QString& rangeMessage, const QString& clickMessage) {
   auto* field = addInput(name, caption, vp::NumberField::Whole);
-  sizes_.push_back({field, lo, hi, rangeMessage, clickMessage, {}});
+  sizes_.push_back({field, lo, hi, rangeMessage, clickMessage, {}, {}});
   connect(field, &vp::TextField::exited, this, [this, field] { sizeExit(field); });
   return field;
 }
@@ -248,6 +249,9 @@ std::optional<std::int32_t> ProcedureWindow::sizeInRange(vp::NumberField* field)
 bool ProcedureWindow::applySize(Size& s) {
   const auto n = sizeInRange(s.field);
   for (DataTable* t : s.tables) t->setDataRows(n ? *n : s.hi);
+  for (ResultTable* t : s.results)
+    t->setDataRows(n ? static_cast<int>(std::min<std::int64_t>(std::int64_t{*n} + t->sizeExtraRows(), t->maxRows()))
+                     : t->maxRows());
   if (!n) vp::showError(this, s.rangeMessage);
   return n.has_value();
 }
@@ -275,11 +279,12 @@ DataTable* ProcedureWindow::addTable(const char* name, TableDesign design) {
   return table;
 }
 
-ResultTable* ProcedureWindow::addResultTable(const char* name, ResultTableDesign design) {
+ResultTable* ProcedureWindow::addResultTable(const char* name, ResultTableDesign design, QBoxLayout* into) {
   auto* table = new ResultTable(std::move(design), this);
   table->setObjectName(QString::fromLatin1(name));
-  resultArea_->addWidget(table);
+  (into ? into : resultArea_)->addWidget(table);
   resultTables_.push_back(table);
+  if (Size* s = table->sizeField() ? sizeOf(table->sizeField()) : nullptr) s->results.push_back(table);
   spaceToTables();
   return table;
 }
@@ -317,6 +322,12 @@ QString ProcedureWindow::reportName() const {
 
 QString ProcedureWindow::studyTitle() const {
   return (FMTEdit->text() + QString(kStudyTitleLength, QLatin1Char(' '))).left(kStudyTitleLength);
+}
+
+QString ProcedureWindow::confidenceLimitsLabel(std::int32_t code, const QString& more) {
+  static const char* const levels[] = {"90", "95", "99"};
+  return QString::fromLatin1(levels[code >= 1 && code <= 3 ? code - 1 : 1]) + QStringLiteral("% Confidence Limits") +
+         more;
 }
 
 QString ProcedureWindow::engineErrorText(const QString& libraryFile) {
@@ -428,10 +439,10 @@ vp::DataLayout& ProcedureWindow::fileSize(vp::DataLayout& file, vp::NumberField*
 }
 
 vp::DataLayout& ProcedureWindow::fileCode(vp::DataLayout& file, vp::OptionGroup* group, const QString& comment,
-                                          const QString& message) {
+                                          const QString& message, std::function<void(std::int32_t)> loaded) {
   return file.code(
       comment, [group] { return qint64{group->code()}; },
-      [this, group, message](qint64 code) {
+      [this, group, message, loaded = std::move(loaded)](qint64 code) {
         // A code beyond 32 bits has no item either.
         const vp::Int32Value c = vp::narrowToInt32(code);
         if (!c.inRange) {
@@ -439,6 +450,7 @@ vp::DataLayout& ProcedureWindow::fileCode(vp::DataLayout& file, vp::OptionGroup*
           throw LoadRefused{};
         }
         loadCode(group, c.value, message);
+        if (loaded) loaded(c.value);
       });
 }
 
@@ -520,7 +532,15 @@ void ProcedureWindow::SaveInputBitBtn1Click() {
   if (!chosen) return;
 
   // Written to a temporary file first: a failed save leaves an existing file as it was.
-  const vp::DataWriteResult saved = vp::writeDataFile(*chosen, inputFile());
+  // A cell the layout must convert (a count it needs as a whole number, say) and cannot
+  // ends the save with the conversion error box, as a run would.
+  vp::DataWriteResult saved;
+  try {
+    saved = vp::writeDataFile(*chosen, inputFile());
+  } catch (const vp::CellConversionError& e) {
+    conversionFailed(e);
+    return;  // nothing written, the default folder stays where it was
+  }
   if (!saved.ok) {
     vs::showFailure(this, QStringLiteral("Cannot write file \"%1\". %2").arg(*chosen, saved.error));
     return;  // the default folder stays where it was
