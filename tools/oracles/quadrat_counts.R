@@ -24,7 +24,17 @@ geometric <- function(f) {
   tot2 <- (SI - 1) * S / (SI - S); q <- (SI - S) / (SI - 1)
   c(TOT2 = tot2, Q = q, EG = (1 - q) * tot2 * q^i)
 }
+fits <- function(f) {
+  i <- seq_along(f); S <- sum(f); SI <- sum(i * f); SI2 <- sum(i^2 * f); f1 <- f[1]
+  m <- SI / S; v <- (SI2 - SI^2 / S) / (S - 1)
+  av2 <- m - v * f1 / (m * (S - f1)); w <- (m / v) * (1 - f1 / S); k <- (m * w - f1 / S) / (1 - w)
+  # The mean of the complete Poisson solves t / (1 - exp(-t)) = m (the engine steps down by
+  # 0.001 to the first t that reaches it).
+  t <- uniroot(function(t) t / (1 - exp(-t)) - m, c(1e-6, m))$root
+  c(TOT = SI / av2, AV2 = av2, K = k, TMEAN = t, TOT3 = SI / t)
+}
 mice <- c(38, 22, 14, 9, 5, 3, 2, 1)
+print(fits(mice))
 print(chao(mice, 1.96))
 print(geometric(mice))
 print(chao(c(30, 12, 5, 2), 2.576))
@@ -77,3 +87,8 @@ aphids <- c(41, 19, 12, 8, 6, 4, 3, 2, 2, 1, 2)
 print(negbin(aphids))
 cat("raw counts 3 1 0 0 4\n")
 y <- c(3, 1, 0, 0, 4); print(c(mean = mean(y), var = var(y), moris = (sum(y^2) - sum(y)) * 5 / (sum(y)^2 - sum(y))))
+cat("snails, 30 quadrats (NegBinRaw.in)\n")
+snails <- c(0, 2, 1, 0, 5, 3, 0, 0, 1, 7, 2, 0, 4, 1, 0, 0, 9, 2, 1, 0, 3, 0, 6, 1, 0, 2, 0, 0, 1, 4)
+s <- negbin(tabulate(snails + 1)); print(s)
+# Normal limits of the mean with the two-sided 95 % t of 29 d.f. as the t table holds it.
+cat("limits", s$mean - 2.045 * sqrt(s$var / 30), s$mean + 2.045 * sqrt(s$var / 30), "\n")

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "dialogs.h"
@@ -145,7 +146,7 @@ void ProcedureWindow::buildFrame() {
 
 void ProcedureWindow::spaceToTables() {
   const bool dataTables = hasDataTable_;
-  const bool resultTables = !resultTables_.empty();
+  const bool resultTables = !resultTables_.empty() || resultPages_;
   const bool tables = dataTables || resultTables;
   frame_->setColumnStretch(0, tables ? 1 : 0);
   frame_->setColumnStretch(2, tables ? 0 : 1);
@@ -277,6 +278,20 @@ DataTable* ProcedureWindow::addTable(const char* name, TableDesign design) {
   table->onCellValidate(
       [this, table](int col, int row, const QString& text) { return cellAccepted(table, col, row, text); });
   return table;
+}
+
+QVBoxLayout* ProcedureWindow::addResultPage(const char* name, const QString& title) {
+  if (!resultPages_) {
+    resultPages_ = new QTabWidget(this);
+    resultPages_->setObjectName(QStringLiteral("ResultPages"));
+    resultArea_->addWidget(resultPages_, 1);
+  }
+  auto* page = new QWidget;
+  page->setObjectName(QString::fromLatin1(name));
+  auto* column = new QVBoxLayout(page);
+  resultPages_->addTab(page, title);
+  spaceToTables();
+  return column;
 }
 
 ResultTable* ProcedureWindow::addResultTable(const char* name, ResultTableDesign design, QBoxLayout* into) {

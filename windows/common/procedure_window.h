@@ -48,6 +48,7 @@ class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QTabWidget;
 class QVBoxLayout;
 
 namespace vp {
@@ -106,6 +107,8 @@ class ProcedureWindow : public QDialog {
   void clearResults();
 
   const Identity& identity() const { return identity_; }
+  // The tab set of the result pages (addResultPage), or nullptr when there is none.
+  QTabWidget* resultPages() const { return resultPages_; }
   QString helpTopic() const;
   QString reportName() const;
   // The study title of a run: the text of FMTEdit padded with blanks or cut to 72.
@@ -154,6 +157,11 @@ class ProcedureWindow : public QDialog {
   // formatted values, never typed into. With a size field in its design it follows the
   // field as the data tables do.
   ResultTable* addResultTable(const char* name, ResultTableDesign design, QBoxLayout* into = nullptr);
+  // Results on pages: a window with more results than one screen holds puts groups of
+  // them on pages of one tab set (`ResultPages`) in the result area. Returns the page's
+  // column, to pass to addResultRow / addResultTable; a page of rows only ends with
+  // `addStretch()` so its rows stay at the top.
+  QVBoxLayout* addResultPage(const char* name, const QString& title);
   // The size field's value when it lies in its range.
   std::optional<std::int32_t> sizeInRange(vp::NumberField* size) const;
   QFormLayout* inputLayout() const { return inputLayout_; }
@@ -266,6 +274,7 @@ class ProcedureWindow : public QDialog {
   QFormLayout* inputLayout_ = nullptr;
   QVBoxLayout* optionLayout_ = nullptr;
   QVBoxLayout* resultArea_ = nullptr;
+  QTabWidget* resultPages_ = nullptr;
   QHBoxLayout* buttonRow_ = nullptr;
   QString openFolder_;
   QString saveFolder_;
