@@ -49,7 +49,21 @@ poisson <- function(f) {
        expected = e)
 }
 print(poisson(c(12, 20, 11, 5, 2)))
+# Goodness of fit of the five classes and the tail: unpooled, then with the last cells
+# combined until the expected frequency reaches 3 (the last three here), and Williams' G.
+fitTests <- function(f) {
+  p <- poisson(f); o <- c(f, 0); e <- p$expected
+  chi2 <- sum((o - e)^2 / e)
+  k <- length(e); while (e[k] < 3) { e[k - 1] <- e[k - 1] + e[k]; o[k - 1] <- o[k - 1] + o[k]; k <- k - 1 }
+  o <- o[1:k]; e <- e[1:k]
+  chi4 <- sum((o - e)^2 / e); g <- 2 * sum(ifelse(o > 0, o * log(o / e), 0)); q <- 1 + (k + 1) / (6 * p$n)
+  c(chi2 = chi2, df = length(f) - 1, pooled = k, chi4 = chi4, df4 = k - 2, gwill = g / q,
+    p2 = pchisq(chi2, length(f) - 1, lower.tail = FALSE), p4 = pchisq(chi4, k - 2, lower.tail = FALSE),
+    pg = pchisq(g / q, k - 2, lower.tail = FALSE))
+}
+print(fitTests(c(12, 20, 11, 5, 2)))
 print(poisson(c(14, 27, 25, 18, 9, 5, 2)))
+print(fitTests(c(14, 27, 25, 18, 9, 5, 2)))
 
 cat("== Quadrat size\n")
 wiegert <- function(v, cost) {
