@@ -106,3 +106,9 @@ snails <- c(0, 2, 1, 0, 5, 3, 0, 0, 1, 7, 2, 0, 4, 1, 0, 0, 9, 2, 1, 0, 3, 0, 6,
 s <- negbin(tabulate(snails + 1)); print(s)
 # Normal limits of the mean with the two-sided 95 % t of 29 d.f. as the t table holds it.
 cat("limits", s$mean - 2.045 * sqrt(s$var / 30), s$mean + 2.045 * sqrt(s$var / 30), "\n")
+cat("aphids (NegBin.in): expected with k = 0.70337 as the window shows it\n")
+print(100 * dnbinom(0:3, size = 0.70337, mu = 1.88))
+# Normal limits of the mean with the t table's 1.984 (100 d.f. row, used for 99).
+cat("limits", 1.88 - 1.984 * sqrt(6.025858586 / 100), 1.88 + 1.984 * sqrt(6.025858586 / 100), "\n")
+cat("leaves: variance-mean chi-square probability", pchisq(113.6666667, 57, lower.tail = FALSE),
+    "; normal limits with t = 2.000 (60 d.f. row)", 99 / 58 - 2 * sqrt(3.403811252 / 58), 99 / 58 + 2 * sqrt(3.403811252 / 58), "\n")
