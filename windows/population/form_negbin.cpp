@@ -277,11 +277,11 @@ void TFormNegBin::showResults(const vb::KCLUMP& call) {
   }
   AdvStringGrid3->endUpdate();
 
-  static const char* const methods[] = {
-      "(using a normal approximation for large samples)", "(using a hyperbolic sine approximation)",
-      "(using log (X+k/2) transformation)",
-      "(using log (X+1) transformation, transformed back to original scale)"};
-  if (call.ITYPE >= 1 && call.ITYPE <= 4) LabelITYPE->setText(QString::fromLatin1(methods[call.ITYPE - 1]));
+  // The method of the limits; any other code leaves the text as it was.
+  const QString methods[] = {kNormal, QStringLiteral("(using a hyperbolic sine approximation)"),
+                             QStringLiteral("(using log (X+k/2) transformation)"),
+                             QStringLiteral("(using log (X+1) transformation, transformed back to original scale)")};
+  if (call.ITYPE >= 1 && call.ITYPE <= 4) LabelITYPE->setText(methods[call.ITYPE - 1]);
 }
 
 // After the title: the data-input code, the confidence code, then one row a line up to

@@ -184,17 +184,24 @@ struct GateCase {
   QStringList frequencies;
   const char* an;
   Shown shown;
+  const char* limits;  // the method of the limits named under them
 };
+
+const char* const kNormalLimits = "(using a normal approximation for large samples)";
+const char* const kSineLimits = "(using a hyperbolic sine approximation)";
 
 const GateCase kGates[] = {
     // 58 quadrats, 3 d.f.: the test shows.
-    {"fit", kLeaves, "58", {true, false, true, false}},
+    {"fit", kLeaves, "58", {true, false, true, false}, kNormalLimits},
     // 19 quadrats, even with 2 d.f.: too small.
-    {"nineteen_quadrats", {"3", "4", "4", "3", "3", "2"}, "19", {true, false, false, true}},
+    {"nineteen_quadrats", {"3", "4", "4", "3", "3", "2"}, "19", {true, false, false, true}, kSineLimits},
     // 20 quadrats but 1 d.f.: too small.
-    {"one_degree_of_freedom", {"5", "5", "4", "3", "2", "1"}, "20", {true, false, false, true}},
-    // Variance below the mean: no k.
-    {"no_k", {"5", "6", "5", "4"}, "20", {false, true, false, false}},
+    {"one_degree_of_freedom", {"5", "5", "4", "3", "2", "1"}, "20", {true, false, false, true}, kSineLimits},
+    // A mean below 15 with a small k: the limits from log(x + k/2).
+    {"log_limits", {"11", "3", "3", "2", "1"}, "20", {true, false, false, true}, "(using log (X+k/2) transformation)"},
+    // Variance below the mean: no k, the limits from log(x + 1).
+    {"no_k", {"5", "6", "5", "4"}, "20", {false, true, false, false},
+     "(using log (X+1) transformation, transformed back to original scale)"},
 };
 
 class NegBinGates : public NegBinWindow, public ::testing::WithParamInterface<GateCase> {};
@@ -206,6 +213,7 @@ TEST_P(NegBinGates, KAndItsFitShowWhenTheyCanBeWorkedOut) {
   EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->ANNum->text(), c.an);
   EXPECT_EQ(shown(), c.shown);
+  EXPECT_EQ(w->LabelITYPE->text(), QString::fromLatin1(c.limits));
   // A click into the table clears the results and shows k and the fit group again.
   clickCell(w->AdvStringGrid2, 1, 1);
   EXPECT_EQ(shown(), (Shown{true, false, true, false}));
@@ -223,6 +231,7 @@ TEST_F(NegBinWindow, ZeroVarianceShowsThatKIsNotCalculated) {
   EXPECT_EQ(w->XBARNum->text(), "2.0000");
   EXPECT_EQ(w->VARNum->text(), "0.00000");
   EXPECT_TRUE(report().contains(QStringLiteral("VARIANCE is zero !")));
+  EXPECT_EQ(w->LabelITYPE->text(), QString::fromLatin1(kNormalLimits));  // no method: the text stays
   // Changing the data input clears and shows k again.
   frequency();
   EXPECT_EQ(shown(), (Shown{true, false, true, false}));
