@@ -216,6 +216,15 @@ TEST_F(CaughleyWindow, SmallestAndLargestNumberOfClassesRun) {
   EXPECT_EQ(w->AdvStringGrid2->dataRows(), 100);
 }
 
+TEST_F(CaughleyWindow, EveryAnimalCaughtOnceRunsWithoutChao) {
+  enter({"5", "0", "0"});
+  run();
+  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  EXPECT_EQ(w->CHAONNum->text(), "0.00");
+  EXPECT_EQ(w->XU4Num->text(), "0.00");
+  EXPECT_TRUE(report().contains(QStringLiteral("NO ANIMALS CAUGHT TWICE!")));
+}
+
 TEST_F(CaughleyWindow, TypedCountsAreCheckedAsTheyAreEntered) {
   struct Case {
     const char* typed;

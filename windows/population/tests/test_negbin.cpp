@@ -283,6 +283,19 @@ TEST_P(NegBinRefused, EachModeChecksItsOwnTable) {
 INSTANTIATE_TEST_SUITE_P(Cases, NegBinRefused, ::testing::ValuesIn(kRefused),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(NegBinWindow, EmptyRawTableIsSentAsAListThatEndsAtOnce) {
+  raw();
+  run();
+  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  EXPECT_EQ(w->ANNum->text(), "0");
+  EXPECT_TRUE(QFile::exists(reportPath()));
+  // The window goes on.
+  typeCell(w->AdvStringGrid1, 1, 1, "3");
+  typeCell(w->AdvStringGrid1, 1, 2, "1");
+  run();
+  EXPECT_EQ(w->ANNum->text(), "2");
+}
+
 TEST_F(NegBinWindow, ConfidenceLevelZeroesOnlyTheLimits) {
   frequencies(kLeaves);
   run();
