@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "block_selection.h"
 #include "number_format.h"
 
 namespace vw {
@@ -25,10 +26,12 @@ void setUp(vp::StringGrid& grid, const QStringList& headers, int rows, bool colu
 DataTable::DataTable(const TableDesign& design, QWidget* parent)
     : StringGrid(parent), maxRows_(std::clamp(design.maxRows, 0, kMaxRows - 1)), columns_(design.columns) {
   setUp(*this, design.headers, maxRows_, design.column0AtTop);
+  if (!design.fixedColumn) setFixedCols(0);
   beginUpdate();
-  for (int r = 1; r <= maxRows_; ++r) setCells(0, r, QString::number(r));
+  for (int r = 1; r <= maxRows_; ++r) setCells(0, r, QString::number(design.firstRowLabel + r - 1));
   endUpdate();
   fillZeros();
+  if (design.blockSelection) vp::useBlockSelection(this);
 }
 
 void DataTable::setDataRows(int n) { setRowCount(std::clamp(n, 0, maxRows_) + 1); }
@@ -56,6 +59,12 @@ void DataTable::zeroBlankCells(int rows) {
 ResultTable::ResultTable(ResultTableDesign design, QWidget* parent) : StringGrid(parent), design_(std::move(design)) {
   design_.rows = std::clamp(design_.rows, 0, kMaxRows - 1);
   setUp(*this, design_.headers, design_.rows, design_.column0AtTop);
+  if (!design_.fixedColumn) setFixedCols(0);
+  if (design_.numberRows) {
+    beginUpdate();
+    for (int r = 1; r <= design_.rows; ++r) setCells(0, r, QString::number(r));
+    endUpdate();
+  }
   setEditable(false);
   setPasteEnabled(false);
   clear();

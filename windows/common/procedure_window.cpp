@@ -1,6 +1,7 @@
 #include "procedure_window.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -150,7 +152,7 @@ void ProcedureWindow::buildFrame() {
 
 void ProcedureWindow::spaceToTables() {
   const bool dataTables = hasDataTable_;
-  const bool resultTables = !resultTables_.empty();
+  const bool resultTables = !resultTables_.empty() || resultPages_;
   const bool tables = dataTables || resultTables || chartRow_;
   frame_->setColumnStretch(0, tables ? 1 : 0);
   frame_->setColumnStretch(2, tables ? 0 : 1);
@@ -197,12 +199,12 @@ vp::NumberField* ProcedureWindow::resultField(const char* name, int decimals) {
   return field;
 }
 
-void ProcedureWindow::addResultRow(QWidget* caption, const std::vector<QWidget*>& widgets) {
+void ProcedureWindow::addResultRow(QWidget* caption, const std::vector<QWidget*>& widgets, QBoxLayout* into) {
   auto* row = new QHBoxLayout;
   if (caption) row->addWidget(caption);
   for (QWidget* w : widgets) row->addWidget(w);
   row->addStretch(1);
-  resultArea_->addLayout(row);
+  (into ? into : resultArea_)->addLayout(row);
 }
 
 QLabel* ProcedureWindow::label(const char* name, const QString& text, bool navy) {
@@ -263,7 +265,9 @@ std::optional<std::int32_t> ProcedureWindow::sizeInRange(vp::NumberField* field)
 bool ProcedureWindow::applySize(Size& s, bool warn) {
   const auto n = sizeInRange(s.field);
   for (DataTable* t : s.tables) t->setDataRows(n ? *n : s.hi);
-  for (ResultTable* t : s.resultTables) t->setDataRows(n ? *n : t->maxRows());
+  for (ResultTable* t : s.resultTables)
+    t->setDataRows(n ? static_cast<int>(std::min<std::int64_t>(std::int64_t{*n} + t->sizeExtraRows(), t->maxRows()))
+                     : t->maxRows());
   if (!n && warn) vp::showError(this, s.rangeMessage);
   return n.has_value();
 }
@@ -296,13 +300,26 @@ void ProcedureWindow::tableClicked(DataTable* table, int, int) {
       vp::showError(this, s.clickMessage);
 }
 
-ResultTable* ProcedureWindow::addResultTable(const char* name, ResultTableDesign design) {
-  vp::NumberField* size = design.size;
+QVBoxLayout* ProcedureWindow::addResultPage(const char* name, const QString& title) {
+  if (!resultPages_) {
+    resultPages_ = new QTabWidget(this);
+    resultPages_->setObjectName(QStringLiteral("ResultPages"));
+    resultArea_->addWidget(resultPages_, 1);
+  }
+  auto* page = new QWidget;
+  page->setObjectName(QString::fromLatin1(name));
+  auto* column = new QVBoxLayout(page);
+  resultPages_->addTab(page, title);
+  spaceToTables();
+  return column;
+}
+
+ResultTable* ProcedureWindow::addResultTable(const char* name, ResultTableDesign design, QBoxLayout* into) {
   auto* table = new ResultTable(std::move(design), this);
   table->setObjectName(QString::fromLatin1(name));
-  if (Size* s = size ? sizeOf(size) : nullptr) s->resultTables.push_back(table);
-  resultArea_->addWidget(table);
+  (into ? into : resultArea_)->addWidget(table);
   resultTables_.push_back(table);
+  if (Size* s = table->sizeField() ? sizeOf(table->sizeField()) : nullptr) s->resultTables.push_back(table);
   spaceToTables();
   return table;
 }
@@ -355,6 +372,12 @@ QString ProcedureWindow::reportName() const {
 
 QString ProcedureWindow::studyTitle() const {
   return (FMTEdit->text() + QString(kStudyTitleLength, QLatin1Char(' '))).left(kStudyTitleLength);
+}
+
+QString ProcedureWindow::confidenceLimitsLabel(std::int32_t code, const QString& more) {
+  static const char* const levels[] = {"90", "95", "99"};
+  return QString::fromLatin1(levels[code >= 1 && code <= 3 ? code - 1 : 1]) + QStringLiteral("% Confidence Limits") +
+         more;
 }
 
 QString ProcedureWindow::engineErrorText(const QString& libraryFile) {
@@ -466,10 +489,10 @@ vp::DataLayout& ProcedureWindow::fileSize(vp::DataLayout& file, vp::NumberField*
 }
 
 vp::DataLayout& ProcedureWindow::fileCode(vp::DataLayout& file, vp::OptionGroup* group, const QString& comment,
-                                          const QString& message) {
+                                          const QString& message, std::function<void(std::int32_t)> loaded) {
   return file.code(
       comment, [group] { return qint64{group->code()}; },
-      [this, group, message](qint64 code) {
+      [this, group, message, loaded = std::move(loaded)](qint64 code) {
         // A code beyond 32 bits has no item either.
         const vp::Int32Value c = vp::narrowToInt32(code);
         if (!c.inRange) {
@@ -477,6 +500,7 @@ vp::DataLayout& ProcedureWindow::fileCode(vp::DataLayout& file, vp::OptionGroup*
           throw LoadRefused{};
         }
         loadCode(group, c.value, message);
+        if (loaded) loaded(c.value);
       });
 }
 

@@ -43,11 +43,13 @@
 #include "result_panel.h"
 #include "scatter_chart.h"
 
+class QBoxLayout;
 class QFormLayout;
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QTabWidget;
 class QVBoxLayout;
 
 namespace vp {
@@ -106,12 +108,18 @@ class ProcedureWindow : public QDialog {
   void clearResults();
 
   const Identity& identity() const { return identity_; }
+  // The tab set of the result pages (addResultPage), or nullptr when there is none.
+  QTabWidget* resultPages() const { return resultPages_; }
   QString helpTopic() const;
   QString reportName() const;
   // The study title of a run: the text of FMTEdit padded with blanks or cut to 72.
   QString studyTitle() const;
   // The library file name named by the engine error box.
   virtual QString libraryFile() const = 0;
+  // The label of limits at a confidence code: "90% Confidence Limits", "95% ..." or
+  // "99% ..." (a code outside 1..3 reads as 95 %), followed by `more` where a window's
+  // label goes on (" for the Mean").
+  static QString confidenceLimitsLabel(std::int32_t code, const QString& more = QString());
   // "Unknown error occurred in file " + file + ". \r\rRe-installing Verdalis may fix this problem."
   static QString engineErrorText(const QString& libraryFile);
   // The whole input file of the window: the study title (FMTEdit), then the window's
@@ -127,8 +135,10 @@ class ProcedureWindow : public QDialog {
   vp::NumberField* inputField(const char* name, vp::NumberField::Kind kind, int decimals = 0);
   // A result field (read only, shows 0 until a run); place it with addResultRow.
   vp::NumberField* resultField(const char* name, int decimals);
-  // A row of the result area: a caption widget, then the widgets in order.
-  void addResultRow(QWidget* caption, const std::vector<QWidget*>& widgets);
+  // A row of the result area: a caption widget, then the widgets in order. `into` places
+  // it in a layout of the window's own inside the result area (results side by side in
+  // columns, each a QVBoxLayout the window added to `resultArea()`); none: the result area.
+  void addResultRow(QWidget* caption, const std::vector<QWidget*>& widgets, QBoxLayout* into = nullptr);
   // A label, navy for equation references.
   QLabel* label(const char* name, const QString& text, bool navy = false);
   // An option group in the option column. Codes per item (empty: 1, 2, 3 ...).
@@ -148,13 +158,20 @@ class ProcedureWindow : public QDialog {
   // field's `clickMessage`; typed and pasted changes clear the results; a typed value
   // goes through the column's number check and the window's `cellValid`.
   DataTable* addTable(const char* name, TableDesign design);
-  // A result table in the result area: written with formatted values, never typed into.
-  ResultTable* addResultTable(const char* name, ResultTableDesign design);
+  // A result table in the result area (or in `into`, as for addResultRow): written with
+  // formatted values, never typed into. With a size field in its design it follows the
+  // field as the data tables do.
+  ResultTable* addResultTable(const char* name, ResultTableDesign design, QBoxLayout* into = nullptr);
   // A chart of results under the result area, under its caption when one is given;
   // charts declared one after another stand side by side, and they share the window's
   // extra room with the tables. The window fills it in `showResults` and empties it in
   // `resultsCleared` (or where its options say).
   vp::ScatterChart* addChart(const char* name, vp::ScatterChart::Design design, QLabel* caption = nullptr);
+  // Results on pages: a window with more results than one screen holds puts groups of
+  // them on pages of one tab set (`ResultPages`) in the result area. Returns the page's
+  // column, to pass to addResultRow / addResultTable; a page of rows only ends with
+  // `addStretch()` so its rows stay at the top.
+  QVBoxLayout* addResultPage(const char* name, const QString& title);
   // The size field's value when it lies in its range.
   std::optional<std::int32_t> sizeInRange(vp::NumberField* size) const;
   QFormLayout* inputLayout() const { return inputLayout_; }
@@ -216,9 +233,10 @@ class ProcedureWindow : public QDialog {
   // ---- the input file ----
   // A size field: written as its whole value, read through `loadSize`.
   vp::DataLayout& fileSize(vp::DataLayout& file, vp::NumberField* size, const QString& comment);
-  // An option group: written as its code, read through `loadCode` with `message`.
+  // An option group: written as its code, read through `loadCode` with `message`; then
+  // `loaded`, when given, does what a load does beyond a click (resetting a table, say).
   vp::DataLayout& fileCode(vp::DataLayout& file, vp::OptionGroup* group, const QString& comment,
-                           const QString& message);
+                           const QString& message, std::function<void(std::int32_t code)> loaded = {});
   // An input field: a whole-number field as an integer, a decimal field as a real with
   // the field's decimals; read into the field as it is.
   vp::DataLayout& fileValue(vp::DataLayout& file, vp::NumberField* field, const QString& comment);
@@ -274,6 +292,7 @@ class ProcedureWindow : public QDialog {
   QFormLayout* inputLayout_ = nullptr;
   QVBoxLayout* optionLayout_ = nullptr;
   QVBoxLayout* resultArea_ = nullptr;
+  QTabWidget* resultPages_ = nullptr;
   QHBoxLayout* buttonRow_ = nullptr;
   QHBoxLayout* chartRow_ = nullptr;
   QString openFolder_;

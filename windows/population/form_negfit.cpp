@@ -41,9 +41,9 @@ TFormNegFit::TFormNegFit(QWidget* parent)
                                   {.headers = {QStringLiteral("Number of Organisms in Quadrat"),
                                                QStringLiteral("Theoretical Frequency - Negative Binomial (Eq. 4.9)")},
                                    .rows = kClasses,
-                                   .size = NCLNum,
                                    .columns = {{}, {vw::ResultTableDesign::Form::Number, 5}},
-                                   .zeroOnClear = true});
+                                   .zeroOnClear = true,
+                                   .size = NCLNum});
   AdvStringGrid1->beginUpdate();
   for (int r = 1; r <= kClasses; ++r) AdvStringGrid1->setCells(0, r, QString::number(r - 1));
   AdvStringGrid1->endUpdate();

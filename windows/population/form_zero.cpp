@@ -51,11 +51,11 @@ TFormZero::TFormZero(QWidget* parent)
                                                QStringLiteral("Observed Frequency (F)"),
                                                QStringLiteral("Expected Frequency")},
                                    .rows = kTimes,
-                                   .size = SNum,
                                    .columns = {{},
                                                {vw::ResultTableDesign::Form::General, 0},
                                                {vw::ResultTableDesign::Form::Number, 2}},
-                                   .zeroOnClear = true});
+                                   .zeroOnClear = true,
+                                   .size = SNum});
   for (int r = 1; r <= kTimes; ++r) AdvStringGrid2->setCells(0, r, QString::number(r));
   AdvStringGrid2->autoSizeColumns(12);
   showFit(false);

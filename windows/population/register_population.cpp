@@ -1,7 +1,11 @@
 #include "form_anscomb.h"
 #include "form_catch.h"
+#include "form_caughley.h"
+#include "form_negbin.h"
 #include "form_negfit.h"
 #include "form_petersen.h"
+#include "form_poisson.h"
+#include "form_quadrat.h"
 #include "form_ratio.h"
 #include "form_resight.h"
 #include "form_schnabel.h"
@@ -21,6 +25,10 @@ void registerPopulationWindows(WindowFactories& factories) {
   factories.add("TFormNegFit", [](QWidget* parent) { return new TFormNegFit(parent); });
   factories.add("TFormSchnabel", [](QWidget* parent) { return new TFormSchnabel(parent); });
   factories.add("TFormCatch", [](QWidget* parent) { return new TFormCatch(parent); });
+  factories.add("TFormCaughley", [](QWidget* parent) { return new TFormCaughley(parent); });
+  factories.add("TFormQuadrat", [](QWidget* parent) { return new TFormQuadrat(parent); });
+  factories.add("TFormPoisson", [](QWidget* parent) { return new TFormPoisson(parent); });
+  factories.add("TFormNegBin", [](QWidget* parent) { return new TFormNegBin(parent); });
 }
 
 }  // namespace vs

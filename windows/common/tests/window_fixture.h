@@ -1,7 +1,9 @@
 #pragma once
-// A test fixture for one procedure window: a fresh user profile, the dialog seam, and the
-// window shown and active (leaving a field needs focus events, which only an active
-// window gets). Its helpers press the buttons as the user does:
+// A test fixture for one procedure window: a fresh user profile, the dialog seam that
+// answers every box, the window shown and active (leaving a field needs focus events,
+// which only an active window gets), and the steps a user takes with it: open and save
+// input files, run, read the report and the boxes shown. Also the checks every window
+// passes the same way: its help topic, its "Save Output " name and its two menu entries.
 //
 //     class ZeroWindow : public vw::testing::WindowFixture<TFormZero> {};
 //     TEST_F(ZeroWindow, Runs) {
@@ -9,13 +11,20 @@
 //       run();
 //       EXPECT_EQ(w->DENNum->text(), "71");
 //     }
+#include <QAction>
 #include <QFile>
 #include <QPointer>
 #include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
 
+#include "dialogs.h"
 #include "folders.h"
+#include "form_help.h"
+#include "form_main.h"
 #include "report_output.h"
 #include "shell_test_support.h"
+#include "window_registry.h"
 #include "window_test_support.h"
 
 namespace vw::testing {
@@ -56,6 +65,8 @@ class WindowFixture : public ::testing::Test {
     type(field, text);
     QTest::keyClick(field, Qt::Key_Tab);
   }
+  // A size typed and left, as a user does before filling the table.
+  void enterSize(vp::NumberField* size, const QString& n) { enter(size, n); }
 
   // A file of the test's own, in the profile.
   QString dataFile(const QString& name, const QByteArray& content) {
@@ -63,6 +74,7 @@ class WindowFixture : public ::testing::Test {
     vs::testing::writeAll(path, content);
     return path;
   }
+  QString file(const QString& name, const QByteArray& content) { return dataFile(name, content); }
   // A sample data file installed beside the program.
   static QString sample(const QString& name) { return vs::GetDataFolder() + name; }
 
@@ -70,6 +82,7 @@ class WindowFixture : public ::testing::Test {
   QString report() const { return QString::fromLocal8Bit(vs::testing::readAll(reportPath())); }
   bool reportExists() const { return QFile::exists(reportPath()); }
   std::vector<std::pair<vp::MessageKind, QString>> messages() const { return vw::testing::messages(dialogs); }
+  QStringList texts() const { return dialogs.messageTexts(); }
   // The messages as error boxes, the form of a table of validation cases.
   static std::vector<std::pair<vp::MessageKind, QString>> errors(const QStringList& texts) {
     std::vector<std::pair<vp::MessageKind, QString>> out;
@@ -82,5 +95,59 @@ class WindowFixture : public ::testing::Test {
   vp::AnsweringDialogs dialogs;
   QPointer<Window> w;
 };
+
+template <class Window>
+using WindowTest = WindowFixture<Window>;
+
+// The help topic file the window's "Help" shows (the help window itself is not run).
+inline QString helpShown(ProcedureWindow* w) {
+  QString topic;
+  const auto previous = vs::setModalRunner([&](QDialog* d) {
+    if (auto* help = qobject_cast<vs::TFormHelp*>(d)) topic = help->HelpFileName();
+    return 0;
+  });
+  QTest::mouseClick(w->HelpButton, Qt::LeftButton);
+  vs::setModalRunner(previous);
+  return topic;
+}
+
+// The file name "Save Output " offers (the dialog cancelled).
+inline QString outputNameOffered(ProcedureWindow* w, vp::AnsweringDialogs& dialogs) {
+  dialogs.fileAnswers.push_back(std::nullopt);
+  QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
+  return dialogs.asked.empty() ? QString() : dialogs.asked.back().file.fileName;
+}
+
+// Opens the window of `className` from each of its menu entries (its chapter's and "All
+// Programs"), every entry enabled, and hands each fresh window to `each` before closing
+// it with "Main Menu". Returns how many windows were opened.
+template <class Window>
+int openFromMenus(const char* className, void (*registerChapter)(vs::WindowFactories&),
+                  const std::function<void(Window*)>& each) {
+  vs::WindowFactories factories;
+  registerChapter(factories);
+  EXPECT_TRUE(factories.has(QString::fromLatin1(className)));
+  vs::TFormMain main(&factories);
+  const QList<QAction*> entries = main.actionsFor(QString::fromLatin1(className));
+  EXPECT_EQ(entries.size(), 2);
+  int opened = 0;
+  const auto previous = vs::setModalRunner([&](QDialog* d) {
+    auto* window = qobject_cast<Window*>(d);
+    EXPECT_TRUE(window);
+    if (!window) return 0;
+    window->show();
+    ++opened;
+    each(window);
+    QTest::mouseClick(window->MainMenuBitBtn1, Qt::LeftButton);
+    return 0;
+  });
+  for (QAction* a : entries) {
+    EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+    a->trigger();
+  }
+  vs::setModalRunner(previous);
+  flushDeletes();
+  return opened;
+}
 
 }  // namespace vw::testing
