@@ -52,8 +52,10 @@ void DataTable::zeroBlankCells() {
 }
 
 ResultTable::ResultTable(ResultTableDesign design, QWidget* parent) : StringGrid(parent), design_(std::move(design)) {
-  design_.rows = std::clamp(design_.rows, 0, kMaxRows - 1);
-  setUp(*this, design_.headers, design_.rows, design_.column0AtTop);
+  design_.headerRows = std::clamp(design_.headerRows, 1, kMaxRows);
+  design_.rows = std::clamp(design_.rows, 0, kMaxRows - design_.headerRows);
+  setUp(*this, design_.headers, design_.rows + design_.headerRows - 1, design_.column0AtTop);
+  setFixedRows(design_.headerRows);
   setEditable(false);
   setPasteEnabled(false);
   clear();
@@ -72,7 +74,7 @@ void ResultTable::setValue(int col, int row, double v) {
 void ResultTable::clear() {
   if (!design_.zeroOnClear) return;
   beginUpdate();
-  for (int r = 1; r <= design_.rows; ++r)
+  for (int r = design_.headerRows; r < design_.headerRows + design_.rows; ++r)
     for (int c = fixedCols(); c < colCount(); ++c) setCells(c, r, QStringLiteral("0"));
   endUpdate();
 }

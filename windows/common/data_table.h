@@ -59,10 +59,14 @@ struct ResultTableDesign {
     int decimals = 0;
   };
   QStringList headers;      // row 0 from column 0 on
-  int rows = 0;             // result rows 1..rows
+  int rows = 0;             // result rows 1..rows (below a single header row)
   std::vector<Col> columns; // the form of columns 0..; missing ones: General
-  bool zeroOnClear = false; // clearing the results writes "0" into rows 1..rows
+  bool zeroOnClear = false; // clearing the results writes "0" into the result rows
   bool column0AtTop = false;
+  // Fixed header rows above the results: row 0 holds `headers`, the window writes the
+  // others (a second row of headings under merged ones). The results then sit in rows
+  // headerRows .. headerRows + rows - 1.
+  int headerRows = 1;
 };
 
 class ResultTable : public vp::StringGrid {

@@ -258,21 +258,24 @@ void ProcedureWindow::sizeExit(vp::NumberField* field) {
 
 DataTable* ProcedureWindow::addTable(const char* name, TableDesign design) {
   auto* table = new DataTable(design, this);
+  addInputTable(name, table, design.size);
+  if (Size* s = design.size ? sizeOf(design.size) : nullptr) s->tables.push_back(table);
+  table->onCellValidate(
+      [this, table](int col, int row, const QString& text) { return cellAccepted(table, col, row, text); });
+  return table;
+}
+
+void ProcedureWindow::addInputTable(const char* name, vp::StringGrid* table, vp::NumberField* size) {
   table->setObjectName(QString::fromLatin1(name));
   inputLayout_->addRow(table);
   hasDataTable_ = true;
   spaceToTables();
-  vp::NumberField* size = design.size;
-  if (Size* s = size ? sizeOf(size) : nullptr) s->tables.push_back(table);
   // The click is not prevented: the message only asks for the size first.
   table->onClickCell([this, size](int, int) {
     clearResults();
-    if (size && !sizeInRange(size)) vp::showError(this, sizeOf(size)->clickMessage);
+    if (const Size* s = size ? sizeOf(size) : nullptr; s && !sizeInRange(size)) vp::showError(this, s->clickMessage);
   });
   table->onChange([this] { clearResults(); });
-  table->onCellValidate(
-      [this, table](int col, int row, const QString& text) { return cellAccepted(table, col, row, text); });
-  return table;
 }
 
 ResultTable* ProcedureWindow::addResultTable(const char* name, ResultTableDesign design) {
@@ -411,7 +414,10 @@ void ProcedureWindow::callEngine(const QString& libraryFile,
 // ---- input files ----------------------------------------------------------------------
 
 void ProcedureWindow::loadCode(vp::OptionGroup* group, std::int32_t code, const QString& message) {
-  if (group->chooseCode(code)) return;
+  if (!group->chooseCode(code)) refuseLoad(message);
+}
+
+void ProcedureWindow::refuseLoad(const QString& message) {
   vp::showError(this, message);
   throw LoadRefused{};
 }

@@ -143,6 +143,11 @@ class ProcedureWindow : public QDialog {
   // field's `clickMessage`; typed and pasted changes clear the results; a typed value
   // goes through the column's number check and the window's `cellValid`.
   DataTable* addTable(const char* name, TableDesign design);
+  // An input table of a kind of its own that the window made (a vw::MethodBTable, say),
+  // placed and wired as a data table: a click into it clears the results and, while
+  // `size` is out of range, shows that field's `clickMessage`; typed and pasted changes
+  // clear the results. It checks its typed values itself.
+  void addInputTable(const char* name, vp::StringGrid* table, vp::NumberField* size = nullptr);
   // A result table in the result area: written with formatted values, never typed into.
   ResultTable* addResultTable(const char* name, ResultTableDesign design);
   // The size field's value when it lies in its range.
@@ -221,6 +226,9 @@ class ProcedureWindow : public QDialog {
   // A loaded option code: selects its item as the user would; a code with no item shows
   // `message` and ends the load.
   void loadCode(vp::OptionGroup* group, std::int32_t code, const QString& message);
+  // Ends a load at a value the window refuses (a size of a field of its own, say): the
+  // error box with `message`; nothing after the value is read.
+  [[noreturn]] void refuseLoad(const QString& message);
 
  private:
   void buildFrame();

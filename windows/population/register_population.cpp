@@ -1,3 +1,5 @@
+#include "form_jolly.h"
+#include "form_leslie.h"
 #include "form_petersen.h"
 #include "window_registry.h"
 
@@ -7,6 +9,8 @@ namespace vs {
 // factory keeps its menu entries disabled.
 void registerPopulationWindows(WindowFactories& factories) {
   factories.add("TFormPetersen", [](QWidget* parent) { return new TFormPetersen(parent); });
+  factories.add("TFormJolly", [](QWidget* parent) { return new TFormJolly(parent); });
+  factories.add("TFormLeslie", [](QWidget* parent) { return new TFormLeslie(parent); });
 }
 
 }  // namespace vs
