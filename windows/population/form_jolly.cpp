@@ -115,6 +115,9 @@ TFormJolly::TFormJolly(QWidget* parent)
   AdvStringGrid4->endUpdate();
   AdvStringGrid3->endUpdate();
   relabelLimits();
+  // Headings read whole.
+  for (vp::StringGrid* t : std::initializer_list<vp::StringGrid*>{AdvStringGrid1, AdvStringGrid3, AdvStringGrid4})
+    t->autoSizeColumns();
 }
 
 std::int32_t TFormJolly::samples() const { return vp::strictCellInt(LEdit->text()); }

@@ -88,6 +88,9 @@ TFormLeslie::TFormLeslie(QWidget* parent)
   for (int r = 2; r < kMax + 2; ++r) AdvStringGridOut->setCells(0, r, QString::number(r + 1));
   AdvStringGridOut->endUpdate();
   followSessions();
+  // Headings read whole.
+  AdvStringGrid1->autoSizeColumns();
+  AdvStringGridOut->autoSizeColumns();
 }
 
 void TFormLeslie::followSessions() {

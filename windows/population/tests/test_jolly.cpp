@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QTextDocument>
 #include <QRadioButton>
 
 #include <map>
@@ -17,6 +18,7 @@
 #include "form_help.h"
 #include "form_jolly.h"
 #include "form_main.h"
+#include "rtf_reader.h"
 #include "window_fixture.h"
 #include "window_registry.h"
 
@@ -480,6 +482,11 @@ TEST_F(JollyWindow, SaveOutputPresetsItsNameAndHelpShowsItsTopic) {
   vs::setModalRunner(previous);
   EXPECT_EQ(shownTopic, QStringLiteral("Jolly.rtf"));
   EXPECT_TRUE(QFile::exists(vs::GetHelpFolder() + QStringLiteral("Jolly.rtf")));
+  // The topic reads as RTF, and its worked example quotes what the window shows for it.
+  QTextDocument topic;
+  EXPECT_TRUE(vs::loadRtf(topic, vs::testing::readAll(vs::GetHelpFolder() + QStringLiteral("Jolly.rtf"))));
+  for (const char* shown : {"160.9", "32.7", "119.9", "262.6", "0.800", "0.133", "0.584", "32.5", "-5.6", "0.339"})
+    EXPECT_TRUE(topic.toPlainText().contains(QString::fromLatin1(shown))) << shown;
 }
 
 TEST(JollyMenu, BothEntriesOpenTheWindow) {

@@ -10,12 +10,14 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QTextDocument>
 
 #include <map>
 
 #include "form_help.h"
 #include "form_leslie.h"
 #include "form_main.h"
+#include "rtf_reader.h"
 #include "window_fixture.h"
 #include "window_registry.h"
 
@@ -433,6 +435,11 @@ TEST_F(LeslieWindow, SaveOutputPresetsItsNameAndHelpShowsItsTopic) {
   vs::setModalRunner(previous);
   EXPECT_EQ(shownTopic, QStringLiteral("Leslie_Chitty.rtf"));
   EXPECT_TRUE(QFile::exists(vs::GetHelpFolder() + QStringLiteral("Leslie_Chitty.rtf")));
+  // The topic reads as RTF, and its worked example quotes what the window shows for it.
+  QTextDocument topic;
+  EXPECT_TRUE(vs::loadRtf(topic, vs::testing::readAll(vs::GetHelpFolder() + QStringLiteral("Leslie_Chitty.rtf"))));
+  for (const char* shown : {"30.2", "18.4", "-6.6", "66.9", "23.5", "15.9", "-8.3", "55.3", "34.2", "13.5", "7.3", "61.1", "Jolly-type comparison of newly marked animals estimated and released"})
+    EXPECT_TRUE(topic.toPlainText().contains(QString::fromLatin1(shown))) << shown;
 }
 
 TEST(LeslieMenu, BothEntriesOpenTheWindow) {
