@@ -1,5 +1,7 @@
 #include "data_table.h"
 
+#include <QFontMetrics>
+
 #include "number_format.h"
 
 namespace vw {
@@ -77,6 +79,23 @@ void ResultTable::clear() {
   for (int r = design_.headerRows; r < design_.headerRows + design_.rows; ++r)
     for (int c = fixedCols(); c < colCount(); ++c) setCells(c, r, QStringLiteral("0"));
   endUpdate();
+}
+
+void ResultTable::fitColumns(int margin) {
+  autoSizeColumns(margin);
+  const QFontMetrics fm(font());
+  for (int r = 0; r < fixedRows(); ++r)
+    for (int c = 0; c < colCount(); ++c) {
+      const Merge* m = mergeAt(c, r);
+      if (!m || m->col != c || m->row != r || m->cols < 2) continue;
+      const int last = std::min(c + m->cols, colCount());
+      int have = 0;
+      for (int k = c; k < last; ++k) have += colWidth(k);
+      const int extra = fm.horizontalAdvance(cells(c, r)) + margin - have;
+      if (extra <= 0) continue;
+      const int n = last - c;
+      for (int k = c; k < last; ++k) setColWidth(k, colWidth(k) + extra / n + (k - c < extra % n ? 1 : 0));
+    }
 }
 
 }  // namespace vw

@@ -77,6 +77,9 @@ class ResultTable : public vp::StringGrid {
   void setValue(int col, int row, double v);
   // "0" into the data cells of rows 1..rows where the table is declared so.
   void clear();
+  // Every column fitted to its widest text plus `margin` pixels, then the columns under a
+  // heading merged over several of them widened evenly until the heading fits.
+  void fitColumns(int margin = 4);
 
  private:
   ResultTableDesign design_;

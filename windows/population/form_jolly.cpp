@@ -116,8 +116,9 @@ TFormJolly::TFormJolly(QWidget* parent)
   AdvStringGrid3->endUpdate();
   relabelLimits();
   // Headings read whole.
-  for (vp::StringGrid* t : std::initializer_list<vp::StringGrid*>{AdvStringGrid1, AdvStringGrid3, AdvStringGrid4})
-    t->autoSizeColumns();
+  AdvStringGrid1->autoSizeColumns();
+  AdvStringGrid3->fitColumns();
+  AdvStringGrid4->fitColumns();
 }
 
 std::int32_t TFormJolly::samples() const { return vp::strictCellInt(LEdit->text()); }

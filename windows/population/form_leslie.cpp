@@ -90,7 +90,7 @@ TFormLeslie::TFormLeslie(QWidget* parent)
   followSessions();
   // Headings read whole.
   AdvStringGrid1->autoSizeColumns();
-  AdvStringGridOut->autoSizeColumns();
+  AdvStringGridOut->fitColumns();
 }
 
 void TFormLeslie::followSessions() {

@@ -114,6 +114,12 @@ TEST_F(JollyWindow, ShowsItsDefaults) {
   EXPECT_EQ(w->AdvStringGrid4->cells(3, 0), QStringLiteral("Probability of Survival"));
   EXPECT_EQ(w->AdvStringGrid4->mergeAnchor(4, 0), QPoint(3, 0));
   EXPECT_EQ(w->AdvStringGrid4->cells(0, 1), QStringLiteral("Time (I)"));
+  // Headings read whole, the merged ones over their two columns too.
+  const QFontMetrics fm(w->AdvStringGrid4->font());
+  EXPECT_GE(w->AdvStringGrid4->colWidth(3) + w->AdvStringGrid4->colWidth(4),
+            fm.horizontalAdvance(QStringLiteral("Probability of Survival")));
+  EXPECT_GE(w->AdvStringGrid3->colWidth(2), fm.horizontalAdvance(QStringLiteral("Estimated Total Population (N)")));
+  EXPECT_GE(w->AdvStringGrid1->colWidth(2), fm.horizontalAdvance(QStringLiteral("No. Released")));
   EXPECT_EQ(row(w->AdvStringGrid4, 1), (QStringList{"Lower 95%", "Upper 95%", "Lower 95%", "Upper 95%"}));
   EXPECT_EQ(w->AdvStringGrid4->cells(0, 2), "1");
   EXPECT_EQ(w->AdvStringGrid4->cells(0, 91), "90");

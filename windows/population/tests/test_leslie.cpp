@@ -110,6 +110,11 @@ TEST_F(LeslieWindow, ShowsItsDefaults) {
   EXPECT_EQ(w->AdvStringGridOut->rowCount(), 50);
   EXPECT_EQ(w->AdvStringGridOut->cells(3, 0), QStringLiteral("Confidence Limits as 2 S.E. of Z(t)"));
   EXPECT_EQ(w->AdvStringGridOut->mergeAnchor(4, 0), QPoint(3, 0));
+  // Headings read whole, the merged one over its two columns too.
+  const QFontMetrics fm(w->AdvStringGridOut->font());
+  EXPECT_GE(w->AdvStringGridOut->colWidth(3) + w->AdvStringGridOut->colWidth(4),
+            fm.horizontalAdvance(QStringLiteral("Confidence Limits as 2 S.E. of Z(t)")));
+  EXPECT_GE(w->AdvStringGrid1->colWidth(1), fm.horizontalAdvance(QStringLiteral("Total Number of Re-recaptures Caught")));
   EXPECT_EQ(w->AdvStringGridOut->cells(0, 1), QStringLiteral("Capture Time"));
   EXPECT_EQ(row(w->AdvStringGridOut, 1), (QStringList{"Newly Marked, Released Z(t)", "Standard Error of Z(t)",
                                                       "Lower", "Upper"}));
