@@ -1,6 +1,8 @@
 #include "form_anscomb.h"
 #include "form_catch.h"
 #include "form_caughley.h"
+#include "form_jolly.h"
+#include "form_leslie.h"
 #include "form_negbin.h"
 #include "form_negfit.h"
 #include "form_petersen.h"
@@ -29,6 +31,8 @@ void registerPopulationWindows(WindowFactories& factories) {
   factories.add("TFormQuadrat", [](QWidget* parent) { return new TFormQuadrat(parent); });
   factories.add("TFormPoisson", [](QWidget* parent) { return new TFormPoisson(parent); });
   factories.add("TFormNegBin", [](QWidget* parent) { return new TFormNegBin(parent); });
+  factories.add("TFormJolly", [](QWidget* parent) { return new TFormJolly(parent); });
+  factories.add("TFormLeslie", [](QWidget* parent) { return new TFormLeslie(parent); });
 }
 
 }  // namespace vs
