@@ -170,7 +170,7 @@ TEST_F(LeslieWindow, RunsFromFiles) {
   Study notEstimable{5, {{0, 0}, {10, 10}, {8, 8}, {9, 9}, {7, 7}}, {{{3, 2}, 2}, {{5, 3}, 1}, {{5, 4}, 1}}};
   const Case cases[] = {
       {"four_sessions", fourSessions(), 3, {{3, {"15.0", "7.5", "0.0", "30.0"}}}},
-      {"not_estimable", notEstimable, 4, {{3, {"NAN", "NAN", "NAN", "NAN"}}, {4, {"NAN", "NAN", "NAN", "NAN"}}}},
+      {"not_estimable", notEstimable, 4, {{3, {"NaN", "NaN", "NaN", "NaN"}}, {4, {"NaN", "NaN", "NaN", "NaN"}}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
