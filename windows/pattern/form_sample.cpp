@@ -90,6 +90,11 @@ const std::array<SampleMember, 5> kMembers = {{
      kPopulationComment},
 }};
 
+// The window's members that name its fields.
+const std::pair<const char*, vp::NumberField* TFormSample::*> kNamedFields[] = {
+    {"DNum", &TFormSample::DNum}, {"CVSDNum", &TFormSample::CVSDNum}, {"VNum", &TFormSample::VNum},
+    {"PNum", &TFormSample::PNum}, {"VVNum", &TFormSample::VVNum},     {"XKNum", &TFormSample::XKNum}};
+
 }  // namespace
 
 const SampleMember& TFormSample::member(int window) { return kMembers.at(static_cast<std::size_t>(window - 1)); }
@@ -108,10 +113,7 @@ TFormSample::TFormSample(int window, QWidget* parent)
     vp::NumberField* field = addField(f.name, f.labelName, QString::fromLatin1(f.label), f.decimals, &l);
     fields_.push_back(field);
     labels_.push_back(l);
-    static const std::pair<const char*, vp::NumberField* TFormSample::*> kNamed[] = {
-        {"DNum", &TFormSample::DNum}, {"CVSDNum", &TFormSample::CVSDNum}, {"VNum", &TFormSample::VNum},
-        {"PNum", &TFormSample::PNum}, {"VVNum", &TFormSample::VVNum},     {"XKNum", &TFormSample::XKNum}};
-    for (const auto& [name, slot] : kNamed)
+    for (const auto& [name, slot] : kNamedFields)
       if (qstrcmp(name, f.name) == 0) this->*slot = field;
   }
   addFiniteField(member_.finiteDecimals);
