@@ -256,6 +256,23 @@ void ProcedureWindow::sizeExit(vp::NumberField* field) {
   if (Size* s = sizeOf(field)) applySize(*s);
 }
 
+void ProcedureWindow::placeBeside(QWidget* field, const std::vector<QWidget*>& widgets) {
+  int row = -1;
+  QFormLayout::ItemRole role{};
+  inputLayout_->getWidgetPosition(field, &row, &role);
+  if (row < 0) return;
+  auto* box = new QHBoxLayout;
+  box->setContentsMargins(0, 0, 0, 0);
+  if (QLayoutItem* item = inputLayout_->itemAt(row, role); item && item->widget() == field) {
+    inputLayout_->removeItem(item);
+    delete item;  // the layout item only; the field goes into the box
+  }
+  box->addWidget(field);
+  for (QWidget* w : widgets) box->addWidget(w);
+  box->addStretch(1);
+  inputLayout_->setLayout(row, role, box);
+}
+
 DataTable* ProcedureWindow::addTable(const char* name, TableDesign design) {
   auto* table = new DataTable(design, this);
   table->setObjectName(QString::fromLatin1(name));
@@ -265,9 +282,10 @@ DataTable* ProcedureWindow::addTable(const char* name, TableDesign design) {
   vp::NumberField* size = design.size;
   if (Size* s = size ? sizeOf(size) : nullptr) s->tables.push_back(table);
   // The click is not prevented: the message only asks for the size first.
-  table->onClickCell([this, size](int, int) {
+  table->onClickCell([this, size, table](int col, int row) {
     clearResults();
     if (size && !sizeInRange(size)) vp::showError(this, sizeOf(size)->clickMessage);
+    tableClicked(table, col, row);
   });
   table->onChange([this] { clearResults(); });
   table->onCellValidate(
@@ -410,10 +428,13 @@ void ProcedureWindow::callEngine(const QString& libraryFile,
 
 // ---- input files ----------------------------------------------------------------------
 
-void ProcedureWindow::loadCode(vp::OptionGroup* group, std::int32_t code, const QString& message) {
-  if (group->chooseCode(code)) return;
+void ProcedureWindow::refuseLoad(const QString& message) {
   vp::showError(this, message);
   throw LoadRefused{};
+}
+
+void ProcedureWindow::loadCode(vp::OptionGroup* group, std::int32_t code, const QString& message) {
+  if (!group->chooseCode(code)) refuseLoad(message);
 }
 
 void ProcedureWindow::loadSize(vp::NumberField* field, std::int64_t n) {
@@ -434,10 +455,7 @@ vp::DataLayout& ProcedureWindow::fileCode(vp::DataLayout& file, vp::OptionGroup*
       [this, group, message](qint64 code) {
         // A code beyond 32 bits has no item either.
         const vp::Int32Value c = vp::narrowToInt32(code);
-        if (!c.inRange) {
-          vp::showError(this, message);
-          throw LoadRefused{};
-        }
+        if (!c.inRange) refuseLoad(message);
         loadCode(group, c.value, message);
       });
 }

@@ -147,6 +147,9 @@ class ProcedureWindow : public QDialog {
   ResultTable* addResultTable(const char* name, ResultTableDesign design);
   // The size field's value when it lies in its range.
   std::optional<std::int32_t> sizeInRange(vp::NumberField* size) const;
+  // Puts `widgets` after `field` in its input row, in order: a unit label, or a second
+  // field shown in the first one's place while that one is hidden.
+  void placeBeside(QWidget* field, const std::vector<QWidget*>& widgets);
   QFormLayout* inputLayout() const { return inputLayout_; }
   QVBoxLayout* optionLayout() const { return optionLayout_; }
   QVBoxLayout* resultArea() const { return resultArea_; }
@@ -165,6 +168,10 @@ class ProcedureWindow : public QDialog {
   // refused before this is asked; a blank one has not, and `typedInt` / `typedReal` of
   // it show the conversion error box and refuse it.
   virtual bool cellValid(DataTable* table, int col, int row, const QString& text) { return true; }
+  // After a click into a data table's cell (col, row), once the results are cleared and
+  // a size field's message is shown: a message of the window's own that asks for
+  // something before the data. The click itself goes on.
+  virtual void tableClicked(DataTable* table, int col, int row) {}
   // The input file after the title line, in file order (platform/data_file.h): one
   // description serves "Open Data File" and "Save Input Data". The `file...` helpers
   // below bind items to the window's controls; other items bind with their own getter
@@ -221,6 +228,9 @@ class ProcedureWindow : public QDialog {
   // A loaded option code: selects its item as the user would; a code with no item shows
   // `message` and ends the load.
   void loadCode(vp::OptionGroup* group, std::int32_t code, const QString& message);
+  // Ends a load from an item's setter: the error box with `message`; what was read
+  // before stays in the window and the results are cleared.
+  [[noreturn]] void refuseLoad(const QString& message);
 
  private:
   void buildFrame();
