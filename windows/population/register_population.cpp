@@ -1,4 +1,5 @@
 #include "form_petersen.h"
+#include "form_transan.h"
 #include "window_registry.h"
 
 namespace vs {
@@ -7,6 +8,7 @@ namespace vs {
 // factory keeps its menu entries disabled.
 void registerPopulationWindows(WindowFactories& factories) {
   factories.add("TFormPetersen", [](QWidget* parent) { return new TFormPetersen(parent); });
+  factories.add("TFormTransan", [](QWidget* parent) { return new TFormTransan(parent); });
 }
 
 }  // namespace vs
