@@ -267,8 +267,9 @@ void TFormTransan::applyConfidence() {
 
 void TFormTransan::onExit(vp::NumberField* field, void (TFormTransan::*check)()) {
   connect(field, &vp::TextField::exited, this, [this, check] {
-    // The focus left for the box of another field's check, or was given back by it.
-    if (!exitBoxOpen_) (this->*check)();
+    // Not a leaving: the focus went to the box of another field's check or came back
+    // from it, or the window itself lost the focus (to a message box, another program).
+    if (!exitBoxOpen_ && isActiveWindow()) (this->*check)();
   });
 }
 
@@ -305,7 +306,10 @@ void TFormTransan::NOCNumExit() {
 void TFormTransan::NFLATNumExit() {
   const auto flat = NFLATNum->int32();
   const double classes = raw() ? static_cast<double>(NOCNum->whole()) : classCount();
-  if (!(flat && *flat >= 1 && *flat <= classes))
+  // The upper limit counts once the number of classes is given: before, no shoulder
+  // width would pass, and the focus could never reach the number of classes.
+  const bool known = classes >= 5 && classes <= kClasses;
+  if (!(flat && *flat >= 1 && (!known || *flat <= classes)))
     exitFailed(NFLATNum, kShoulder + QStringLiteral("see below)."));
 }
 

@@ -732,6 +732,9 @@ const ExitCase kExits[] = {
     {"shoulder_above_raw_classes", false, &TFormTransan::NFLATNum, "11", kShoulder + "see below).", 20, 900},
     {"shoulder_zero", false, &TFormTransan::NFLATNum, "0", kShoulder + "see below).", 20, 900},
     {"shoulder_10", false, &TFormTransan::NFLATNum, "10", {}, 20, 900},
+    // Before a number of classes in range is given, only the lower limit counts: the
+    // focus can then reach that number.
+    {"shoulder_before_the_classes", false, &TFormTransan::NFLATNum, "3", {}, 20, 900},
     {"shoulder_above_m", true, &TFormTransan::NFLATNum, "9", kShoulder + "see below).", 20, 8},
     {"shoulder_m", true, &TFormTransan::NFLATNum, "8", {}, 20, 8},
     {"tail_0", false, &TFormTransan::TAILXNum, "0", kTail, 20, 900},
@@ -782,6 +785,34 @@ TEST_F(TransanWindow, OneBoxForEachExitWhenTheNextFieldIsInErrorToo) {
   w->TAILXNum->setFocus(Qt::MouseFocusReason);
   EXPECT_EQ(dialogs.messageTexts().size(), 2);
   EXPECT_EQ(QApplication::focusWidget(), w->NFLATNum);
+}
+
+TEST_F(TransanWindow, ShoulderWidthLeftBeforeTheNumberOfClassesIsCheckedOnlyForItsLowerLimit) {
+  type(w->NFLATNum, "3");
+  type(w->NOCNum, "2");  // out of range itself: still no upper limit
+  type(w->TAILXNum, "10");
+  EXPECT_EQ(dialogs.messageTexts(), QStringList{kClassRange});  // the classes' own box
+  type(w->NOCNum, "10");
+  type(w->NFLATNum, "0");
+  type(w->TAILXNum, "10");
+  EXPECT_EQ(dialogs.messageTexts().size(), 2);
+  EXPECT_EQ(QApplication::focusWidget(), w->NFLATNum);
+}
+
+TEST_F(TransanWindow, WindowLosingTheFocusChecksNoField) {
+  // As when a message box opens or the user turns to another program.
+  type(w->NFLATNum, "0");
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  EXPECT_EQ(QApplication::focusWidget(), w->NFLATNum);
+  // Leaving it inside the window is checked.
+  w->TAILXNum->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(dialogs.messageTexts().size(), 1);
 }
 
 struct CellCase {
