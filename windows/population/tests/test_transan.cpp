@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextDocument>
 
 #include <functional>
 
@@ -32,6 +33,7 @@
 #include "form_transan.h"
 #include "notice.h"
 #include "report_output.h"
+#include "rtf_reader.h"
 #include "shell_test_support.h"
 #include "window_registry.h"
 #include "window_test_support.h"
@@ -1059,8 +1061,11 @@ TEST_F(TransanWindow, FileSizesAndCodesOutOfRangeEndTheLoadWithTheirMessage) {
 // The sample files in the data folder: the help topic's worked examples. Both histograms
 // already have the shape the fit asks for, so the density is the first class's height.
 TEST_F(TransanWindow, SampleFilesLoadAndRunAsTheHelpTopicSays) {
-  const QByteArray help = vs::testing::readAll(vs::GetHelpFolder() + QStringLiteral("Shape_Restricted.rtf"));
-  ASSERT_FALSE(help.isEmpty());
+  // The topic as the help window shows it.
+  QTextDocument topic;
+  ASSERT_TRUE(vs::loadRtf(topic, vs::testing::readAll(vs::GetHelpFolder() + QStringLiteral("Shape_Restricted.rtf"))));
+  const QString help = topic.toPlainText();
+  ASSERT_TRUE(help.contains(QStringLiteral("A worked example")));
   load(vs::GetDataFolder() + QStringLiteral("Transan.in"));
   EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
   run();
@@ -1072,9 +1077,9 @@ TEST_F(TransanWindow, SampleFilesLoadAndRunAsTheHelpTopicSays) {
       {w->LargestSightNum, "48.700"}};
   for (const auto& [field, text] : raw) {
     EXPECT_EQ(field->text(), QString::fromLatin1(text)) << field->objectName().toStdString();
-    if (field != w->LargestSightNum) EXPECT_TRUE(help.contains(text)) << text;
+    if (field != w->LargestSightNum) EXPECT_TRUE(help.contains(QString::fromLatin1(text))) << text;
   }
-  EXPECT_TRUE(help.contains("48.7 m"));
+  EXPECT_TRUE(help.contains(QStringLiteral("48.7 m")));
   expectLimitsAround(w->LESTNum2, w->DESTNum2, w->UESTNum2);
   const QString saved = profile.folder("out") + "/Transan.in";
   save(saved);
@@ -1090,7 +1095,7 @@ TEST_F(TransanWindow, SampleFilesLoadAndRunAsTheHelpTopicSays) {
       {w->DESTNum3, "792.00"}};
   for (const auto& [field, text] : frequency) {
     EXPECT_EQ(field->text(), QString::fromLatin1(text)) << field->objectName().toStdString();
-    if (field != w->TRANSLNum && field != w->NALLNum) EXPECT_TRUE(help.contains(text)) << text;
+    if (field != w->TRANSLNum && field != w->NALLNum) EXPECT_TRUE(help.contains(QString::fromLatin1(text))) << text;
   }
   expectLimitsAround(w->LESTNum3, w->DESTNum3, w->UESTNum3);
   const QString savedFrequency = profile.folder("out") + "/TransanFreq.in";
