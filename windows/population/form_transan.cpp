@@ -240,6 +240,12 @@ void TFormTransan::applyDataInput() {
   AdvStringGridData->setCells(0, 0, r ? QStringLiteral(" ") : QStringLiteral("Frequency Class"));
   AdvStringGridData->setCells(1, 0, r ? QStringLiteral("Perpendicular Distance") : QStringLiteral("No. Observations"));
   AdvStringGridData->autoSizeColumns(kColumnMargin);  // the headers whole
+  // Raw distances need every row; a frequency distribution shows its classes. (Kept at
+  // the class number, the rows would leave no way to type more distances than classes.)
+  if (r)
+    AdvStringGridData->setDataRows(kDistances);
+  else
+    showClassRows();
 }
 
 void TFormTransan::applyUnits() {

@@ -611,7 +611,7 @@ TEST_F(TransanWindow, WaitTextShowsDuringTheCallAndStaysAfterAFailedOne) {
 
 // ---- options, clearing ------------------------------------------------------------------
 
-TEST_F(TransanWindow, DataInputSwitchesControlsAndHeadersButNotTheRows) {
+TEST_F(TransanWindow, DataInputSwitchesControlsHeadersAndRows) {
   enterFlatRaw();
   run();
   ASSERT_FALSE(resultsAreZero());
@@ -641,6 +641,13 @@ TEST_F(TransanWindow, DataInputSwitchesControlsAndHeadersButNotTheRows) {
   EXPECT_TRUE(w->BOUNDRawNum->isEnabled());
   EXPECT_EQ(w->AdvStringGridData->cells(0, 0), QStringLiteral(" "));
   EXPECT_EQ(w->AdvStringGridData->cells(1, 0), QStringLiteral("Perpendicular Distance"));
+  // A frequency distribution shows its classes; raw data take every row again.
+  w->RNOCNum->setText("8");
+  choose(w->RadioGroupNGROUP, 1);
+  EXPECT_EQ(w->AdvStringGridData->dataRows(), 8);
+  choose(w->RadioGroupNGROUP, 0);
+  EXPECT_EQ(w->AdvStringGridData->dataRows(), 900);
+  EXPECT_EQ(w->AdvStringGridData->cells(1, 40), QStringLiteral("49.4"));  // the distances kept
 }
 
 TEST_F(TransanWindow, UnitsRelabelAndDisableTheThirdRowForMiles) {
