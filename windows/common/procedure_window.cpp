@@ -278,6 +278,23 @@ void ProcedureWindow::sizeExit(vp::NumberField* field) {
   if (Size* s = sizeOf(field)) applySize(*s, s->warnOnExit);
 }
 
+void ProcedureWindow::placeBeside(QWidget* field, const std::vector<QWidget*>& widgets) {
+  int row = -1;
+  QFormLayout::ItemRole role{};
+  inputLayout_->getWidgetPosition(field, &row, &role);
+  if (row < 0) return;
+  auto* box = new QHBoxLayout;
+  box->setContentsMargins(0, 0, 0, 0);
+  if (QLayoutItem* item = inputLayout_->itemAt(row, role); item && item->widget() == field) {
+    inputLayout_->removeItem(item);
+    delete item;  // the layout item only; the field goes into the box
+  }
+  box->addWidget(field);
+  for (QWidget* w : widgets) box->addWidget(w);
+  box->addStretch(1);
+  inputLayout_->setLayout(row, role, box);
+}
+
 DataTable* ProcedureWindow::addTable(const char* name, TableDesign design) {
   auto* table = new DataTable(design, this);
   addInputTable(name, table, design.size);
@@ -486,6 +503,10 @@ void ProcedureWindow::refuseLoad(const QString& message) {
   throw LoadRefused{};
 }
 
+void ProcedureWindow::loadCode(vp::OptionGroup* group, std::int32_t code, const QString& message) {
+  if (!group->chooseCode(code)) refuseLoad(message);
+}
+
 void ProcedureWindow::loadSize(vp::NumberField* field, std::int64_t n) {
   field->setValue(n);
   Size* s = sizeOf(field);
@@ -504,10 +525,7 @@ vp::DataLayout& ProcedureWindow::fileCode(vp::DataLayout& file, vp::OptionGroup*
       [this, group, message, loaded = std::move(loaded)](qint64 code) {
         // A code beyond 32 bits has no item either.
         const vp::Int32Value c = vp::narrowToInt32(code);
-        if (!c.inRange) {
-          vp::showError(this, message);
-          throw LoadRefused{};
-        }
+        if (!c.inRange) refuseLoad(message);
         loadCode(group, c.value, message);
         if (loaded) loaded(c.value);
       });

@@ -179,6 +179,9 @@ class ProcedureWindow : public QDialog {
   QVBoxLayout* addResultPage(const char* name, const QString& title);
   // The size field's value when it lies in its range.
   std::optional<std::int32_t> sizeInRange(vp::NumberField* size) const;
+  // Puts `widgets` after `field` in its input row, in order: a unit label, or a second
+  // field shown in the first one's place while that one is hidden.
+  void placeBeside(QWidget* field, const std::vector<QWidget*>& widgets);
   QFormLayout* inputLayout() const { return inputLayout_; }
   QVBoxLayout* optionLayout() const { return optionLayout_; }
   QVBoxLayout* resultArea() const { return resultArea_; }
