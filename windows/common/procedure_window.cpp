@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "dialogs.h"
 #include "failure.h"
@@ -262,10 +263,27 @@ std::optional<std::int32_t> ProcedureWindow::sizeInRange(vp::NumberField* field)
 
 bool ProcedureWindow::applySize(Size& s, bool warn) {
   const auto n = sizeInRange(s.field);
-  for (DataTable* t : s.tables) t->setDataRows(n ? *n : s.hi);
-  for (ResultTable* t : s.resultTables) t->setDataRows(n ? *n : t->maxRows());
-  if (!n && warn) vp::showError(this, s.rangeMessage);
+  for (const auto& follower : s.followers) follower(n);
+  sizeApplied(s.field, n);
+  if (!n && warn && !s.rangeMessage.isEmpty()) vp::showError(this, s.rangeMessage);
   return n.has_value();
+}
+
+template <class Table>
+void ProcedureWindow::follow(vp::NumberField* size, Table* table, bool byColumns, bool dataTable) {
+  Size* s = size ? sizeOf(size) : nullptr;
+  if (!s) return;
+  // Out of range, a data table shows rows up to the size's maximum, a result table all
+  // of its own; columns go to the table's most.
+  const int hi = s->hi;
+  if (byColumns)
+    s->followers.push_back([table](std::optional<std::int32_t> n) { table->setDataCols(n ? *n : table->maxCols()); });
+  else
+    s->followers.push_back([table, hi, dataTable](std::optional<std::int32_t> n) {
+      table->setDataRows(n ? *n : dataTable ? hi : table->maxRows());
+    });
+  if constexpr (std::is_same_v<Table, DataTable>)
+    if (std::find(s->tables.begin(), s->tables.end(), table) == s->tables.end()) s->tables.push_back(table);
 }
 
 void ProcedureWindow::sizeExit(vp::NumberField* field) {
@@ -278,8 +296,8 @@ DataTable* ProcedureWindow::addTable(const char* name, TableDesign design) {
   inputLayout_->addRow(table);
   hasDataTable_ = true;
   spaceToTables();
-  vp::NumberField* size = design.size;
-  if (Size* s = size ? sizeOf(size) : nullptr) s->tables.push_back(table);
+  follow(design.size, table, false, true);
+  follow(design.columnSize, table, true, true);
   table->onClickCell([this, table](int col, int row) { tableClicked(table, col, row); });
   table->onChange([this] { clearResults(); });
   if (design.typedCheck)
@@ -292,15 +310,18 @@ void ProcedureWindow::tableClicked(DataTable* table, int, int) {
   clearResults();
   // The click is not prevented: the message only asks for the size first.
   for (const Size& s : sizes_)
-    if (std::find(s.tables.begin(), s.tables.end(), table) != s.tables.end() && !sizeInRange(s.field))
+    if (std::find(s.tables.begin(), s.tables.end(), table) != s.tables.end() && !sizeInRange(s.field) &&
+        !s.clickMessage.isEmpty())
       vp::showError(this, s.clickMessage);
 }
 
 ResultTable* ProcedureWindow::addResultTable(const char* name, ResultTableDesign design) {
   vp::NumberField* size = design.size;
+  vp::NumberField* columnSize = design.columnSize;
   auto* table = new ResultTable(std::move(design), this);
   table->setObjectName(QString::fromLatin1(name));
-  if (Size* s = size ? sizeOf(size) : nullptr) s->resultTables.push_back(table);
+  follow(size, table, false, false);
+  follow(columnSize, table, true, false);
   resultArea_->addWidget(table);
   resultTables_.push_back(table);
   spaceToTables();
@@ -457,7 +478,8 @@ void ProcedureWindow::loadCode(vp::OptionGroup* group, std::int32_t code, const 
 void ProcedureWindow::loadSize(vp::NumberField* field, std::int64_t n) {
   field->setValue(n);
   Size* s = sizeOf(field);
-  if (s && !applySize(*s)) throw LoadRefused{};
+  // A size without a range message sizes its tables and lets the load go on.
+  if (s && !applySize(*s) && !s->rangeMessage.isEmpty()) throw LoadRefused{};
 }
 
 vp::DataLayout& ProcedureWindow::fileSize(vp::DataLayout& file, vp::NumberField* size, const QString& comment) {
