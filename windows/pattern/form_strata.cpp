@@ -1,7 +1,9 @@
 #include "form_strata.h"
 
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 
 #include "confidence_code.h"
 #include "dialogs.h"
@@ -57,7 +59,8 @@ TFormStrata::TFormStrata(QWidget* parent)
                               .size = ISTNum,
                               .columns = {vw::Column::Real, vw::Column::Real, vw::Column::Real, vw::Column::Real}});
   AdvStringGridIN->autoSizeColumns(8);
-  DNum = addInput("DNum", QStringLiteral("Absolute Precision of Stratified Mean that you wish to achieve"),
+  // The long captions take two or three lines, so that the window fits smaller screens.
+  DNum = addInput("DNum", QStringLiteral("Absolute Precision of Stratified\nMean that you wish to achieve"),
                   vp::NumberField::Decimal, 4);
   AdvStringGridCOST = addTable("AdvStringGridCOST", {.headers = {QStringLiteral("Stratum"), QStringLiteral("Cost")},
                                                      .maxRows = kStrata,
@@ -65,7 +68,8 @@ TFormStrata::TFormStrata(QWidget* parent)
                                                      .columns = {vw::Column::Real}});
   CZERONum = addInput("CZERONum", QStringLiteral("Overhead Cost"), vp::NumberField::Decimal, 2);
   COSTNum = addInput("COSTNum", QStringLiteral("Total Money Available"), vp::NumberField::Decimal, 2);
-  D6Num = addInput("D6Num", QStringLiteral("Absolute Precision of Stratified Mean per Sample that you wish to achieve"),
+  D6Num = addInput("D6Num",
+                   QStringLiteral("Absolute Precision of Stratified\nMean per Sample that you\nwish to achieve"),
                    vp::NumberField::Decimal, 4);
 
   RadioGroupINDEX = addOptions("RadioGroupINDEX", QStringLiteral(" Data "),
@@ -82,6 +86,11 @@ TFormStrata::TFormStrata(QWidget* parent)
                             {QStringLiteral("For Fixed Cost"), QStringLiteral("For Fixed Width of Confidence Interval")},
                             {1, 2}, 0);
 
+  // Two option groups a row where they are short.
+  sideBySide(RadioGroupINDEX, RadioGroupLCL, 0);
+  sideBySide(RadioGroupICOST, RadioGroupI7, 2);
+  optionLayout()->setAlignment(RadioGroupIOPTION, Qt::AlignLeft);
+
   XSTNum = resultField("XSTNum", 6);
   XLNum = resultField("XLNum", 6);
   XUNum = resultField("XUNum", 6);
@@ -95,16 +104,27 @@ TFormStrata::TFormStrata(QWidget* parent)
   EN2Num = resultField("EN2Num", 1);
   CL1Label = label("CL1Label", limitsCaption(2));
   CL2Label = label("CL2Label", limitsCaption(2));
-  addResultRow(label("LabelXST", QStringLiteral("Stratified Mean per Sample Unit")),
-               {label("LabelEqXST", QStringLiteral("(Eq. 8.16)"), true), XSTNum});
-  addResultRow(CL1Label, {XLNum, label("LabelTo1", QStringLiteral("to")), XUNum});
-  addResultRow(label("LabelSE", QStringLiteral("Standard Error of the Mean")), {SENum});
-  addResultRow(label("LabelXTOT", QStringLiteral("Stratified Population Total")),
-               {label("LabelEqXTOT", QStringLiteral("(Eq. 8.17)"), true), XTOTNum});
-  addResultRow(CL2Label, {ZLNum, label("LabelTo2", QStringLiteral("to")), ZUNum});
-  addResultRow(label("LabelSET", QStringLiteral("Standard Error of the Total")), {SET1Num});
-  addResultRow(label("LabelDF", QStringLiteral("Effective Number of Degrees of Freedom")), {DFNum});
+  // Each estimate with its standard error beside it.
+  const auto row = [](std::initializer_list<QWidget*> left, std::initializer_list<QWidget*> right) {
+    auto* r = new QHBoxLayout;
+    for (QWidget* w : left) r->addWidget(w);
+    if (right.size() > 0) r->addSpacing(24);
+    for (QWidget* w : right) r->addWidget(w);
+    r->addStretch(1);
+    return r;
+  };
+  resultArea()->addLayout(row({label("LabelXST", QStringLiteral("Stratified Mean per Sample Unit")),
+                               label("LabelEqXST", QStringLiteral("(Eq. 8.16)"), true), XSTNum},
+                              {label("LabelSE", QStringLiteral("Standard Error of the Mean")), SENum}));
+  resultArea()->addLayout(row({CL1Label, XLNum, label("LabelTo1", QStringLiteral("to")), XUNum}, {}));
+  resultArea()->addLayout(row({label("LabelXTOT", QStringLiteral("Stratified Population Total")),
+                               label("LabelEqXTOT", QStringLiteral("(Eq. 8.17)"), true), XTOTNum},
+                              {label("LabelSET", QStringLiteral("Standard Error of the Total")), SET1Num}));
+  resultArea()->addLayout(row({CL2Label, ZLNum, label("LabelTo2", QStringLiteral("to")), ZUNum}, {}));
+  resultArea()->addLayout(
+      row({label("LabelDF", QStringLiteral("Effective Number of Degrees of Freedom")), DFNum}, {}));
 
+  // The allocation: its heading and note, then its sizes beside the table.
   LabelIOPTION = label("LabelIOPTION", QStringLiteral("Optimal Allocation"));
   QFont heading = LabelIOPTION->font();
   heading.setBold(true);
@@ -112,21 +132,28 @@ TFormStrata::TFormStrata(QWidget* parent)
   NoteLabel = label("NoteLabel", QStringLiteral("Note:"));
   NoteTextLabel =
       label("NoteTextLabel", QStringLiteral("You should always maintain a sample size of at least 2 in each stratum."));
-  addResultRow(LabelIOPTION, {NoteLabel, NoteTextLabel});
-  LabelEN = label("LabelEN", QStringLiteral("Total sample size needed for an infinite population"));
+  resultArea()->addLayout(row({LabelIOPTION}, {NoteLabel, NoteTextLabel}));
+  LabelEN = label("LabelEN", QStringLiteral("Total sample size needed for\nan infinite population"));
   EquationLabel = label("EquationLabel", QStringLiteral("(Eq. 8.27)"), true);
-  addResultRow(LabelEN, {EquationLabel, ENNum});
-  LabelEN2 = label("LabelEN2", QStringLiteral("Total sample size needed for a finite population"));
-  FiniteLabel =
-      label("FiniteLabel", QStringLiteral("FINITE population defined on basis of physical size of strata given above."));
-  addResultRow(LabelEN2, {EN2Num, FiniteLabel});
-
+  LabelEN2 = label("LabelEN2", QStringLiteral("Total sample size needed for\na finite population"));
+  FiniteLabel = label("FiniteLabel",
+                      QStringLiteral("FINITE population defined on basis of\nphysical size of strata given above."));
   AdvStringGridOut = addResultTable(
       "AdvStringGridOut", {.headers = {QStringLiteral("Stratum"), kInfinite, kFinite},
                            .rows = kStrata,
                            .size = ISTNum,
                            .columns = {{}, {vw::ResultTableDesign::Form::Fixed, 1}, {vw::ResultTableDesign::Form::Fixed, 1}},
                            .zeroOnClear = true});
+  auto* sizes = new QVBoxLayout;
+  sizes->addLayout(row({LabelEN, EquationLabel, ENNum}, {}));
+  sizes->addLayout(row({LabelEN2, EN2Num}, {}));
+  sizes->addWidget(FiniteLabel);
+  sizes->addStretch(1);
+  auto* allocation = new QHBoxLayout;
+  allocation->addLayout(sizes);
+  resultArea()->removeWidget(AdvStringGridOut);
+  allocation->addWidget(AdvStringGridOut, 1);
+  resultArea()->addLayout(allocation, 1);
   for (vp::StringGrid* grid : std::initializer_list<vp::StringGrid*>{AdvStringGridCOST, AdvStringGridOut}) {
     grid->beginUpdate();
     for (int r = 1; r <= kStrata; ++r) grid->setCells(0, r, QString::number(r));
@@ -147,6 +174,16 @@ void TFormStrata::showDefaults() {
     optionChosen(g);
   // As the window opens, the finite-population note stands enabled.
   enable(FiniteLabel, true);
+}
+
+void TFormStrata::sideBySide(vp::OptionGroup* left, vp::OptionGroup* right, int at) {
+  auto* pair = new QHBoxLayout;
+  for (vp::OptionGroup* g : {left, right}) {
+    optionLayout()->removeWidget(g);
+    pair->addWidget(g, 0, Qt::AlignTop);
+  }
+  pair->addStretch(1);
+  optionLayout()->insertLayout(at, pair);
 }
 
 void TFormStrata::enable(QWidget* control, bool on) {

@@ -72,6 +72,8 @@ class TFormStrata : public vw::EngineWindow<vb::LYRMEAN> {
   // Enables the controls that the allocation options use, and disables the others.
   void enableForOptions();
   void enable(QWidget* control, bool on);
+  // Puts two option groups in one row of the option column, at row `at`.
+  void sideBySide(vp::OptionGroup* left, vp::OptionGroup* right, int at);
   // Whether the fixed-width precision (D6Num) is in use: optimal allocation with cost
   // data, for a fixed width of the confidence interval.
   bool fixedWidth() const { return IOPTION == 2 && ICOST == 1 && I7 == 2; }

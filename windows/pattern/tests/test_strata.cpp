@@ -104,7 +104,11 @@ TEST_F(StrataWindow, ShowsItsDefaults) {
   EXPECT_EQ(w->LabelIOPTION->text(), "Optimal Allocation");
   EXPECT_EQ(w->EquationLabel->text(), "(Eq. 8.27)");
   EXPECT_EQ(label("NoteTextLabel"), "You should always maintain a sample size of at least 2 in each stratum.");
-  EXPECT_EQ(label("FiniteLabel"), "FINITE population defined on basis of physical size of strata given above.");
+  // Long captions take two lines (or three), the words as they are.
+  const auto words = [this](const char* name) { return label(name).replace('\n', ' '); };
+  EXPECT_EQ(words("FiniteLabel"), "FINITE population defined on basis of physical size of strata given above.");
+  EXPECT_EQ(words("LabelEN"), "Total sample size needed for an infinite population");
+  EXPECT_EQ(words("LabelEN2"), "Total sample size needed for a finite population");
 
   const QStringList headers{"Stratum", "  Physical Size in Sample Size Units", "Sample Size", "Mean", "Variance"};
   for (int c = 0; c < 5; ++c) EXPECT_EQ(w->AdvStringGridIN->cells(c, 0), headers[c]);
