@@ -174,8 +174,9 @@ void TFormCumsqrt::inputFileLayout(vp::DataLayout& file) {
   file.table(std::move(values)).onlyIf(raw);
 
   fileSize(file, NCLASSNum, QStringLiteral("...Number of raw data values")).onlyIf(frequencies);
-  vp::TableLayout classes =
-      fileTable(AdvStringGrid2, {vp::TableColumn::real(1, 2), vp::TableColumn::real(2, 0)});
+  // Frequencies show as whole numbers; one with a fraction keeps it, so the file reloads
+  // to what was saved.
+  vp::TableLayout classes = fileTable(AdvStringGrid2, {vp::TableColumn::real(1, 2), vp::TableColumn::real(2)});
   classes.rowComments = {QStringLiteral("...Array of Stratification Variable, Frequency")};
   file.table(std::move(classes)).onlyIf(frequencies);
 }

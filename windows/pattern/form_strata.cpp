@@ -345,7 +345,9 @@ void TFormStrata::inputFileLayout(vp::DataLayout& file) {
   fileCode(file, RadioGroupLCL, QStringLiteral("...% confidence limits 1=90, 2-95, 3=99"), vw::kConfidenceCode);
   fileSize(file, ISTNum, QStringLiteral("...Number of Strata"));
   array(AdvStringGridIN, 1, 4, QStringLiteral("...array of physical stratum sizes in sample units"));
-  array(AdvStringGridIN, 2, 0, QStringLiteral("...array of sample size in each stratum"));
+  // Sample sizes show as whole numbers; one with a fraction keeps it, so the file reloads
+  // to what was saved.
+  array(AdvStringGridIN, 2, -1, QStringLiteral("...array of sample size in each stratum"));
   array(AdvStringGridIN, 3, 4,
         INDEX == 2 ? QStringLiteral("...array of proportions in each stratum")
                    : QStringLiteral("...array of means in each stratum"));

@@ -420,6 +420,14 @@ TEST_F(CumsqrtWindow, FrequencyFileLoadsRunsAndSavesAsItWas) {
   EXPECT_EQ(vs::testing::readAll(path), kFrequencyFile);
 }
 
+TEST_F(CumsqrtWindow, AFrequencyWithAFractionReloadsAsSaved) {
+  load(dataFile("f.in", "Fraction\r\n2\r\n2\r\n2\r\n1.5\t2.5\r\n3\t4.0\r\n"));
+  ASSERT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
+  EXPECT_EQ(w->AdvStringGrid2->cells(1, 1), "1.50");
+  EXPECT_EQ(w->AdvStringGrid2->cells(2, 1), "2.5");
+  EXPECT_EQ(w->AdvStringGrid2->cells(2, 2), "4");
+}
+
 TEST_F(CumsqrtWindow, LoadingStartsFromZerosInBothGrids) {
   enter(w->NDNum, "6");
   paste(w->AdvStringGrid1, 1, 1, "9\r\n9\r\n9\r\n9\r\n9\r\n9\r\n");

@@ -693,6 +693,14 @@ TEST_F(StrataWindow, LoadingSetsTheOptionsAndTheirControlsAsTheUsersChoice) {
   EXPECT_EQ(w->AdvStringGridCOST->cells(1, 2), "4.00");
 }
 
+TEST_F(StrataWindow, ASampleSizeWithAFractionReloadsAsSaved) {
+  load(dataFile("f.in", "Fraction\r\n1\r\n2\r\n2\r\n100\r\n200\r\n12.5\r\n20.0\r\n5\r\n8\r\n4\r\n9\r\n3\r\n"));
+  ASSERT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
+  EXPECT_EQ(w->AdvStringGridIN->cells(2, 1), "12.5");
+  EXPECT_EQ(w->AdvStringGridIN->cells(2, 2), "20");
+  EXPECT_EQ(w->AdvStringGridIN->cells(1, 1), "100.0000");
+}
+
 TEST_F(StrataWindow, OptimalAllocationWithoutCostsSavedAndReopenedKeepsThePrecision) {
   three();
   choose(w->RadioGroupICOST, 1);
