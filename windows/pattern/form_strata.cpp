@@ -154,11 +154,9 @@ TFormStrata::TFormStrata(QWidget* parent)
   resultArea()->removeWidget(AdvStringGridOut);
   allocation->addWidget(AdvStringGridOut, 1);
   resultArea()->addLayout(allocation, 1);
-  for (vp::StringGrid* grid : std::initializer_list<vp::StringGrid*>{AdvStringGridCOST, AdvStringGridOut}) {
-    grid->beginUpdate();
-    for (int r = 1; r <= kStrata; ++r) grid->setCells(0, r, QString::number(r));
-    grid->endUpdate();
-  }
+  AdvStringGridOut->beginUpdate();
+  for (int r = 1; r <= kStrata; ++r) AdvStringGridOut->setCells(0, r, QString::number(r));
+  AdvStringGridOut->endUpdate();
   AdvStringGridCOST->autoSizeColumns(8);
   AdvStringGridOut->autoSizeColumns(8);
   showDefaults();
