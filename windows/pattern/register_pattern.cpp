@@ -1,5 +1,7 @@
+#include "form_cumsqrt.h"
 #include "form_sample.h"
 #include "form_sample6.h"
+#include "form_strata.h"
 #include "window_registry.h"
 
 namespace vs {
@@ -12,6 +14,8 @@ void registerPatternWindows(WindowFactories& factories) {
     factories.add(QString::fromLatin1(TFormSample::member(window).className),
                   [window](QWidget* parent) { return new TFormSample(window, parent); });
   factories.add("TFormSample6", [](QWidget* parent) { return new TFormSample6(parent); });
+  factories.add("TFormStrata", [](QWidget* parent) { return new TFormStrata(parent); });
+  factories.add("TFormCumsqrt", [](QWidget* parent) { return new TFormCumsqrt(parent); });
 }
 
 }  // namespace vs
