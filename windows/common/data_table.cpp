@@ -21,7 +21,10 @@ void setUp(vp::StringGrid& grid, const QStringList& headers, int rows, bool colu
 }  // namespace
 
 DataTable::DataTable(const TableDesign& design, QWidget* parent)
-    : StringGrid(parent), maxRows_(std::clamp(design.maxRows, 0, kMaxRows - 1)), columns_(design.columns) {
+    : StringGrid(parent),
+      maxRows_(std::clamp(design.maxRows, 0, kMaxRows - 1)),
+      rowsPerSize_(std::max(design.rowsPerSize, 1)),
+      columns_(design.columns) {
   setUp(*this, design.headers, maxRows_, design.column0AtTop);
   beginUpdate();
   for (int r = 1; r <= maxRows_; ++r) setCells(0, r, QString::number(r));
@@ -30,6 +33,10 @@ DataTable::DataTable(const TableDesign& design, QWidget* parent)
 }
 
 void DataTable::setDataRows(int n) { setRowCount(std::clamp(n, 0, maxRows_) + 1); }
+
+void DataTable::setRowsForSize(int n) {
+  setDataRows(static_cast<int>(std::clamp<qint64>(qint64{n} * rowsPerSize_, 0, maxRows_)));
+}
 
 Column DataTable::kind(int col) const {
   const auto i = static_cast<std::size_t>(col - 1);

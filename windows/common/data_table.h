@@ -29,6 +29,7 @@ struct TableDesign {
   vp::NumberField* size = nullptr;  // the size field whose value N gives rows 1..N; none: always the maximum
   std::vector<Column> columns;      // kinds of columns 1..C (missing ones: Real)
   bool column0AtTop = false;        // column 0 at the top of its cells instead of the bottom
+  int rowsPerSize = 1;              // data rows per unit of the size (4 quarters a point): N x this
 };
 
 class DataTable : public vp::StringGrid {
@@ -40,6 +41,9 @@ class DataTable : public vp::StringGrid {
   int dataRows() const { return rowCount() - 1; }
   // Rows 1..n (n is kept within 0..maxRows; the window checks the size itself).
   void setDataRows(int n);
+  // The data rows of a size of n units (n x rowsPerSize, within 0..maxRows).
+  void setRowsForSize(int n);
+  int rowsPerSize() const { return rowsPerSize_; }
   Column kind(int col) const;
   // "0" into every data cell of rows 1..maxRows (also those not shown now).
   void fillZeros();
@@ -48,6 +52,7 @@ class DataTable : public vp::StringGrid {
 
  private:
   int maxRows_;
+  int rowsPerSize_;
   std::vector<Column> columns_;
 };
 

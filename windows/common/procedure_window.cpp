@@ -247,7 +247,7 @@ std::optional<std::int32_t> ProcedureWindow::sizeInRange(vp::NumberField* field)
 
 bool ProcedureWindow::applySize(Size& s) {
   const auto n = sizeInRange(s.field);
-  for (DataTable* t : s.tables) t->setDataRows(n ? *n : s.hi);
+  for (DataTable* t : s.tables) t->setRowsForSize(n ? *n : s.hi);
   if (!n) vp::showError(this, s.rangeMessage);
   return n.has_value();
 }
@@ -322,6 +322,11 @@ QString ProcedureWindow::studyTitle() const {
 QString ProcedureWindow::engineErrorText(const QString& libraryFile) {
   return QStringLiteral("Unknown error occurred in file ") + libraryFile +
          QStringLiteral(". \r\rRe-installing Verdalis may fix this problem.");
+}
+
+QString ProcedureWindow::confidenceLimitsText(std::int32_t code) {
+  static const char* const levels[] = {"90", "95", "99"};
+  return QString::fromLatin1(levels[code >= 1 && code <= 3 ? code - 1 : 1]) + QStringLiteral("% Confidence Limits");
 }
 
 // ---- show, results --------------------------------------------------------------------
@@ -440,6 +445,10 @@ vp::DataLayout& ProcedureWindow::fileCode(vp::DataLayout& file, vp::OptionGroup*
         }
         loadCode(group, c.value, message);
       });
+}
+
+vp::DataLayout& ProcedureWindow::fileConfidence(vp::DataLayout& file, vp::OptionGroup* group, const QString& comment) {
+  return fileCode(file, group, comment, kConfidenceCodeMessage);
 }
 
 vp::DataLayout& ProcedureWindow::fileValue(vp::DataLayout& file, vp::NumberField* field, const QString& comment) {

@@ -113,6 +113,9 @@ class ProcedureWindow : public QDialog {
   virtual QString libraryFile() const = 0;
   // "Unknown error occurred in file " + file + ". \r\rRe-installing Verdalis may fix this problem."
   static QString engineErrorText(const QString& libraryFile);
+  // "90% Confidence Limits", "95% Confidence Limits" or "99% Confidence Limits" for a
+  // confidence code 1, 2, 3 (95 % for any other code), as the labels of the limits read.
+  static QString confidenceLimitsText(std::int32_t code);
   // The whole input file of the window: the study title (FMTEdit), then the window's
   // `inputFileLayout`. "Open Data File" reads and "Save Input Data" writes through it.
   vp::DataLayout inputFile();
@@ -205,6 +208,10 @@ class ProcedureWindow : public QDialog {
   // An option group: written as its code, read through `loadCode` with `message`.
   vp::DataLayout& fileCode(vp::DataLayout& file, vp::OptionGroup* group, const QString& comment,
                            const QString& message);
+  // A confidence group (codes 1, 2, 3) the same way; a code read with no item shows
+  // kConfidenceCodeMessage and ends the load.
+  vp::DataLayout& fileConfidence(vp::DataLayout& file, vp::OptionGroup* group, const QString& comment);
+  static inline const QString kConfidenceCodeMessage = QStringLiteral("The confidence code must be 1, 2 or 3.");
   // An input field: a whole-number field as an integer, a decimal field as a real with
   // the field's decimals; read into the field as it is.
   vp::DataLayout& fileValue(vp::DataLayout& file, vp::NumberField* field, const QString& comment);
