@@ -103,7 +103,17 @@ TFormByth::TFormByth(Procedure procedure, QWidget* parent)
     AdvStringGrid2->setCells(0, 5, QStringLiteral("<p>N<sub>3</sub> per ha</p>"));
   }
   zeroEstimates(1);
-  AdvStringGrid2->autoSizeColumns();
+  fitEstimateColumns();
+}
+
+void TFormByth::fitEstimateColumns() {
+  // A cell's text sits inside a padding of a few pixels: a wider margin keeps the
+  // subscripted names on one line.
+  AdvStringGrid2->autoSizeColumns(8);
+  // The limits' heading spans the two limit columns, which share its width.
+  const int heading = AdvStringGrid2->fontMetrics().horizontalAdvance(confidenceLimitsText(2)) + 8;
+  for (int c = kLower; c <= kLower + 1; ++c)
+    AdvStringGrid2->setColWidth(c, std::max(AdvStringGrid2->colWidth(c), (heading + 1) / 2));
 }
 
 QString TFormByth::verdict(double h, double creg, double cagg) {

@@ -205,6 +205,7 @@ void TFormQuarter::showResults(const vb::FOURSECT& call) {
     AdvStringGridOut->setCells(3, row, vp::fixedForm(call.RD[j], 2));
   }
   AdvStringGridOut->endUpdate();
+  AdvStringGridOut->autoSizeColumns();  // a density may be wider than its heading
 }
 
 void TFormQuarter::inputFileLayout(vp::DataLayout& file) {
