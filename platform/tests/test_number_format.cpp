@@ -145,4 +145,24 @@ TEST(NumberFormat, AbsurdDecimalsAreBounded) {
   EXPECT_EQ(vp::fixedForm(1.5, 1000000).size(), 2 + 30);
 }
 
+TEST(NumberFormat, PatternFormGroupsAndDropsOptionalDecimals) {
+  struct Case {
+    double v;
+    const char* pattern;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0.0, "#,##0.##", "0"},          {0.3, "#,##0.##", "0.3"},          {0.25, "#,##0.##", "0.25"},
+      {0.125, "#,##0.##", "0.13"},     {0.004, "#,##0.##", "0"},          {-0.004, "#,##0.##", "0"},
+      {1234.5, "#,##0.##", "1,234.5"}, {1250.0, "#,##0.##", "1,250"},     {1234567.0, "#,##0.##", "1,234,567"},
+      {3.0, "0.00", "3.00"},           {2.5, "0.0#", "2.5"},              {2.0, "0.0#", "2.0"},
+      {1234.0, "0", "1234"},           {0.6000000000000001, "#,##0.###", "0.6"},
+      {12345678.0, "#,##0.##", "1.234568E+07"},  // beyond 7 integer digits, as the number form
+      {std::nan(""), "#,##0.##", "NAN"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(vp::patternForm(c.v, QString::fromLatin1(c.pattern)), QString::fromLatin1(c.text))
+        << c.v << " " << c.pattern;
+}
+
 }  // namespace

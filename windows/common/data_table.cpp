@@ -1,5 +1,8 @@
 #include "data_table.h"
 
+#include <algorithm>
+
+#include "block_selection.h"
 #include "number_format.h"
 
 namespace vw {
@@ -26,10 +29,12 @@ DataTable::DataTable(const TableDesign& design, QWidget* parent)
       rowsPerSize_(std::max(design.rowsPerSize, 1)),
       columns_(design.columns) {
   setUp(*this, design.headers, maxRows_, design.column0AtTop);
+  if (!design.fixedColumn) setFixedCols(0);
   beginUpdate();
-  for (int r = 1; r <= maxRows_; ++r) setCells(0, r, QString::number(r));
+  for (int r = 1; r <= maxRows_; ++r) setCells(0, r, QString::number(design.firstRowLabel + r - 1));
   endUpdate();
   fillZeros();
+  if (design.blockSelection) vp::useBlockSelection(this);
 }
 
 void DataTable::setDataRows(int n) { setRowCount(std::clamp(n, 0, maxRows_) + 1); }
@@ -50,9 +55,9 @@ void DataTable::fillZeros() {
   endUpdate();
 }
 
-void DataTable::zeroBlankCells() {
+void DataTable::zeroBlankCells(int rows) {
   beginUpdate();
-  for (int r = 1; r <= dataRows(); ++r)
+  for (int r = 1; r <= std::min(rows, maxRows_); ++r)
     for (int c = 1; c < colCount(); ++c)
       if (cells(c, r).trimmed().isEmpty()) setCells(c, r, QStringLiteral("0"));
   endUpdate();
@@ -61,10 +66,18 @@ void DataTable::zeroBlankCells() {
 ResultTable::ResultTable(ResultTableDesign design, QWidget* parent) : StringGrid(parent), design_(std::move(design)) {
   design_.rows = std::clamp(design_.rows, 0, kMaxRows - 1);
   setUp(*this, design_.headers, design_.rows, design_.column0AtTop);
+  if (!design_.fixedColumn) setFixedCols(0);
+  if (design_.numberRows) {
+    beginUpdate();
+    for (int r = 1; r <= design_.rows; ++r) setCells(0, r, QString::number(r));
+    endUpdate();
+  }
   setEditable(false);
   setPasteEnabled(false);
   clear();
 }
+
+void ResultTable::setDataRows(int n) { setRowCount(std::clamp(n, 0, design_.rows) + 1); }
 
 void ResultTable::setValue(int col, int row, double v) {
   const auto i = static_cast<std::size_t>(col);

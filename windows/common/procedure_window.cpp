@@ -1,6 +1,7 @@
 #include "procedure_window.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -9,7 +10,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 #include "dialogs.h"
 #include "failure.h"
@@ -80,10 +85,13 @@ ProcedureWindow::~ProcedureWindow() = default;
 //   2  the buttons
 //   3  the "Program Output" band
 //   4  the result rows and result tables
-//   5  a bottom margin
+//   5  the charts, side by side
+//   6  a bottom margin
 // Labels, fields, option groups, buttons and result rows keep their natural sizes.
-// Extra room goes to the tables where a window has them (the rows that hold them, and
-// the input column), otherwise to the margins right and below (`spaceToTables`).
+// Extra room goes to the tables and charts where a window has them (the rows that hold
+// them, and the input column), otherwise to the margins right and below
+// (`spaceToTables`). The charts have a row of their own, so that they share the room
+// with the tables whatever the number of result rows above them.
 void ProcedureWindow::buildFrame() {
   auto* grid = frame_ = new QGridLayout(this);
 
@@ -144,13 +152,14 @@ void ProcedureWindow::buildFrame() {
 
 void ProcedureWindow::spaceToTables() {
   const bool dataTables = hasDataTable_;
-  const bool resultTables = !resultTables_.empty();
-  const bool tables = dataTables || resultTables;
+  const bool resultTables = !resultTables_.empty() || resultPages_;
+  const bool tables = dataTables || resultTables || chartRow_;
   frame_->setColumnStretch(0, tables ? 1 : 0);
   frame_->setColumnStretch(2, tables ? 0 : 1);
   frame_->setRowStretch(1, dataTables ? 1 : 0);
   frame_->setRowStretch(4, resultTables ? 1 : 0);
-  frame_->setRowStretch(5, tables ? 0 : 1);
+  frame_->setRowStretch(5, chartRow_ ? 1 : 0);
+  frame_->setRowStretch(6, tables ? 0 : 1);
   // A row that holds a table fills its height; one that does not stays at the top.
   frame_->itemAtPosition(1, 0)->setAlignment(dataTables ? Qt::Alignment() : Qt::AlignTop);
   frame_->itemAtPosition(4, 0)->setAlignment(resultTables ? Qt::Alignment() : Qt::AlignTop);
@@ -174,6 +183,13 @@ vp::NumberField* ProcedureWindow::addInput(const char* name, const QString& capt
   return field;
 }
 
+vp::NumberField* ProcedureWindow::inputField(const char* name, vp::NumberField::Kind kind, int decimals) {
+  auto* field = new vp::NumberField(kind, decimals, this);
+  field->setObjectName(QString::fromLatin1(name));
+  connectInput(field);
+  return field;
+}
+
 vp::NumberField* ProcedureWindow::resultField(const char* name, int decimals) {
   auto* field = new vp::NumberField(vp::NumberField::Decimal, decimals, this);
   field->setObjectName(QString::fromLatin1(name));
@@ -183,12 +199,12 @@ vp::NumberField* ProcedureWindow::resultField(const char* name, int decimals) {
   return field;
 }
 
-void ProcedureWindow::addResultRow(QWidget* caption, const std::vector<QWidget*>& widgets) {
+void ProcedureWindow::addResultRow(QWidget* caption, const std::vector<QWidget*>& widgets, QBoxLayout* into) {
   auto* row = new QHBoxLayout;
   if (caption) row->addWidget(caption);
   for (QWidget* w : widgets) row->addWidget(w);
   row->addStretch(1);
-  resultArea_->addLayout(row);
+  (into ? into : resultArea_)->addLayout(row);
 }
 
 QLabel* ProcedureWindow::label(const char* name, const QString& text, bool navy) {
@@ -221,9 +237,10 @@ vp::OptionGroup* ProcedureWindow::addConfidenceOptions(const char* name) {
 }
 
 vp::NumberField* ProcedureWindow::addSizeField(const char* name, const QString& caption, int lo, int hi,
-                                               const QString& rangeMessage, const QString& clickMessage) {
+                                               const QString& rangeMessage, const QString& clickMessage,
+                                               bool warnOnExit) {
   auto* field = addInput(name, caption, vp::NumberField::Whole);
-  sizes_.push_back({field, lo, hi, rangeMessage, clickMessage, {}});
+  sizes_.push_back({field, lo, hi, rangeMessage, clickMessage, warnOnExit, {}, {}});
   connect(field, &vp::TextField::exited, this, [this, field] { sizeExit(field); });
   return field;
 }
@@ -245,15 +262,18 @@ std::optional<std::int32_t> ProcedureWindow::sizeInRange(vp::NumberField* field)
   return n;
 }
 
-bool ProcedureWindow::applySize(Size& s) {
+bool ProcedureWindow::applySize(Size& s, bool warn) {
   const auto n = sizeInRange(s.field);
   for (DataTable* t : s.tables) t->setRowsForSize(n ? *n : s.hi);
-  if (!n) vp::showError(this, s.rangeMessage);
+  for (ResultTable* t : s.resultTables)
+    t->setDataRows(n ? static_cast<int>(std::min<std::int64_t>(std::int64_t{*n} + t->sizeExtraRows(), t->maxRows()))
+                     : t->maxRows());
+  if (!n && warn) vp::showError(this, s.rangeMessage);
   return n.has_value();
 }
 
 void ProcedureWindow::sizeExit(vp::NumberField* field) {
-  if (Size* s = sizeOf(field)) applySize(*s);
+  if (Size* s = sizeOf(field)) applySize(*s, s->warnOnExit);
 }
 
 DataTable* ProcedureWindow::addTable(const char* name, TableDesign design) {
@@ -264,24 +284,59 @@ DataTable* ProcedureWindow::addTable(const char* name, TableDesign design) {
   spaceToTables();
   vp::NumberField* size = design.size;
   if (Size* s = size ? sizeOf(size) : nullptr) s->tables.push_back(table);
-  // The click is not prevented: the message only asks for the size first.
-  table->onClickCell([this, size](int, int) {
-    clearResults();
-    if (size && !sizeInRange(size)) vp::showError(this, sizeOf(size)->clickMessage);
-  });
+  table->onClickCell([this, table](int col, int row) { tableClicked(table, col, row); });
   table->onChange([this] { clearResults(); });
-  table->onCellValidate(
-      [this, table](int col, int row, const QString& text) { return cellAccepted(table, col, row, text); });
+  if (design.typedCheck)
+    table->onCellValidate(
+        [this, table](int col, int row, const QString& text) { return cellAccepted(table, col, row, text); });
   return table;
 }
 
-ResultTable* ProcedureWindow::addResultTable(const char* name, ResultTableDesign design) {
+void ProcedureWindow::tableClicked(DataTable* table, int, int) {
+  clearResults();
+  // The click is not prevented: the message only asks for the size first.
+  for (const Size& s : sizes_)
+    if (std::find(s.tables.begin(), s.tables.end(), table) != s.tables.end() && !sizeInRange(s.field))
+      vp::showError(this, s.clickMessage);
+}
+
+QVBoxLayout* ProcedureWindow::addResultPage(const char* name, const QString& title) {
+  if (!resultPages_) {
+    resultPages_ = new QTabWidget(this);
+    resultPages_->setObjectName(QStringLiteral("ResultPages"));
+    resultArea_->addWidget(resultPages_, 1);
+  }
+  auto* page = new QWidget;
+  page->setObjectName(QString::fromLatin1(name));
+  auto* column = new QVBoxLayout(page);
+  resultPages_->addTab(page, title);
+  spaceToTables();
+  return column;
+}
+
+ResultTable* ProcedureWindow::addResultTable(const char* name, ResultTableDesign design, QBoxLayout* into) {
   auto* table = new ResultTable(std::move(design), this);
   table->setObjectName(QString::fromLatin1(name));
-  resultArea_->addWidget(table);
+  (into ? into : resultArea_)->addWidget(table);
   resultTables_.push_back(table);
+  if (Size* s = table->sizeField() ? sizeOf(table->sizeField()) : nullptr) s->resultTables.push_back(table);
   spaceToTables();
   return table;
+}
+
+vp::ScatterChart* ProcedureWindow::addChart(const char* name, vp::ScatterChart::Design design, QLabel* caption) {
+  auto* chart = new vp::ScatterChart(std::move(design), this);
+  chart->setObjectName(QString::fromLatin1(name));
+  if (!chartRow_) {
+    chartRow_ = new QHBoxLayout;
+    frame_->addLayout(chartRow_, 5, 0, 1, 2);
+  }
+  auto* column = new QVBoxLayout;
+  if (caption) column->addWidget(caption);
+  column->addWidget(chart, 1);
+  chartRow_->addLayout(column, 1);
+  spaceToTables();
+  return chart;
 }
 
 bool ProcedureWindow::cellAccepted(DataTable* table, int col, int row, const QString& text) {
@@ -319,14 +374,15 @@ QString ProcedureWindow::studyTitle() const {
   return (FMTEdit->text() + QString(kStudyTitleLength, QLatin1Char(' '))).left(kStudyTitleLength);
 }
 
+QString ProcedureWindow::confidenceLimitsLabel(std::int32_t code, const QString& more) {
+  static const char* const levels[] = {"90", "95", "99"};
+  return QString::fromLatin1(levels[code >= 1 && code <= 3 ? code - 1 : 1]) + QStringLiteral("% Confidence Limits") +
+         more;
+}
+
 QString ProcedureWindow::engineErrorText(const QString& libraryFile) {
   return QStringLiteral("Unknown error occurred in file ") + libraryFile +
          QStringLiteral(". \r\rRe-installing Verdalis may fix this problem.");
-}
-
-QString ProcedureWindow::confidenceLimitsText(std::int32_t code) {
-  static const char* const levels[] = {"90", "95", "99"};
-  return QString::fromLatin1(levels[code >= 1 && code <= 3 ? code - 1 : 1]) + QStringLiteral("% Confidence Limits");
 }
 
 // ---- show, results --------------------------------------------------------------------
@@ -433,10 +489,10 @@ vp::DataLayout& ProcedureWindow::fileSize(vp::DataLayout& file, vp::NumberField*
 }
 
 vp::DataLayout& ProcedureWindow::fileCode(vp::DataLayout& file, vp::OptionGroup* group, const QString& comment,
-                                          const QString& message) {
+                                          const QString& message, std::function<void(std::int32_t)> loaded) {
   return file.code(
       comment, [group] { return qint64{group->code()}; },
-      [this, group, message](qint64 code) {
+      [this, group, message, loaded = std::move(loaded)](qint64 code) {
         // A code beyond 32 bits has no item either.
         const vp::Int32Value c = vp::narrowToInt32(code);
         if (!c.inRange) {
@@ -444,11 +500,8 @@ vp::DataLayout& ProcedureWindow::fileCode(vp::DataLayout& file, vp::OptionGroup*
           throw LoadRefused{};
         }
         loadCode(group, c.value, message);
+        if (loaded) loaded(c.value);
       });
-}
-
-vp::DataLayout& ProcedureWindow::fileConfidence(vp::DataLayout& file, vp::OptionGroup* group, const QString& comment) {
-  return fileCode(file, group, comment, kConfidenceCodeMessage);
 }
 
 vp::DataLayout& ProcedureWindow::fileValue(vp::DataLayout& file, vp::NumberField* field, const QString& comment) {
@@ -458,6 +511,14 @@ vp::DataLayout& ProcedureWindow::fileValue(vp::DataLayout& file, vp::NumberField
         [field](qint64 v) { field->setValue(static_cast<std::int64_t>(v)); });
   return file.real(
       comment, field->decimals(), [field] { return field->value(); }, [field](double v) { field->setValue(v); });
+}
+
+vp::DataLayout& ProcedureWindow::fileWholeAsReal(vp::DataLayout& file, vp::NumberField* field, const QString& comment) {
+  return file
+      .real(
+          comment, 0, [field] { return static_cast<double>(field->whole()); },
+          [field](double v) { field->setValue(std::round(v)); })
+      .writtenAs([field] { return QString::number(static_cast<qlonglong>(field->whole())); });
 }
 
 vp::TableLayout ProcedureWindow::fileTable(DataTable* table, std::vector<vp::TableColumn> columns) {
@@ -529,7 +590,15 @@ void ProcedureWindow::SaveInputBitBtn1Click() {
   if (!chosen) return;
 
   // Written to a temporary file first: a failed save leaves an existing file as it was.
-  const vp::DataWriteResult saved = vp::writeDataFile(*chosen, inputFile());
+  vp::DataWriteResult saved;
+  try {
+    saved = vp::writeDataFile(*chosen, inputFile());
+  } catch (const vp::CellConversionError& e) {
+    // A cell the file keeps in another form (a whole number) that cannot be converted:
+    // the conversion error box, nothing saved, the default folder where it was.
+    conversionFailed(e);
+    return;
+  }
   if (!saved.ok) {
     vs::showFailure(this, QStringLiteral("Cannot write file \"%1\". %2").arg(*chosen, saved.error));
     return;  // the default folder stays where it was

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "confidence_code.h"
 #include "dialogs.h"
 #include "number_format.h"
 
@@ -75,7 +76,7 @@ TFormByth::TFormByth(Procedure procedure, QWidget* parent)
                                                      .rows = kLastEstimate,
                                                      .columns = {}});
   AdvStringGrid2->setFixedRows(2);
-  AdvStringGrid2->setCells(kLower, 0, confidenceLimitsText(2));
+  AdvStringGrid2->setCells(kLower, 0, confidenceLimitsLabel(2));
   AdvStringGrid2->mergeCells(kLower, 0, 2, 1);
   AdvStringGrid2->setCells(kLower, 1, QStringLiteral("Lower"));
   AdvStringGrid2->setCells(kLower + 1, 1, QStringLiteral("Upper"));
@@ -111,7 +112,7 @@ void TFormByth::fitEstimateColumns() {
   // subscripted names on one line.
   AdvStringGrid2->autoSizeColumns(8);
   // The limits' heading spans the two limit columns, which share its width.
-  const int heading = AdvStringGrid2->fontMetrics().horizontalAdvance(confidenceLimitsText(2)) + 8;
+  const int heading = AdvStringGrid2->fontMetrics().horizontalAdvance(confidenceLimitsLabel(2)) + 8;
   for (int c = kLower; c <= kLower + 1; ++c)
     AdvStringGrid2->setColWidth(c, std::max(AdvStringGrid2->colWidth(c), (heading + 1) / 2));
 }
@@ -132,7 +133,7 @@ void TFormByth::zeroEstimates(int first) {
 
 void TFormByth::showDefaults() {
   LCL = 2;
-  AdvStringGrid2->setCells(kLower, 0, confidenceLimitsText(LCL));
+  AdvStringGrid2->setCells(kLower, 0, confidenceLimitsLabel(LCL));
   if (LabelAccept) LabelAccept->hide();
   zeroEstimates(1);
 }
@@ -140,7 +141,7 @@ void TFormByth::showDefaults() {
 void TFormByth::optionChosen(vp::OptionGroup* group) {
   if (group != RadioGroup1) return;
   LCL = group->code();
-  AdvStringGrid2->setCells(kLower, 0, confidenceLimitsText(LCL));
+  AdvStringGrid2->setCells(kLower, 0, confidenceLimitsLabel(LCL));
 }
 
 // A new level makes only the limits stale: the estimates and the verdict stay.
@@ -167,11 +168,14 @@ bool TFormByth::readInput(vb::NEARDIST& call) {
   call.N = saturated32(NNum->whole());
   // A blank x counts as 0 (T-square: a blank r too); every row up to the arrays' extent
   // is read, so a cell that is not a number ends the run here.
-  AdvStringGrid1->beginUpdate();
-  for (int r = 1; r <= kMaxPoints; ++r)
-    for (int c = 1; c <= (tsquare() ? 2 : 1); ++c)
-      if (AdvStringGrid1->cells(c, r).trimmed().isEmpty()) AdvStringGrid1->setCells(c, r, QStringLiteral("0"));
-  AdvStringGrid1->endUpdate();
+  if (tsquare()) {
+    AdvStringGrid1->zeroBlankCells(kMaxPoints);
+  } else {
+    AdvStringGrid1->beginUpdate();
+    for (int r = 1; r <= kMaxPoints; ++r)
+      if (AdvStringGrid1->cells(1, r).trimmed().isEmpty()) AdvStringGrid1->setCells(1, r, QStringLiteral("0"));
+    AdvStringGrid1->endUpdate();
+  }
   for (int r = 1; r <= kMaxPoints; ++r) {
     call.X[r - 1] = AdvStringGrid1->cellReal(1, r);
     call.R[r - 1] = AdvStringGrid1->cellReal(2, r);
@@ -226,7 +230,7 @@ void TFormByth::inputFileLayout(vp::DataLayout& file) {
   // keeps its own.
   file.line(QStringLiteral("%1\t...1=Method of Byth and Ripley, 2=T-square").arg(JJJ));
   fileSize(file, NNum, QStringLiteral("...Sample size"));
-  fileConfidence(file, RadioGroup1, QStringLiteral("...% Confidence Limits 1=90, 2=95, 3=99"));
+  fileCode(file, RadioGroup1, QStringLiteral("...% Confidence Limits 1=90, 2=95, 3=99"), vw::kConfidenceCode);
   vp::TableLayout points = fileTable(AdvStringGrid1, {vp::TableColumn::rowNumber(0), vp::TableColumn::real(1, 2),
                                                       vp::TableColumn::real(2, 2)});
   points.rowComments = {QStringLiteral("...Column1=Point Number, Column2=Distance of point to "),

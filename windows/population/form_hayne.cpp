@@ -159,11 +159,7 @@ bool TFormHayne::readInput(vb::FLUSHLT& call) {
   call.XL = vb::real32(XLNum->value());
   call.N = static_cast<std::int32_t>(std::clamp<std::int64_t>(NNum->whole(), std::numeric_limits<std::int32_t>::min(),
                                                               std::numeric_limits<std::int32_t>::max()));
-  AdvStringGrid1->beginUpdate();
-  for (int r = 1; r <= kMaxObservations; ++r)
-    for (int c = 1; c <= 3; ++c)
-      if (AdvStringGrid1->cells(c, r).trimmed().isEmpty()) AdvStringGrid1->setCells(c, r, QStringLiteral("0"));
-  AdvStringGrid1->endUpdate();
+  AdvStringGrid1->zeroBlankCells(kMaxObservations);
   // Every row is copied; the arrays the type does not use stay 0.
   for (int c = 1; c <= 3; ++c) {
     vb::FLUSHLT::Observations* to = nullptr;
@@ -211,11 +207,7 @@ void TFormHayne::showResults(const vb::FLUSHLT& call) {
 void TFormHayne::inputFileLayout(vp::DataLayout& file) {
   fileCode(file, RadioGroup1,
            QStringLiteral("...1=dist,angle, 2=dist,perp dist, 3=perp dist,angle, 4=dist,perp dist,angle"), kType);
-  // Written as the whole number the field holds, read as a real.
-  file.real(
-          QStringLiteral("...Total length of transect"), 0, [this] { return XLNum->value(); },
-          [this](double v) { XLNum->setValue(v); })
-      .writtenAs([this] { return QString::number(XLNum->whole()); });
+  fileWholeAsReal(file, XLNum, QStringLiteral("...Total length of transect"));
   fileSize(file, NNum, QStringLiteral("...Total number of observations"));
   vp::TableLayout observations = fileTable(AdvStringGrid1, std::vector<vp::TableColumn>{});
   // The columns follow the type read on line 2: distances with 3 decimals, angles with 1.

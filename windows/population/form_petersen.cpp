@@ -22,7 +22,7 @@ TFormPetersen::TFormPetersen(QWidget* parent)
   XLLNum = resultField("XLLNum", 1);
   XULNum = resultField("XULNum", 1);
   StaticTextPop = label("StaticTextPop", QStringLiteral("(Eq. 2.2)"), true);
-  LabelCL = label("LabelCL", confidenceLimitsText(2));
+  LabelCL = label("LabelCL", confidenceLimitsLabel(2));
   addResultRow(label("LabelPop", QStringLiteral("Estimated Population Size")), {StaticTextPop, XNNum});
   addResultRow(LabelCL, {XLLNum, label("LabelTo", QStringLiteral("to")), XULNum});
 }
@@ -31,7 +31,7 @@ void TFormPetersen::showDefaults() {
   LCL = 2;
   K = 1;
   StaticTextPop->setText(QStringLiteral("(Eq. 2.2)"));
-  LabelCL->setText(confidenceLimitsText(LCL));
+  LabelCL->setText(confidenceLimitsLabel(LCL));
 }
 
 void TFormPetersen::optionChosen(vp::OptionGroup* group) {
@@ -40,7 +40,7 @@ void TFormPetersen::optionChosen(vp::OptionGroup* group) {
     StaticTextPop->setText(K == 2 ? QStringLiteral("(Eq. 2.3)") : QStringLiteral("(Eq. 2.2)"));
   } else if (group == RadioGroup2) {
     LCL = group->code();
-    LabelCL->setText(confidenceLimitsText(LCL));
+    LabelCL->setText(confidenceLimitsLabel(LCL));
   }
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "confidence_code.h"
 #include "dialogs.h"
 #include "number_format.h"
 
@@ -103,7 +104,7 @@ void TFormPlotles::showDefaults() {
 void TFormPlotles::optionChosen(vp::OptionGroup* group) {
   if (group != RadioGroup1) return;
   LCL = group->code();
-  for (QLabel* l : {CL1Label, CL2Label, CL3Label}) l->setText(QStringLiteral("with ") + confidenceLimitsText(LCL));
+  for (QLabel* l : {CL1Label, CL2Label, CL3Label}) l->setText(QStringLiteral("with ") + confidenceLimitsLabel(LCL));
 }
 
 // A new level makes only the six limits stale.
@@ -167,7 +168,7 @@ void TFormPlotles::inputFileLayout(vp::DataLayout& file) {
   // The method on line 2 is for the reader's eyes only: the window keeps its own.
   file.line(QStringLiteral("%1\t...1=Ordered Distance Method, 2=Variable Area Method").arg(I74));
   fileSize(file, NNum, QStringLiteral("...Sample size"));
-  fileConfidence(file, RadioGroup1, QStringLiteral("...% Confidence Limits: 1=90  2=95  3=99"));
+  fileCode(file, RadioGroup1, QStringLiteral("...% Confidence Limits: 1=90  2=95  3=99"), vw::kConfidenceCode);
   if (transect())
     file.real(
         QStringLiteral("...Width of transect"), 6, [this] { return WIDTHNum->value(); },

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "confidence_code.h"
 #include "dialogs.h"
 #include "number_format.h"
 
@@ -41,6 +42,7 @@ TFormQuarter::TFormQuarter(QWidget* parent)
                                                .maxRows = kMaxRows,
                                                .size = NPQNum,
                                                .columns = {vw::Column::Integer, vw::Column::Real},
+                                               .blockSelection = true,
                                                .rowsPerSize = 4});
   AdvStringGrid1->autoSizeColumns();
   RadioGroup1 = addOptions("RadioGroup1", QStringLiteral(" Confidence Limits "),
@@ -60,9 +62,9 @@ TFormQuarter::TFormQuarter(QWidget* parent)
   DIKKNum = resultField("DIKKNum", 2);
   AIKKNum = resultField("AIKKNum", 2);
   BIKKNum = resultField("BIKKNum", 2);
-  LabelCL1 = label("LabelCL1", confidenceLimitsText(2));
+  LabelCL1 = label("LabelCL1", confidenceLimitsLabel(2));
   LabelCL2 = label("LabelCL2", QStringLiteral("95% Confidence Limits "));
-  LabelCL3 = label("LabelCL3", confidenceLimitsText(2));
+  LabelCL3 = label("LabelCL3", confidenceLimitsLabel(2));
   const auto to = [this](const char* name) { return label(name, QStringLiteral("to")); };
   addResultRow(label("Label3", QStringLiteral("All species combined")), {});
   addResultRow(label("Label4", QStringLiteral("Mean distance to organisms from points")), {DISNum});
@@ -84,23 +86,18 @@ TFormQuarter::TFormQuarter(QWidget* parent)
                                                  QStringLiteral("Number of Individuals"), QStringLiteral("Density"),
                                                  QStringLiteral("Relative Density")},
                                      .rows = kMaxSpecies,
-                                     .columns = {}});
-  AdvStringGridOut->setFixedCols(0);
+                                     .columns = {},
+                                     .fixedColumn = false,
+                                     .size = NSPNum});
   AdvStringGridOut->autoSizeColumns();
   emptySpecies();
 
-  // Leaving the number of species sets the breakdown's rows (its range message comes
-  // from the size field); a click into the breakdown clears and asks for the points as
-  // a click into the data does.
-  connect(NSPNum, &vp::TextField::exited, this, [this] { setSpeciesRows(NSPNum->whole()); });
+  // A click into the breakdown clears and asks for the points as a click into the data
+  // does.
   AdvStringGridOut->onClickCell([this](int, int) {
     clearResults();
     if (!sizeInRange(NPQNum)) vp::showError(this, kClick);
   });
-}
-
-void TFormQuarter::setSpeciesRows(std::int64_t n) {
-  AdvStringGridOut->setRowCount(static_cast<int>(n >= 1 && n <= kMaxSpecies ? n : kMaxSpecies) + 1);
 }
 
 void TFormQuarter::emptySpecies() {
@@ -112,21 +109,21 @@ void TFormQuarter::emptySpecies() {
 
 void TFormQuarter::showDefaults() {
   LCL = 2;
-  LabelCL1->setText(confidenceLimitsText(LCL));
+  LabelCL1->setText(confidenceLimitsLabel(LCL));
   LabelCL2->setText(QStringLiteral("95% Confidence Limits "));
-  LabelCL3->setText(confidenceLimitsText(LCL));
+  LabelCL3->setText(confidenceLimitsLabel(LCL));
 }
 
 void TFormQuarter::optionChosen(vp::OptionGroup* group) {
   if (group != RadioGroup1) return;
   LCL = group->code();
-  for (QLabel* l : {LabelCL1, LabelCL2, LabelCL3}) l->setText(confidenceLimitsText(LCL));
+  for (QLabel* l : {LabelCL1, LabelCL2, LabelCL3}) l->setText(confidenceLimitsLabel(LCL));
 }
 
 // A new level makes the limits and the breakdown stale; the rest stays.
 void TFormQuarter::clearAfterOption(vp::OptionGroup*) {
   for (vp::NumberField* f : {XLCLNum, XUCLNum, AISSNum, BISSNum, AIKKNum, BIKKNum}) f->setValue(0.0);
-  setSpeciesRows(kMaxSpecies);
+  AdvStringGridOut->setDataRows(kMaxSpecies);
   emptySpecies();
 }
 
@@ -192,7 +189,7 @@ void TFormQuarter::showResults(const vb::FOURSECT& call) {
 
   // The labels in the order the engine met them; beside them, each species counted,
   // in the same order, so each row pairs a label with its own count.
-  setSpeciesRows(call.NSP);
+  AdvStringGridOut->setDataRows(call.NSP);  // after a change of level, 20 rows again
   AdvStringGridOut->beginUpdate();
   for (int k = 1; k <= std::clamp(call.NSP, 0, kMaxSpecies); ++k)
     AdvStringGridOut->setCells(0, k, QString::number(call.KKSP[k - 1]));
@@ -209,14 +206,9 @@ void TFormQuarter::showResults(const vb::FOURSECT& call) {
 }
 
 void TFormQuarter::inputFileLayout(vp::DataLayout& file) {
-  file.integer(
-      QStringLiteral("...Number of species"), [this] { return static_cast<qint64>(NSPNum->whole()); },
-      [this](qint64 n) {
-        setSpeciesRows(n);
-        loadSize(NSPNum, n);
-      });
+  fileSize(file, NSPNum, QStringLiteral("...Number of species"));
   fileSize(file, NPQNum, QStringLiteral("...Number of points"));
-  fileConfidence(file, RadioGroup1, QStringLiteral("...% Confidence Limits: 1=90  2=95  3=99"));
+  fileCode(file, RadioGroup1, QStringLiteral("...% Confidence Limits: 1=90  2=95  3=99"), vw::kConfidenceCode);
   vp::TableLayout quarters = fileTable(AdvStringGrid1, {vp::TableColumn::integer(1), vp::TableColumn::real(2, 2)});
   quarters.rowComments = {QStringLiteral("...numeric species label, distance from point")};
   file.table(std::move(quarters));

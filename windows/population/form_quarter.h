@@ -53,8 +53,6 @@ class TFormQuarter : public vw::EngineWindow<vb::FOURSECT> {
   void inputFileLayout(vp::DataLayout& file) override;
 
  private:
-  // The species breakdown shows `n` rows (20 when n is out of range).
-  void setSpeciesRows(std::int64_t n);
   // Empties rows 1 to 20 of the species breakdown.
   void emptySpecies();
 };

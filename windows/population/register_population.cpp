@@ -1,8 +1,19 @@
+#include "form_anscomb.h"
 #include "form_byth.h"
+#include "form_catch.h"
+#include "form_caughley.h"
 #include "form_hayne.h"
+#include "form_negbin.h"
+#include "form_negfit.h"
 #include "form_petersen.h"
 #include "form_plotles.h"
+#include "form_poisson.h"
+#include "form_quadrat.h"
 #include "form_quarter.h"
+#include "form_ratio.h"
+#include "form_resight.h"
+#include "form_schnabel.h"
+#include "form_zero.h"
 #include "window_registry.h"
 
 namespace vs {
@@ -11,6 +22,17 @@ namespace vs {
 // factory keeps its menu entries disabled.
 void registerPopulationWindows(WindowFactories& factories) {
   factories.add("TFormPetersen", [](QWidget* parent) { return new TFormPetersen(parent); });
+  factories.add("TFormResight", [](QWidget* parent) { return new TFormResight(parent); });
+  factories.add("TFormZero", [](QWidget* parent) { return new TFormZero(parent); });
+  factories.add("TFormRatio", [](QWidget* parent) { return new TFormRatio(parent); });
+  factories.add("TFormAnscomb", [](QWidget* parent) { return new TFormAnscomb(parent); });
+  factories.add("TFormNegFit", [](QWidget* parent) { return new TFormNegFit(parent); });
+  factories.add("TFormSchnabel", [](QWidget* parent) { return new TFormSchnabel(parent); });
+  factories.add("TFormCatch", [](QWidget* parent) { return new TFormCatch(parent); });
+  factories.add("TFormCaughley", [](QWidget* parent) { return new TFormCaughley(parent); });
+  factories.add("TFormQuadrat", [](QWidget* parent) { return new TFormQuadrat(parent); });
+  factories.add("TFormPoisson", [](QWidget* parent) { return new TFormPoisson(parent); });
+  factories.add("TFormNegBin", [](QWidget* parent) { return new TFormNegBin(parent); });
   factories.add("TFormByth", [](QWidget* parent) { return new TFormByth(TFormByth::BythRipley, parent); });
   factories.add("TFormTsquare", [](QWidget* parent) { return new TFormByth(TFormByth::Tsquare, parent); });
   factories.add("TFormPlotles1", [](QWidget* parent) { return new TFormPlotles(TFormPlotles::OrderedDistance, parent); });

@@ -11,14 +11,10 @@
 //   N(T) = n^2 / (2 root2 sum x sum z) with S.E. sqrt(8 (zbar^2 s_x^2 + 2 xbar zbar
 //   s_xz + xbar^2 s_z^2) / n).
 // Table cells are then rounded to 7 significant digits and to their decimals.
-#include <QAction>
 #include <QLabel>
 
 #include "form_byth.h"
-#include "form_help.h"
-#include "form_main.h"
-#include "population_window_fixture.h"
-#include "window_registry.h"
+#include "window_fixture.h"
 
 using namespace vw::testing;
 
@@ -41,11 +37,12 @@ const QString kTenPoints = QStringLiteral(
 
 using Rows = std::vector<QStringList>;
 
-class DistanceWindow : public PopulationWindowTest<TFormByth> {
+class DistanceWindow : public WindowFixture<TFormByth> {
  protected:
   void open(TFormByth::Procedure p) {
-    PopulationWindowTest::open([p] { return new TFormByth(p); });
+    WindowFixture::open([p] { return new TFormByth(p); });
   }
+  void choose(vp::OptionGroup* group, int item) { clickOption(group->button(item)); }
   // N points pasted from the first cell, N typed into the size field and left.
   void enterPoints(int n, const QString& block) {
     enter(w->NNum, QString::number(n));
@@ -99,6 +96,7 @@ TEST_F(DistanceWindow, BythAndRipleyShowsItsDefaults) {
   EXPECT_EQ(w->CREGNum, nullptr);
   EXPECT_EQ(w->LabelAccept, nullptr);
   EXPECT_EQ(w->OpenBitBtn1->text(), QStringLiteral("Open Data File"));
+  EXPECT_EQ(w->identity().inputFile, QStringLiteral("BythRip.in"));
 }
 
 TEST_F(DistanceWindow, TsquareShowsItsDefaults) {
@@ -107,6 +105,7 @@ TEST_F(DistanceWindow, TsquareShowsItsDefaults) {
   EXPECT_EQ(w->objectName(), QStringLiteral("TFormTsquare"));
   EXPECT_EQ(w->Panel2->objectName(), QStringLiteral("Panel1"));
   EXPECT_EQ(w->JJJ, 2);
+  EXPECT_EQ(w->identity().inputFile, QStringLiteral("Tsquare.in"));
   EXPECT_FALSE(w->LabelAccept->isVisible());
   EXPECT_EQ(w->IDFNum, nullptr);
   EXPECT_EQ(w->PINum, nullptr);
@@ -216,29 +215,29 @@ struct RefusedCase {
   TFormByth::Procedure procedure;
   int n;
   QString block;  // pasted from row 1
-  std::vector<std::pair<vp::MessageKind, QString>> expected;  // at the run
+  QStringList expected;  // error boxes at the run
   const char* focus;                                          // after the run
 };
 
 const RefusedCase kRefused[] = {
     // Byth and Ripley: the size check returns not valid, and the distances are still
     // checked over rows 1..N.
-    {"byth_two_points_of_zeros", TFormByth::BythRipley, 2, QString(), {error(kSize), error(kPositive)}, "NNum"},
-    {"byth_two_positive_points", TFormByth::BythRipley, 2, "1\t2\r\n3\t4\r\n", {error(kSize)}, "NNum"},
+    {"byth_two_points_of_zeros", TFormByth::BythRipley, 2, QString(), {kSize, kPositive}, "NNum"},
+    {"byth_two_positive_points", TFormByth::BythRipley, 2, "1\t2\r\n3\t4\r\n", {kSize}, "NNum"},
     {"byth_zero_in_a_row_at_or_below_n", TFormByth::BythRipley, 4, "1.2\t0.8\r\n2.5\t1.1\r\n0.7\t0\r\n3.1\t2.0\r\n",
-     {error(kPositive)}, "RunBitBtn1"},
-    {"byth_negative_x", TFormByth::BythRipley, 3, "1\t1\r\n-1\t1\r\n1\t1\r\n", {error(kPositive)}, "RunBitBtn1"},
+     {kPositive}, "RunBitBtn1"},
+    {"byth_negative_x", TFormByth::BythRipley, 3, "1\t1\r\n-1\t1\r\n1\t1\r\n", {kPositive}, "RunBitBtn1"},
     {"byth_blank_r_is_not_a_number", TFormByth::BythRipley, 3, "1\t1\r\n1\t\r\n1\t1\r\n",
-     {error(QStringLiteral("'' is not a valid floating point value."))}, "RunBitBtn1"},
+     {QStringLiteral("'' is not a valid floating point value.")}, "RunBitBtn1"},
     {"byth_text_in_a_cell", TFormByth::BythRipley, 3, "1\t1\r\nabc\t1\r\n1\t1\r\n",
-     {error(QStringLiteral("'abc' is not a valid floating point value."))}, "RunBitBtn1"},
+     {QStringLiteral("'abc' is not a valid floating point value.")}, "RunBitBtn1"},
     // T-square: both checks stop, the second with its own words; blank cells count as 0.
-    {"tsquare_two_points", TFormByth::Tsquare, 2, QString(), {error(kSize)}, "NNum"},
-    {"tsquare_blank_r_counts_as_zero", TFormByth::Tsquare, 3, "1\t1\r\n1\t\r\n1\t1\r\n", {error(kPositiveInTable)},
+    {"tsquare_two_points", TFormByth::Tsquare, 2, QString(), {kSize}, "NNum"},
+    {"tsquare_blank_r_counts_as_zero", TFormByth::Tsquare, 3, "1\t1\r\n1\t\r\n1\t1\r\n", {kPositiveInTable},
      "RunBitBtn1"},
-    {"tsquare_blank_x_counts_as_zero", TFormByth::Tsquare, 3, "1\t1\r\n\t1\r\n1\t1\r\n", {error(kPositiveInTable)},
+    {"tsquare_blank_x_counts_as_zero", TFormByth::Tsquare, 3, "1\t1\r\n\t1\r\n1\t1\r\n", {kPositiveInTable},
      "RunBitBtn1"},
-    {"tsquare_above_the_maximum", TFormByth::Tsquare, 5001, QString(), {error(kSize)}, "NNum"},
+    {"tsquare_above_the_maximum", TFormByth::Tsquare, 5001, QString(), {kSize}, "NNum"},
 };
 
 class DistanceRefused : public DistanceWindow, public ::testing::WithParamInterface<RefusedCase> {};
@@ -249,12 +248,12 @@ TEST_P(DistanceRefused, NamesTheFaultsInOrderAndDoesNotRun) {
   enter(w->NNum, QString::number(t.n));
   if (!t.block.isEmpty()) paste(w->AdvStringGrid1, 1, 1, t.block);
   w->FMTEdit->setFocus();
-  forgetMessages();  // the size message on leaving the field
+  dialogs.asked.clear();  // the size message on leaving the field
   run();
-  EXPECT_EQ(messages(), t.expected);
+  EXPECT_EQ(messages(), errors(t.expected));
   ASSERT_TRUE(w->focusWidget());
   EXPECT_EQ(w->focusWidget()->objectName(), QString::fromLatin1(t.focus));
-  EXPECT_FALSE(reported());
+  EXPECT_FALSE(reportExists());
   EXPECT_EQ(w->HNum->value(), 0);
 }
 
@@ -278,10 +277,10 @@ TEST_F(DistanceWindow, TypedValuesAreCheckedByEachProcedure) {
     open(c.procedure);
     enter(w->NNum, QStringLiteral("5"));
     paste(w->AdvStringGrid1, 2, 3, QStringLiteral("1"));  // a value typed over another
-    forgetMessages();
+    dialogs.asked.clear();
     typeCell(w->AdvStringGrid1, 2, 3, c.typed);
     EXPECT_EQ(w->AdvStringGrid1->cells(2, 3), c.kept ? c.typed : QStringLiteral("1"));
-    EXPECT_EQ(messages(), c.kept ? decltype(messages()){} : decltype(messages()){error(kPositive)});
+    EXPECT_EQ(messages(), c.kept ? errors({}) : errors({kPositive}));
   }
 }
 
@@ -292,16 +291,16 @@ TEST_F(DistanceWindow, SizeOutOfRangeOnLeavingAndClickingAsksForIt) {
   EXPECT_TRUE(texts().isEmpty());
   enter(w->NNum, QStringLiteral("2"));
   EXPECT_EQ(w->AdvStringGrid1->rowCount(), 5001);
-  EXPECT_EQ(messages(), (decltype(messages()){error(kSize)}));
+  EXPECT_EQ(messages(), (errors({kSize})));
   clickCell(w->AdvStringGrid1, 1, 1);
-  EXPECT_EQ(messages().back(), error(kClick));
+  EXPECT_EQ(messages().back(), errors({kClick}).front());
 }
 
 TEST_F(DistanceWindow, SampleFilesGiveTheHelpTopicsWorkedExamples) {
   // Byth_Ripley: 12 points, sum x^2 = 132.4314, sum r^2 = 65.8465, h = 2.011 on 24 D.F.,
   // index 0.668, t(11) = 2.201.
   open(TFormByth::BythRipley);
-  loadSample(QStringLiteral("BythRip.in"));
+  load(sample(QStringLiteral("BythRip.in")));
   EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->FMTEdit->text(), QStringLiteral("Black spruce seedlings, burn plot 3"));
   EXPECT_EQ(w->NNum->text(), QStringLiteral("12"));
@@ -317,7 +316,7 @@ TEST_F(DistanceWindow, SampleFilesGiveTheHelpTopicsWorkedExamples) {
 
   // T_Square: 15 points, h(T) = 1.260 between 1.1634 and 1.3898 (m = 30); t(14) = 2.145.
   open(TFormByth::Tsquare);
-  loadSample(QStringLiteral("Tsquare.in"));
+  load(sample(QStringLiteral("Tsquare.in")));
   EXPECT_EQ(w->NNum->text(), QStringLiteral("15"));
   run();
   EXPECT_EQ(w->HNum->text(), QStringLiteral("1.260"));
@@ -333,17 +332,17 @@ TEST_F(DistanceWindow, SampleFilesGiveTheHelpTopicsWorkedExamples) {
 
 TEST_F(DistanceWindow, SavedFileIsTheLayoutAndReopensToTheSameRun) {
   for (TFormByth::Procedure p : {TFormByth::BythRipley, TFormByth::Tsquare}) {
-    const QString sample = p == TFormByth::Tsquare ? QStringLiteral("Tsquare.in") : QStringLiteral("BythRip.in");
-    SCOPED_TRACE(sample.toStdString());
+    const QString name = p == TFormByth::Tsquare ? QStringLiteral("Tsquare.in") : QStringLiteral("BythRip.in");
+    SCOPED_TRACE(name.toStdString());
     open(p);
-    loadSample(sample);
+    load(sample(name));
     run();
     const QString h = w->HNum->text();
     const Rows before = estimates();
-    const QString path = profile.folder(QStringLiteral("kept")) + QStringLiteral("/") + sample;
+    const QString path = profile.folder(QStringLiteral("kept")) + QStringLiteral("/") + name;
     save(path);
     // The same bytes as the sample: the code on line 2, the comments of rows 1 and 2.
-    EXPECT_EQ(vs::testing::readAll(path), vs::testing::readAll(vs::GetDataFolder() + sample));
+    EXPECT_EQ(vs::testing::readAll(path), vs::testing::readAll(sample(name)));
     open(p);
     load(path);
     run();
@@ -384,63 +383,10 @@ TEST_F(DistanceWindow, ReaderRoundsLoadedDistancesSkipsTheCodeAndChecksSizeAndLe
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    forgetMessages();
+    dialogs.asked.clear();
     load(file(QStringLiteral("bad.in"), c.content));
     EXPECT_EQ(texts(), QStringList{c.message});
   }
-}
-
-TEST_F(DistanceWindow, HelpSaveOutputAndLayout) {
-  for (TFormByth::Procedure p : {TFormByth::BythRipley, TFormByth::Tsquare}) {
-    open(p);
-    const QString topic = p == TFormByth::Tsquare ? QStringLiteral("T_Square") : QStringLiteral("Byth_Ripley");
-    const QString out = p == TFormByth::Tsquare ? QStringLiteral("Tsquare.out") : QStringLiteral("BythRip.out");
-    dialogs.fileAnswers.push_back(std::nullopt);
-    QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
-    EXPECT_EQ(dialogs.asked.back().file.fileName, out);
-    QString shown;
-    const auto previous = vs::setModalRunner([&](QDialog* d) {
-      if (auto* help = qobject_cast<vs::TFormHelp*>(d)) shown = help->HelpFileName();
-      return 0;
-    });
-    QTest::mouseClick(w->HelpButton, Qt::LeftButton);
-    vs::setModalRunner(previous);
-    EXPECT_EQ(shown, topic + QStringLiteral(".rtf"));
-    EXPECT_TRUE(QFile::exists(vs::GetHelpFolder() + topic + QStringLiteral(".rtf")));
-    for (WindowSize size : {WindowSize::Minimum, WindowSize::Opened, WindowSize::Maximised}) {
-      resizeTo(w, size);
-      screenshot(w, QStringLiteral("%1-%2").arg(w->objectName(), QString::fromLatin1(sizeName(size))));
-      expectNaturalLayout(w, sizeName(size));
-    }
-  }
-}
-
-TEST(DistanceMenu, BothEntriesOpenTheirProcedure) {
-  vs::testing::Profile profile;
-  vp::AnsweringDialogs dialogs;
-  vs::WindowFactories factories;
-  vs::registerPopulationWindows(factories);
-  vs::TFormMain main(&factories);
-  std::vector<std::int32_t> opened;
-  const auto previous = vs::setModalRunner([&](QDialog* d) {
-    auto* w = qobject_cast<TFormByth*>(d);
-    EXPECT_TRUE(w);
-    if (w) {
-      opened.push_back(w->JJJ);
-      w->close();
-    }
-    return 0;
-  });
-  for (const char* name : {"TFormByth", "TFormTsquare"}) {
-    ASSERT_EQ(main.actionsFor(name).size(), 2) << name;
-    for (QAction* a : main.actionsFor(name)) {
-      EXPECT_TRUE(a->isEnabled()) << name;
-      a->trigger();
-    }
-  }
-  vs::setModalRunner(previous);
-  flushDeletes();
-  EXPECT_EQ(opened, (std::vector<std::int32_t>{1, 1, 2, 2}));
 }
 
 }  // namespace

@@ -5,13 +5,9 @@
 // D^2 (1/n + sum (1/r - R)^2 / (R^2 n (n - 1))); mean angle T, z = (T - 32.7) sqrt(n) /
 // 21.56; modified D = (1.9661 - 0.02954 T) D. Type 2 angles are asin(p / r) in degrees
 // (x 57.29578), type 3 sighting distances p / sin(angle) (pi = 3.1415927).
-#include <QAction>
 
 #include "form_hayne.h"
-#include "form_help.h"
-#include "form_main.h"
-#include "population_window_fixture.h"
-#include "window_registry.h"
+#include "window_fixture.h"
 
 using namespace vw::testing;
 
@@ -28,12 +24,9 @@ const QString kPerpendicularAbove = QStringLiteral("Perpendicular distance canno
 
 using Rows = std::vector<QStringList>;
 
-class HayneWindow : public PopulationWindowTest<TFormHayne> {
+class HayneWindow : public WindowFixture<TFormHayne> {
  protected:
-  void SetUp() override { open(); }
-  void open() {
-    PopulationWindowTest::open([] { return new TFormHayne; });
-  }
+  void choose(vp::OptionGroup* group, int item) { clickOption(group->button(item)); }
   // Type (1 to 4), length, observations pasted from row 1.
   void enterData(int type, const QString& length, int n, const QString& block) {
     choose(w->RadioGroup1, type - 1);
@@ -72,6 +65,7 @@ TEST_F(HayneWindow, ShowsItsDefaults) {
   EXPECT_EQ(w->AdvStringGrid1->rowCount(), 1501);
   EXPECT_EQ(w->AdvStringGrid1->cells(3, 1500), QStringLiteral("0"));
   EXPECT_EQ(w->XLNum->kind(), vp::NumberField::Whole);
+  EXPECT_EQ(w->identity().inputFile, QStringLiteral("Hayne.in"));
   EXPECT_TRUE(resultsAreZero());
 }
 
@@ -177,12 +171,12 @@ class HayneRefused : public HayneWindow, public ::testing::WithParamInterface<Re
 TEST_P(HayneRefused, NamesTheFirstFaultAndDoesNotRun) {
   const RefusedCase& t = GetParam();
   enterData(t.type, t.length, t.n, t.block);
-  forgetMessages();
+  dialogs.asked.clear();
   run();
-  EXPECT_EQ(messages(), (decltype(messages()){error(t.expected)}));
+  EXPECT_EQ(messages(), (errors({t.expected})));
   ASSERT_TRUE(w->focusWidget());
   EXPECT_EQ(w->focusWidget()->objectName(), QString::fromLatin1(t.focus));
-  EXPECT_FALSE(reported());
+  EXPECT_FALSE(reportExists());
   EXPECT_TRUE(resultsAreZero());
 }
 
@@ -212,10 +206,10 @@ TEST_F(HayneWindow, AnAngleOfNinetyPassesNinetyAndAHalfIsRefused) {
     SCOPED_TRACE(QStringLiteral("type %1 column %2: %3").arg(c.type).arg(c.col).arg(c.typed).toStdString());
     choose(w->RadioGroup1, c.type - 1);
     paste(w->AdvStringGrid1, c.col, 1, QStringLiteral("7"));
-    forgetMessages();
+    dialogs.asked.clear();
     typeCell(w->AdvStringGrid1, c.col, 1, c.typed);
     EXPECT_EQ(w->AdvStringGrid1->cells(c.col, 1), c.refused.isEmpty() ? c.typed : QStringLiteral("7"));
-    EXPECT_EQ(messages(), c.refused.isEmpty() ? decltype(messages()){} : decltype(messages()){error(c.refused)});
+    EXPECT_EQ(messages(), c.refused.isEmpty() ? errors({}) : errors({c.refused}));
   }
 }
 
@@ -224,13 +218,13 @@ TEST_F(HayneWindow, SizeOutOfRangeOnLeavingAndClicking) {
   EXPECT_EQ(w->AdvStringGrid1->rowCount(), 13);
   enter(w->NNum, QStringLiteral("1"));
   EXPECT_EQ(w->AdvStringGrid1->rowCount(), 1501);
-  EXPECT_EQ(messages(), (decltype(messages()){error(kSize)}));
+  EXPECT_EQ(messages(), (errors({kSize})));
   clickCell(w->AdvStringGrid1, 1, 1);
-  EXPECT_EQ(messages().back(), error(kClick));
+  EXPECT_EQ(messages().back(), errors({kClick}).front());
 }
 
 TEST_F(HayneWindow, SampleFileGivesTheHelpTopicsExample) {
-  loadSample(QStringLiteral("Hayne.in"));
+  load(sample(QStringLiteral("Hayne.in")));
   EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->XLNum->text(), QStringLiteral("250"));
   EXPECT_EQ(w->AdvStringGrid1->rowCount(), 13);
@@ -289,7 +283,7 @@ TEST_F(HayneWindow, EachTypeKeepsItsColumnsThroughSaveAndReload) {
 }
 
 TEST_F(HayneWindow, SampleFileSavesAsItCameAndBadFilesAreRefused) {
-  loadSample(QStringLiteral("Hayne.in"));
+  load(sample(QStringLiteral("Hayne.in")));
   const QString path = profile.folder(QStringLiteral("kept")) + QStringLiteral("/Hayne.in");
   save(path);
   EXPECT_EQ(vs::testing::readAll(path), vs::testing::readAll(vs::GetDataFolder() + QStringLiteral("Hayne.in")));
@@ -305,59 +299,14 @@ TEST_F(HayneWindow, SampleFileSavesAsItCameAndBadFilesAreRefused) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    forgetMessages();
+    dialogs.asked.clear();
     load(file(QStringLiteral("bad.in"), c.content));
     EXPECT_EQ(texts(), QStringList{c.message});
   }
-  // A length with decimals is read as a real into the whole-number field.
+  // A length with decimals is read as a real into the whole-number field, to the nearest
+  // whole number.
   load(file(QStringLiteral("real.in"), "R\r\n1\r\n250.75\r\n2\r\n1\t3\t30\r\n2\t4\t40\r\n"));
-  EXPECT_EQ(w->XLNum->text(), QStringLiteral("250"));
-}
-
-TEST_F(HayneWindow, HelpSaveOutputAndLayout) {
-  dialogs.fileAnswers.push_back(std::nullopt);
-  QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
-  EXPECT_EQ(dialogs.asked.back().file.fileName, QStringLiteral("Hayne.out"));
-  QString shownTopic;
-  const auto previous = vs::setModalRunner([&](QDialog* d) {
-    if (auto* help = qobject_cast<vs::TFormHelp*>(d)) shownTopic = help->HelpFileName();
-    return 0;
-  });
-  QTest::mouseClick(w->HelpButton, Qt::LeftButton);
-  vs::setModalRunner(previous);
-  EXPECT_EQ(shownTopic, QStringLiteral("Hayne.rtf"));
-  EXPECT_TRUE(QFile::exists(vs::GetHelpFolder() + QStringLiteral("Hayne.rtf")));
-  for (WindowSize size : {WindowSize::Minimum, WindowSize::Opened, WindowSize::Maximised}) {
-    resizeTo(w, size);
-    screenshot(w, QStringLiteral("hayne-") + QString::fromLatin1(sizeName(size)));
-    expectNaturalLayout(w, sizeName(size));
-  }
-}
-
-TEST(HayneMenu, BothEntriesAreEnabledAndOpenTheWindow) {
-  vs::testing::Profile profile;
-  vp::AnsweringDialogs dialogs;
-  vs::WindowFactories factories;
-  vs::registerPopulationWindows(factories);
-  vs::TFormMain main(&factories);
-  int opened = 0;
-  const auto previous = vs::setModalRunner([&](QDialog* d) {
-    auto* w = qobject_cast<TFormHayne*>(d);
-    EXPECT_TRUE(w);
-    if (w) {
-      ++opened;
-      w->close();
-    }
-    return 0;
-  });
-  ASSERT_EQ(main.actionsFor("TFormHayne").size(), 2);
-  for (QAction* a : main.actionsFor("TFormHayne")) {
-    EXPECT_TRUE(a->isEnabled());
-    a->trigger();
-  }
-  vs::setModalRunner(previous);
-  flushDeletes();
-  EXPECT_EQ(opened, 2);
+  EXPECT_EQ(w->XLNum->text(), QStringLiteral("251"));
 }
 
 }  // namespace

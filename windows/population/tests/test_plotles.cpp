@@ -8,14 +8,10 @@
 //   variable area transect: density (3n - 1) / (w sum l), limits chi-square(6n) quantiles
 //   / (2 w sum l) (qchisq in R: 40.4817 and 83.2977 on 60 D.F.), Kolmogorov-Smirnov
 //   maximum of |i/n - (l1 + ... + li) / sum l|.
-#include <QAction>
 #include <QLabel>
 
-#include "form_help.h"
-#include "form_main.h"
 #include "form_plotles.h"
-#include "population_window_fixture.h"
-#include "window_registry.h"
+#include "window_fixture.h"
 
 using namespace vw::testing;
 
@@ -26,11 +22,12 @@ const QString kClick = QStringLiteral("You must enter the sample size (3-500) be
 const QString kPositive = QStringLiteral("Numbers must be positive.");
 const QString kWidth = QStringLiteral("You must enter a positive value for width of transect.");
 
-class PlotlessWindow : public PopulationWindowTest<TFormPlotles> {
+class PlotlessWindow : public WindowFixture<TFormPlotles> {
  protected:
   void open(TFormPlotles::Procedure p) {
-    PopulationWindowTest::open([p] { return new TFormPlotles(p); });
+    WindowFixture::open([p] { return new TFormPlotles(p); });
   }
+  void choose(vp::OptionGroup* group, int item) { clickOption(group->button(item)); }
   // Result fields as shown, in a fixed order.
   QStringList shown(const std::vector<vp::NumberField*>& fields) const {
     QStringList out;
@@ -49,6 +46,7 @@ TEST_F(PlotlessWindow, EachProcedureShowsItsDefaults) {
   EXPECT_EQ(w->I74, 1);
   EXPECT_EQ(w->LCL, 2);
   EXPECT_EQ(w->WIDTHNum, nullptr);
+  EXPECT_EQ(w->identity().inputFile, QStringLiteral("PlotOrd.in"));
   EXPECT_EQ(w->XMAXDFNum, nullptr);
   EXPECT_EQ(w->RadioGroup1->title(), QStringLiteral(" Confidence Limits "));
   EXPECT_TRUE(w->RadioGroup1->button(1)->isChecked());
@@ -65,6 +63,7 @@ TEST_F(PlotlessWindow, EachProcedureShowsItsDefaults) {
   EXPECT_EQ(w->objectName(), QStringLiteral("TFormPlotles2"));
   EXPECT_EQ(w->I74, 2);
   ASSERT_NE(w->WIDTHNum, nullptr);
+  EXPECT_EQ(w->identity().inputFile, QStringLiteral("PlotVar.in"));
   EXPECT_EQ(w->WIDTHNum->decimals(), 2);
   EXPECT_EQ(w->DISNum, nullptr);
   EXPECT_EQ(w->VAR1Num, nullptr);
@@ -122,28 +121,28 @@ struct RefusedCase {
   TFormPlotles::Procedure procedure;
   QString n, width;
   QString block;
-  std::vector<std::pair<vp::MessageKind, QString>> expected;
+  QStringList expected;  // error boxes
   const char* focus;
 };
 
 const RefusedCase kRefused[] = {
     // Ordered distance: the distances first, then the size; both stop.
-    {"od_two_positive", TFormPlotles::OrderedDistance, "2", "", "1\r\n2\r\n", {error(kSize)}, "NNum"},
-    {"od_two_with_a_zero", TFormPlotles::OrderedDistance, "2", "", "0\r\n2\r\n", {error(kPositive)}, "RunBitBtn1"},
-    {"od_negative_in_row_three", TFormPlotles::OrderedDistance, "3", "", "1\r\n2\r\n-3\r\n", {error(kPositive)},
+    {"od_two_positive", TFormPlotles::OrderedDistance, "2", "", "1\r\n2\r\n", {kSize}, "NNum"},
+    {"od_two_with_a_zero", TFormPlotles::OrderedDistance, "2", "", "0\r\n2\r\n", {kPositive}, "RunBitBtn1"},
+    {"od_negative_in_row_three", TFormPlotles::OrderedDistance, "3", "", "1\r\n2\r\n-3\r\n", {kPositive},
      "RunBitBtn1"},
     {"od_empty_cell_is_not_a_number", TFormPlotles::OrderedDistance, "3", "", "1\r\n\r\n3\r\n",
-     {error(QStringLiteral("'' is not a valid floating point value."))}, "RunBitBtn1"},
-    {"od_above_the_maximum", TFormPlotles::OrderedDistance, "501", "", "", {error(kPositive)}, "RunBitBtn1"},
+     {QStringLiteral("'' is not a valid floating point value.")}, "RunBitBtn1"},
+    {"od_above_the_maximum", TFormPlotles::OrderedDistance, "501", "", "", {kPositive}, "RunBitBtn1"},
     // Variable area transect: width and size mark the input not valid around the
     // stopping check of the lengths.
-    {"vat_width_zero", TFormPlotles::VariableAreaTransect, "3", "0", "1\r\n2\r\n3\r\n", {error(kWidth)}, "WIDTHNum"},
+    {"vat_width_zero", TFormPlotles::VariableAreaTransect, "3", "0", "1\r\n2\r\n3\r\n", {kWidth}, "WIDTHNum"},
     {"vat_width_zero_and_size_two", TFormPlotles::VariableAreaTransect, "2", "0", "1\r\n2\r\n",
-     {error(kWidth), error(kSize)}, "NNum"},
+     {kWidth, kSize}, "NNum"},
     {"vat_width_zero_and_a_zero_length", TFormPlotles::VariableAreaTransect, "3", "0", "1\r\n0\r\n3\r\n",
-     {error(kWidth), error(kPositive)}, "WIDTHNum"},
-    {"vat_size_two", TFormPlotles::VariableAreaTransect, "2", "1.5", "1\r\n2\r\n", {error(kSize)}, "NNum"},
-    {"vat_negative_width", TFormPlotles::VariableAreaTransect, "3", "-2", "1\r\n2\r\n3\r\n", {error(kWidth)},
+     {kWidth, kPositive}, "WIDTHNum"},
+    {"vat_size_two", TFormPlotles::VariableAreaTransect, "2", "1.5", "1\r\n2\r\n", {kSize}, "NNum"},
+    {"vat_negative_width", TFormPlotles::VariableAreaTransect, "3", "-2", "1\r\n2\r\n3\r\n", {kWidth},
      "WIDTHNum"},
 };
 
@@ -155,12 +154,12 @@ TEST_P(PlotlessRefused, NamesTheFaultsInOrderAndDoesNotRun) {
   enter(w->NNum, t.n);
   if (w->WIDTHNum) enter(w->WIDTHNum, t.width);
   if (!t.block.isEmpty()) paste(w->AdvStringGrid1, 1, 1, t.block);
-  forgetMessages();
+  dialogs.asked.clear();
   run();
-  EXPECT_EQ(messages(), t.expected);
+  EXPECT_EQ(messages(), errors(t.expected));
   ASSERT_TRUE(w->focusWidget());
   EXPECT_EQ(w->focusWidget()->objectName(), QString::fromLatin1(t.focus));
-  EXPECT_FALSE(reported());
+  EXPECT_FALSE(reportExists());
   EXPECT_EQ(w->DIZZNum->value(), 0);
 }
 
@@ -170,9 +169,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlotlessRefused, ::testing::ValuesIn(kRefused),
 TEST_F(PlotlessWindow, TypedValuesMustBePositiveAndTheSizeComesFirst) {
   open(TFormPlotles::OrderedDistance);
   clickCell(w->AdvStringGrid1, 1, 1);
-  EXPECT_EQ(messages(), (decltype(messages()){error(kClick)}));
+  EXPECT_EQ(messages(), (errors({kClick})));
   enter(w->NNum, QStringLiteral("2"));
-  EXPECT_EQ(messages().back(), error(kSize));
+  EXPECT_EQ(messages().back(), errors({kSize}).front());
   EXPECT_EQ(w->AdvStringGrid1->rowCount(), 501);
   enter(w->NNum, QStringLiteral("5"));
   EXPECT_EQ(w->AdvStringGrid1->rowCount(), 6);
@@ -183,16 +182,16 @@ TEST_F(PlotlessWindow, TypedValuesMustBePositiveAndTheSizeComesFirst) {
   };
   for (const Case& c : {Case{"2.5", true}, Case{"0", false}, Case{"-1", false}}) {
     paste(w->AdvStringGrid1, 1, 2, QStringLiteral("7"));
-    forgetMessages();
+    dialogs.asked.clear();
     typeCell(w->AdvStringGrid1, 1, 2, c.typed);
     EXPECT_EQ(w->AdvStringGrid1->cells(1, 2), c.kept ? c.typed : QStringLiteral("7")) << c.typed.toStdString();
-    EXPECT_EQ(messages(), c.kept ? decltype(messages()){} : decltype(messages()){error(kPositive)});
+    EXPECT_EQ(messages(), c.kept ? errors({}) : errors({kPositive}));
   }
 }
 
 TEST_F(PlotlessWindow, SampleFilesGiveTheHelpTopicsWorkedExamples) {
   open(TFormPlotles::OrderedDistance);
-  loadSample(QStringLiteral("PlotOrd.in"));
+  load(sample(QStringLiteral("PlotOrd.in")));
   EXPECT_EQ(w->FMTEdit->text(), QStringLiteral("White oaks, Thompson woodlot"));
   EXPECT_EQ(w->AdvStringGrid1->rowCount(), 13);
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), QStringLiteral("3.4200"));
@@ -205,7 +204,7 @@ TEST_F(PlotlessWindow, SampleFilesGiveTheHelpTopicsWorkedExamples) {
   EXPECT_EQ(shown({w->DISS2Num, w->DIKKNum}), (QStringList{"463.14", "187.43"}));
 
   open(TFormPlotles::VariableAreaTransect);
-  loadSample(QStringLiteral("PlotVar.in"));
+  load(sample(QStringLiteral("PlotVar.in")));
   EXPECT_EQ(w->WIDTHNum->text(), QStringLiteral("2.00"));
   run();
   EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
@@ -217,15 +216,15 @@ TEST_F(PlotlessWindow, SampleFilesGiveTheHelpTopicsWorkedExamples) {
 
 TEST_F(PlotlessWindow, SavedFileIsTheLayoutAndReopensToTheSameRun) {
   for (TFormPlotles::Procedure p : {TFormPlotles::OrderedDistance, TFormPlotles::VariableAreaTransect}) {
-    const QString sample = p == TFormPlotles::OrderedDistance ? QStringLiteral("PlotOrd.in") : QStringLiteral("PlotVar.in");
-    SCOPED_TRACE(sample.toStdString());
+    const QString name = p == TFormPlotles::OrderedDistance ? QStringLiteral("PlotOrd.in") : QStringLiteral("PlotVar.in");
+    SCOPED_TRACE(name.toStdString());
     open(p);
-    loadSample(sample);
+    load(sample(name));
     run();
     const QString density = w->DIZZNum->text();
-    const QString path = profile.folder(QStringLiteral("kept")) + QStringLiteral("/") + sample;
+    const QString path = profile.folder(QStringLiteral("kept")) + QStringLiteral("/") + name;
     save(path);
-    EXPECT_EQ(vs::testing::readAll(path), vs::testing::readAll(vs::GetDataFolder() + sample));
+    EXPECT_EQ(vs::testing::readAll(path), vs::testing::readAll(sample(name)));
     open(p);
     load(path);
     run();
@@ -269,66 +268,10 @@ TEST_F(PlotlessWindow, LoadedValuesKeepTheirDecimalsUnlessTheyWouldShowAsZero) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    forgetMessages();
+    dialogs.asked.clear();
     load(file(QStringLiteral("bad.in"), c.content));
     EXPECT_EQ(texts(), QStringList{c.message});
   }
-}
-
-TEST_F(PlotlessWindow, HelpSaveOutputAndLayout) {
-  for (TFormPlotles::Procedure p : {TFormPlotles::OrderedDistance, TFormPlotles::VariableAreaTransect}) {
-    open(p);
-    const bool od = p == TFormPlotles::OrderedDistance;
-    const QString topic = od ? QStringLiteral("Ordered-Distance") : QStringLiteral("Variable_Area_Transect");
-    dialogs.fileAnswers.push_back(std::nullopt);
-    QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
-    EXPECT_EQ(dialogs.asked.back().file.fileName, od ? QStringLiteral("PlotOrd.out") : QStringLiteral("PlotVar.out"));
-    QString shownTopic;
-    const auto previous = vs::setModalRunner([&](QDialog* d) {
-      if (auto* help = qobject_cast<vs::TFormHelp*>(d)) shownTopic = help->HelpFileName();
-      return 0;
-    });
-    QTest::mouseClick(w->HelpButton, Qt::LeftButton);
-    vs::setModalRunner(previous);
-    EXPECT_EQ(shownTopic, topic + QStringLiteral(".rtf"));
-    EXPECT_TRUE(QFile::exists(vs::GetHelpFolder() + topic + QStringLiteral(".rtf")));
-    dialogs.fileAnswers.push_back(std::nullopt);
-    QTest::mouseClick(w->OpenBitBtn1, Qt::LeftButton);
-    EXPECT_EQ(dialogs.asked.back().file.fileName, od ? QStringLiteral("PlotOrd.in") : QStringLiteral("PlotVar.in"));
-    for (WindowSize size : {WindowSize::Minimum, WindowSize::Opened, WindowSize::Maximised}) {
-      resizeTo(w, size);
-      screenshot(w, QStringLiteral("%1-%2").arg(w->objectName(), QString::fromLatin1(sizeName(size))));
-      expectNaturalLayout(w, sizeName(size));
-    }
-  }
-}
-
-TEST(PlotlessMenu, BothEntriesOpenTheirProcedure) {
-  vs::testing::Profile profile;
-  vp::AnsweringDialogs dialogs;
-  vs::WindowFactories factories;
-  vs::registerPopulationWindows(factories);
-  vs::TFormMain main(&factories);
-  std::vector<std::int32_t> opened;
-  const auto previous = vs::setModalRunner([&](QDialog* d) {
-    auto* w = qobject_cast<TFormPlotles*>(d);
-    EXPECT_TRUE(w);
-    if (w) {
-      opened.push_back(w->I74);
-      w->close();
-    }
-    return 0;
-  });
-  for (const char* name : {"TFormPlotles1", "TFormPlotles2"}) {
-    ASSERT_EQ(main.actionsFor(name).size(), 2) << name;
-    for (QAction* a : main.actionsFor(name)) {
-      EXPECT_TRUE(a->isEnabled()) << name;
-      a->trigger();
-    }
-  }
-  vs::setModalRunner(previous);
-  flushDeletes();
-  EXPECT_EQ(opened, (std::vector<std::int32_t>{1, 1, 2, 2}));
 }
 
 }  // namespace

@@ -5,14 +5,11 @@
 // variance density^2 / (n - 2), standard error sqrt(variance / n), limits
 // ((sqrt(4n - 1) -+ z) / sqrt(pi sum r^2))^2 with z = 1.960 at 95 %, standard error of
 // the mean distance s / sqrt(4 points); per species, its share of the distances.
-#include <QAction>
 #include <QLabel>
 
-#include "form_help.h"
-#include "form_main.h"
+#include "block_selection.h"
 #include "form_quarter.h"
-#include "population_window_fixture.h"
-#include "window_registry.h"
+#include "window_fixture.h"
 
 using namespace vw::testing;
 
@@ -27,12 +24,9 @@ const QString kLabelAbove = QStringLiteral("Species codes cannot be greater than
 
 using Rows = std::vector<QStringList>;
 
-class QuarterWindow : public PopulationWindowTest<TFormQuarter> {
+class QuarterWindow : public WindowFixture<TFormQuarter> {
  protected:
-  void SetUp() override { open(); }
-  void open() {
-    PopulationWindowTest::open([] { return new TFormQuarter; });
-  }
+  void choose(vp::OptionGroup* group, int item) { clickOption(group->button(item)); }
   void counts(int species, int points) {
     enter(w->NSPNum, QString::number(species));
     enter(w->NPQNum, QString::number(points));
@@ -71,6 +65,8 @@ TEST_F(QuarterWindow, ShowsItsDefaults) {
   EXPECT_EQ(w->windowTitle(), QStringLiteral("Point Quarter,  Version 7.4"));
   EXPECT_EQ(w->LCL, 2);
   EXPECT_EQ(w->RadioGroup1->title(), QStringLiteral(" Confidence Limits "));
+  EXPECT_EQ(w->identity().inputFile, QStringLiteral("Quarter.in"));
+  EXPECT_TRUE(vp::usesBlockSelection(w->AdvStringGrid1));
   const vw::DataTable* t = w->AdvStringGrid1;
   EXPECT_EQ((QStringList{t->cells(0, 0), t->cells(1, 0), t->cells(2, 0)}),
             (QStringList{"", "Numeric Species Label", "Distance from Point"}));
@@ -99,16 +95,16 @@ TEST_F(QuarterWindow, SizesSetTheRowsOfBothTables) {
   EXPECT_TRUE(texts().isEmpty());
   enter(w->NPQNum, QStringLiteral("126"));
   EXPECT_EQ(w->AdvStringGrid1->rowCount(), 501);
-  EXPECT_EQ(messages(), (decltype(messages()){error(kPoints)}));
+  EXPECT_EQ(messages(), (errors({kPoints})));
   enter(w->NSPNum, QStringLiteral("21"));
   EXPECT_EQ(w->AdvStringGridOut->rowCount(), 21);
-  EXPECT_EQ(messages().back(), error(kSpecies));
+  EXPECT_EQ(messages().back(), errors({kSpecies}).front());
   // A click into either table asks for the points while they are out of range.
-  forgetMessages();
+  dialogs.asked.clear();
   clickCell(w->AdvStringGrid1, 1, 1);
   const QRect cell = w->AdvStringGridOut->visualRect(w->AdvStringGridOut->model()->index(1, 1));
   QTest::mouseClick(w->AdvStringGridOut->viewport(), Qt::LeftButton, {}, cell.center());
-  EXPECT_EQ(messages(), (decltype(messages()){error(kClick), error(kClick)}));
+  EXPECT_EQ(messages(), (errors({kClick, kClick})));
 }
 
 TEST_F(QuarterWindow, OnePointGivesTheHandWorkedEstimateAndBreakdown) {
@@ -143,7 +139,7 @@ TEST_F(QuarterWindow, OnePointGivesTheHandWorkedEstimateAndBreakdown) {
 }
 
 TEST_F(QuarterWindow, SampleFileGivesTheHelpTopicsExampleWithEachLabelBesideItsOwnCount) {
-  loadSample(QStringLiteral("Quarter.in"));
+  load(sample(QStringLiteral("Quarter.in")));
   EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->NSPNum->text(), QStringLiteral("3"));
   EXPECT_EQ(w->NPQNum->text(), QStringLiteral("5"));
@@ -164,29 +160,29 @@ struct RefusedCase {
   const char* name;
   QString species, points;
   QString block;  // pasted from row 1
-  std::vector<std::pair<vp::MessageKind, QString>> expected;
+  QStringList expected;  // error boxes
   const char* focus;
 };
 
 const QString kGoodPoint = QStringLiteral("1\t1\r\n2\t2\r\n1\t3\r\n2\t4\r\n");
 
 const RefusedCase kRefused[] = {
-    {"no_species", "0", "1", kGoodPoint, {error(kSpecies)}, "NSPNum"},
-    {"too_many_species_and_no_points", "21", "0", kGoodPoint, {error(kSpecies)}, "NSPNum"},
-    {"no_points", "2", "0", kGoodPoint, {error(kPoints)}, "NPQNum"},
-    {"too_many_points", "2", "126", kGoodPoint, {error(kPoints)}, "NPQNum"},
-    {"label_zero", "2", "1", "1\t1\r\n0\t2\r\n1\t3\r\n2\t4\r\n", {error(kLabel)}, "RunBitBtn1"},
-    {"negative_label_before_a_zero_distance", "2", "1", "1\t1\r\n-1\t0\r\n1\t3\r\n2\t4\r\n", {error(kLabel)},
+    {"no_species", "0", "1", kGoodPoint, {kSpecies}, "NSPNum"},
+    {"too_many_species_and_no_points", "21", "0", kGoodPoint, {kSpecies}, "NSPNum"},
+    {"no_points", "2", "0", kGoodPoint, {kPoints}, "NPQNum"},
+    {"too_many_points", "2", "126", kGoodPoint, {kPoints}, "NPQNum"},
+    {"label_zero", "2", "1", "1\t1\r\n0\t2\r\n1\t3\r\n2\t4\r\n", {kLabel}, "RunBitBtn1"},
+    {"negative_label_before_a_zero_distance", "2", "1", "1\t1\r\n-1\t0\r\n1\t3\r\n2\t4\r\n", {kLabel},
      "RunBitBtn1"},
     // A zero distance in row 3 is refused, not taken as the end of the data.
-    {"zero_distance_in_row_three", "2", "1", "1\t1\r\n2\t2\r\n1\t0\r\n2\t4\r\n", {error(kDistance)}, "RunBitBtn1"},
-    {"blank_distance_counts_as_zero", "2", "1", "1\t1\r\n2\t\r\n1\t3\r\n2\t4\r\n", {error(kDistance)}, "RunBitBtn1"},
-    {"label_above_the_species", "2", "1", "1\t1\r\n3\t2\r\n1\t3\r\n2\t4\r\n", {error(kLabelAbove)}, "RunBitBtn1"},
+    {"zero_distance_in_row_three", "2", "1", "1\t1\r\n2\t2\r\n1\t0\r\n2\t4\r\n", {kDistance}, "RunBitBtn1"},
+    {"blank_distance_counts_as_zero", "2", "1", "1\t1\r\n2\t\r\n1\t3\r\n2\t4\r\n", {kDistance}, "RunBitBtn1"},
+    {"label_above_the_species", "2", "1", "1\t1\r\n3\t2\r\n1\t3\r\n2\t4\r\n", {kLabelAbove}, "RunBitBtn1"},
     // The positive checks of every row come first.
-    {"label_above_and_a_later_zero_distance", "2", "1", "3\t1\r\n2\t2\r\n1\t0\r\n2\t4\r\n", {error(kDistance)},
+    {"label_above_and_a_later_zero_distance", "2", "1", "3\t1\r\n2\t2\r\n1\t0\r\n2\t4\r\n", {kDistance},
      "RunBitBtn1"},
     {"label_not_a_whole_number", "2", "1", "1\t1\r\n2.5\t2\r\n1\t3\r\n2\t4\r\n",
-     {error(QStringLiteral("'2.5' is not a valid integer value."))}, "RunBitBtn1"},
+     {QStringLiteral("'2.5' is not a valid integer value.")}, "RunBitBtn1"},
 };
 
 class QuarterRefused : public QuarterWindow, public ::testing::WithParamInterface<RefusedCase> {};
@@ -195,12 +191,12 @@ TEST_P(QuarterRefused, NamesTheFirstFaultAndDoesNotRun) {
   const RefusedCase& t = GetParam();
   counts(t.species.toInt(), t.points.toInt());
   paste(w->AdvStringGrid1, 1, 1, t.block);
-  forgetMessages();
+  dialogs.asked.clear();
   run();
-  EXPECT_EQ(messages(), t.expected);
+  EXPECT_EQ(messages(), errors(t.expected));
   ASSERT_TRUE(w->focusWidget());
   EXPECT_EQ(w->focusWidget()->objectName(), QString::fromLatin1(t.focus));
-  EXPECT_FALSE(reported());
+  EXPECT_FALSE(reportExists());
   EXPECT_EQ(w->DIZZNum->value(), 0);
 }
 
@@ -228,27 +224,27 @@ TEST_F(QuarterWindow, TypedDistancesMustBeAboveZeroLabelsWholeNumbers) {
     int col;
     QString typed;
     QString kept;
-    std::vector<std::pair<vp::MessageKind, QString>> expected;
+    QStringList expected;  // error boxes
   };
   const Case cases[] = {
       {2, "2.5", "2.5", {}},
-      {2, "0", "5", {error(kDistance)}},
-      {2, "-1", "5", {error(kDistance)}},
+      {2, "0", "5", {kDistance}},
+      {2, "-1", "5", {kDistance}},
       {1, "7", "7", {}},  // labels are checked at the run
-      {1, "1.5", "1", {error(QStringLiteral("'1.5' is not a valid integer value."))}},
+      {1, "1.5", "1", {QStringLiteral("'1.5' is not a valid integer value.")}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed.toStdString());
     paste(w->AdvStringGrid1, 1, 1, QStringLiteral("1\t5\r\n"));
-    forgetMessages();
+    dialogs.asked.clear();
     typeCell(w->AdvStringGrid1, c.col, 1, c.typed);
     EXPECT_EQ(w->AdvStringGrid1->cells(c.col, 1), c.kept);
-    EXPECT_EQ(messages(), c.expected);
+    EXPECT_EQ(messages(), errors(c.expected));
   }
 }
 
 TEST_F(QuarterWindow, SavedFileIsTheLayoutAndReopensToTheSameRun) {
-  loadSample(QStringLiteral("Quarter.in"));
+  load(sample(QStringLiteral("Quarter.in")));
   run();
   const Rows before = species();
   const QString path = profile.folder(QStringLiteral("kept")) + QStringLiteral("/Quarter.in");
@@ -290,56 +286,10 @@ TEST_F(QuarterWindow, ReaderChecksTheCountsAndTheLevel) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    forgetMessages();
+    dialogs.asked.clear();
     load(file(QStringLiteral("bad.in"), c.content));
     EXPECT_EQ(texts(), QStringList{c.message});
   }
-}
-
-TEST_F(QuarterWindow, HelpSaveOutputAndLayout) {
-  dialogs.fileAnswers.push_back(std::nullopt);
-  QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
-  EXPECT_EQ(dialogs.asked.back().file.fileName, QStringLiteral("Quarter.out"));
-  QString shownTopic;
-  const auto previous = vs::setModalRunner([&](QDialog* d) {
-    if (auto* help = qobject_cast<vs::TFormHelp*>(d)) shownTopic = help->HelpFileName();
-    return 0;
-  });
-  QTest::mouseClick(w->HelpButton, Qt::LeftButton);
-  vs::setModalRunner(previous);
-  EXPECT_EQ(shownTopic, QStringLiteral("Point_Quarter.rtf"));
-  EXPECT_TRUE(QFile::exists(vs::GetHelpFolder() + QStringLiteral("Point_Quarter.rtf")));
-  for (WindowSize size : {WindowSize::Minimum, WindowSize::Opened, WindowSize::Maximised}) {
-    resizeTo(w, size);
-    screenshot(w, QStringLiteral("quarter-") + QString::fromLatin1(sizeName(size)));
-    expectNaturalLayout(w, sizeName(size));
-  }
-}
-
-TEST(QuarterMenu, BothEntriesAreEnabledAndOpenTheWindow) {
-  vs::testing::Profile profile;
-  vp::AnsweringDialogs dialogs;
-  vs::WindowFactories factories;
-  vs::registerPopulationWindows(factories);
-  vs::TFormMain main(&factories);
-  int opened = 0;
-  const auto previous = vs::setModalRunner([&](QDialog* d) {
-    auto* w = qobject_cast<TFormQuarter*>(d);
-    EXPECT_TRUE(w);
-    if (w) {
-      ++opened;
-      w->close();
-    }
-    return 0;
-  });
-  ASSERT_EQ(main.actionsFor("TFormQuarter").size(), 2);
-  for (QAction* a : main.actionsFor("TFormQuarter")) {
-    EXPECT_TRUE(a->isEnabled());
-    a->trigger();
-  }
-  vs::setModalRunner(previous);
-  flushDeletes();
-  EXPECT_EQ(opened, 2);
 }
 
 }  // namespace
