@@ -91,8 +91,8 @@ QString exponentForm(bool negative, const Decimal& d, int mantissaDigits) {
 }
 
 QString special(double v) {
-  if (std::isnan(v)) return QStringLiteral("NAN");
-  return v < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+  if (std::isnan(v)) return QStringLiteral("NaN");
+  return v < 0 ? QStringLiteral("-Inf") : QStringLiteral("Inf");
 }
 
 QString fixedOrNumber(double v, int decimals, bool grouped) {

@@ -32,7 +32,8 @@
 // decimals -> "0.13"; 2.675 is stored as 2.67499999... and gives "2.67"). A value that
 // rounds to zero is written without a minus sign. Exponent texts are: mantissa, "E",
 // sign, at least two exponent digits ("E+07", "E-12", "E+308"). Infinities and NaN are
-// written "INF", "-INF" and "NAN"; none of them reads back as a number.
+// written "Inf", "-Inf" and "NaN", as result fields and reports show them; none of them
+// reads back as a number.
 // Decimals are taken in the range 0 to 30.
 #include <QString>
 

@@ -1,5 +1,7 @@
 #include "data_table.h"
 
+#include <QFontMetrics>
+
 #include <algorithm>
 
 #include "block_selection.h"
@@ -64,12 +66,14 @@ void DataTable::zeroBlankCells(int rows) {
 }
 
 ResultTable::ResultTable(ResultTableDesign design, QWidget* parent) : StringGrid(parent), design_(std::move(design)) {
-  design_.rows = std::clamp(design_.rows, 0, kMaxRows - 1);
-  setUp(*this, design_.headers, design_.rows, design_.column0AtTop);
+  design_.headerRows = std::clamp(design_.headerRows, 1, kMaxRows);
+  design_.rows = std::clamp(design_.rows, 0, kMaxRows - design_.headerRows);
+  setUp(*this, design_.headers, design_.rows + design_.headerRows - 1, design_.column0AtTop);
+  setFixedRows(design_.headerRows);
   if (!design_.fixedColumn) setFixedCols(0);
   if (design_.numberRows) {
     beginUpdate();
-    for (int r = 1; r <= design_.rows; ++r) setCells(0, r, QString::number(r));
+    for (int r = 1; r <= design_.rows; ++r) setCells(0, r + design_.headerRows - 1, QString::number(r));
     endUpdate();
   }
   setEditable(false);
@@ -77,7 +81,7 @@ ResultTable::ResultTable(ResultTableDesign design, QWidget* parent) : StringGrid
   clear();
 }
 
-void ResultTable::setDataRows(int n) { setRowCount(std::clamp(n, 0, design_.rows) + 1); }
+void ResultTable::setDataRows(int n) { setRowCount(std::clamp(n, 0, design_.rows) + design_.headerRows); }
 
 void ResultTable::setValue(int col, int row, double v) {
   const auto i = static_cast<std::size_t>(col);
@@ -92,9 +96,26 @@ void ResultTable::setValue(int col, int row, double v) {
 void ResultTable::clear() {
   if (!design_.zeroOnClear) return;
   beginUpdate();
-  for (int r = 1; r <= design_.rows; ++r)
+  for (int r = design_.headerRows; r < design_.headerRows + design_.rows; ++r)
     for (int c = fixedCols(); c < colCount(); ++c) setCells(c, r, QStringLiteral("0"));
   endUpdate();
+}
+
+void ResultTable::fitColumns(int margin) {
+  autoSizeColumns(margin);
+  const QFontMetrics fm(font());
+  for (int r = 0; r < fixedRows(); ++r)
+    for (int c = 0; c < colCount(); ++c) {
+      const Merge* m = mergeAt(c, r);
+      if (!m || m->col != c || m->row != r || m->cols < 2) continue;
+      const int last = std::min(c + m->cols, colCount());
+      int have = 0;
+      for (int k = c; k < last; ++k) have += colWidth(k);
+      const int extra = fm.horizontalAdvance(cells(c, r)) + margin - have;
+      if (extra <= 0) continue;
+      const int n = last - c;
+      for (int k = c; k < last; ++k) setColWidth(k, colWidth(k) + extra / n + (k - c < extra % n ? 1 : 0));
+    }
 }
 
 }  // namespace vw

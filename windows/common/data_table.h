@@ -74,9 +74,9 @@ struct ResultTableDesign {
     int decimals = 0;
   };
   QStringList headers;      // row 0 from column 0 on
-  int rows = 0;             // result rows 1..rows, the most it shows
+  int rows = 0;             // result rows 1..rows (below the header rows), the most it shows
   std::vector<Col> columns; // the form of columns 0..; missing ones: General
-  bool zeroOnClear = false; // clearing the results writes "0" into rows 1..rows
+  bool zeroOnClear = false; // clearing the results writes "0" into the result rows
   bool column0AtTop = false;
   bool fixedColumn = true;  // false: no header column, column 0 is a result column like the others
   bool numberRows = false;  // column 0 holds the row numbers 1..rows
@@ -84,6 +84,10 @@ struct ResultTableDesign {
   // `rows`) while N lies in the field's range, `rows` otherwise.
   vp::NumberField* size = nullptr;
   int sizeExtraRows = 0;
+  // Fixed header rows above the results: row 0 holds `headers`, the window writes the
+  // others (a second row of headings under merged ones). The results then sit in rows
+  // headerRows .. headerRows + rows - 1.
+  int headerRows = 1;
 };
 
 class ResultTable : public vp::StringGrid {
@@ -92,8 +96,8 @@ class ResultTable : public vp::StringGrid {
   explicit ResultTable(ResultTableDesign design, QWidget* parent = nullptr);
 
   int maxRows() const { return design_.rows; }
-  int dataRows() const { return rowCount() - 1; }
-  // Shows rows 1..n (n is kept within 0..maxRows); hidden rows keep their texts.
+  int dataRows() const { return rowCount() - design_.headerRows; }
+  // Shows result rows 1..n (n is kept within 0..maxRows); hidden rows keep their texts.
   void setDataRows(int n);
   // `v` in the column's form.
   void setValue(int col, int row, double v);
@@ -101,6 +105,9 @@ class ResultTable : public vp::StringGrid {
   int sizeExtraRows() const { return design_.sizeExtraRows; }
   // "0" into the data cells of rows 1..rows where the table is declared so.
   void clear();
+  // Every column fitted to its widest text plus `margin` pixels, then the columns under a
+  // heading merged over several of them widened evenly until the heading fits.
+  void fitColumns(int margin = 4);
 
  private:
   ResultTableDesign design_;

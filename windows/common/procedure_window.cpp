@@ -240,7 +240,7 @@ vp::NumberField* ProcedureWindow::addSizeField(const char* name, const QString& 
                                                const QString& rangeMessage, const QString& clickMessage,
                                                bool warnOnExit) {
   auto* field = addInput(name, caption, vp::NumberField::Whole);
-  sizes_.push_back({field, lo, hi, rangeMessage, clickMessage, warnOnExit, {}, {}});
+  sizes_.push_back({field, lo, hi, rangeMessage, clickMessage, warnOnExit, {}, {}, {}});
   connect(field, &vp::TextField::exited, this, [this, field] { sizeExit(field); });
   return field;
 }
@@ -278,25 +278,29 @@ void ProcedureWindow::sizeExit(vp::NumberField* field) {
 
 DataTable* ProcedureWindow::addTable(const char* name, TableDesign design) {
   auto* table = new DataTable(design, this);
-  table->setObjectName(QString::fromLatin1(name));
-  inputLayout_->addRow(table);
-  hasDataTable_ = true;
-  spaceToTables();
-  vp::NumberField* size = design.size;
-  if (Size* s = size ? sizeOf(size) : nullptr) s->tables.push_back(table);
-  table->onClickCell([this, table](int col, int row) { tableClicked(table, col, row); });
-  table->onChange([this] { clearResults(); });
+  addInputTable(name, table, design.size);
+  if (Size* s = design.size ? sizeOf(design.size) : nullptr) s->tables.push_back(table);
   if (design.typedCheck)
     table->onCellValidate(
         [this, table](int col, int row, const QString& text) { return cellAccepted(table, col, row, text); });
   return table;
 }
 
-void ProcedureWindow::tableClicked(DataTable* table, int, int) {
+void ProcedureWindow::addInputTable(const char* name, vp::StringGrid* table, vp::NumberField* size) {
+  table->setObjectName(QString::fromLatin1(name));
+  inputLayout_->addRow(table);
+  hasDataTable_ = true;
+  spaceToTables();
+  if (Size* s = size ? sizeOf(size) : nullptr) s->asksFirst.push_back(table);
+  table->onClickCell([this, table](int col, int row) { tableClicked(table, col, row); });
+  table->onChange([this] { clearResults(); });
+}
+
+void ProcedureWindow::tableClicked(vp::StringGrid* table, int, int) {
   clearResults();
   // The click is not prevented: the message only asks for the size first.
   for (const Size& s : sizes_)
-    if (std::find(s.tables.begin(), s.tables.end(), table) != s.tables.end() && !sizeInRange(s.field))
+    if (std::find(s.asksFirst.begin(), s.asksFirst.end(), table) != s.asksFirst.end() && !sizeInRange(s.field))
       vp::showError(this, s.clickMessage);
 }
 
@@ -472,7 +476,10 @@ void ProcedureWindow::callEngine(const QString& libraryFile,
 // ---- input files ----------------------------------------------------------------------
 
 void ProcedureWindow::loadCode(vp::OptionGroup* group, std::int32_t code, const QString& message) {
-  if (group->chooseCode(code)) return;
+  if (!group->chooseCode(code)) refuseLoad(message);
+}
+
+void ProcedureWindow::refuseLoad(const QString& message) {
   vp::showError(this, message);
   throw LoadRefused{};
 }

@@ -158,6 +158,11 @@ class ProcedureWindow : public QDialog {
   // field's `clickMessage`; typed and pasted changes clear the results; a typed value
   // goes through the column's number check and the window's `cellValid`.
   DataTable* addTable(const char* name, TableDesign design);
+  // An input table of a kind of its own that the window made (a vw::MethodBTable, say),
+  // placed and wired as a data table: a click into it goes to `tableClicked` (which clears
+  // the results and, while `size` is out of range, shows that field's `clickMessage`);
+  // typed and pasted changes clear the results. It checks its typed values itself.
+  void addInputTable(const char* name, vp::StringGrid* table, vp::NumberField* size = nullptr);
   // A result table in the result area (or in `into`, as for addResultRow): written with
   // formatted values, never typed into. With a size field in its design it follows the
   // field as the data tables do.
@@ -195,7 +200,7 @@ class ProcedureWindow : public QDialog {
   // A click into a data table's cell (the click itself is never prevented). By default
   // it clears the results and, while the table's size field is out of range, shows that
   // field's `clickMessage`; a window whose table click does something else says so here.
-  virtual void tableClicked(DataTable* table, int col, int row);
+  virtual void tableClicked(vp::StringGrid* table, int col, int row);
   // The input file after the title line, in file order (platform/data_file.h): one
   // description serves "Open Data File" and "Save Input Data". The `file...` helpers
   // below bind items to the window's controls; other items bind with their own getter
@@ -256,6 +261,9 @@ class ProcedureWindow : public QDialog {
   // A loaded option code: selects its item as the user would; a code with no item shows
   // `message` and ends the load.
   void loadCode(vp::OptionGroup* group, std::int32_t code, const QString& message);
+  // Ends a load at a value the window refuses (a size of a field of its own, say): the
+  // error box with `message`; nothing after the value is read.
+  [[noreturn]] void refuseLoad(const QString& message);
 
  private:
   void buildFrame();
@@ -278,6 +286,7 @@ class ProcedureWindow : public QDialog {
     bool warnOnExit;
     std::vector<DataTable*> tables;
     std::vector<ResultTable*> resultTables;
+    std::vector<vp::StringGrid*> asksFirst;  // input tables whose click asks for the size first
   };
   std::vector<Size> sizes_;
   Size* sizeOf(const vp::NumberField* field);

@@ -73,9 +73,10 @@ TFormByth::TFormByth(Procedure procedure, QWidget* parent)
   }
 
   AdvStringGrid2 = addResultTable("AdvStringGrid2", {.headers = {QString(), QString(), QString(), QString(), QString()},
-                                                     .rows = kLastEstimate,
-                                                     .columns = {}});
-  AdvStringGrid2->setFixedRows(2);
+                                                     .rows = kLastEstimate - kFirstEstimate + 1,
+                                                     .columns = {},
+                                                     .zeroOnClear = true,
+                                                     .headerRows = kFirstEstimate});
   AdvStringGrid2->setCells(kLower, 0, confidenceLimitsLabel(2));
   AdvStringGrid2->mergeCells(kLower, 0, 2, 1);
   AdvStringGrid2->setCells(kLower, 1, QStringLiteral("Lower"));
@@ -103,18 +104,9 @@ TFormByth::TFormByth(Procedure procedure, QWidget* parent)
     AdvStringGrid2->setCells(0, 4, QStringLiteral("<p>N<sub>3</sub> (Eq. 5.24)</p>"));
     AdvStringGrid2->setCells(0, 5, QStringLiteral("<p>N<sub>3</sub> per ha</p>"));
   }
-  zeroEstimates(1);
-  fitEstimateColumns();
-}
-
-void TFormByth::fitEstimateColumns() {
   // A cell's text sits inside a padding of a few pixels: a wider margin keeps the
   // subscripted names on one line.
-  AdvStringGrid2->autoSizeColumns(8);
-  // The limits' heading spans the two limit columns, which share its width.
-  const int heading = AdvStringGrid2->fontMetrics().horizontalAdvance(confidenceLimitsLabel(2)) + 8;
-  for (int c = kLower; c <= kLower + 1; ++c)
-    AdvStringGrid2->setColWidth(c, std::max(AdvStringGrid2->colWidth(c), (heading + 1) / 2));
+  AdvStringGrid2->fitColumns(8);
 }
 
 QString TFormByth::verdict(double h, double creg, double cagg) {
@@ -124,10 +116,10 @@ QString TFormByth::verdict(double h, double creg, double cagg) {
   return QString();  // no number: no verdict
 }
 
-void TFormByth::zeroEstimates(int first) {
+void TFormByth::zeroLimits() {
   AdvStringGrid2->beginUpdate();
   for (int r = kFirstEstimate; r <= kLastEstimate; ++r)
-    for (int c = first; c <= 4; ++c) AdvStringGrid2->setCells(c, r, QStringLiteral("0"));
+    for (int c = kLower; c <= kLower + 1; ++c) AdvStringGrid2->setCells(c, r, QStringLiteral("0"));
   AdvStringGrid2->endUpdate();
 }
 
@@ -135,7 +127,6 @@ void TFormByth::showDefaults() {
   LCL = 2;
   AdvStringGrid2->setCells(kLower, 0, confidenceLimitsLabel(LCL));
   if (LabelAccept) LabelAccept->hide();
-  zeroEstimates(1);
 }
 
 void TFormByth::optionChosen(vp::OptionGroup* group) {
@@ -145,11 +136,11 @@ void TFormByth::optionChosen(vp::OptionGroup* group) {
 }
 
 // A new level makes only the limits stale: the estimates and the verdict stay.
-void TFormByth::clearAfterOption(vp::OptionGroup*) { zeroEstimates(kLower); }
+void TFormByth::clearAfterOption(vp::OptionGroup*) { zeroLimits(); }
 
+// The estimates are zeroed by the table itself.
 void TFormByth::resultsCleared() {
   if (LabelAccept) LabelAccept->hide();
-  zeroEstimates(1);
 }
 
 bool TFormByth::cellValid(vw::DataTable* table, int, int, const QString& text) {

@@ -51,8 +51,6 @@ class TFormByth : public vw::EngineWindow<vb::NEARDIST> {
 
  private:
   bool tsquare() const { return JJJ == Tsquare; }
-  // Column widths of the estimates table: every text whole.
-  void fitEstimateColumns();
-  // "0" into the estimate cells of columns first..4, rows 2 to 5.
-  void zeroEstimates(int first);
+  // "0" into the limits of the four estimates (columns 3 and 4, rows 2 to 5).
+  void zeroLimits();
 };

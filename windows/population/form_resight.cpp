@@ -94,7 +94,7 @@ void TFormResight::clearAfterOption(vp::OptionGroup*) {
 // A click into the table leaves the results; it asks for the number marked while that
 // lies outside 1 to 1000 (sizes of 1 and 2 are refused on leaving the field and by the
 // run instead).
-void TFormResight::tableClicked(vw::DataTable*, int, int) {
+void TFormResight::tableClicked(vp::StringGrid*, int, int) {
   const std::int64_t t = TNum->whole();
   if (t < 1 || t > vb::TELEMARK::kMaxAnimals) vp::showError(this, kTFirst);
 }

@@ -40,7 +40,7 @@ class TFormResight : public vw::EngineWindow<vb::TELEMARK> {
   void showDefaults() override;
   void optionChosen(vp::OptionGroup* group) override;
   void clearAfterOption(vp::OptionGroup* group) override;
-  void tableClicked(vw::DataTable* table, int col, int row) override;
+  void tableClicked(vp::StringGrid* table, int col, int row) override;
   bool readInput(vb::TELEMARK& call) override;
   vw::Check validateInput(const vb::TELEMARK& call) override;
   void showResults(const vb::TELEMARK& call) override;

@@ -3,6 +3,8 @@
 #include "form_catch.h"
 #include "form_caughley.h"
 #include "form_hayne.h"
+#include "form_jolly.h"
+#include "form_leslie.h"
 #include "form_negbin.h"
 #include "form_negfit.h"
 #include "form_petersen.h"
@@ -33,6 +35,8 @@ void registerPopulationWindows(WindowFactories& factories) {
   factories.add("TFormQuadrat", [](QWidget* parent) { return new TFormQuadrat(parent); });
   factories.add("TFormPoisson", [](QWidget* parent) { return new TFormPoisson(parent); });
   factories.add("TFormNegBin", [](QWidget* parent) { return new TFormNegBin(parent); });
+  factories.add("TFormJolly", [](QWidget* parent) { return new TFormJolly(parent); });
+  factories.add("TFormLeslie", [](QWidget* parent) { return new TFormLeslie(parent); });
   factories.add("TFormByth", [](QWidget* parent) { return new TFormByth(TFormByth::BythRipley, parent); });
   factories.add("TFormTsquare", [](QWidget* parent) { return new TFormByth(TFormByth::Tsquare, parent); });
   factories.add("TFormPlotles1", [](QWidget* parent) { return new TFormPlotles(TFormPlotles::OrderedDistance, parent); });

@@ -42,9 +42,9 @@ inline void clickOption(QRadioButton* button) {
   QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
 }
 
-// Types `text` into data cell (col, row) and commits it with Enter; an empty text clears
-// the cell's editor.
-inline void typeCell(vw::DataTable* table, int col, int row, const QString& text) {
+// Types `text` into data cell (col, row) of an input table and commits it with Enter; an
+// empty text clears the cell's editor.
+inline void typeCell(vp::StringGrid* table, int col, int row, const QString& text) {
   table->setFocus();
   table->setCurrentCell(col, row);
   if (text.isEmpty()) {
@@ -57,13 +57,13 @@ inline void typeCell(vw::DataTable* table, int col, int row, const QString& text
   QApplication::processEvents();  // the editor commits through the event queue
 }
 
-inline void clickCell(vw::DataTable* table, int col, int row) {
+inline void clickCell(vp::StringGrid* table, int col, int row) {
   const QRect cell = table->visualRect(table->model()->index(row, col));
   QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
 }
 
 // Ctrl+V into data cell (col, row) with `block` on the clipboard.
-inline void paste(vw::DataTable* table, int col, int row, const QString& block) {
+inline void paste(vp::StringGrid* table, int col, int row, const QString& block) {
   QGuiApplication::clipboard()->setText(block);
   table->setFocus();
   table->setCurrentCell(col, row);
