@@ -115,7 +115,9 @@ void ProcedureWindow::buildFrame() {
   inputLayout_->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
   optionLayout_ = new QVBoxLayout;
   grid->addLayout(inputLayout_, 1, 0, Qt::AlignTop);
-  grid->addLayout(optionLayout_, 1, 1, Qt::AlignTop);
+  // The option groups share the width of the widest, even where rows that span both
+  // columns (the buttons) make the column wider.
+  grid->addLayout(optionLayout_, 1, 1, Qt::AlignTop | Qt::AlignLeft);
 
   auto* buttons = buttonRow_ = new QHBoxLayout;
   if (!identity_.inputFile.isEmpty()) {
@@ -274,6 +276,23 @@ bool ProcedureWindow::applySize(Size& s, bool warn) {
 
 void ProcedureWindow::sizeExit(vp::NumberField* field) {
   if (Size* s = sizeOf(field)) applySize(*s, s->warnOnExit);
+}
+
+void ProcedureWindow::placeBeside(QWidget* field, const std::vector<QWidget*>& widgets) {
+  int row = -1;
+  QFormLayout::ItemRole role{};
+  inputLayout_->getWidgetPosition(field, &row, &role);
+  if (row < 0) return;
+  auto* box = new QHBoxLayout;
+  box->setContentsMargins(0, 0, 0, 0);
+  if (QLayoutItem* item = inputLayout_->itemAt(row, role); item && item->widget() == field) {
+    inputLayout_->removeItem(item);
+    delete item;  // the layout item only; the field goes into the box
+  }
+  box->addWidget(field);
+  for (QWidget* w : widgets) box->addWidget(w);
+  box->addStretch(1);
+  inputLayout_->setLayout(row, role, box);
 }
 
 DataTable* ProcedureWindow::addTable(const char* name, TableDesign design) {
@@ -502,13 +521,24 @@ vp::DataLayout& ProcedureWindow::fileCode(vp::DataLayout& file, vp::OptionGroup*
       [this, group, message, loaded = std::move(loaded)](qint64 code) {
         // A code beyond 32 bits has no item either.
         const vp::Int32Value c = vp::narrowToInt32(code);
-        if (!c.inRange) {
-          vp::showError(this, message);
-          throw LoadRefused{};
-        }
+        if (!c.inRange) refuseLoad(message);
         loadCode(group, c.value, message);
         if (loaded) loaded(c.value);
       });
+}
+
+vp::DataLayout& ProcedureWindow::fileCode(vp::DataLayout& file, vp::OptionGroup* group, const QString& comment) {
+  return file.code(
+      comment, [group] { return qint64{group->code()}; },
+      [this, group](qint64 code) {
+        const vp::Int32Value c = vp::narrowToInt32(code);
+        if (!c.inRange || !group->chooseCode(c.value)) refuseFile();
+      });
+}
+
+void ProcedureWindow::refuseFile() {
+  vp::showMessage(this, vp::incorrectFormatMessage(vs::GetDataFolder()));
+  throw LoadRefused{};
 }
 
 vp::DataLayout& ProcedureWindow::fileValue(vp::DataLayout& file, vp::NumberField* field, const QString& comment) {

@@ -15,6 +15,7 @@
 #include "form_ratio.h"
 #include "form_resight.h"
 #include "form_schnabel.h"
+#include "form_transan.h"
 #include "form_zero.h"
 #include "window_registry.h"
 
@@ -37,6 +38,7 @@ void registerPopulationWindows(WindowFactories& factories) {
   factories.add("TFormNegBin", [](QWidget* parent) { return new TFormNegBin(parent); });
   factories.add("TFormJolly", [](QWidget* parent) { return new TFormJolly(parent); });
   factories.add("TFormLeslie", [](QWidget* parent) { return new TFormLeslie(parent); });
+  factories.add("TFormTransan", [](QWidget* parent) { return new TFormTransan(parent); });
   factories.add("TFormByth", [](QWidget* parent) { return new TFormByth(TFormByth::BythRipley, parent); });
   factories.add("TFormTsquare", [](QWidget* parent) { return new TFormByth(TFormByth::Tsquare, parent); });
   factories.add("TFormPlotles1", [](QWidget* parent) { return new TFormPlotles(TFormPlotles::OrderedDistance, parent); });

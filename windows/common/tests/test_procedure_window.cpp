@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -69,6 +70,8 @@ class TFormSumTest : public vw::EngineWindow<SumEngine> {
                      parent) {
     NNum = addSizeField("NNum", QStringLiteral("Number of samples"), 2, 10, kRange, kClick);
     ScaleNum = addInput("ScaleNum", QStringLiteral("Scale"), vp::NumberField::Decimal, 3);
+    ScaleUnit = label("ScaleUnit", QStringLiteral("units"));
+    placeBeside(ScaleNum, {ScaleUnit});
     Table = addTable("AdvStringGrid1", {.headers = {QStringLiteral("Sample"), QStringLiteral("Value")},
                                         .maxRows = SumEngine::kExtent,
                                         .size = NNum,
@@ -83,11 +86,13 @@ class TFormSumTest : public vw::EngineWindow<SumEngine> {
   }
   vp::NumberField* NNum;
   vp::NumberField* ScaleNum;
+  QLabel* ScaleUnit;
   vw::DataTable* Table;
   vp::OptionGroup* RadioGroup2;
   vp::NumberField* TotalNum;
   vw::ResultTable* Scaled;
   QStringList checked;  // the typed values the window's cell check was asked about
+  QStringList clicked;  // the cells the window heard clicked, with the total then shown
 
  protected:
   // Refuses a negative value; a blank one is not a number.
@@ -96,6 +101,10 @@ class TFormSumTest : public vw::EngineWindow<SumEngine> {
     if (table != Table || typedReal(text) >= 0) return true;
     vp::showError(this, kNegative);
     return false;
+  }
+  void tableClicked(vp::StringGrid* table, int col, int row) override {
+    ProcedureWindow::tableClicked(table, col, row);
+    if (table == Table) clicked << QStringLiteral("%1,%2:%3").arg(col).arg(row).arg(TotalNum->text());
   }
   bool readInput(SumEngine& call) override {
     call.LCL = RadioGroup2->code();
@@ -218,6 +227,10 @@ TEST_F(WindowBase, LayoutGivesExtraRoomToTheTablesAtEverySize) {
       EXPECT_GE(t->height(), t->minimumSizeHint().height()) << sizeName(size);
     }
     tables[size] = {w->Table->size(), w->Scaled->size()};
+    // A unit label placed beside its field stands right of it, in its row.
+    EXPECT_GT(w->ScaleUnit->x(), w->ScaleNum->geometry().right()) << sizeName(size);
+    EXPECT_LT(std::abs(w->ScaleUnit->geometry().center().y() - w->ScaleNum->geometry().center().y()), 4)
+        << sizeName(size);
   }
   const auto [table, scaled] = tables[WindowSize::Opened];
   // As it opens, the tables show every column and the first rows whole.
@@ -525,6 +538,8 @@ TEST_F(WindowBase, ClickIntoTheTableClearsTheResultsBeforeAnyChange) {
   EXPECT_EQ(inputs(), before);
   EXPECT_TRUE(dialogs.messageTexts().isEmpty());
   EXPECT_EQ(w->Table->currentCell(), QPoint(1, 2));
+  // The window hears of the click once the results are cleared.
+  EXPECT_EQ(w->clicked, QStringList{QStringLiteral("1,2:0.00")});
 }
 
 TEST_F(WindowBase, ClickWithTheSizeOutOfRangeAsksForTheSizeAndStillSelectsTheCell) {
@@ -774,6 +789,67 @@ TEST(Tables, RowLabelsFixedColumnAndBlanksOfEveryRow) {
   EXPECT_EQ(results.dataRows(), 2);
   results.setDataRows(9);
   EXPECT_EQ(results.dataRows(), 4);
+}
+
+}  // namespace
+
+namespace {
+
+// A window whose file keeps an option code with no message of its own: a code that names
+// no item is a file of another layout.
+class TFormCodeTest : public vw::EngineWindow<SumEngine> {
+ public:
+  TFormCodeTest()
+      : EngineWindow({.className = "TFormSchnabel",
+                      .title = QStringLiteral("Code Test"),
+                      .inputFile = QStringLiteral("CodeTest.in"),
+                      .waitText = QString()},
+                     nullptr) {
+    ScaleNum = addInput("ScaleNum", QStringLiteral("Scale"), vp::NumberField::Decimal, 3);
+    RadioGroup1 = addOptions("RadioGroup1", QStringLiteral("Sampling"),
+                             {QStringLiteral("With Replacement"), QStringLiteral("Without Replacement")}, {2, 1}, 1);
+  }
+  vp::NumberField* ScaleNum;
+  vp::OptionGroup* RadioGroup1;
+
+ protected:
+  bool readInput(SumEngine&) override { return true; }
+  vw::Check validateInput(const SumEngine&) override { return vw::Check::Valid; }
+  void showResults(const SumEngine&) override {}
+  void inputFileLayout(vp::DataLayout& file) override {
+    fileCode(file, RadioGroup1, QStringLiteral("...sampling"));
+    fileValue(file, ScaleNum, QStringLiteral("...scale"));
+  }
+};
+
+TEST(WindowBaseCodes, CodeWithNoItemEndsTheLoadWithTheBadFileMessage) {
+  Profile profile;
+  vp::AnsweringDialogs dialogs;
+  QPointer<TFormCodeTest> w = new TFormCodeTest;
+  w->show();
+  const auto load = [&](const QByteArray& content) {
+    const QString path = profile.folder("data") + "/code.in";
+    vs::testing::writeAll(path, content);
+    dialogs.fileAnswers.push_back(path);
+    QTest::mouseClick(w->OpenBitBtn1, Qt::LeftButton);
+  };
+  load("Good\r\n2\r\n1.5\r\n");
+  EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+  EXPECT_EQ(w->RadioGroup1->index(), 0);
+  EXPECT_EQ(w->ScaleNum->value(), 1.5);
+  for (const char* code : {"3", "0", "4294967298"}) {
+    SCOPED_TRACE(code);
+    dialogs.asked.clear();
+    load(QByteArray("Bad\r\n") + code + "\r\n7\r\n");
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].kind, vp::MessageKind::Plain);
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder()))});
+    EXPECT_EQ(w->FMTEdit->text(), QStringLiteral("Bad"));  // read before the code
+    EXPECT_EQ(w->RadioGroup1->index(), 0);                  // as it was
+    EXPECT_EQ(w->ScaleNum->value(), 1.5);                   // not read
+  }
+  w->close();
+  flushDeletes();
 }
 
 }  // namespace

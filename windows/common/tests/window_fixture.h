@@ -15,9 +15,9 @@
 #include <QFile>
 #include <QPointer>
 #include <QTest>
-
 #include <functional>
 #include <gtest/gtest.h>
+#include <type_traits>
 
 #include "dialogs.h"
 #include "folders.h"
@@ -39,15 +39,21 @@ class WindowFixture : public ::testing::Test {
     flushDeletes();
   }
 
+  // The window `open` makes. A fixture of a class whose constructor takes arguments (one
+  // class serving several windows) makes it here.
+  virtual Window* make() {
+    if constexpr (std::is_default_constructible_v<Window>)
+      return new Window;
+    else
+      return nullptr;
+  }
+
   // A fresh window in place of the one open.
   void open() {
-    open([] { return new Window; });
-  }
-  // The same with a window that `make` makes (one class serving two procedures, say).
-  void open(const std::function<Window*()>& make) {
     if (w) w->close();
     flushDeletes();
     w = make();
+    ASSERT_TRUE(w);
     w->show();
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));

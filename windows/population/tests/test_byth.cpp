@@ -39,9 +39,13 @@ using Rows = std::vector<QStringList>;
 
 class DistanceWindow : public WindowFixture<TFormByth> {
  protected:
+  // A fresh window of procedure `p`.
   void open(TFormByth::Procedure p) {
-    WindowFixture::open([p] { return new TFormByth(p); });
+    procedure = p;
+    WindowFixture::open();
   }
+  TFormByth* make() override { return new TFormByth(procedure); }
+  TFormByth::Procedure procedure = TFormByth::BythRipley;
   void choose(vp::OptionGroup* group, int item) { clickOption(group->button(item)); }
   // N points pasted from the first cell, N typed into the size field and left.
   void enterPoints(int n, const QString& block) {

@@ -24,9 +24,13 @@ const QString kWidth = QStringLiteral("You must enter a positive value for width
 
 class PlotlessWindow : public WindowFixture<TFormPlotles> {
  protected:
+  // A fresh window of procedure `p`.
   void open(TFormPlotles::Procedure p) {
-    WindowFixture::open([p] { return new TFormPlotles(p); });
+    procedure = p;
+    WindowFixture::open();
   }
+  TFormPlotles* make() override { return new TFormPlotles(procedure); }
+  TFormPlotles::Procedure procedure = TFormPlotles::OrderedDistance;
   void choose(vp::OptionGroup* group, int item) { clickOption(group->button(item)); }
   // Result fields as shown, in a fixed order.
   QStringList shown(const std::vector<vp::NumberField*>& fields) const {
