@@ -29,6 +29,7 @@ DataTable::DataTable(const TableDesign& design, QWidget* parent)
     : StringGrid(parent),
       maxRows_(std::clamp(design.maxRows, 0, kMaxRows - 1)),
       maxCols_(std::clamp(static_cast<int>(design.headers.size()) - 1, 0, kMaxCols - 1)),
+      rowsPerSize_(std::max(design.rowsPerSize, 1)),
       columns_(design.columns) {
   setUp(*this, design.headers, maxRows_, design.column0AtTop);
   if (!design.fixedColumn) setFixedCols(0);
@@ -42,6 +43,9 @@ DataTable::DataTable(const TableDesign& design, QWidget* parent)
 void DataTable::setDataRows(int n) { setRowCount(std::clamp(n, 0, maxRows_) + 1); }
 
 void DataTable::setDataCols(int n) { setColCount(std::clamp(n, 0, maxCols_) + 1); }
+void DataTable::setRowsForSize(int n) {
+  setDataRows(static_cast<int>(std::clamp<qint64>(qint64{n} * rowsPerSize_, 0, maxRows_)));
+}
 
 Column DataTable::kind(int col) const {
   const auto i = static_cast<std::size_t>(col - 1);

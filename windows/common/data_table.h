@@ -40,6 +40,7 @@ struct TableDesign {
   bool fixedColumn = true;          // false: column 0 is an ordinary column, selected and typed into
                                     // like the others (a value typed there must be a real number)
   bool blockSelection = false;      // starts in block selection (platform/block_selection.h)
+  int rowsPerSize = 1;              // data rows per unit of the size (4 quarters a point): N x this
 };
 
 class DataTable : public vp::StringGrid {
@@ -56,6 +57,9 @@ class DataTable : public vp::StringGrid {
   int dataCols() const { return colCount() - 1; }
   // Columns 1..n (n is kept within 0..maxCols); hidden columns keep their texts.
   void setDataCols(int n);
+  // The data rows of a size of n units (n x rowsPerSize, within 0..maxRows).
+  void setRowsForSize(int n);
+  int rowsPerSize() const { return rowsPerSize_; }
   Column kind(int col) const;
   // "0" into every data cell of rows 1..maxRows (also those not shown now).
   void fillZeros();
@@ -69,6 +73,7 @@ class DataTable : public vp::StringGrid {
  private:
   int maxRows_;
   int maxCols_;
+  int rowsPerSize_;
   std::vector<Column> columns_;
 };
 

@@ -274,7 +274,7 @@ bool ProcedureWindow::applySize(Size& s, bool warn) {
 }
 
 template <class Table>
-void ProcedureWindow::follow(vp::NumberField* size, Table* table, bool byColumns, bool dataTable) {
+void ProcedureWindow::follow(vp::NumberField* size, Table* table, bool byColumns) {
   Size* s = size ? sizeOf(size) : nullptr;
   if (!s) return;
   // Out of range, a data table shows rows up to the size's maximum, a result table all
@@ -284,14 +284,13 @@ void ProcedureWindow::follow(vp::NumberField* size, Table* table, bool byColumns
   if (byColumns)
     s->followers.push_back([table](std::optional<std::int32_t> n) { table->setDataCols(n ? *n : table->maxCols()); });
   else
-    s->followers.push_back([table, hi, dataTable](std::optional<std::int32_t> n) {
-      int rows = dataTable ? hi : table->maxRows();
-      if (n) {
-        rows = *n;
-        if constexpr (std::is_same_v<Table, ResultTable>)
-          rows = static_cast<int>(std::min<std::int64_t>(std::int64_t{*n} + table->sizeExtraRows(), table->maxRows()));
-      }
-      table->setDataRows(rows);
+    s->followers.push_back([table, hi](std::optional<std::int32_t> n) {
+      if constexpr (std::is_same_v<Table, DataTable>)
+        table->setRowsForSize(n ? *n : hi);  // a size may stand for several rows each
+      else
+        table->setDataRows(
+            n ? static_cast<int>(std::min<std::int64_t>(std::int64_t{*n} + table->sizeExtraRows(), table->maxRows()))
+              : table->maxRows());
     });
   // A click into a data table that follows the size asks for it first.
   if constexpr (std::is_same_v<Table, DataTable>)
@@ -322,8 +321,8 @@ void ProcedureWindow::placeBeside(QWidget* field, const std::vector<QWidget*>& w
 DataTable* ProcedureWindow::addTable(const char* name, TableDesign design) {
   auto* table = new DataTable(design, this);
   addInputTable(name, table, nullptr);
-  follow(design.size, table, false, true);
-  follow(design.columnSize, table, true, true);
+  follow(design.size, table, false);
+  follow(design.columnSize, table, true);
   if (design.typedCheck)
     table->onCellValidate(
         [this, table](int col, int row, const QString& text) { return cellAccepted(table, col, row, text); });
@@ -368,8 +367,8 @@ ResultTable* ProcedureWindow::addResultTable(const char* name, ResultTableDesign
   vp::NumberField* columnSize = design.columnSize;
   auto* table = new ResultTable(std::move(design), this);
   table->setObjectName(QString::fromLatin1(name));
-  follow(size, table, false, false);
-  follow(columnSize, table, true, false);
+  follow(size, table, false);
+  follow(columnSize, table, true);
   (into ? into : resultArea_)->addWidget(table);
   resultTables_.push_back(table);
   spaceToTables();

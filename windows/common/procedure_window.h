@@ -313,7 +313,7 @@ class ProcedureWindow : public QDialog {
   bool applySize(Size& size, bool warn = true);
   // `table` follows the size field `size` (if it is one), by rows or by columns.
   template <class Table>
-  void follow(vp::NumberField* size, Table* table, bool byColumns, bool dataTable);
+  void follow(vp::NumberField* size, Table* table, bool byColumns);
   vp::FileRequest fileRequest(const QString& caption, const QString& filter) const;
   // The bad-file message; the load ends (the values read before stay).
   [[noreturn]] void refuseFile();

@@ -1,13 +1,17 @@
 #include "form_anscomb.h"
+#include "form_byth.h"
 #include "form_catch.h"
 #include "form_caughley.h"
+#include "form_hayne.h"
 #include "form_jolly.h"
 #include "form_leslie.h"
 #include "form_negbin.h"
 #include "form_negfit.h"
 #include "form_petersen.h"
+#include "form_plotles.h"
 #include "form_poisson.h"
 #include "form_quadrat.h"
+#include "form_quarter.h"
 #include "form_ratio.h"
 #include "form_resight.h"
 #include "form_schnabel.h"
@@ -35,6 +39,13 @@ void registerPopulationWindows(WindowFactories& factories) {
   factories.add("TFormJolly", [](QWidget* parent) { return new TFormJolly(parent); });
   factories.add("TFormLeslie", [](QWidget* parent) { return new TFormLeslie(parent); });
   factories.add("TFormTransan", [](QWidget* parent) { return new TFormTransan(parent); });
+  factories.add("TFormByth", [](QWidget* parent) { return new TFormByth(TFormByth::BythRipley, parent); });
+  factories.add("TFormTsquare", [](QWidget* parent) { return new TFormByth(TFormByth::Tsquare, parent); });
+  factories.add("TFormPlotles1", [](QWidget* parent) { return new TFormPlotles(TFormPlotles::OrderedDistance, parent); });
+  factories.add("TFormPlotles2",
+                [](QWidget* parent) { return new TFormPlotles(TFormPlotles::VariableAreaTransect, parent); });
+  factories.add("TFormQuarter", [](QWidget* parent) { return new TFormQuarter(parent); });
+  factories.add("TFormHayne", [](QWidget* parent) { return new TFormHayne(parent); });
 }
 
 }  // namespace vs

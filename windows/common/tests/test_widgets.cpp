@@ -1,6 +1,7 @@
 // The numeric field, the text field's typed limit and exit notification, the option
-// group and the wait panel.
+// group, the wait panel and the data table's rows for a size.
 #include <cmath>
+#include <limits>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include "data_table.h"
 #include "dialogs.h"
 #include "fields.h"
 #include "option_group.h"
@@ -234,6 +236,28 @@ TEST(ResultPanel, WaitTextOnYellowThenBackToTheFaceColour) {
   p->endWait();
   vp::WaitingPanel none(p, QString());
   EXPECT_EQ(p->text(), "Program Output");
+}
+
+TEST(DataTable, RowsForASizeFollowItsRowsPerUnitWithinTheMaximum) {
+  // Four quarters a point, 500 rows at most.
+  vw::DataTable quarters({.headers = {"", "Label", "Distance"}, .maxRows = 500, .size = nullptr,
+                          .columns = {vw::Column::Integer, vw::Column::Real}, .column0AtTop = false,
+                          .rowsPerSize = 4});
+  struct Case {
+    int n;
+    int rows;
+  };
+  for (const Case c : {Case{1, 4}, Case{2, 8}, Case{125, 500}, Case{126, 500}, Case{0, 0}, Case{-3, 0},
+                       Case{std::numeric_limits<int>::max(), 500}}) {
+    quarters.setRowsForSize(c.n);
+    EXPECT_EQ(quarters.dataRows(), c.rows) << c.n;
+  }
+  EXPECT_EQ(quarters.rowsPerSize(), 4);
+  // One row a unit unless said otherwise.
+  vw::DataTable plain({.headers = {"", "x"}, .maxRows = 10, .size = nullptr, .columns = {}});
+  plain.setRowsForSize(7);
+  EXPECT_EQ(plain.dataRows(), 7);
+  EXPECT_EQ(plain.rowsPerSize(), 1);
 }
 
 }  // namespace

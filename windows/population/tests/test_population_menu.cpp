@@ -1,6 +1,6 @@
 // What every window of this chapter shares with the program around it, for the resight,
-// zero-truncated Poisson, change-in-ratio, Anscombe and theoretical negative binomial
-// windows: both menu entries open a fresh window, "Help" shows the window's topic (which
+// zero-truncated Poisson, change-in-ratio, Anscombe, theoretical negative binomial,
+// distance-method and Hayne windows: both menu entries open a fresh window, "Help" shows the window's topic (which
 // is installed), "Save Output " presets the report's name, and the layout keeps every
 // control at its natural size at every window size.
 #include <gtest/gtest.h>
@@ -10,9 +10,13 @@
 #include <functional>
 
 #include "form_anscomb.h"
+#include "form_byth.h"
+#include "form_hayne.h"
 #include "form_help.h"
 #include "form_main.h"
 #include "form_negfit.h"
+#include "form_plotles.h"
+#include "form_quarter.h"
 #include "form_ratio.h"
 #include "form_resight.h"
 #include "form_zero.h"
@@ -44,6 +48,16 @@ const WindowCase kWindows[] = {
      "Anscombe.out", [] { return new TFormAnscomb; }},
     {"TFormNegFit", "Calculating a Theoretical Negative Binomial Distribution,  Version 7.4",
      "Theoretical_Negative_Binomial", "NegFit.out", [] { return new TFormNegFit; }},
+    {"TFormByth", "Byth and Ripley,  Version 7.4", "Byth_Ripley", "BythRip.out",
+     [] { return new TFormByth(TFormByth::BythRipley); }},
+    {"TFormTsquare", "T-square,  Version 7.4", "T_Square", "Tsquare.out",
+     [] { return new TFormByth(TFormByth::Tsquare); }},
+    {"TFormPlotles1", "Ordered Distance,  Version 7.4", "Ordered-Distance", "PlotOrd.out",
+     [] { return new TFormPlotles(TFormPlotles::OrderedDistance); }},
+    {"TFormPlotles2", "Variable Area Transect,  Version 7.4", "Variable_Area_Transect", "PlotVar.out",
+     [] { return new TFormPlotles(TFormPlotles::VariableAreaTransect); }},
+    {"TFormQuarter", "Point Quarter,  Version 7.4", "Point_Quarter", "Quarter.out", [] { return new TFormQuarter; }},
+    {"TFormHayne", "Hayne Estimator,  Version 7.4", "Hayne", "Hayne.out", [] { return new TFormHayne; }},
 };
 
 class PopulationWindows : public ::testing::TestWithParam<WindowCase> {
