@@ -484,15 +484,17 @@ void ProcedureWindow::refuseLoad(const QString& message) {
   throw LoadRefused{};
 }
 
-void ProcedureWindow::loadSize(vp::NumberField* field, std::int64_t n) {
+void ProcedureWindow::loadSize(vp::NumberField* field, std::int64_t n, bool refuseOutOfRange) {
   field->setValue(n);
   Size* s = sizeOf(field);
-  if (s && !applySize(*s)) throw LoadRefused{};
+  if (s && !applySize(*s, refuseOutOfRange) && refuseOutOfRange) throw LoadRefused{};
 }
 
-vp::DataLayout& ProcedureWindow::fileSize(vp::DataLayout& file, vp::NumberField* size, const QString& comment) {
+vp::DataLayout& ProcedureWindow::fileSize(vp::DataLayout& file, vp::NumberField* size, const QString& comment,
+                                          bool refuseOutOfRange) {
   return file.integer(
-      comment, [size] { return static_cast<qint64>(size->whole()); }, [this, size](qint64 n) { loadSize(size, n); });
+      comment, [size] { return static_cast<qint64>(size->whole()); },
+      [this, size, refuseOutOfRange](qint64 n) { loadSize(size, n, refuseOutOfRange); });
 }
 
 vp::DataLayout& ProcedureWindow::fileCode(vp::DataLayout& file, vp::OptionGroup* group, const QString& comment,
