@@ -531,16 +531,19 @@ void ProcedureWindow::refuseLoad(const QString& message) {
   throw LoadRefused{};
 }
 
-void ProcedureWindow::loadSize(vp::NumberField* field, std::int64_t n) {
+void ProcedureWindow::loadSize(vp::NumberField* field, std::int64_t n, bool refuseOutOfRange) {
   field->setValue(n);
   Size* s = sizeOf(field);
-  // A size without a range message sizes its tables and lets the load go on.
-  if (s && !applySize(*s) && !s->rangeMessage.isEmpty()) throw LoadRefused{};
+  // A size without a range message, or one whose window takes it as it comes, sizes its
+  // tables and lets the load go on.
+  if (s && !applySize(*s, refuseOutOfRange) && refuseOutOfRange && !s->rangeMessage.isEmpty()) throw LoadRefused{};
 }
 
-vp::DataLayout& ProcedureWindow::fileSize(vp::DataLayout& file, vp::NumberField* size, const QString& comment) {
+vp::DataLayout& ProcedureWindow::fileSize(vp::DataLayout& file, vp::NumberField* size, const QString& comment,
+                                          bool refuseOutOfRange) {
   return file.integer(
-      comment, [size] { return static_cast<qint64>(size->whole()); }, [this, size](qint64 n) { loadSize(size, n); });
+      comment, [size] { return static_cast<qint64>(size->whole()); },
+      [this, size, refuseOutOfRange](qint64 n) { loadSize(size, n, refuseOutOfRange); });
 }
 
 vp::DataLayout& ProcedureWindow::fileCode(vp::DataLayout& file, vp::OptionGroup* group, const QString& comment,

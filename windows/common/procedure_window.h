@@ -248,8 +248,10 @@ class ProcedureWindow : public QDialog {
   void conversionFailed(const vp::CellConversionError& error);
 
   // ---- the input file ----
-  // A size field: written as its whole value, read through `loadSize`.
-  vp::DataLayout& fileSize(vp::DataLayout& file, vp::NumberField* size, const QString& comment);
+  // A size field: written as its whole value, read through `loadSize` (with
+  // `refuseOutOfRange` as there).
+  vp::DataLayout& fileSize(vp::DataLayout& file, vp::NumberField* size, const QString& comment,
+                           bool refuseOutOfRange = true);
   // An option group: written as its code, read through `loadCode` with `message`; then
   // `loaded`, when given, does what a load does beyond a click (resetting a table, say).
   vp::DataLayout& fileCode(vp::DataLayout& file, vp::OptionGroup* group, const QString& comment,
@@ -273,7 +275,9 @@ class ProcedureWindow : public QDialog {
   vp::TableLayout fileTable(DataTable* table, bool rowNumberFirst);
   // A loaded size: the field shows it and its tables get its rows; a size out of range
   // shows the field's range message and ends the load (no row beyond the maximum is read).
-  void loadSize(vp::NumberField* size, std::int64_t n);
+  // With `refuseOutOfRange` false a size out of range gives its tables their maximum, as
+  // leaving the field does, without a message, and the load goes on: the run refuses it.
+  void loadSize(vp::NumberField* size, std::int64_t n, bool refuseOutOfRange = true);
   // A loaded option code: selects its item as the user would; a code with no item shows
   // `message` and ends the load.
   void loadCode(vp::OptionGroup* group, std::int32_t code, const QString& message);

@@ -1,4 +1,8 @@
+#include "form_campbell.h"
+#include "form_clark.h"
 #include "form_cumsqrt.h"
+#include "form_hill.h"
+#include "form_index.h"
 #include "form_sample.h"
 #include "form_sample6.h"
 #include "form_sequent.h"
@@ -25,6 +29,10 @@ void registerPatternWindows(WindowFactories& factories) {
                   [plan](QWidget* parent) { return new TFormSequent(plan, parent); });
   factories.add("TFormSequent5", [](QWidget* parent) { return new TFormSequent5(parent); });
   factories.add("TFormSequent6", [](QWidget* parent) { return new TFormSequent6(parent); });
+  factories.add("TFormClark", [](QWidget* parent) { return new TFormClark(parent); });
+  factories.add("TFormCampbell", [](QWidget* parent) { return new TFormCampbell(parent); });
+  factories.add("TFormHill", [](QWidget* parent) { return new TFormHill(parent); });
+  factories.add("TFormIndex", [](QWidget* parent) { return new TFormIndex(parent); });
 }
 
 }  // namespace vs

@@ -751,6 +751,64 @@ TEST_F(WindowBaseMore, CellTheSaveCannotConvertShowsTheConversionBoxAndWritesNot
   EXPECT_NE(folder, vs::GetDefaultFolder());
 }
 
+// The fixture with a second size that only a result table follows and that says nothing
+// when it is out of range, on leaving the field or from a file: its tables get their
+// maximum and the load goes on (the run is the one to refuse it).
+class TFormSumQuiet : public TFormSumTest {
+ public:
+  TFormSumQuiet() {
+    MNum = addSizeField("MNum", QStringLiteral("Largest block"), 2, 6,
+                        QStringLiteral("Largest block must be between 2 and 6."), QString(), false);
+    Blocks = addResultTable("AdvStringGrid4", {.headers = {QStringLiteral("Block"), QStringLiteral("Value")},
+                                               .rows = 6,
+                                               .zeroOnClear = true,
+                                               .numberRows = true,
+                                               .size = MNum});
+  }
+  vp::NumberField* MNum;
+  vw::ResultTable* Blocks;
+
+ protected:
+  void inputFileLayout(vp::DataLayout& file) override {
+    fileSize(file, MNum, QStringLiteral("...largest block"), false);
+    fileValue(file, ScaleNum, QStringLiteral("...scale"));
+  }
+};
+
+class WindowBaseQuiet : public WindowBase {
+ protected:
+  void SetUp() override {
+    quiet = new TFormSumQuiet;
+    w = quiet;
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  }
+  TFormSumQuiet* quiet = nullptr;
+};
+
+TEST_F(WindowBaseQuiet, SizeWithoutMessageSizesItsResultTableOnExitAndFromAFile) {
+  struct Case {
+    const char* typed;
+    int rows;
+  };
+  for (const Case& c : {Case{"4", 4}, Case{"9", 6}, Case{"2", 2}, Case{"1", 6}}) {
+    SCOPED_TRACE(c.typed);
+    type(quiet->MNum, c.typed);
+    QTest::keyClick(quiet->MNum, Qt::Key_Tab);
+    EXPECT_EQ(quiet->Blocks->dataRows(), c.rows);
+  }
+  EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join("|").toStdString();
+  // Out of range in a file: all rows, no message, and what follows is still read.
+  load(file("quiet.in", "Q\r\n3\r\n1.5\r\n"));
+  EXPECT_EQ(quiet->Blocks->dataRows(), 3);
+  load(file("quiet.in", "Q\r\n2001\r\n7.25\r\n"));
+  EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join("|").toStdString();
+  EXPECT_EQ(quiet->MNum->text(), "2001");
+  EXPECT_EQ(quiet->Blocks->dataRows(), 6);
+  EXPECT_EQ(quiet->ScaleNum->text(), "7.250");
+}
+
 TEST(Tables, RowLabelsFixedColumnAndBlanksOfEveryRow) {
   // Labels from 0 in an ordinary column 0: selected, typed into and read like the others.
   vw::DataTable classes({.headers = {"Individuals", "Frequency"},

@@ -1,0 +1,85 @@
+#include "form_clark.h"
+
+#include <QFont>
+
+namespace {
+
+const QString kRange = QStringLiteral("The number of individuals must be between 3 and 2500.");
+const QString kNegative = QStringLiteral("Distances cannot be negative.");
+
+}  // namespace
+
+TFormClark::TFormClark(QWidget* parent)
+    : NeighbourWindow({.className = "TFormClark",
+                       .title = QStringLiteral("Clark and Evans Test"),
+                       .studyHint = QStringLiteral("Enter a descriptive label for the study."),
+                       .studyText = QStringLiteral("Study Name"),
+                       .inputFile = QStringLiteral("Clark.in"),
+                       .waitText = QString()},
+                      {.areaName = "AREANum",
+                       .maxIndividuals = kMaxIndividuals,
+                       .rangeMessage = kRange,
+                       .clickMessage =
+                           QStringLiteral("You must enter the Number of Individuals (3-2500) before entering data."),
+                       .typedNegative = kNegative},
+                      parent) {
+  AREANum = areaField();
+  addDistanceTable();
+  addSums();
+
+  RANum = resultField("RANum", 3);
+  RENum = resultField("RENum", 3);
+  SRNum = resultField("SRNum", 5);
+  ZEDNum = resultField("ZEDNum", 2);
+  RRNum = resultField("RRNum", 2);
+  QLabel* heading = label("LabelClark", QStringLiteral("Clark and Evans Test"));
+  QFont bold = heading->font();
+  bold.setBold(true);
+  heading->setFont(bold);
+  addResultRow(heading, {label("LabelStrip", QStringLiteral("(Assumes Boundary Strip!)"))});
+  addResultRow(label("LabelRA", QStringLiteral("Observed Mean Distance to Nearest Neighbour")),
+               {RANum, label("LabelEqRA", QStringLiteral("(Eq. 6.1)"), true)});
+  addResultRow(label("LabelRE", QStringLiteral("Expected Mean Distance")), {RENum});
+  addResultRow(label("LabelSR", QStringLiteral("Standard Error of Expected Distance")), {SRNum});
+  addResultRow(label("LabelZED", QStringLiteral("Z-test:   Z ")), {ZEDNum});
+  addResultRow(label("LabelZNote", QStringLiteral("Significant clumping if Z < -1.96;   Significant regularity if "
+                                                  "Z > +1.96  (at 5% level)")),
+               {});
+  addResultRow(label("LabelRR", QStringLiteral("Index of Aggregation [R(A) / R(E)]")),
+               {RRNum, label("LabelEqRR", QStringLiteral("(Eq. 6.3)"), true)});
+}
+
+bool TFormClark::readInput(vb::SPACETST& call) {
+  call.area = vb::real32(AREANum->value());
+  call.xn = vb::real32(static_cast<double>(XNNum->whole()));
+  call.code = Code;
+  if (Code != 2) {
+    readDistances(call.d.data());
+  } else {
+    call.sum = vb::real32(SUMNum->value());
+    call.ss = vb::real32(SSNum->value());
+  }
+  return true;
+}
+
+vw::Check TFormClark::validateInput(const vb::SPACETST& call) {
+  if (const vw::Check c = checkAreaAndCount(); c != vw::Check::Valid) return c;
+  if (call.code == 2) return checkSums();
+  if (negativeDistance(call.d.data())) return refuse(nullptr, kNegative);
+  return vw::Check::Valid;
+}
+
+void TFormClark::showResults(const vb::SPACETST& call) {
+  RANum->setValue(static_cast<double>(call.ra));
+  RENum->setValue(static_cast<double>(call.re));
+  SRNum->setValue(static_cast<double>(call.sr));
+  ZEDNum->setValue(static_cast<double>(call.z));
+  RRNum->setValue(static_cast<double>(call.r));
+}
+
+// After the title: the area, the number of individuals, the code, then the distances one
+// a line (code 1) or the two sums (code 2).
+void TFormClark::inputFileLayout(vp::DataLayout& file) {
+  fileHead(file);
+  fileSums(file);
+}

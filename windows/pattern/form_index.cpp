@@ -1,0 +1,194 @@
+#include "form_index.h"
+
+#include <QFont>
+#include <QFormLayout>
+#include <QLabel>
+
+#include "dialogs.h"
+
+namespace {
+
+const QString kNegative = QStringLiteral("Values cannot be negative.");
+const QString kDataCode = QStringLiteral("The data input code in the file must be 1 or 2.");
+
+}  // namespace
+
+TFormIndex::TFormIndex(QWidget* parent)
+    : EngineWindow({.className = "TFormIndex",
+                    .title = QStringLiteral("Indices of Dispersion (Quadrat Counts)"),
+                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
+                    .studyText = QStringLiteral("Study Name"),
+                    .inputFile = QStringLiteral("Index.in"),
+                    .waitText = QString()},
+                   parent) {
+  AdvStringGrid1 = addTable("AdvStringGrid1", {.headers = {QStringLiteral("Quadrat Number"),
+                                                           QStringLiteral("Number of Individuals in Quadrat")},
+                                               .maxRows = kRows,
+                                               .columns = {vw::Column::Integer}});
+  AdvStringGrid2 = addTable("AdvStringGrid2", {.headers = {QStringLiteral("Number of Individuals in Quadrat"),
+                                                           QStringLiteral("Frequency")},
+                                               .maxRows = kRows,
+                                               .columns = {vw::Column::Integer},
+                                               .firstRowLabel = 0});
+  for (vw::DataTable* t : {AdvStringGrid1, AdvStringGrid2}) t->autoSizeColumns(8);
+  RadioGroupIDATA = addOptions("RadioGroupIDATA", QStringLiteral(" Data Input "),
+                               {QStringLiteral("Raw Data"), QStringLiteral("Frequency Distribution")}, {1, 2}, 1);
+
+  XBARNum = resultField("XBARNum", 4);
+  VAR1Num = resultField("VAR1Num", 4);
+  VNEWNum = resultField("VNEWNum", 3);
+  CHI2Num = resultField("CHI2Num", 3);
+  NDFNum = resultField("NDFNum", 0);
+  ALPH8Num = resultField("ALPH8Num", 4);
+  MORISNum = resultField("MORISNum", 3);
+  XIPNum = resultField("XIPNum", 4);
+  addResultRow(label("LabelXBAR", QStringLiteral("Sample Mean")), {XBARNum});
+  addResultRow(label("LabelVAR", QStringLiteral("Variance ")), {VAR1Num});
+  addResultRow(label("LabelVNEW", QStringLiteral("Variance to Mean Ratio")), {VNEWNum});
+  QLabel* test = label("LabelTest", QStringLiteral("Variance-Mean Ratio Test for a Clumped Distribution"));
+  QFont bold = test->font();
+  bold.setBold(true);
+  test->setFont(bold);
+  addResultRow(test, {});
+  addResultRow(label("LabelClumped", QStringLiteral("(If significant, you have a clumped distribution)")), {});
+  addResultRow(label("LabelCHI2", QStringLiteral("Chi-squared to test var/mean = 1.0")),
+               {CHI2Num, label("LabelWith", QStringLiteral("with")), NDFNum,
+                label("LabelDF", QStringLiteral("Degrees of Freedom"))});
+  addResultRow(label("LabelALPH8", QStringLiteral("Probability of getting this Chi-squared")), {ALPH8Num});
+  addResultRow(label("LabelMORIS", QStringLiteral("Morisita's index of dispersion")),
+               {MORISNum, label("LabelEqMORIS", QStringLiteral("(Eq. 6.19)"), true)});
+  addResultRow(label("LabelXIP", QStringLiteral("Morisita's standardized index of dispersion")),
+               {XIPNum, label("LabelEqXIP", QStringLiteral("(Eqs. 6.23 - 6.26)"), true)});
+}
+
+void TFormIndex::showDefaults() {
+  IDATA = 2;
+  LCL = 2;
+  resetTable(1);
+  showTableOfCode();
+}
+
+void TFormIndex::resetTable(std::int32_t code) {
+  vw::DataTable* table = code == 1 ? AdvStringGrid1 : AdvStringGrid2;
+  const QString cell = code == 1 ? kEndOfList : QStringLiteral("0");
+  table->beginUpdate();
+  for (int r = 1; r <= kRows; ++r) table->setCells(1, r, cell);
+  table->endUpdate();
+}
+
+void TFormIndex::showTableOfCode() {
+  inputLayout()->setRowVisible(AdvStringGrid1, IDATA == 1);
+  inputLayout()->setRowVisible(AdvStringGrid2, IDATA != 1);
+}
+
+void TFormIndex::optionChosen(vp::OptionGroup* group) {
+  if (group != RadioGroupIDATA) return;
+  IDATA = group->code();
+  showTableOfCode();
+}
+
+// Both tables: a whole number (the column's check), not negative.
+bool TFormIndex::cellValid(vw::DataTable*, int, int, const QString& text) {
+  if (typedInt(text) >= 0) return true;
+  vp::showError(this, kNegative);
+  return false;
+}
+
+// One pass over rows 1 to 1400, as the checks go: an empty cell of either table becomes
+// "0"; then the row of the chosen table is read as a whole number, and the first negative
+// one ends the pass (the check refuses it) before any later row is read. A raw cell
+// still holding the end-of-list blank is sent as -99, which ends the engine's list.
+bool TFormIndex::readInput(vb::SPREADIX& call) {
+  call.IDATA = IDATA;
+  call.LCL = LCL;
+  negativeRow_ = 0;
+  AdvStringGrid1->beginUpdate();
+  AdvStringGrid2->beginUpdate();
+  const auto done = [this] {
+    AdvStringGrid1->endUpdate();
+    AdvStringGrid2->endUpdate();
+  };
+  try {
+    for (int r = 1; r <= kRows; ++r) {
+      for (vw::DataTable* t : {AdvStringGrid1, AdvStringGrid2})
+        if (t->cells(1, r).isEmpty()) t->setCells(1, r, QStringLiteral("0"));
+      std::int32_t value = 0;
+      if (IDATA == 1) {
+        if (AdvStringGrid1->cells(1, r) == kEndOfList) {
+          call.X[r - 1] = -99.0f;
+          continue;
+        }
+        value = AdvStringGrid1->cellInt(1, r);
+        call.X[r - 1] = static_cast<float>(value);
+      } else {
+        value = AdvStringGrid2->cellInt(1, r);
+        call.X[r - 1] = vb::real32(AdvStringGrid2->cellReal(0, r));
+        call.F[r - 1] = static_cast<float>(value);
+      }
+      if (value < 0) {
+        negativeRow_ = r;
+        break;
+      }
+    }
+  } catch (...) {
+    done();
+    throw;
+  }
+  done();
+  return true;
+}
+
+vw::Check TFormIndex::validateInput(const vb::SPREADIX&) {
+  if (negativeRow_ != 0) return refuse(nullptr, kNegative);
+  return vw::Check::Valid;
+}
+
+void TFormIndex::showResults(const vb::SPREADIX& call) {
+  XBARNum->setValue(static_cast<double>(call.XBAR));
+  VAR1Num->setValue(static_cast<double>(call.VAR));
+  VNEWNum->setValue(static_cast<double>(call.VNEW));
+  CHI2Num->setValue(static_cast<double>(call.CHI2));
+  NDFNum->setValue(static_cast<std::int64_t>(call.NDF));
+  ALPH8Num->setValue(static_cast<double>(call.ALPH8));
+  MORISNum->setValue(static_cast<double>(call.MORIS));
+  XIPNum->setValue(static_cast<double>(call.XIP));
+}
+
+int TFormIndex::lastRawRow() const {
+  for (int r = kRows; r >= 1; --r)
+    if (AdvStringGrid1->cells(1, r) != kEndOfList) return r;
+  return 0;
+}
+
+int TFormIndex::lastFrequencyRow() const {
+  int last = 0;
+  for (int r = 1; r <= kRows; ++r) {
+    if (AdvStringGrid2->cells(1, r).trimmed().isEmpty()) continue;  // written as "0"
+    if (AdvStringGrid2->cellInt(1, r) > 0) last = r;
+  }
+  return last;
+}
+
+// After the title: the data-input code, then one row a line to the end of the file: the
+// quadrat number (or number of individuals), not read back, and the count (or
+// frequency), without decimals, into the next row of the table of the code. Reading the
+// code resets that table first, so nothing of an earlier list stays below the rows read.
+void TFormIndex::inputFileLayout(vp::DataLayout& file) {
+  fileCode(file, RadioGroupIDATA, QStringLiteral("...data input 1=raw data, 2=frequency distribution"), kDataCode,
+           [this](std::int32_t code) { resetTable(code); });
+  const std::vector<vp::TableColumn> columns = {vp::TableColumn::rowNumber(0), vp::TableColumn::real(1, 0)};
+  vp::TableLayout raw = fileTable(AdvStringGrid1, columns);
+  raw.untilEnd = true;
+  raw.rows = [this] { return qint64{lastRawRow()}; };
+  raw.minRowsWritten = 1;
+  raw.rowComments = {QStringLiteral("...Array of quadrat number and number of  individuals in quadrat")};
+  file.table(std::move(raw)).onlyIf([this] { return IDATA == 1; });
+  vp::TableLayout frequencies = fileTable(AdvStringGrid2, columns);
+  frequencies.untilEnd = true;
+  // Every frequency is converted before a row is written: one that is not a whole number
+  // ends the save with the conversion error box, and the file keeps what it held.
+  frequencies.rows = [this] { return qint64{lastFrequencyRow()}; };
+  frequencies.minRowsWritten = 1;
+  frequencies.rowComments = {QStringLiteral("...Array of number of individuals in quadrat and observed frequency")};
+  file.table(std::move(frequencies)).onlyIf([this] { return IDATA != 1; });
+}
