@@ -268,6 +268,7 @@ bool ProcedureWindow::applySize(Size& s, bool warn) {
   for (ResultTable* t : s.resultTables)
     t->setDataRows(n ? static_cast<int>(std::min<std::int64_t>(std::int64_t{*n} + t->sizeExtraRows(), t->maxRows()))
                      : t->maxRows());
+  sizeChosen(s.field, n);
   if (!n && warn) vp::showError(this, s.rangeMessage);
   return n.has_value();
 }
@@ -620,7 +621,9 @@ void ProcedureWindow::SaveBitBtn1Click() { vs::SaveOutput(this, reportName()); }
 
 void ProcedureWindow::PrintBitBtn1Click() { vs::PrintOutput(this); }
 
-void ProcedureWindow::HelpButtonClick() { vs::ShowHelp(this, helpTopic()); }
+void ProcedureWindow::HelpButtonClick() {
+  vs::ShowHelp(this, helpTopic(), helpBeside_ ? vs::HelpShowing::Modeless : vs::HelpShowing::Modal);
+}
 
 void ProcedureWindow::MainMenuBitBtn1Click() { close(); }
 

@@ -179,6 +179,9 @@ class ProcedureWindow : public QDialog {
   QVBoxLayout* addResultPage(const char* name, const QString& title);
   // The size field's value when it lies in its range.
   std::optional<std::int32_t> sizeInRange(vp::NumberField* size) const;
+  // "Help" shows the help window beside this one, which keeps taking input, instead of
+  // modally.
+  void setHelpBeside(bool beside) { helpBeside_ = beside; }
   QFormLayout* inputLayout() const { return inputLayout_; }
   QVBoxLayout* optionLayout() const { return optionLayout_; }
   QVBoxLayout* resultArea() const { return resultArea_; }
@@ -201,6 +204,11 @@ class ProcedureWindow : public QDialog {
   // it clears the results and, while the table's size field is out of range, shows that
   // field's `clickMessage`; a window whose table click does something else says so here.
   virtual void tableClicked(vp::StringGrid* table, int col, int row);
+  // A size field was left or its value loaded from a file: after the tables that follow
+  // it have their rows and before its range message, the window's own answer to the
+  // size (a table it lays out by rules of its own). `n` is the size while it lies in its
+  // range.
+  virtual void sizeChosen(vp::NumberField* size, std::optional<std::int32_t> n) {}
   // The input file after the title line, in file order (platform/data_file.h): one
   // description serves "Open Data File" and "Save Input Data". The `file...` helpers
   // below bind items to the window's controls; other items bind with their own getter
@@ -306,6 +314,7 @@ class ProcedureWindow : public QDialog {
   QHBoxLayout* chartRow_ = nullptr;
   QString openFolder_;
   QString saveFolder_;
+  bool helpBeside_ = false;
 
  protected:
   void showEvent(QShowEvent* event) override;
