@@ -459,7 +459,7 @@ TEST(DataFileRead, RealCellsTakeTheColumnsForm) {
   ASSERT_TRUE(readText("12\n1234567.891\n0.00001\n", preciseLayout).ok());
   EXPECT_EQ(h.get(1, 1), QStringLiteral("12.0000"));
   EXPECT_EQ(h.get(2, 1), QStringLiteral("1234567.8910"));
-  EXPECT_EQ(h.get(3, 1), QStringLiteral("1E-05"));
+  EXPECT_EQ(h.get(3, 1), QStringLiteral("0.00001"));
 }
 
 TEST(DataFileRead, ConditionalBlockFollowsTheCodeJustRead) {

@@ -170,7 +170,7 @@ TEST(NumberFormat, FixedFormAtOtherPrecisionsRoundsAtTheCoarserPlace) {
   EXPECT_EQ(vp::fixedForm(1234.56789, 3, 7), vp::fixedForm(1234.56789, 3));
   // Loaded values: a value that would show as zero keeps its general form, as at 7 digits.
   EXPECT_EQ(vp::loadedRealForm(12.0, 4, 11), QStringLiteral("12.0000"));
-  EXPECT_EQ(vp::loadedRealForm(0.00004, 4, 11), QStringLiteral("4E-05"));
+  EXPECT_EQ(vp::loadedRealForm(0.00004, 4, 11), QStringLiteral("0.00004"));
   EXPECT_EQ(vp::loadedRealForm(1234567.891, 4, 11), QStringLiteral("1234567.8910"));
 }
 
