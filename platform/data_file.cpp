@@ -413,7 +413,7 @@ void readTable(Reader& r, const TableLayout& t, bool skip) {
           break;
         case TableColumn::Kind::Real: {
           const double v = r.realNumber();
-          text = c.decimals < 0 ? generalForm(v) : loadedRealForm(v, c.decimals);
+          text = c.decimals < 0 ? generalForm(v) : loadedRealForm(v, c.decimals, c.significant);
           break;
         }
       }

@@ -96,6 +96,7 @@ struct TableColumn {
   int gridColumn = 0;        // the window's table column; -1: the row number itself
   bool skipOnRead = false;   // the reader reads the value and drops it (row numbers)
   int decimals = -1;         // Real: -1 general form, otherwise fixed form on reading
+  int significant = 7;       // Real with decimals: significant digits of that fixed form
   int width = 0;             // Text: characters read; the writer pads or cuts to it
   QString literal;           // Literal: the text written
 

@@ -95,15 +95,15 @@ QString special(double v) {
   return v < 0 ? QStringLiteral("-Inf") : QStringLiteral("Inf");
 }
 
-QString fixedOrNumber(double v, int decimals, bool grouped) {
+QString fixedOrNumber(double v, int decimals, bool grouped, int precision = kFixedPrecision) {
   if (!std::isfinite(v)) return special(v);
   decimals = std::clamp(decimals, 0, 30);
+  precision = std::clamp(precision, 1, 30);
   const bool negative = std::signbit(v);
   const Decimal exact = exactDigits(v);
-  // One rounding, at the coarser of the 7th significant digit and the last decimal.
-  const Decimal r = roundTo(exact, std::min(kFixedPrecision, exact.exp + 1 + decimals));
-  if (!r.isZero() && r.exp >= kFixedPrecision)
-    return exponentForm(negative, roundTo(exact, kFixedPrecision), kFixedPrecision);
+  // One rounding, at the coarser of the last significant digit kept and the last decimal.
+  const Decimal r = roundTo(exact, std::min(precision, exact.exp + 1 + decimals));
+  if (!r.isZero() && r.exp >= precision) return exponentForm(negative, roundTo(exact, precision), precision);
 
   QString s = (negative && !r.isZero()) ? QStringLiteral("-") : QString();
   const int top = (r.isZero() || r.exp < 0) ? 0 : r.exp;
@@ -148,8 +148,14 @@ QString generalForm(double v) {
 
 QString fixedForm(double v, int decimals) { return fixedOrNumber(v, decimals, false); }
 
-QString loadedRealForm(double v, int decimals) {
-  const QString fixed = fixedForm(v, decimals);
+QString fixedForm(double v, int decimals, int significant) {
+  return fixedOrNumber(v, decimals, false, significant);
+}
+
+QString loadedRealForm(double v, int decimals) { return loadedRealForm(v, decimals, kFixedPrecision); }
+
+QString loadedRealForm(double v, int decimals, int significant) {
+  const QString fixed = fixedForm(v, decimals, significant);
   if (v == 0.0 || !std::isfinite(v)) return fixed;
   for (QChar c : fixed)
     if (c >= QLatin1Char('1') && c <= QLatin1Char('9')) return fixed;

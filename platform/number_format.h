@@ -13,6 +13,9 @@
 //                      When the rounded value's integer part needs more than 7 digits the
 //                      exponent form with 7 significant digits is written instead:
 //                      12345678.9 -> "1.234568E+07".
+// fixedForm(v, d, s)   the same at s significant digits instead of 7 (exponent form with
+//                      s digits when the integer part needs more than s):
+//                      12, 4, 11 -> "12.0000"; 1234567.891, 4, 11 -> "1234567.8910".
 // numberForm(v, d)     the fixed form with "," between groups of three integer digits:
 //                      1234567.891, 2 -> "1,234,568.00"; exponent form as above.
 // writerRealForm(v, d) how a real value is written to an input data file: the fixed form.
@@ -20,6 +23,7 @@
 //                      decimals: the fixed form, except that a value which is not zero but
 //                      would show as zero (0.004 with 2 decimals -> "0.00") is shown in the
 //                      general form ("0.004"), so it is neither lost nor refused as 0.
+//                      loadedRealForm(v, d, s) rounds at s significant digits instead of 7.
 // patternForm(v, p)    v after a display pattern of the form "#,##0.##" (chart axis
 //                      labels): a "," in the integer part groups thousands, each "0" after
 //                      the point is a decimal always shown, each "#" one shown only when it
@@ -34,16 +38,18 @@
 // sign, at least two exponent digits ("E+07", "E-12", "E+308"). Infinities and NaN are
 // written "Inf", "-Inf" and "NaN", as result fields and reports show them; none of them
 // reads back as a number.
-// Decimals are taken in the range 0 to 30.
+// Decimals are taken in the range 0 to 30, significant digits 1 to 30.
 #include <QString>
 
 namespace vp {
 
 QString generalForm(double v);
 QString fixedForm(double v, int decimals);
+QString fixedForm(double v, int decimals, int significant);
 QString numberForm(double v, int decimals);
 inline QString writerRealForm(double v, int decimals) { return fixedForm(v, decimals); }
 QString loadedRealForm(double v, int decimals);
+QString loadedRealForm(double v, int decimals, int significant);
 QString patternForm(double v, const QString& pattern);
 
 }  // namespace vp

@@ -719,7 +719,29 @@ void StringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint
   QTableView::closeEditor(editor, hint);
 }
 
+// The cell the window's next-cell handler names from the current one, when it names one
+// that is shown.
+std::optional<QModelIndex> StringGrid::nextCell() const {
+  const QModelIndex i = currentIndex();
+  if (!next_ || !i.isValid()) return std::nullopt;
+  const std::optional<QPoint> to = next_(i.column(), i.row());
+  if (!to || to->x() < fixedCols() || to->y() < fixedRows() || to->x() >= colCount() || to->y() >= rowCount() ||
+      isColumnHidden(to->x()) || isRowHidden(to->y()))
+    return std::nullopt;
+  return model_->index(to->y(), to->x());
+}
+
+QModelIndex StringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  if (action == MoveNext)
+    if (const auto to = nextCell()) return *to;
+  return QTableView::moveCursor(action, modifiers);
+}
+
 void StringGrid::moveDown() {
+  if (const auto to = nextCell()) {
+    setCurrentIndex(*to);
+    return;
+  }
   const QModelIndex i = currentIndex();
   if (!i.isValid()) return;
   int row = i.row();

@@ -21,7 +21,8 @@
 // the cell's text is left as it is, without asking); when the hook
 // refuses it, the cell keeps its previous text and stays the current cell. The hook may
 // show a message box: the commit that the box's focus change would cause is ignored while
-// the hook runs. Enter (editing or not) moves to the cell below; Tab moves right.
+// the hook runs. Enter (editing or not) moves to the cell below; Tab moves right (a
+// table may name another next cell: setNextCellHandler).
 //
 // Clipboard: Ctrl+C copies the selection as TAB-separated columns and CR LF-ended rows;
 // Ctrl+V pastes such a block from the current cell on. Pasted rows may end with CR LF, LF
@@ -45,6 +46,7 @@
 #include <QTableView>
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <utility>
@@ -189,6 +191,11 @@ class StringGrid : public QTableView {
   void setColorHandler(GridModel::ColorHandler h) { model_->setColorHandler(std::move(h)); }
   // Hint (tooltip) of each cell; "" for none.
   void setHintHandler(GridModel::HintHandler h) { model_->setHintHandler(std::move(h)); }
+  // Where Enter and Tab go from the current cell (col, row), for a table whose cells are
+  // filled in an order of its own: the cell to go to, or nothing for the usual move
+  // (Enter: the cell below; Tab: the next cell to the right, then the next row).
+  using NextCellHandler = std::function<std::optional<QPoint>(int col, int row)>;
+  void setNextCellHandler(NextCellHandler h) { next_ = std::move(h); }
 
   GridModel* gridModel() const { return model_; }
   using QTableView::edit;
@@ -209,6 +216,7 @@ class StringGrid : public QTableView {
   bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void commitData(QWidget* editor) override;
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
  private:
@@ -218,6 +226,7 @@ class StringGrid : public QTableView {
   void syncSpans();
   void syncHeaders();
   void moveDown();
+  std::optional<QModelIndex> nextCell() const;
   void paintCorner(QWidget* corner);
 
   GridModel* model_;
@@ -236,6 +245,7 @@ class StringGrid : public QTableView {
   ValidateHandler validate_;
   CellHandler click_;
   ChangeHandler change_;
+  NextCellHandler next_;
   QPersistentModelIndex editing_;
   bool validating_ = false;
   bool refused_ = false;

@@ -404,6 +404,32 @@ TEST(StringGrid, EnterMovesDownToTheNextRowAndStopsAtTheLast) {
   EXPECT_EQ(s.grid->currentCell(), QPoint(2, 3));
 }
 
+TEST(StringGrid, ANextCellHandlerLeadsEnterAndTabThroughItsCells) {
+  // The diagonal of a 3 by 3 block, then the usual moves outside it.
+  Shown s(5, 8);
+  s.grid->setNextCellHandler([](int col, int row) -> std::optional<QPoint> {
+    if (row >= 3) return std::nullopt;
+    return QPoint(col % 3 + 1, row + 1);
+  });
+  s.grid->setCurrentCell(1, 1);
+  s.press(Qt::Key_Return);  // not editing
+  EXPECT_EQ(s.grid->currentCell(), QPoint(2, 2));
+  s.type("7");  // typed, then Tab
+  s.press(Qt::Key_Tab);
+  EXPECT_EQ(s.grid->cells(2, 2), "7");
+  EXPECT_EQ(s.grid->currentCell(), QPoint(3, 3));
+  if (s.grid->isEditing()) s.press(Qt::Key_Escape);
+  s.press(Qt::Key_Return);  // the handler names nothing: one row down
+  EXPECT_EQ(s.grid->currentCell(), QPoint(3, 4));
+  s.press(Qt::Key_Tab);  // and to the right
+  EXPECT_EQ(s.grid->currentCell(), QPoint(4, 4));
+  // A cell that is not shown is not gone to.
+  s.grid->setNextCellHandler([](int, int) -> std::optional<QPoint> { return QPoint(1, 50); });
+  s.grid->setCurrentCell(2, 5);
+  s.press(Qt::Key_Return);
+  EXPECT_EQ(s.grid->currentCell(), QPoint(2, 6));
+}
+
 TEST(StringGrid, TypingIsRefusedWhereTheTableIsNotEditable) {
   Shown s(3, 4);
   s.grid->setEditable(false);

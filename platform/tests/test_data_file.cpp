@@ -444,6 +444,22 @@ TEST(DataFileRead, RealCellsTakeTheColumnsForm) {
   EXPECT_EQ(g.get(1, 1), QStringLiteral("0.1"));
   EXPECT_EQ(g.get(2, 1), QStringLiteral("1E+15"));
   EXPECT_EQ(g.get(3, 1), QStringLiteral("-3.5"));
+
+  // A column read with 4 decimals at 11 significant digits instead of 7.
+  Grid h(4, 2);
+  TableLayout u;
+  TableColumn precise = TableColumn::real(1, 4);
+  precise.significant = 11;
+  u.setColumns({precise});
+  u.setRows(3);
+  u.maxRows = 3;
+  vp::testing::bind(u, h);
+  vp::DataLayout preciseLayout;
+  preciseLayout.table(std::move(u));
+  ASSERT_TRUE(readText("12\n1234567.891\n0.00001\n", preciseLayout).ok());
+  EXPECT_EQ(h.get(1, 1), QStringLiteral("12.0000"));
+  EXPECT_EQ(h.get(2, 1), QStringLiteral("1234567.8910"));
+  EXPECT_EQ(h.get(3, 1), QStringLiteral("0.00001"));
 }
 
 TEST(DataFileRead, ConditionalBlockFollowsTheCodeJustRead) {

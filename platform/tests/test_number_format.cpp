@@ -140,6 +140,40 @@ TEST(NumberFormat, LoadedRealsKeepTheirDecimalsUnlessThatHidesThem) {
   for (const Case& c : cases) EXPECT_EQ(vp::loadedRealForm(c.v, c.decimals), QString::fromLatin1(c.text)) << c.v;
 }
 
+TEST(NumberFormat, FixedFormAtOtherPrecisionsRoundsAtTheCoarserPlace) {
+  // (value, decimals, significant digits) -> text: one rounding, at the coarser of the
+  // last significant digit and the last decimal; beyond that many integer digits the
+  // exponent form with that many digits.
+  struct Case {
+    double v;
+    int decimals;
+    int significant;
+    const char* text;
+  };
+  const Case cases[] = {
+      {12.0, 4, 11, "12.0000"},
+      {1234567.891, 4, 11, "1234567.8910"},      // 7 digits would give 1234568.0000
+      {123456789.123456, 4, 11, "123456789.1200"},  // the 11th digit comes first...
+      {123456789.125, 4, 11, "123456789.1300"},    // ... halves away from zero there
+      {0.000123456789, 4, 11, "0.0001"},
+      {-3.14159, 4, 11, "-3.1416"},
+      {-0.00004, 4, 11, "0.0000"},                 // rounds to zero: no minus sign
+      {123456789012.0, 4, 11, "1.2345678901E+11"},  // 12 integer digits
+      {12345678.9, 2, 7, "1.234568E+07"},          // 7 digits: the fixed form itself
+      {2.5, 0, 1, "3"},
+      {std::numeric_limits<double>::infinity(), 4, 11, "Inf"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.v << " with " << c.decimals << " at " << c.significant);
+    EXPECT_EQ(vp::fixedForm(c.v, c.decimals, c.significant), QString::fromLatin1(c.text));
+  }
+  EXPECT_EQ(vp::fixedForm(1234.56789, 3, 7), vp::fixedForm(1234.56789, 3));
+  // Loaded values: a value that would show as zero keeps its general form, as at 7 digits.
+  EXPECT_EQ(vp::loadedRealForm(12.0, 4, 11), QStringLiteral("12.0000"));
+  EXPECT_EQ(vp::loadedRealForm(0.00004, 4, 11), QStringLiteral("0.00004"));
+  EXPECT_EQ(vp::loadedRealForm(1234567.891, 4, 11), QStringLiteral("1234567.8910"));
+}
+
 TEST(NumberFormat, AbsurdDecimalsAreBounded) {
   EXPECT_EQ(vp::fixedForm(1.5, -3), QStringLiteral("2"));
   EXPECT_EQ(vp::fixedForm(1.5, 1000000).size(), 2 + 30);

@@ -682,7 +682,9 @@ void ProcedureWindow::SaveBitBtn1Click() { vs::SaveOutput(this, reportName()); }
 
 void ProcedureWindow::PrintBitBtn1Click() { vs::PrintOutput(this); }
 
-void ProcedureWindow::HelpButtonClick() { vs::ShowHelp(this, helpTopic()); }
+void ProcedureWindow::HelpButtonClick() {
+  vs::ShowHelp(this, helpTopic(), helpBeside_ ? vs::HelpShowing::Modeless : vs::HelpShowing::Modal);
+}
 
 void ProcedureWindow::MainMenuBitBtn1Click() { close(); }
 

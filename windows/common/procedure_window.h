@@ -186,6 +186,9 @@ class ProcedureWindow : public QDialog {
   // Puts `widgets` after `field` in its input row, in order: a unit label, or a second
   // field shown in the first one's place while that one is hidden.
   void placeBeside(QWidget* field, const std::vector<QWidget*>& widgets);
+  // "Help" shows the help window beside this one, which keeps taking input, instead of
+  // modally.
+  void setHelpBeside(bool beside) { helpBeside_ = beside; }
   QFormLayout* inputLayout() const { return inputLayout_; }
   QVBoxLayout* optionLayout() const { return optionLayout_; }
   QVBoxLayout* resultArea() const { return resultArea_; }
@@ -331,6 +334,7 @@ class ProcedureWindow : public QDialog {
   QHBoxLayout* chartRow_ = nullptr;
   QString openFolder_;
   QString saveFolder_;
+  bool helpBeside_ = false;
 
  protected:
   void showEvent(QShowEvent* event) override;

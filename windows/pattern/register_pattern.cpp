@@ -1,13 +1,16 @@
+#include "form_adapt.h"
 #include "form_campbell.h"
 #include "form_clark.h"
 #include "form_cumsqrt.h"
 #include "form_hill.h"
 #include "form_index.h"
+#include "form_rankset.h"
 #include "form_sample.h"
 #include "form_sample6.h"
 #include "form_sequent.h"
 #include "form_sequent5.h"
 #include "form_sequent6.h"
+#include "form_stopping_rule.h"
 #include "form_strata.h"
 #include "window_registry.h"
 
@@ -33,6 +36,10 @@ void registerPatternWindows(WindowFactories& factories) {
   factories.add("TFormCampbell", [](QWidget* parent) { return new TFormCampbell(parent); });
   factories.add("TFormHill", [](QWidget* parent) { return new TFormHill(parent); });
   factories.add("TFormIndex", [](QWidget* parent) { return new TFormIndex(parent); });
+  factories.add("TFormAdapt", [](QWidget* p) { return new TFormAdapt(p); });
+  factories.add("TFormGreen", [](QWidget* p) { return new TFormGreen(p); });
+  factories.add("TFormKuno", [](QWidget* p) { return new TFormKuno(p); });
+  factories.add("TFormRankSet", [](QWidget* p) { return new TFormRankSet(p); });
 }
 
 }  // namespace vs

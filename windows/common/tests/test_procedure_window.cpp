@@ -23,9 +23,11 @@
 #include "dialogs.h"
 #include "file_size_limit.h"
 #include "folders.h"
+#include "form_help.h"
 #include "procedure_window.h"
 #include "report_output.h"
 #include "shell_test_support.h"
+#include "window_registry.h"
 #include "window_test_support.h"
 
 using vs::testing::Profile;
@@ -662,8 +664,23 @@ class TFormSumMore : public TFormSumTest {
   }
   vw::ResultTable* Counts;
   QList<std::int32_t> loadedCodes;
+  // What the window was told of its size, with the rows the table had then and the
+  // messages shown before.
+  struct Told {
+    std::optional<std::int32_t> n;
+    int rows;
+    qsizetype messagesBefore;
+    bool operator==(const Told&) const = default;
+  };
+  QList<Told> told;
+  vp::AnsweringDialogs* dialogs = nullptr;
+  void showHelpBeside() { setHelpBeside(true); }
 
  protected:
+  void sizeApplied(vp::NumberField* size, std::optional<std::int32_t> n) override {
+    EXPECT_EQ(size, NNum);
+    told << Told{n, Table->dataRows(), dialogs ? dialogs->messageTexts().size() : -1};
+  }
   void inputFileLayout(vp::DataLayout& file) override {
     fileSize(file, NNum, QStringLiteral("...number of samples"));
     fileCode(file, RadioGroup2, QStringLiteral("...code"), kCode, [this](std::int32_t code) {
@@ -688,6 +705,7 @@ class WindowBaseMore : public WindowBase {
     if (w) w->close();
     flushDeletes();
     more = new TFormSumMore;
+    more->dialogs = &dialogs;
     w = more;
     w->show();
     w->activateWindow();
@@ -715,6 +733,42 @@ TEST_F(WindowBaseMore, ResultTableFollowsTheSizeFieldWithItsExtraRows) {
   // A size from a file sets it as well.
   load(file("sample.in", "S\r\n7\r\n2\r\n1\t1\r\n"));
   EXPECT_EQ(more->Counts->dataRows(), 9);
+}
+
+TEST_F(WindowBaseMore, TheWindowIsToldOfItsSizeAfterItsTablesAndBeforeTheRangeMessage) {
+  using Told = TFormSumMore::Told;
+  type(w->NNum, "4");
+  QTest::keyClick(w->NNum, Qt::Key_Tab);
+  type(w->NNum, "12");
+  QTest::keyClick(w->NNum, Qt::Key_Tab);
+  EXPECT_EQ(more->told, (QList<Told>{{4, 4, 0}, {std::nullopt, 10, 0}}));
+  EXPECT_EQ(dialogs.messageTexts(), QStringList{kRange});
+  // A size loaded from a file, in range and out of it (which ends the load).
+  more->told.clear();
+  dialogs.asked.clear();
+  load(file("sample.in", "S\r\n3\r\n2\r\n1\t4\r\n"));
+  load(file("big.in", "S\r\n11\r\n2\r\n"));
+  EXPECT_EQ(more->told, (QList<Told>{{3, 3, 0}, {std::nullopt, 10, 0}}));
+  EXPECT_EQ(dialogs.messageTexts(), QStringList{kRange});
+}
+
+TEST_F(WindowBaseMore, HelpShowsModallyOrBesideTheWindowAsTheWindowChooses) {
+  int modal = 0;
+  const auto previous = vs::setModalRunner([&](QDialog*) { return ++modal, 0; });
+  QTest::mouseClick(w->HelpButton, Qt::LeftButton);
+  EXPECT_EQ(modal, 1);
+  more->showHelpBeside();
+  QTest::mouseClick(w->HelpButton, Qt::LeftButton);
+  vs::setModalRunner(previous);
+  EXPECT_EQ(modal, 1);
+  ASSERT_TRUE(vs::FormHelp()->isVisible());
+  EXPECT_EQ(vs::FormHelp()->attachedTo(), w.data());
+  EXPECT_EQ(vs::FormHelp()->HelpFileName(), w->helpTopic() + ".rtf");
+  // The window still takes input beside it; closing the window hides the help.
+  type(w->ScaleNum, "2.5");
+  EXPECT_EQ(w->ScaleNum->value(), 2.5);
+  w->close();
+  EXPECT_FALSE(vs::FormHelp()->isVisible());
 }
 
 TEST_F(WindowBaseMore, CodeReadFromAFileRunsTheWindowsOwnStepAfterTheClick) {
