@@ -25,7 +25,7 @@ OptionGroup::OptionGroup(const QString& caption, const QStringList& items, const
     buttons_->addButton(b, i);
     layout->addWidget(b);
   }
-  default_ = defaultItem >= 0 && defaultItem < items.size() ? defaultItem : 0;
+  default_ = defaultItem < 0 ? -1 : defaultItem < items.size() ? defaultItem : 0;
   select(default_);
   connect(buttons_, &QButtonGroup::idClicked, this, [this](int id) { choose(id); });
 }
@@ -46,6 +46,10 @@ std::optional<int> OptionGroup::indexOf(std::int32_t code) const {
 }
 
 void OptionGroup::select(int index) {
+  if (index < 0) {
+    clear();
+    return;
+  }
   index_ = index;
   if (auto* b = button(index)) b->setChecked(true);
 }
@@ -63,5 +67,13 @@ bool OptionGroup::chooseCode(std::int32_t code) {
 }
 
 void OptionGroup::reset() { select(default_); }
+
+void OptionGroup::clear() {
+  index_ = -1;
+  // An exclusive group keeps one button checked: uncheck them with the rule off.
+  buttons_->setExclusive(false);
+  for (QAbstractButton* b : buttons_->buttons()) b->setChecked(false);
+  buttons_->setExclusive(true);
+}
 
 }  // namespace vp

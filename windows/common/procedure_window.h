@@ -208,6 +208,10 @@ class ProcedureWindow : public QDialog {
   virtual void inputFileLayout(vp::DataLayout& file) {}
   // Before a load reads values (for example "0" into a data column).
   virtual void prepareLoad() {}
+  // After a load has read what it could (the whole file, or up to a fault or a refused
+  // value), before the results are cleared: what a load does last, such as fitting the
+  // columns to the texts read. Not after a cancelled dialog or a file that cannot be opened.
+  virtual void loadFinished() {}
 
   // ---- the run ----
   // Runs one "Run Program" (EngineWindow implements it).

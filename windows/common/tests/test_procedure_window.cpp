@@ -88,6 +88,7 @@ class TFormSumTest : public vw::EngineWindow<SumEngine> {
   vp::NumberField* TotalNum;
   vw::ResultTable* Scaled;
   QStringList checked;  // the typed values the window's cell check was asked about
+  QStringList finished; // at each end of a load: the title read and the total shown
 
  protected:
   // Refuses a negative value; a blank one is not a number.
@@ -97,6 +98,7 @@ class TFormSumTest : public vw::EngineWindow<SumEngine> {
     vp::showError(this, kNegative);
     return false;
   }
+  void loadFinished() override { finished << FMTEdit->text() + QLatin1Char('|') + TotalNum->text(); }
   bool readInput(SumEngine& call) override {
     call.LCL = RadioGroup2->code();
     call.N = NNum->int32().value_or(0);
@@ -266,6 +268,19 @@ TEST_F(WindowBase, OpenFillsTheWindowAndClearsTheResults) {
   EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join("|").toStdString();
   EXPECT_EQ(inputs(), (Inputs{"Creek samples", "3", "2.000", 3, {"4", "5.5", "0.25"}}));
   EXPECT_TRUE(w->RadioGroup2->button(2)->isChecked());
+  EXPECT_EQ(w->TotalNum->value(), 0);
+}
+
+// The window's last step of a load runs after everything was read, or up to a fault,
+// with the results not yet cleared; a cancelled dialog does not reach it.
+TEST_F(WindowBase, LoadEndsWithTheWindowsLastStepThenClearsTheResults) {
+  runSample();
+  ASSERT_EQ(w->finished, QStringList({"Creek samples|0.00"}));
+  w->TotalNum->setValue(7.0);
+  load(file("bad.in", "Half a file\r\n2\r\nx\r\n"));
+  dialogs.fileAnswers = {std::nullopt};
+  QTest::mouseClick(w->OpenBitBtn1, Qt::LeftButton);
+  EXPECT_EQ(w->finished, QStringList({"Creek samples|0.00", "Half a file|7.00"}));
   EXPECT_EQ(w->TotalNum->value(), 0);
 }
 
