@@ -28,6 +28,11 @@ class OptionGroup : public QGroupBox {
   OptionGroup(const QString& caption, const QStringList& items, const QVector<std::int32_t>& codes,
               int defaultItem, QWidget* parent = nullptr);
 
+  // Breaks the item texts into lines no wider than `width` pixels, at blanks (a word
+  // wider than that stands alone on its line), so that a group of long items fits a
+  // narrow window. The words stay the items' own: `itemText` gives each text as made.
+  void wrapItems(int width);
+
   // The code of the selected item; 0 while no item is selected.
   std::int32_t code() const { return index_ < 0 ? 0 : codes_.value(index_); }
   int index() const { return index_; }
@@ -56,6 +61,7 @@ class OptionGroup : public QGroupBox {
   void select(int index);
 
   QVector<std::int32_t> codes_;
+  QStringList texts_;
   QButtonGroup* buttons_ = nullptr;
   int index_ = 0;
   int default_ = 0;

@@ -1,7 +1,6 @@
 #include "form_twostag1.h"
 
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -69,34 +68,23 @@ TFormTwostag1::TFormTwostag1(QWidget* parent)
   ZMNum = resultField("ZMNum", 0);
   addConfidence(CL1Label, XLLNum, XULNum);
 
-  // The estimate on the left, the components of variation on the right.
-  auto* sides = new QHBoxLayout;
-  auto* estimate = new QVBoxLayout;
-  auto* components = new QVBoxLayout;
-  sides->addLayout(estimate);
-  sides->addSpacing(24);
-  sides->addLayout(components);
-  sides->addStretch(1);
-  resultArea()->addLayout(sides);
-  addResultRow(label("LabelXBAR", QStringLiteral("Mean of data")), {XBARNum}, estimate);
-  addResultRow(CL1Label, {XLLNum, label("LabelTo", QStringLiteral("to")), XULNum}, estimate);
-  addResultRow(label("LabelSE", QStringLiteral("Standard Error of the mean")), {SENum}, estimate);
-  addResultRow(label("LabelITOT", QStringLiteral("Total number of samples counted")), {ITOTNum}, estimate);
-  addResultRow(label("LabelZM", QStringLiteral("Optimal number of Subsamples to take from each Primary Unit")),
-               {label("LabelEq843", QStringLiteral("(Eq. 8.43)"), true), ZMNum}, estimate);
-  estimate->addStretch(1);
-  components->addWidget(ruleLine(this));
-  components->addWidget(label("LabelComponents", QStringLiteral("Components of Variation")), 0, Qt::AlignHCenter);
-  components->addWidget(ruleLine(this));
+  addResultRow(label("LabelXBAR", QStringLiteral("Mean of data")), {XBARNum});
+  addResultRow(CL1Label, {XLLNum, label("LabelTo", QStringLiteral("to")), XULNum});
+  addResultRow(label("LabelSE", QStringLiteral("Standard Error of the mean")), {SENum});
+  resultArea()->addWidget(ruleLine(this));
+  resultArea()->addWidget(label("LabelComponents", QStringLiteral("Components of Variation")), 0, Qt::AlignLeft);
+  resultArea()->addWidget(ruleLine(this));
   addResultRow(label("LabelPP1", QStringLiteral("Relative Variation among Primary Sampling Units ")),
-               {PP1Num, label("LabelPercent1", QStringLiteral(" %"))}, components);
+               {PP1Num, label("LabelPercent1", QStringLiteral(" %"))});
   addResultRow(label("LabelPP2", QStringLiteral("Relative Variation among the Subsamples")),
-               {PP2Num, label("LabelPercent2", QStringLiteral(" %"))}, components);
+               {PP2Num, label("LabelPercent2", QStringLiteral(" %"))});
   addResultRow(label("LabelS1", QStringLiteral("Variance among Primary Sampling Units")),
-               {label("LabelEq841", QStringLiteral("(Eq. 8.41)"), true), S1Num}, components);
+               {label("LabelEq841", QStringLiteral("(Eq. 8.41)"), true), S1Num});
   addResultRow(label("LabelS2", QStringLiteral("Variance among Subsamples within Primary Units")),
-               {label("LabelEq842", QStringLiteral("(Eq. 8.42)"), true), S2Num}, components);
-  components->addStretch(1);
+               {label("LabelEq842", QStringLiteral("(Eq. 8.42)"), true), S2Num});
+  addResultRow(label("LabelITOT", QStringLiteral("Total number of samples counted")), {ITOTNum});
+  addResultRow(label("LabelZM", QStringLiteral("Optimal number of Subsamples to take from each Primary Unit")),
+               {label("LabelEq843", QStringLiteral("(Eq. 8.43)"), true), ZMNum});
   showDefaults();
 }
 

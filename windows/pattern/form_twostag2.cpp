@@ -18,6 +18,9 @@ constexpr int kTaken = 1;
 constexpr int kPossible = 2;
 constexpr int kProbability = 3;
 
+// The widest line of an option's item, in pixels.
+constexpr int kItemWidth = 250;
+
 const QString kTakenBelow = QStringLiteral("Number of Subsamples must be at least 2.");
 const QString kPossibleBelow = QStringLiteral("Number of Possible Subsamples must be at least 2.");
 const QString kProbabilityRange = QStringLiteral("Probabilities must be between 0 and 1.");
@@ -59,6 +62,9 @@ TFormTwostag2::TFormTwostag2(QWidget* parent)
        QStringLiteral("Probability proportional to size (Cochran Method III)"),
        QStringLiteral("Probability proportional to estimated size (Cochran Method IV)")},
       {1, 2, 3, 4}, 0);
+  // The long items on more than one line, so that the window fits a small screen.
+  RadioGroupISS->wrapItems(kItemWidth);
+  RadioGroupIMETH->wrapItems(kItemWidth);
 
   YDBARNum = resultField("YDBARNum", 6);
   XLL2Num = resultField("XLL2Num", 6);
@@ -99,7 +105,8 @@ void TFormTwostag2::showMethod() {
   AdvStringGrid2->setColCount(method() == kEstimatedSize ? 4 : 3);
   AdvStringGrid2->autoSizeColumns(4);
   AdvStringGrid2->setDefaultColWidth(150);
-  AdvStringGrid2->setColWidth(0, 50);
+  // The unit numbers need 50 pixels; the heading "Primary Unit" is not cut.
+  AdvStringGrid2->setColWidth(0, std::max(50, AdvStringGrid2->colWidth(0)));
 }
 
 bool TFormTwostag2::cellValid(vw::DataTable* table, int col, int, const QString& text) {

@@ -50,7 +50,8 @@ class TFormTwostag2 : public MultistageWindow {
 
  private:
   // The unit table's columns for the method (the probability only under method IV),
-  // fitted to their texts, then the default width 150 pixels and the unit numbers 50.
+  // fitted to their texts (the headings included), then the default width 150 pixels and
+  // the unit numbers at least 50.
   void showMethod();
   void showElements();
   // The subsample lines of unit k in the file: the count read from the file while

@@ -186,6 +186,7 @@ TEST(OptionGroup, WithoutCodesItemsCountFromOne) {
   EXPECT_EQ(g.code(), 3);
   EXPECT_EQ(g.indexOf(1), 0);
   EXPECT_EQ(g.indexOf(4), std::nullopt);
+}
 
 // A chooser's group: nothing selected when it opens, a click selects and notifies, and
 // the choice is cleared again without a notification (nor a click).
@@ -224,6 +225,29 @@ TEST(OptionGroup, WithoutADefaultItemOpensAndClearsWithNothingSelected) {
   confidence.reset();
   EXPECT_EQ(confidence.code(), 2);
 }
+
+// Long items broken into lines for a narrow window keep their words, and the group
+// keeps its codes and clicks.
+TEST(OptionGroup, WrappedItemsKeepTheirTextsAndFitTheWidth) {
+  QWidget window;
+  const QStringList items = {"Units selected with equal probabilities regardless of size (Cochran Method I)",
+                             "Short", "Averyveryveryveryveryverylongwordthatcannotbebroken here"};
+  auto* g = new vp::OptionGroup(" Method ", items, {}, 0, &window);
+  window.show();
+  const int before = g->sizeHint().width();
+  const QFontMetrics fm(g->button(0)->font());
+  const int width = fm.horizontalAdvance(QStringLiteral("Units selected with equal probabilities"));
+  g->wrapItems(width);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(g->itemText(i), items[i]);
+  EXPECT_EQ(g->button(0)->text(),
+            QStringLiteral("Units selected with equal probabilities\nregardless of size (Cochran Method I)"));
+  EXPECT_EQ(g->button(1)->text(), QStringLiteral("Short"));
+  EXPECT_EQ(g->button(2)->text(), QStringLiteral("Averyveryveryveryveryverylongwordthatcannotbebroken\nhere"));
+  for (const QString& line : g->button(0)->text().split(u'\n')) EXPECT_LE(fm.horizontalAdvance(line), width);
+  EXPECT_LT(g->sizeHint().width(), before);
+  EXPECT_GT(g->button(0)->sizeHint().height(), g->button(1)->sizeHint().height());
+  QTest::mouseClick(g->button(0), Qt::LeftButton, {}, QPoint(8, g->button(0)->height() / 2));
+  EXPECT_EQ(g->code(), 1);
 }
 
 TEST(MessageBox, QuotedTextIsShownAsItIsNeverAsMarkup) {
