@@ -182,8 +182,10 @@ TEST_F(Twostag1Window, TheMeasurementsOfAUnitStandInItsColumn) {
   EXPECT_EQ(w->AdvStringGrid1->colCount(), 4);
   EXPECT_EQ(w->AdvStringGrid1->rowCount(), 3);
   enter(w->XNEPUNum, "10");
-  // Unit 2 alone differs: its column is column 2.
-  paste(w->AdvStringGrid1, 1, 1, QStringLiteral("4\t10\t4\r\n6\t12\t6\r\n"));
+  // Unit 2 alone differs: its column is column 2. Typed, cell by cell.
+  const char* const typed[2][3] = {{"4", "10", "4"}, {"6", "12", "6"}};
+  for (int j = 1; j <= 2; ++j)
+    for (int i = 1; i <= 3; ++i) typeCell(w->AdvStringGrid1, i, j, typed[j - 1][i - 1]);
   run();
   EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
   // Unit means 5, 11, 5: ybar 7, s1^2 = (4 + 16 + 4) / 2 = 12, s2^2 = 2.
