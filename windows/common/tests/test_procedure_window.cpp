@@ -277,7 +277,7 @@ TEST_F(WindowBase, LoadEndsWithTheWindowsLastStepThenClearsTheResults) {
   runSample();
   ASSERT_EQ(w->finished, QStringList({"Creek samples|0.00"}));
   w->TotalNum->setValue(7.0);
-  load(file("bad.in", "Half a file\r\n2\r\nx\r\n"));
+  load(file("bad.in", "Half a file\r\nx\r\n"));  // the title read, then a fault
   dialogs.fileAnswers = {std::nullopt};
   QTest::mouseClick(w->OpenBitBtn1, Qt::LeftButton);
   EXPECT_EQ(w->finished, QStringList({"Creek samples|0.00", "Half a file|7.00"}));
