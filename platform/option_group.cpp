@@ -1,6 +1,7 @@
 #include "option_group.h"
 
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -16,6 +17,7 @@ OptionGroup::OptionGroup(const QString& caption, const QStringList& items, const
                          int defaultItem, QWidget* parent)
     : QGroupBox(caption, parent),
       codes_(codes.isEmpty() ? sequentialCodes(static_cast<int>(items.size())) : codes),
+      texts_(items),
       buttons_(new QButtonGroup(this)) {
   // A code table shorter than the items would leave items without a code.
   while (codes_.size() < items.size()) codes_ << static_cast<std::int32_t>(codes_.size() + 1);
@@ -25,14 +27,30 @@ OptionGroup::OptionGroup(const QString& caption, const QStringList& items, const
     buttons_->addButton(b, i);
     layout->addWidget(b);
   }
-  default_ = defaultItem >= 0 && defaultItem < items.size() ? defaultItem : 0;
+  default_ = defaultItem < 0 ? -1 : defaultItem < items.size() ? defaultItem : 0;
   select(default_);
   connect(buttons_, &QButtonGroup::idClicked, this, [this](int id) { choose(id); });
 }
 
-QString OptionGroup::itemText(int index) const {
-  auto* b = button(index);
-  return b ? b->text() : QString();
+QString OptionGroup::itemText(int index) const { return button(index) ? texts_.value(index) : QString(); }
+
+void OptionGroup::wrapItems(int width) {
+  for (int i = 0; i < texts_.size(); ++i) {
+    QRadioButton* b = button(i);
+    if (!b) continue;
+    const QFontMetrics fm(b->font());
+    QString text, line;
+    for (const QString& word : texts_[i].split(u' ')) {
+      const QString longer = line.isEmpty() ? word : line + u' ' + word;
+      if (!line.isEmpty() && fm.horizontalAdvance(longer) > width) {
+        text += line + u'\n';
+        line = word;
+      } else {
+        line = longer;
+      }
+    }
+    b->setText(text + line);
+  }
 }
 
 QRadioButton* OptionGroup::button(int index) const {
@@ -46,6 +64,10 @@ std::optional<int> OptionGroup::indexOf(std::int32_t code) const {
 }
 
 void OptionGroup::select(int index) {
+  if (index < 0) {
+    clear();
+    return;
+  }
   index_ = index;
   if (auto* b = button(index)) b->setChecked(true);
 }
@@ -63,5 +85,13 @@ bool OptionGroup::chooseCode(std::int32_t code) {
 }
 
 void OptionGroup::reset() { select(default_); }
+
+void OptionGroup::clear() {
+  index_ = -1;
+  // An exclusive group keeps one button checked: uncheck them with the rule off.
+  buttons_->setExclusive(false);
+  for (QAbstractButton* b : buttons_->buttons()) b->setChecked(false);
+  buttons_->setExclusive(true);
+}
 
 }  // namespace vp

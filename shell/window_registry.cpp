@@ -198,9 +198,15 @@ void openWindow(const WindowFactories& factories, const QString& className, QWid
   window->setObjectName(className);
   window->setAttribute(Qt::WA_DeleteOnClose, true);
   currentWindows()[className] = window;
+  // Closed, or failed while it was shown: it is released either way, even when it was
+  // closed without being deleted.
+  struct Release {
+    QPointer<QDialog>& window;
+    ~Release() {
+      if (window) delete window.data();
+    }
+  } release{window};
   execModal(window);
-  // Closed: make sure it is gone even when it was closed without being deleted.
-  if (window) delete window.data();
 }
 
 QDialog* currentWindow(const QString& className) {

@@ -74,8 +74,9 @@ void registerSurvivalWindows(WindowFactories& factories);
 void registerAllWindows(WindowFactories& factories);
 
 // Creates a fresh window of `className` with `factories`, stores it as the class's
-// current window, shows it modally with execModal and deletes it when it has closed.
-// Does nothing when the class has no factory. The window's object name is its class name.
+// current window, shows it modally with execModal and deletes it when it has closed, or
+// when showing it failed (the failure goes on to the caller). Does nothing when the class
+// has no factory. The window's object name is its class name.
 void openWindow(const WindowFactories& factories, const QString& className, QWidget* parent);
 // The window of the class opened last, while it is open.
 QDialog* currentWindow(const QString& className);

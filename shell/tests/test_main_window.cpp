@@ -308,6 +308,19 @@ TEST(MainWindow, AFailingHandlerShowsTheErrorBoxAndTheProgramGoesOn) {
   EXPECT_EQ(failureText("code 7"), "code 7.");
 }
 
+TEST(MainWindow, AWindowWhoseShowingFailsIsReleasedAllTheSame) {
+  Profile profile;
+  vp::AnsweringDialogs dialogs;
+  WindowFactories factories;
+  QPointer<QDialog> made;
+  factories.add("TFormPetersen", [&made](QWidget* parent) { return made = new FakeWindow(parent); });
+  const ModalRunner previous = setModalRunner([](QDialog*) -> int { throw std::runtime_error("No display"); });
+  EXPECT_THROW(openWindow(factories, "TFormPetersen", nullptr), std::runtime_error);
+  setModalRunner(previous);
+  EXPECT_TRUE(made.isNull());
+  EXPECT_EQ(currentWindow("TFormPetersen"), nullptr);
+}
+
 TEST(MainWindow, AFailureEscapingAnEventHandlerIsShownByTheEventLoop) {
   struct Failing : QObject {
     bool event(QEvent* e) override {

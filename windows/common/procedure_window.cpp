@@ -646,6 +646,7 @@ void ProcedureWindow::OpenBitBtn1Click() {
   } catch (const LoadRefused&) {
     // The window's own message has been shown.
   }
+  loadFinished();
   // Results never stand beside inputs that did not produce them, after a fault too.
   clearResults();
 }

@@ -223,6 +223,10 @@ class ProcedureWindow : public QDialog {
   // whose size lays out more than rows or columns (or lays them out otherwise) does it
   // here.
   virtual void sizeApplied(vp::NumberField* size, std::optional<std::int32_t> n) {}
+  // After a load has read what it could (the whole file, or up to a fault or a refused
+  // value), before the results are cleared: what a load does last, such as fitting the
+  // columns to the texts read. Not after a cancelled dialog or a file that cannot be opened.
+  virtual void loadFinished() {}
 
   // ---- the run ----
   // Runs one "Run Program" (EngineWindow implements it).

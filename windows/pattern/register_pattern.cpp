@@ -4,7 +4,9 @@
 #include "form_cumsqrt.h"
 #include "form_hill.h"
 #include "form_index.h"
+#include "form_multistage.h"
 #include "form_rankset.h"
+#include "form_ratioxy.h"
 #include "form_sample.h"
 #include "form_sample6.h"
 #include "form_sequent.h"
@@ -12,6 +14,8 @@
 #include "form_sequent6.h"
 #include "form_stopping_rule.h"
 #include "form_strata.h"
+#include "form_twostag1.h"
+#include "form_twostag2.h"
 #include "window_registry.h"
 
 namespace vs {
@@ -40,6 +44,11 @@ void registerPatternWindows(WindowFactories& factories) {
   factories.add("TFormGreen", [](QWidget* p) { return new TFormGreen(p); });
   factories.add("TFormKuno", [](QWidget* p) { return new TFormKuno(p); });
   factories.add("TFormRankSet", [](QWidget* p) { return new TFormRankSet(p); });
+  factories.add("TFormRatioxy", [](QWidget* parent) { return new TFormRatioxy(parent); });
+  // The chooser opens the two multistage windows of the same factories.
+  factories.add("TFormMultistage", [&factories](QWidget* parent) { return new TFormMultistage(factories, parent); });
+  factories.add("TFormTwostag1", [](QWidget* parent) { return new TFormTwostag1(parent); });
+  factories.add("TFormTwostag2", [](QWidget* parent) { return new TFormTwostag2(parent); });
 }
 
 }  // namespace vs

@@ -95,6 +95,7 @@ class TFormSumTest : public vw::EngineWindow<SumEngine> {
   vw::ResultTable* Scaled;
   QStringList checked;  // the typed values the window's cell check was asked about
   QStringList clicked;  // the cells the window heard clicked, with the total then shown
+  QStringList finished; // at each end of a load: the title read and the total shown
 
  protected:
   // Refuses a negative value; a blank one is not a number.
@@ -108,6 +109,7 @@ class TFormSumTest : public vw::EngineWindow<SumEngine> {
     ProcedureWindow::tableClicked(table, col, row);
     if (table == Table) clicked << QStringLiteral("%1,%2:%3").arg(col).arg(row).arg(TotalNum->text());
   }
+  void loadFinished() override { finished << FMTEdit->text() + QLatin1Char('|') + TotalNum->text(); }
   bool readInput(SumEngine& call) override {
     call.LCL = RadioGroup2->code();
     call.N = NNum->int32().value_or(0);
@@ -281,6 +283,19 @@ TEST_F(WindowBase, OpenFillsTheWindowAndClearsTheResults) {
   EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join("|").toStdString();
   EXPECT_EQ(inputs(), (Inputs{"Creek samples", "3", "2.000", 3, {"4", "5.5", "0.25"}}));
   EXPECT_TRUE(w->RadioGroup2->button(2)->isChecked());
+  EXPECT_EQ(w->TotalNum->value(), 0);
+}
+
+// The window's last step of a load runs after everything was read, or up to a fault,
+// with the results not yet cleared; a cancelled dialog does not reach it.
+TEST_F(WindowBase, LoadEndsWithTheWindowsLastStepThenClearsTheResults) {
+  runSample();
+  ASSERT_EQ(w->finished, QStringList({"Creek samples|0.00"}));
+  w->TotalNum->setValue(7.0);
+  load(file("bad.in", "Half a file\r\nx\r\n"));  // the title read, then a fault
+  dialogs.fileAnswers = {std::nullopt};
+  QTest::mouseClick(w->OpenBitBtn1, Qt::LeftButton);
+  EXPECT_EQ(w->finished, QStringList({"Creek samples|0.00", "Half a file|7.00"}));
   EXPECT_EQ(w->TotalNum->value(), 0);
 }
 

@@ -190,6 +190,68 @@ TEST(OptionGroup, WithoutCodesItemsCountFromOne) {
   EXPECT_EQ(g.indexOf(4), std::nullopt);
 }
 
+// A chooser's group: nothing selected when it opens, a click selects and notifies, and
+// the choice is cleared again without a notification (nor a click).
+TEST(OptionGroup, WithoutADefaultItemOpensAndClearsWithNothingSelected) {
+  QWidget window;
+  auto* g = new vp::OptionGroup(" Primary Sampling Units ", {"Equal Size", "Unequal Size"}, {}, -1, &window);
+  window.show();
+  std::vector<std::int32_t> chosen;
+  QObject::connect(g, &vp::OptionGroup::chosen, [&](std::int32_t code) { chosen.push_back(code); });
+  const auto noneChecked = [g] { return !g->button(0)->isChecked() && !g->button(1)->isChecked(); };
+  EXPECT_EQ(g->index(), -1);
+  EXPECT_EQ(g->code(), 0);
+  EXPECT_TRUE(noneChecked());
+
+  QTest::mouseClick(g->button(1), Qt::LeftButton, {}, QPoint(8, g->button(1)->height() / 2));
+  EXPECT_EQ(g->code(), 2);
+  EXPECT_TRUE(g->button(1)->isChecked());
+  g->clear();
+  EXPECT_EQ(g->index(), -1);
+  EXPECT_EQ(g->code(), 0);
+  EXPECT_TRUE(noneChecked());
+  EXPECT_EQ(chosen, std::vector<std::int32_t>{2});
+
+  // The same item can be chosen again after the clear, and the defaults are no item.
+  QTest::mouseClick(g->button(1), Qt::LeftButton, {}, QPoint(8, g->button(1)->height() / 2));
+  EXPECT_EQ(chosen, (std::vector<std::int32_t>{2, 2}));
+  g->reset();
+  EXPECT_EQ(g->code(), 0);
+  EXPECT_TRUE(noneChecked());
+  EXPECT_EQ(chosen.size(), 2u);
+
+  // Clearing a group with a default item leaves it with none until the next choice.
+  vp::OptionGroup confidence("Confidence Limits", {"90 %", "95 %", "99 %"}, {}, 1);
+  confidence.clear();
+  EXPECT_EQ(confidence.code(), 0);
+  confidence.reset();
+  EXPECT_EQ(confidence.code(), 2);
+}
+
+// Long items broken into lines for a narrow window keep their words, and the group
+// keeps its codes and clicks.
+TEST(OptionGroup, WrappedItemsKeepTheirTextsAndFitTheWidth) {
+  QWidget window;
+  const QStringList items = {"Units selected with equal probabilities regardless of size (Cochran Method I)",
+                             "Short", "Averyveryveryveryveryverylongwordthatcannotbebroken here"};
+  auto* g = new vp::OptionGroup(" Method ", items, {}, 0, &window);
+  window.show();
+  const int before = g->sizeHint().width();
+  const QFontMetrics fm(g->button(0)->font());
+  const int width = fm.horizontalAdvance(QStringLiteral("Units selected with equal probabilities"));
+  g->wrapItems(width);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(g->itemText(i), items[i]);
+  EXPECT_EQ(g->button(0)->text(),
+            QStringLiteral("Units selected with equal probabilities\nregardless of size (Cochran Method I)"));
+  EXPECT_EQ(g->button(1)->text(), QStringLiteral("Short"));
+  EXPECT_EQ(g->button(2)->text(), QStringLiteral("Averyveryveryveryveryverylongwordthatcannotbebroken\nhere"));
+  for (const QString& line : g->button(0)->text().split(u'\n')) EXPECT_LE(fm.horizontalAdvance(line), width);
+  EXPECT_LT(g->sizeHint().width(), before);
+  EXPECT_GT(g->button(0)->sizeHint().height(), g->button(1)->sizeHint().height());
+  QTest::mouseClick(g->button(0), Qt::LeftButton, {}, QPoint(8, g->button(0)->height() / 2));
+  EXPECT_EQ(g->code(), 1);
+}
+
 TEST(MessageBox, QuotedTextIsShownAsItIsNeverAsMarkup) {
   // Texts that quote what the user typed or a file's name: markup must stay visible and
   // the line breaks must stay breaks.
