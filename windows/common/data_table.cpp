@@ -1,5 +1,7 @@
 #include "data_table.h"
 
+#include <algorithm>
+
 #include "number_format.h"
 
 namespace vw {
@@ -21,7 +23,10 @@ void setUp(vp::StringGrid& grid, const QStringList& headers, int rows, bool colu
 }  // namespace
 
 DataTable::DataTable(const TableDesign& design, QWidget* parent)
-    : StringGrid(parent), maxRows_(std::clamp(design.maxRows, 0, kMaxRows - 1)), columns_(design.columns) {
+    : StringGrid(parent),
+      maxRows_(std::clamp(design.maxRows, 0, kMaxRows - 1)),
+      maxCols_(std::max(0, static_cast<int>(design.headers.size()) - 1)),
+      columns_(design.columns) {
   setUp(*this, design.headers, maxRows_, design.column0AtTop);
   beginUpdate();
   for (int r = 1; r <= maxRows_; ++r) setCells(0, r, QString::number(r));
@@ -29,7 +34,10 @@ DataTable::DataTable(const TableDesign& design, QWidget* parent)
   fillZeros();
 }
 
-void DataTable::setDataRows(int n) { setRowCount(std::clamp(n, 0, maxRows_) + 1); }
+DataTable::DataTable(int maxRows, int maxCols, QWidget* parent)
+    : StringGrid(parent), maxRows_(std::clamp(maxRows, 0, kMaxRows - 2)), maxCols_(std::clamp(maxCols, 0, kMaxCols - 2)) {}
+
+void DataTable::setDataRows(int n) { setRowCount(std::clamp(n, 0, maxRows_) + fixedRows()); }
 
 Column DataTable::kind(int col) const {
   const auto i = static_cast<std::size_t>(col - 1);
@@ -37,16 +45,17 @@ Column DataTable::kind(int col) const {
 }
 
 void DataTable::fillZeros() {
+  const QString zero = QStringLiteral("0");
   beginUpdate();
-  for (int r = 1; r <= maxRows_; ++r)
-    for (int c = 1; c < colCount(); ++c) setCells(c, r, QStringLiteral("0"));
+  for (int r = fixedRows(); r < fixedRows() + maxRows_; ++r)
+    for (int c = fixedCols(); c < fixedCols() + maxCols_; ++c) setCells(c, r, zero);
   endUpdate();
 }
 
 void DataTable::zeroBlankCells() {
   beginUpdate();
-  for (int r = 1; r <= dataRows(); ++r)
-    for (int c = 1; c < colCount(); ++c)
+  for (int r = fixedRows(); r < rowCount(); ++r)
+    for (int c = fixedCols(); c < colCount(); ++c)
       if (cells(c, r).trimmed().isEmpty()) setCells(c, r, QStringLiteral("0"));
   endUpdate();
 }

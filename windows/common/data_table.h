@@ -37,17 +37,29 @@ class DataTable : public vp::StringGrid {
   explicit DataTable(const TableDesign& design, QWidget* parent = nullptr);
 
   int maxRows() const { return maxRows_; }
-  int dataRows() const { return rowCount() - 1; }
+  int maxCols() const { return maxCols_; }
+  // The data rows shown (the rows below the fixed ones).
+  int dataRows() const { return rowCount() - fixedRows(); }
   // Rows 1..n (n is kept within 0..maxRows; the window checks the size itself).
   void setDataRows(int n);
+  // What the table shows for its size field's value n (the maximum when the value is
+  // out of range): n data rows.
+  virtual void followSize(int n) { setDataRows(n); }
   Column kind(int col) const;
-  // "0" into every data cell of rows 1..maxRows (also those not shown now).
+  // "0" into every data cell of rows 1..maxRows and columns 1..maxCols (also those not
+  // shown now).
   void fillZeros();
-  // Blank cells of the rows shown get "0".
+  // Blank cells of the rows and columns shown get "0".
   void zeroBlankCells();
+
+ protected:
+  // A table that lays out its own fixed rows and columns (MatrixTable): `maxRows` by
+  // `maxCols` data cells after them.
+  DataTable(int maxRows, int maxCols, QWidget* parent);
 
  private:
   int maxRows_;
+  int maxCols_;
   std::vector<Column> columns_;
 };
 

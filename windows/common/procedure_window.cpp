@@ -11,6 +11,9 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 #include "dialogs.h"
 #include "failure.h"
 #include "folders.h"
@@ -247,7 +250,7 @@ std::optional<std::int32_t> ProcedureWindow::sizeInRange(vp::NumberField* field)
 
 bool ProcedureWindow::applySize(Size& s) {
   const auto n = sizeInRange(s.field);
-  for (DataTable* t : s.tables) t->setDataRows(n ? *n : s.hi);
+  for (DataTable* t : s.tables) t->followSize(n ? *n : s.hi);
   if (!n) vp::showError(this, s.rangeMessage);
   return n.has_value();
 }
@@ -258,11 +261,25 @@ void ProcedureWindow::sizeExit(vp::NumberField* field) {
 
 DataTable* ProcedureWindow::addTable(const char* name, TableDesign design) {
   auto* table = new DataTable(design, this);
+  placeTable(table, name, design.size);
+  return table;
+}
+
+MatrixTable* ProcedureWindow::addMatrixTable(const char* name, MatrixDesign design) {
+  auto* table = new MatrixTable(design, this);
+  placeTable(table, name, design.size);
+  table->onChange([this, table] {
+    table->fitColumns();
+    clearResults();
+  });
+  return table;
+}
+
+void ProcedureWindow::placeTable(DataTable* table, const char* name, vp::NumberField* size) {
   table->setObjectName(QString::fromLatin1(name));
   inputLayout_->addRow(table);
   hasDataTable_ = true;
   spaceToTables();
-  vp::NumberField* size = design.size;
   if (Size* s = size ? sizeOf(size) : nullptr) s->tables.push_back(table);
   // The click is not prevented: the message only asks for the size first.
   table->onClickCell([this, size](int, int) {
@@ -272,7 +289,6 @@ DataTable* ProcedureWindow::addTable(const char* name, TableDesign design) {
   table->onChange([this] { clearResults(); });
   table->onCellValidate(
       [this, table](int col, int row, const QString& text) { return cellAccepted(table, col, row, text); });
-  return table;
 }
 
 ResultTable* ProcedureWindow::addResultTable(const char* name, ResultTableDesign design) {
@@ -412,6 +428,10 @@ void ProcedureWindow::callEngine(const QString& libraryFile,
 
 void ProcedureWindow::loadCode(vp::OptionGroup* group, std::int32_t code, const QString& message) {
   if (group->chooseCode(code)) return;
+  refuseLoad(message);
+}
+
+void ProcedureWindow::refuseLoad(const QString& message) {
   vp::showError(this, message);
   throw LoadRefused{};
 }
@@ -434,10 +454,7 @@ vp::DataLayout& ProcedureWindow::fileCode(vp::DataLayout& file, vp::OptionGroup*
       [this, group, message](qint64 code) {
         // A code beyond 32 bits has no item either.
         const vp::Int32Value c = vp::narrowToInt32(code);
-        if (!c.inRange) {
-          vp::showError(this, message);
-          throw LoadRefused{};
-        }
+        if (!c.inRange) refuseLoad(message);
         loadCode(group, c.value, message);
       });
 }
@@ -449,6 +466,14 @@ vp::DataLayout& ProcedureWindow::fileValue(vp::DataLayout& file, vp::NumberField
         [field](qint64 v) { field->setValue(static_cast<std::int64_t>(v)); });
   return file.real(
       comment, field->decimals(), [field] { return field->value(); }, [field](double v) { field->setValue(v); });
+}
+
+vp::DataLayout& ProcedureWindow::fileWholeAsReal(vp::DataLayout& file, vp::NumberField* field, const QString& comment) {
+  return file
+      .real(
+          comment, 0, [field] { return static_cast<double>(field->whole()); },
+          [field](double v) { field->setValue(std::round(v)); })
+      .writtenAs([field] { return QString::number(static_cast<qlonglong>(field->whole())); });
 }
 
 vp::TableLayout ProcedureWindow::fileTable(DataTable* table, std::vector<vp::TableColumn> columns) {

@@ -39,6 +39,7 @@
 #include "engine_text.h"
 #include "data_table.h"
 #include "fields.h"
+#include "matrix_table.h"
 #include "option_group.h"
 #include "result_panel.h"
 
@@ -143,6 +144,10 @@ class ProcedureWindow : public QDialog {
   // field's `clickMessage`; typed and pasted changes clear the results; a typed value
   // goes through the column's number check and the window's `cellValid`.
   DataTable* addTable(const char* name, TableDesign design);
+  // A table of two dimensions in the input area (matrix_table.h), wired as a data table:
+  // clicks, typed and pasted changes and typed values as above; after a typed or pasted
+  // change its columns are fitted again.
+  MatrixTable* addMatrixTable(const char* name, MatrixDesign design);
   // A result table in the result area: written with formatted values, never typed into.
   ResultTable* addResultTable(const char* name, ResultTableDesign design);
   // The size field's value when it lies in its range.
@@ -208,6 +213,9 @@ class ProcedureWindow : public QDialog {
   // An input field: a whole-number field as an integer, a decimal field as a real with
   // the field's decimals; read into the field as it is.
   vp::DataLayout& fileValue(vp::DataLayout& file, vp::NumberField* field, const QString& comment);
+  // A whole-number field written as its whole value and read as a real (a file may hold
+  // "12.0" or "12.5"), shown as the nearest whole number.
+  vp::DataLayout& fileWholeAsReal(vp::DataLayout& file, vp::NumberField* field, const QString& comment);
   // Rows 1..dataRows() of a data table (never beyond its maximum) with these columns;
   // add row comments or other settings before passing it to `file.table(...)`.
   vp::TableLayout fileTable(DataTable* table, std::vector<vp::TableColumn> columns);
@@ -221,6 +229,9 @@ class ProcedureWindow : public QDialog {
   // A loaded option code: selects its item as the user would; a code with no item shows
   // `message` and ends the load.
   void loadCode(vp::OptionGroup* group, std::int32_t code, const QString& message);
+  // A value read from a file that the window cannot take (in a setter of its layout):
+  // shows `message` in the error box and ends the load; what was read before stays.
+  [[noreturn]] void refuseLoad(const QString& message);
 
  private:
   void buildFrame();
@@ -230,6 +241,8 @@ class ProcedureWindow : public QDialog {
   // the options, the buttons, then the result tables.
   void orderTabStops();
   void connectInput(vp::TextField* field);
+  // Puts a data table into the input area and wires its clicks, changes and typed values.
+  void placeTable(DataTable* table, const char* name, vp::NumberField* size);
   bool cellAccepted(DataTable* table, int col, int row, const QString& text);
 
   Identity identity_;
@@ -246,8 +259,8 @@ class ProcedureWindow : public QDialog {
   Size* sizeOf(const vp::NumberField* field);
   const Size* sizeOf(const vp::NumberField* field) const;
   void sizeExit(vp::NumberField* field);
-  // The size's tables get its rows (their maximum when it is out of range, with its
-  // range message); true when it is in range.
+  // The size's tables follow it (their maximum when it is out of range, with its range
+  // message); true when it is in range.
   bool applySize(Size& size);
   vp::FileRequest fileRequest(const QString& caption, const QString& filter) const;
   QGridLayout* frame_ = nullptr;

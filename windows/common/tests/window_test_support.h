@@ -164,7 +164,8 @@ inline void expectNaturalLayout(vw::ProcedureWindow* w, const std::string& where
   // No control over another, the panel and the tables included.
   std::vector<QWidget*> all = naturalControls(w);
   all.push_back(w->Panel2);
-  for (auto* t : w->findChildren<vp::StringGrid*>()) all.push_back(t);
+  for (auto* t : w->findChildren<vp::StringGrid*>())
+    if (t->isVisible()) all.push_back(t);  // a table hidden by an option takes no room
   std::erase_if(all, [w](QWidget* c) { return c->parentWidget() != w; });  // the items of a group lie in it
   for (std::size_t i = 0; i < all.size(); ++i)
     for (std::size_t j = i + 1; j < all.size(); ++j)
