@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 
 #include "application.h"
 #include "dialogs.h"
@@ -31,6 +32,7 @@
 #include "form_main.h"
 #include "notice.h"
 #include "report_output.h"
+#include "rtf_reader.h"
 #include "shell_test_support.h"
 #include "window_registry.h"
 #include "window_test_support.h"
@@ -643,10 +645,12 @@ TEST_F(AerialWindow, SampleFilesLoadAndRun) {
 }
 
 TEST_F(AerialWindow, HelpTopicsWorkedExampleIsWhatTheWindowGives) {
-  const QByteArray help = vs::testing::readAll(vs::GetHelpFolder() + QStringLiteral("Aerial_Survey.rtf"));
+  QTextDocument topic;
+  ASSERT_TRUE(vs::loadRtf(topic, vs::testing::readAll(vs::GetHelpFolder() + QStringLiteral("Aerial_Survey.rtf"))));
+  const QString help = topic.toPlainText();
   load(vs::GetDataFolder() + QStringLiteral("Aerial.in"));
   run();
-  for (const QString& value : results()) EXPECT_TRUE(help.contains(value.toLatin1())) << value.toStdString();
+  for (const QString& value : results()) EXPECT_TRUE(help.contains(value)) << value.toStdString();
 }
 
 TEST_F(AerialWindow, ReportThatCannotBeWrittenShowsTheEngineError) {

@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 
 #include "application.h"
 #include "dialogs.h"
@@ -32,6 +33,7 @@
 #include "form_main.h"
 #include "notice.h"
 #include "report_output.h"
+#include "rtf_reader.h"
 #include "shell_test_support.h"
 #include "window_registry.h"
 #include "window_test_support.h"
@@ -626,8 +628,10 @@ TEST_F(LineWindow, SampleFileLoadsRunsAndSavesAsItIs) {
   save(again);
   EXPECT_EQ(vs::testing::readAll(again), vs::testing::readAll(path));
 
-  const QByteArray help = vs::testing::readAll(vs::GetHelpFolder() + QStringLiteral("Line_Intercept.rtf"));
-  for (const QString& value : results()) EXPECT_TRUE(help.contains(value.toLatin1())) << value.toStdString();
+  QTextDocument topic;
+  ASSERT_TRUE(vs::loadRtf(topic, vs::testing::readAll(vs::GetHelpFolder() + QStringLiteral("Line_Intercept.rtf"))));
+  const QString help = topic.toPlainText();
+  for (const QString& value : results()) EXPECT_TRUE(help.contains(value)) << value.toStdString();
 }
 
 TEST_F(LineWindow, ReportThatCannotBeWrittenShowsTheEngineError) {
