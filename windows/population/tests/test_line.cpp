@@ -519,8 +519,10 @@ TEST_F(LineWindow, SavedFileIsTheLayoutAndOpensToTheSameWindow) {
   EXPECT_EQ(vs::testing::readAll(second), shown);
   open();
   load(second);
-  save(second);
-  EXPECT_EQ(vs::testing::readAll(second), shown);
+  const QString third = profile.folder("kept") + "/third.in";
+  save(third);
+  EXPECT_EQ(vs::testing::readAll(third), shown);
+  EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join("|").toStdString();
 }
 
 TEST_F(LineWindow, FirstLineWithoutPlantsSavesAndOpensUnchanged) {
