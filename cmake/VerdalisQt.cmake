@@ -36,10 +36,10 @@ function(add_verdalis_window_test NAME)
     PROPERTIES LABELS "${T_LABEL}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
-# add_window_chapter(CHAPTER LIBS...)
+# add_window_chapter(CHAPTER [LIBS...])
 # The procedure windows of one chapter folder (windows/CHAPTER): one static library,
-# verdalis_windows_CHAPTER, of every source in the folder, which the program links. LIBS
-# are the engines (and anything else) its windows call.
+# verdalis_windows_CHAPTER, of every source in the folder, which the program links. It
+# links every engine library (the program binds them all anyway) and LIBS.
 function(add_window_chapter CHAPTER)
   set(target verdalis_windows_${CHAPTER})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -48,9 +48,23 @@ function(add_window_chapter CHAPTER)
   target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   # Windows stand on the window base (with the shell's services and the platform widgets)
   # and call their engines through the typed bindings.
-  target_link_libraries(${target} PUBLIC verdalis_windows_common ${ARGN})
+  get_property(engines GLOBAL PROPERTY VERDALIS_ENGINES)
+  target_link_libraries(${target} PUBLIC verdalis_windows_common ${engines} ${ARGN})
   set_property(GLOBAL APPEND PROPERTY VERDALIS_WINDOW_LIBS ${target})
   if(VERDALIS_BUILD_TESTS AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/CMakeLists.txt)
     add_subdirectory(tests)
   endif()
+endfunction()
+
+# add_window_chapter_tests(CHAPTER)
+# One test program for each tests/test_NAME.cpp of a chapter folder, CHAPTER_NAME_test,
+# linked with the chapter's windows and the window test support.
+function(add_window_chapter_tests CHAPTER)
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test_*.cpp)
+  foreach(file IN LISTS tests)
+    get_filename_component(stem ${file} NAME_WE)
+    string(REGEX REPLACE "^test_" "" name ${stem})
+    add_verdalis_window_test(${CHAPTER}_${name}_test ${file} PREFIX ${CHAPTER} LABEL windows
+      LIBS verdalis_window_test_support verdalis_windows_${CHAPTER})
+  endforeach()
 endfunction()

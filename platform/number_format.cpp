@@ -91,8 +91,8 @@ QString exponentForm(bool negative, const Decimal& d, int mantissaDigits) {
 }
 
 QString special(double v) {
-  if (std::isnan(v)) return QStringLiteral("NAN");
-  return v < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+  if (std::isnan(v)) return QStringLiteral("NaN");
+  return v < 0 ? QStringLiteral("-Inf") : QStringLiteral("Inf");
 }
 
 QString fixedOrNumber(double v, int decimals, bool grouped) {
@@ -157,5 +157,20 @@ QString loadedRealForm(double v, int decimals) {
 }
 
 QString numberForm(double v, int decimals) { return fixedOrNumber(v, decimals, true); }
+
+QString patternForm(double v, const QString& pattern) {
+  const qsizetype point = pattern.indexOf(u'.');
+  const QString whole = point < 0 ? pattern : pattern.left(point);
+  const QString fraction = point < 0 ? QString() : pattern.mid(point + 1);
+  const int shown = static_cast<int>(fraction.count(u'0'));
+  const int decimals = std::min(30, shown + static_cast<int>(fraction.count(u'#')));
+  QString s = fixedOrNumber(v, decimals, whole.contains(u','));
+  if (!std::isfinite(v) || s.contains(u'E') || decimals == shown) return s;
+  // Drop the optional trailing zeros, then a point with nothing after it.
+  qsizetype keep = s.size() - (decimals - shown);
+  while (s.size() > keep && s.endsWith(u'0')) s.chop(1);
+  if (s.endsWith(u'.')) s.chop(1);
+  return s;
+}
 
 }  // namespace vp

@@ -20,12 +20,20 @@
 //                      decimals: the fixed form, except that a value which is not zero but
 //                      would show as zero (0.004 with 2 decimals -> "0.00") is shown in the
 //                      general form ("0.004"), so it is neither lost nor refused as 0.
+// patternForm(v, p)    v after a display pattern of the form "#,##0.##" (chart axis
+//                      labels): a "," in the integer part groups thousands, each "0" after
+//                      the point is a decimal always shown, each "#" one shown only when it
+//                      is not a trailing zero; at least one integer digit. Rounded as the
+//                      number form, with its exponent form beyond 7 integer digits.
+//                      1234.5, "#,##0.##" -> "1,234.5"; 0.125, "#,##0.##" -> "0.13";
+//                      3, "#,##0.##" -> "3"; 2.5, "0.00" -> "2.50".
 //
 // Rounding is on the exact binary value with halves away from zero (0.125 with 2
 // decimals -> "0.13"; 2.675 is stored as 2.67499999... and gives "2.67"). A value that
 // rounds to zero is written without a minus sign. Exponent texts are: mantissa, "E",
 // sign, at least two exponent digits ("E+07", "E-12", "E+308"). Infinities and NaN are
-// written "INF", "-INF" and "NAN"; none of them reads back as a number.
+// written "Inf", "-Inf" and "NaN", as result fields and reports show them; none of them
+// reads back as a number.
 // Decimals are taken in the range 0 to 30.
 #include <QString>
 
@@ -36,5 +44,6 @@ QString fixedForm(double v, int decimals);
 QString numberForm(double v, int decimals);
 inline QString writerRealForm(double v, int decimals) { return fixedForm(v, decimals); }
 QString loadedRealForm(double v, int decimals);
+QString patternForm(double v, const QString& pattern);
 
 }  // namespace vp

@@ -22,15 +22,6 @@ constexpr double kSmallestExpected = 3.0; // smallest expected number of a class
 
 constexpr const char* kRule = "(2X,68(1H=),/,2X)";
 
-// The verdict records, by vd::Pattern.
-constexpr const char* kVerdict[3] = {
-    "(3X,'Significantly low Z-value at 5% level, suggests ','CLUMPED pattern')",
-    "(3X,'Significantly high Z-value at 5% level, suggests ','REGULAR pattern')",
-    "(3X,'Z-value not significant at 5% level, suggests ','RANDOM pattern')",
-};
-
-const char* verdict(double z) { return kVerdict[static_cast<int>(vd::patternAt5Percent(z))]; }
-
 }  // namespace
 
 VERDALIS_ENGINE_ENTRY SPATTEST(const char* FILEZ, float* AREA, float* XN, std::int32_t* JKL, float* D, float* SUM,
@@ -52,12 +43,7 @@ VERDALIS_ENGINE_ENTRY SPATTEST(const char* FILEZ, float* AREA, float* XN, std::i
     // The individuals as printed; the distances read are held to the array.
     const std::int32_t nPrinted = vd::nint(xn);
     const std::int32_t n = vd::boundedCount(nPrinted, kDistances);
-    const vd::NearestNeighbourTests t =
-        raw ? vd::nearestNeighbourTests(*AREA, xn, D, n) : vd::nearestNeighbourTests(*AREA, xn, *SUM, *SS);
-    if (raw) {
-      *SUM = t.sum.value();
-      *SS = t.ss.value();
-    }
+    const vd::NearestNeighbourTests t = vd::nearestNeighbourTests(raw, *AREA, xn, D, kDistances, *SUM, *SS);
     *RE = t.re.value();
     *RA = t.ra.value();
     *SR = t.sr.value();
@@ -66,7 +52,7 @@ VERDALIS_ENGINE_ENTRY SPATTEST(const char* FILEZ, float* AREA, float* XN, std::i
     out.write(kRule);
     out.write("(3X,'CLARK AND EVANS TEST (Assumes Boundary Strip!)',5X,'N =',I6,/,5X,'Observed Mean Distance to Nearest Neighbor =',F12.3,'  (Eq.',' 4.1)',/,5X,'Expected Mean Distance =',F12.3,'  (Eq. 4.2)',/,5X,'Standard Error of Expected Distance =',F15.5,'  (Eq. 4.4)',/,5X,'Z-Test: Z =',F10.2,5X,/,5X,'Index of Aggregation [R(A)/R(E)]',' =',F10.2,'  (Eq. 4.3)',/,2X)",
               nPrinted, t.ra, t.re, t.sr, t.zed, t.rr);
-    out.write(verdict(t.zed));
+    out.write(vd::patternVerdictLayout(t.zed));
 
     *TT = t.tt.value();
     *IDF = t.idf;
@@ -74,7 +60,7 @@ VERDALIS_ENGINE_ENTRY SPATTEST(const char* FILEZ, float* AREA, float* XN, std::i
     out.write(kRule);
     out.write("(2X,'THOMPSON',1H','S TEST FOR RANDOM PATTERN',/,3X,'Chi-square =',F12.2,'  (Eq. 4.7)',/,4X,'D.F. = ',I6,/,3X,'Standard Normal Deviate (Z) =',F10.2)",
               t.tt, t.idf, t.zed2);
-    out.write(verdict(t.zed2));
+    out.write(vd::patternVerdictLayout(t.zed2));
     out.write(kRule);
     if (!raw) return;
 

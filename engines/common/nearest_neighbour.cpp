@@ -1,6 +1,7 @@
 #include "nearest_neighbour.h"
 
 #include "checked_math.h"
+#include "engine_frame.h"
 
 namespace vd {
 
@@ -31,11 +32,29 @@ NearestNeighbourTests nearestNeighbourTests(double area, double xn, const float*
   return nearestNeighbourTests(area, xn, sum, ss);
 }
 
+NearestNeighbourTests nearestNeighbourTests(bool raw, double area, double xn, const float* d, std::int32_t extent,
+                                            float& sum, float& ss) {
+  if (!raw) return nearestNeighbourTests(area, xn, sum, ss);
+  const NearestNeighbourTests t = nearestNeighbourTests(area, xn, d, boundedCount(nint(xn), extent));
+  sum = t.sum.value();
+  ss = t.ss.value();
+  return t;
+}
+
 Pattern patternAt5Percent(double z) {
   // 32-bit constants, as the z values they are compared with.
   if (z <= -1.96f) return Pattern::Clumped;
   if (z >= 1.96f) return Pattern::Regular;
   return Pattern::Random;
+}
+
+const char* patternVerdictLayout(double z) {
+  static constexpr const char* kVerdict[3] = {
+      "(3X,'Significantly low Z-value at 5% level, suggests ','CLUMPED pattern')",
+      "(3X,'Significantly high Z-value at 5% level, suggests ','REGULAR pattern')",
+      "(3X,'Z-value not significant at 5% level, suggests ','RANDOM pattern')",
+  };
+  return kVerdict[static_cast<int>(patternAt5Percent(z))];
 }
 
 }  // namespace vd

@@ -7,7 +7,7 @@
 //     const std::int32_t n = vd::boundedCount(vd::nint(*XN), kDistances);
 //     const vd::NearestNeighbourTests t = vd::nearestNeighbourTests(*AREA, *XN, D, n);
 //     out.write(..., t.ra, t.re, t.sr, t.zed, t.rr);
-//     out.write(kVerdict[static_cast<int>(vd::patternAt5Percent(t.zed))]);
+//     out.write(vd::patternVerdictLayout(t.zed));
 #include <cstdint>
 
 #include "common_api.h"
@@ -39,9 +39,18 @@ VD_COMMON_API NearestNeighbourTests nearestNeighbourTests(double area, double xn
 // divisor of the mean stays XN even when the list ends early.
 VD_COMMON_API NearestNeighbourTests nearestNeighbourTests(double area, double xn, const float* d, std::int32_t count);
 
+// The tests as the engines run them: from the raw distances when `raw` (XN rounded of
+// them, held to the array's `extent`, are read, and their sums written back into `sum`
+// and `ss`), otherwise from the sums given.
+VD_COMMON_API NearestNeighbourTests nearestNeighbourTests(bool raw, double area, double xn, const float* d,
+                                                          std::int32_t extent, float& sum, float& ss);
+
 // The verdict of a z value at the 5 % level: -1.96 or below clumped, 1.96 or above
 // regular, anything else (not a number included) random.
 enum class Pattern { Clumped = 0, Regular = 1, Random = 2 };
 VD_COMMON_API Pattern patternAt5Percent(double z);
+
+// The report record that states that verdict.
+VD_COMMON_API const char* patternVerdictLayout(double z);
 
 }  // namespace vd

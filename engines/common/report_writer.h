@@ -32,6 +32,15 @@ struct Text {
   std::size_t size;
 };
 
+// A text as a character variable of `width` characters holds it: cut or blank-filled to
+// that width, so an A field of the same width prints it left-aligned (a shorter text
+// given directly to an A field is right-aligned).
+inline std::string fixedText(std::string_view s, std::size_t width) {
+  std::string t(s.substr(0, width < s.size() ? width : s.size()));
+  t.resize(width, ' ');
+  return t;
+}
+
 // Consecutive array elements passed as items, consumed one by one:
 //     out.write("(3X,10F7.1)", vd::run(x, n));        // x[0] .. x[n-1]
 template <class T>

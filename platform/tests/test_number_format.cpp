@@ -46,9 +46,9 @@ TEST(NumberFormat, GeneralFormIsShortestWithin15Digits) {
       {1.5e-7, "1.5E-07"},
       {-1e-300, "-1E-300"},
       {std::numeric_limits<double>::denorm_min(), "5E-324"},
-      {std::numeric_limits<double>::infinity(), "INF"},
-      {-std::numeric_limits<double>::infinity(), "-INF"},
-      {std::nan(""), "NAN"},
+      {std::numeric_limits<double>::infinity(), "Inf"},
+      {-std::numeric_limits<double>::infinity(), "-Inf"},
+      {std::nan(""), "NaN"},
   };
   for (const GeneralCase& c : cases) {
     SCOPED_TRACE(c.text);
@@ -107,7 +107,7 @@ TEST(NumberFormat, FixedAndNumberForms) {
       {9999999.5, 3, "1.000000E+07", "1.000000E+07"},
       {-1.5e20, 2, "-1.500000E+20", "-1.500000E+20"},
       {1e300, 0, "1.000000E+300", "1.000000E+300"},
-      {std::nan(""), 2, "NAN", "NAN"},
+      {std::nan(""), 2, "NaN", "NaN"},
   };
   for (const FixedCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.value << " with " << c.decimals);
@@ -143,6 +143,26 @@ TEST(NumberFormat, LoadedRealsKeepTheirDecimalsUnlessThatHidesThem) {
 TEST(NumberFormat, AbsurdDecimalsAreBounded) {
   EXPECT_EQ(vp::fixedForm(1.5, -3), QStringLiteral("2"));
   EXPECT_EQ(vp::fixedForm(1.5, 1000000).size(), 2 + 30);
+}
+
+TEST(NumberFormat, PatternFormGroupsAndDropsOptionalDecimals) {
+  struct Case {
+    double v;
+    const char* pattern;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0.0, "#,##0.##", "0"},          {0.3, "#,##0.##", "0.3"},          {0.25, "#,##0.##", "0.25"},
+      {0.125, "#,##0.##", "0.13"},     {0.004, "#,##0.##", "0"},          {-0.004, "#,##0.##", "0"},
+      {1234.5, "#,##0.##", "1,234.5"}, {1250.0, "#,##0.##", "1,250"},     {1234567.0, "#,##0.##", "1,234,567"},
+      {3.0, "0.00", "3.00"},           {2.5, "0.0#", "2.5"},              {2.0, "0.0#", "2.0"},
+      {1234.0, "0", "1234"},           {0.6000000000000001, "#,##0.###", "0.6"},
+      {12345678.0, "#,##0.##", "1.234568E+07"},  // beyond 7 integer digits, as the number form
+      {std::nan(""), "#,##0.##", "NaN"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(vp::patternForm(c.v, QString::fromLatin1(c.pattern)), QString::fromLatin1(c.text))
+        << c.v << " " << c.pattern;
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "data_table.h"
 
+#include <QFontMetrics>
+
 #include <algorithm>
 
+#include "block_selection.h"
 #include "number_format.h"
 
 namespace vw {
@@ -23,21 +26,17 @@ void setUp(vp::StringGrid& grid, const QStringList& headers, int rows, bool colu
 }  // namespace
 
 DataTable::DataTable(const TableDesign& design, QWidget* parent)
-    : StringGrid(parent),
-      maxRows_(std::clamp(design.maxRows, 0, kMaxRows - 1)),
-      maxCols_(std::max(0, static_cast<int>(design.headers.size()) - 1)),
-      columns_(design.columns) {
+    : StringGrid(parent), maxRows_(std::clamp(design.maxRows, 0, kMaxRows - 1)), columns_(design.columns) {
   setUp(*this, design.headers, maxRows_, design.column0AtTop);
+  if (!design.fixedColumn) setFixedCols(0);
   beginUpdate();
-  for (int r = 1; r <= maxRows_; ++r) setCells(0, r, QString::number(r));
+  for (int r = 1; r <= maxRows_; ++r) setCells(0, r, QString::number(design.firstRowLabel + r - 1));
   endUpdate();
   fillZeros();
+  if (design.blockSelection) vp::useBlockSelection(this);
 }
 
-DataTable::DataTable(int maxRows, int maxCols, QWidget* parent)
-    : StringGrid(parent), maxRows_(std::clamp(maxRows, 0, kMaxRows - 2)), maxCols_(std::clamp(maxCols, 0, kMaxCols - 2)) {}
-
-void DataTable::setDataRows(int n) { setRowCount(std::clamp(n, 0, maxRows_) + fixedRows()); }
+void DataTable::setDataRows(int n) { setRowCount(std::clamp(n, 0, maxRows_) + 1); }
 
 Column DataTable::kind(int col) const {
   const auto i = static_cast<std::size_t>(col - 1);
@@ -45,28 +44,37 @@ Column DataTable::kind(int col) const {
 }
 
 void DataTable::fillZeros() {
-  const QString zero = QStringLiteral("0");
   beginUpdate();
-  for (int r = fixedRows(); r < fixedRows() + maxRows_; ++r)
-    for (int c = fixedCols(); c < fixedCols() + maxCols_; ++c) setCells(c, r, zero);
+  for (int r = 1; r <= maxRows_; ++r)
+    for (int c = 1; c < colCount(); ++c) setCells(c, r, QStringLiteral("0"));
   endUpdate();
 }
 
-void DataTable::zeroBlankCells() {
+void DataTable::zeroBlankCells(int rows) {
   beginUpdate();
-  for (int r = fixedRows(); r < rowCount(); ++r)
-    for (int c = fixedCols(); c < colCount(); ++c)
+  for (int r = 1; r <= std::min(rows, maxRows_); ++r)
+    for (int c = 1; c < colCount(); ++c)
       if (cells(c, r).trimmed().isEmpty()) setCells(c, r, QStringLiteral("0"));
   endUpdate();
 }
 
 ResultTable::ResultTable(ResultTableDesign design, QWidget* parent) : StringGrid(parent), design_(std::move(design)) {
-  design_.rows = std::clamp(design_.rows, 0, kMaxRows - 1);
-  setUp(*this, design_.headers, design_.rows, design_.column0AtTop);
+  design_.headerRows = std::clamp(design_.headerRows, 1, kMaxRows);
+  design_.rows = std::clamp(design_.rows, 0, kMaxRows - design_.headerRows);
+  setUp(*this, design_.headers, design_.rows + design_.headerRows - 1, design_.column0AtTop);
+  setFixedRows(design_.headerRows);
+  if (!design_.fixedColumn) setFixedCols(0);
+  if (design_.numberRows) {
+    beginUpdate();
+    for (int r = 1; r <= design_.rows; ++r) setCells(0, r + design_.headerRows - 1, QString::number(r));
+    endUpdate();
+  }
   setEditable(false);
   setPasteEnabled(false);
   clear();
 }
+
+void ResultTable::setDataRows(int n) { setRowCount(std::clamp(n, 0, design_.rows) + design_.headerRows); }
 
 void ResultTable::setValue(int col, int row, double v) {
   const auto i = static_cast<std::size_t>(col);
@@ -81,9 +89,26 @@ void ResultTable::setValue(int col, int row, double v) {
 void ResultTable::clear() {
   if (!design_.zeroOnClear) return;
   beginUpdate();
-  for (int r = 1; r <= design_.rows; ++r)
+  for (int r = design_.headerRows; r < design_.headerRows + design_.rows; ++r)
     for (int c = fixedCols(); c < colCount(); ++c) setCells(c, r, QStringLiteral("0"));
   endUpdate();
+}
+
+void ResultTable::fitColumns(int margin) {
+  autoSizeColumns(margin);
+  const QFontMetrics fm(font());
+  for (int r = 0; r < fixedRows(); ++r)
+    for (int c = 0; c < colCount(); ++c) {
+      const Merge* m = mergeAt(c, r);
+      if (!m || m->col != c || m->row != r || m->cols < 2) continue;
+      const int last = std::min(c + m->cols, colCount());
+      int have = 0;
+      for (int k = c; k < last; ++k) have += colWidth(k);
+      const int extra = fm.horizontalAdvance(cells(c, r)) + margin - have;
+      if (extra <= 0) continue;
+      const int n = last - c;
+      for (int k = c; k < last; ++k) setColWidth(k, colWidth(k) + extra / n + (k - c < extra % n ? 1 : 0));
+    }
 }
 
 }  // namespace vw

@@ -2,10 +2,11 @@
 // The tables of a procedure window, on the platform's string grid.
 //
 // A data table: row 0 holds the column headers, column 0 the row numbers 1 to the
-// maximum, data in rows 1..N and columns 1..C, addressed (col, row) like every grid
-// (`cells(1, 3)` is the first value of row 3). Its row count is N + 1, N following the
-// window's size field. A result table: headers in row 0, written by the window with
-// formatted numbers and never typed into or read back.
+// maximum (or labels from another first number), data in rows 1..N and columns 1..C,
+// addressed (col, row) like every grid (`cells(1, 3)` is the first value of row 3). Its
+// row count is N + 1, N following the window's size field. A result table: headers in
+// row 0, written by the window with formatted numbers and never typed into or read back;
+// it may follow a size field too.
 #include <QStringList>
 
 #include <vector>
@@ -29,6 +30,13 @@ struct TableDesign {
   vp::NumberField* size = nullptr;  // the size field whose value N gives rows 1..N; none: always the maximum
   std::vector<Column> columns;      // kinds of columns 1..C (missing ones: Real)
   bool column0AtTop = false;        // column 0 at the top of its cells instead of the bottom
+  bool typedCheck = true;           // false: typed values are stored as typed, without the
+                                    // number check or the window's cellValid (the run still
+                                    // reads them strictly)
+  int firstRowLabel = 1;            // column 0 of rows 1.. holds firstRowLabel, firstRowLabel + 1, ...
+  bool fixedColumn = true;          // false: column 0 is an ordinary column, selected and typed into
+                                    // like the others (a value typed there must be a real number)
+  bool blockSelection = false;      // starts in block selection (platform/block_selection.h)
 };
 
 class DataTable : public vp::StringGrid {
@@ -37,29 +45,19 @@ class DataTable : public vp::StringGrid {
   explicit DataTable(const TableDesign& design, QWidget* parent = nullptr);
 
   int maxRows() const { return maxRows_; }
-  int maxCols() const { return maxCols_; }
-  // The data rows shown (the rows below the fixed ones).
-  int dataRows() const { return rowCount() - fixedRows(); }
+  int dataRows() const { return rowCount() - 1; }
   // Rows 1..n (n is kept within 0..maxRows; the window checks the size itself).
   void setDataRows(int n);
-  // What the table shows for its size field's value n (the maximum when the value is
-  // out of range): n data rows.
-  virtual void followSize(int n) { setDataRows(n); }
   Column kind(int col) const;
-  // "0" into every data cell of rows 1..maxRows and columns 1..maxCols (also those not
-  // shown now).
+  // "0" into every data cell of rows 1..maxRows (also those not shown now).
   void fillZeros();
-  // Blank cells of the rows and columns shown get "0".
-  void zeroBlankCells();
-
- protected:
-  // A table that lays out its own fixed rows and columns (MatrixTable): `maxRows` by
-  // `maxCols` data cells after them.
-  DataTable(int maxRows, int maxCols, QWidget* parent);
+  // Blank cells of the rows shown get "0".
+  void zeroBlankCells() { zeroBlankCells(dataRows()); }
+  // Blank cells of rows 1..rows (held to the maximum), shown or not, get "0".
+  void zeroBlankCells(int rows);
 
  private:
   int maxRows_;
-  int maxCols_;
   std::vector<Column> columns_;
 };
 
@@ -71,20 +69,40 @@ struct ResultTableDesign {
     int decimals = 0;
   };
   QStringList headers;      // row 0 from column 0 on
-  int rows = 0;             // result rows 1..rows
+  int rows = 0;             // result rows 1..rows (below the header rows), the most it shows
   std::vector<Col> columns; // the form of columns 0..; missing ones: General
-  bool zeroOnClear = false; // clearing the results writes "0" into rows 1..rows
+  bool zeroOnClear = false; // clearing the results writes "0" into the result rows
   bool column0AtTop = false;
+  bool fixedColumn = true;  // false: no header column, column 0 is a result column like the others
+  bool numberRows = false;  // column 0 holds the row numbers 1..rows
+  // A size field the table follows, as data tables do: N + sizeExtraRows rows (at most
+  // `rows`) while N lies in the field's range, `rows` otherwise.
+  vp::NumberField* size = nullptr;
+  int sizeExtraRows = 0;
+  // Fixed header rows above the results: row 0 holds `headers`, the window writes the
+  // others (a second row of headings under merged ones). The results then sit in rows
+  // headerRows .. headerRows + rows - 1.
+  int headerRows = 1;
 };
 
 class ResultTable : public vp::StringGrid {
   Q_OBJECT
  public:
   explicit ResultTable(ResultTableDesign design, QWidget* parent = nullptr);
+
+  int maxRows() const { return design_.rows; }
+  int dataRows() const { return rowCount() - design_.headerRows; }
+  // Shows result rows 1..n (n is kept within 0..maxRows); hidden rows keep their texts.
+  void setDataRows(int n);
   // `v` in the column's form.
   void setValue(int col, int row, double v);
+  vp::NumberField* sizeField() const { return design_.size; }
+  int sizeExtraRows() const { return design_.sizeExtraRows; }
   // "0" into the data cells of rows 1..rows where the table is declared so.
   void clear();
+  // Every column fitted to its widest text plus `margin` pixels, then the columns under a
+  // heading merged over several of them widened evenly until the heading fits.
+  void fitColumns(int margin = 4);
 
  private:
   ResultTableDesign design_;

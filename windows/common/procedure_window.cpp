@@ -1,6 +1,7 @@
 #include "procedure_window.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -83,10 +85,13 @@ ProcedureWindow::~ProcedureWindow() = default;
 //   2  the buttons
 //   3  the "Program Output" band
 //   4  the result rows and result tables
-//   5  a bottom margin
+//   5  the charts, side by side
+//   6  a bottom margin
 // Labels, fields, option groups, buttons and result rows keep their natural sizes.
-// Extra room goes to the tables where a window has them (the rows that hold them, and
-// the input column), otherwise to the margins right and below (`spaceToTables`).
+// Extra room goes to the tables and charts where a window has them (the rows that hold
+// them, and the input column), otherwise to the margins right and below
+// (`spaceToTables`). The charts have a row of their own, so that they share the room
+// with the tables whatever the number of result rows above them.
 void ProcedureWindow::buildFrame() {
   auto* grid = frame_ = new QGridLayout(this);
 
@@ -147,13 +152,14 @@ void ProcedureWindow::buildFrame() {
 
 void ProcedureWindow::spaceToTables() {
   const bool dataTables = hasDataTable_;
-  const bool resultTables = !resultTables_.empty();
-  const bool tables = dataTables || resultTables;
+  const bool resultTables = !resultTables_.empty() || resultPages_;
+  const bool tables = dataTables || resultTables || chartRow_;
   frame_->setColumnStretch(0, tables ? 1 : 0);
   frame_->setColumnStretch(2, tables ? 0 : 1);
   frame_->setRowStretch(1, dataTables ? 1 : 0);
   frame_->setRowStretch(4, resultTables ? 1 : 0);
-  frame_->setRowStretch(5, tables ? 0 : 1);
+  frame_->setRowStretch(5, chartRow_ ? 1 : 0);
+  frame_->setRowStretch(6, tables ? 0 : 1);
   // A row that holds a table fills its height; one that does not stays at the top.
   frame_->itemAtPosition(1, 0)->setAlignment(dataTables ? Qt::Alignment() : Qt::AlignTop);
   frame_->itemAtPosition(4, 0)->setAlignment(resultTables ? Qt::Alignment() : Qt::AlignTop);
@@ -177,6 +183,13 @@ vp::NumberField* ProcedureWindow::addInput(const char* name, const QString& capt
   return field;
 }
 
+vp::NumberField* ProcedureWindow::inputField(const char* name, vp::NumberField::Kind kind, int decimals) {
+  auto* field = new vp::NumberField(kind, decimals, this);
+  field->setObjectName(QString::fromLatin1(name));
+  connectInput(field);
+  return field;
+}
+
 vp::NumberField* ProcedureWindow::resultField(const char* name, int decimals) {
   auto* field = new vp::NumberField(vp::NumberField::Decimal, decimals, this);
   field->setObjectName(QString::fromLatin1(name));
@@ -186,12 +199,12 @@ vp::NumberField* ProcedureWindow::resultField(const char* name, int decimals) {
   return field;
 }
 
-void ProcedureWindow::addResultRow(QWidget* caption, const std::vector<QWidget*>& widgets) {
+void ProcedureWindow::addResultRow(QWidget* caption, const std::vector<QWidget*>& widgets, QBoxLayout* into) {
   auto* row = new QHBoxLayout;
   if (caption) row->addWidget(caption);
   for (QWidget* w : widgets) row->addWidget(w);
   row->addStretch(1);
-  resultArea_->addLayout(row);
+  (into ? into : resultArea_)->addLayout(row);
 }
 
 QLabel* ProcedureWindow::label(const char* name, const QString& text, bool navy) {
@@ -224,9 +237,10 @@ vp::OptionGroup* ProcedureWindow::addConfidenceOptions(const char* name) {
 }
 
 vp::NumberField* ProcedureWindow::addSizeField(const char* name, const QString& caption, int lo, int hi,
-                                               const QString& rangeMessage, const QString& clickMessage) {
+                                               const QString& rangeMessage, const QString& clickMessage,
+                                               bool warnOnExit) {
   auto* field = addInput(name, caption, vp::NumberField::Whole);
-  sizes_.push_back({field, lo, hi, rangeMessage, clickMessage, {}});
+  sizes_.push_back({field, lo, hi, rangeMessage, clickMessage, warnOnExit, {}, {}, {}});
   connect(field, &vp::TextField::exited, this, [this, field] { sizeExit(field); });
   return field;
 }
@@ -248,56 +262,85 @@ std::optional<std::int32_t> ProcedureWindow::sizeInRange(vp::NumberField* field)
   return n;
 }
 
-bool ProcedureWindow::applySize(Size& s) {
+bool ProcedureWindow::applySize(Size& s, bool warn) {
   const auto n = sizeInRange(s.field);
-  for (DataTable* t : s.tables) t->followSize(n ? *n : s.hi);
-  if (!n) vp::showError(this, s.rangeMessage);
+  for (DataTable* t : s.tables) t->setDataRows(n ? *n : s.hi);
+  for (ResultTable* t : s.resultTables)
+    t->setDataRows(n ? static_cast<int>(std::min<std::int64_t>(std::int64_t{*n} + t->sizeExtraRows(), t->maxRows()))
+                     : t->maxRows());
+  if (!n && warn) vp::showError(this, s.rangeMessage);
   return n.has_value();
 }
 
 void ProcedureWindow::sizeExit(vp::NumberField* field) {
-  if (Size* s = sizeOf(field)) applySize(*s);
+  if (Size* s = sizeOf(field)) applySize(*s, s->warnOnExit);
 }
 
 DataTable* ProcedureWindow::addTable(const char* name, TableDesign design) {
   auto* table = new DataTable(design, this);
-  placeTable(table, name, design.size);
+  addInputTable(name, table, design.size);
+  if (Size* s = design.size ? sizeOf(design.size) : nullptr) s->tables.push_back(table);
+  if (design.typedCheck)
+    table->onCellValidate(
+        [this, table](int col, int row, const QString& text) { return cellAccepted(table, col, row, text); });
   return table;
 }
 
-MatrixTable* ProcedureWindow::addMatrixTable(const char* name, MatrixDesign design) {
-  auto* table = new MatrixTable(design, this);
-  placeTable(table, name, design.size);
-  table->onChange([this, table] {
-    table->fitColumns();
-    clearResults();
-  });
-  return table;
-}
-
-void ProcedureWindow::placeTable(DataTable* table, const char* name, vp::NumberField* size) {
+void ProcedureWindow::addInputTable(const char* name, vp::StringGrid* table, vp::NumberField* size) {
   table->setObjectName(QString::fromLatin1(name));
   inputLayout_->addRow(table);
   hasDataTable_ = true;
   spaceToTables();
-  if (Size* s = size ? sizeOf(size) : nullptr) s->tables.push_back(table);
-  // The click is not prevented: the message only asks for the size first.
-  table->onClickCell([this, size](int, int) {
-    clearResults();
-    if (size && !sizeInRange(size)) vp::showError(this, sizeOf(size)->clickMessage);
-  });
+  if (Size* s = size ? sizeOf(size) : nullptr) s->asksFirst.push_back(table);
+  table->onClickCell([this, table](int col, int row) { tableClicked(table, col, row); });
   table->onChange([this] { clearResults(); });
-  table->onCellValidate(
-      [this, table](int col, int row, const QString& text) { return cellAccepted(table, col, row, text); });
 }
 
-ResultTable* ProcedureWindow::addResultTable(const char* name, ResultTableDesign design) {
+void ProcedureWindow::tableClicked(vp::StringGrid* table, int, int) {
+  clearResults();
+  // The click is not prevented: the message only asks for the size first.
+  for (const Size& s : sizes_)
+    if (std::find(s.asksFirst.begin(), s.asksFirst.end(), table) != s.asksFirst.end() && !sizeInRange(s.field))
+      vp::showError(this, s.clickMessage);
+}
+
+QVBoxLayout* ProcedureWindow::addResultPage(const char* name, const QString& title) {
+  if (!resultPages_) {
+    resultPages_ = new QTabWidget(this);
+    resultPages_->setObjectName(QStringLiteral("ResultPages"));
+    resultArea_->addWidget(resultPages_, 1);
+  }
+  auto* page = new QWidget;
+  page->setObjectName(QString::fromLatin1(name));
+  auto* column = new QVBoxLayout(page);
+  resultPages_->addTab(page, title);
+  spaceToTables();
+  return column;
+}
+
+ResultTable* ProcedureWindow::addResultTable(const char* name, ResultTableDesign design, QBoxLayout* into) {
   auto* table = new ResultTable(std::move(design), this);
   table->setObjectName(QString::fromLatin1(name));
-  resultArea_->addWidget(table);
+  (into ? into : resultArea_)->addWidget(table);
   resultTables_.push_back(table);
+  if (Size* s = table->sizeField() ? sizeOf(table->sizeField()) : nullptr) s->resultTables.push_back(table);
   spaceToTables();
   return table;
+}
+
+vp::ScatterChart* ProcedureWindow::addChart(const char* name, vp::ScatterChart::Design design, QLabel* caption) {
+  auto* chart = new vp::ScatterChart(std::move(design), this);
+  chart->setObjectName(QString::fromLatin1(name));
+  if (!chartRow_) {
+    chartRow_ = new QHBoxLayout;
+    frame_->addLayout(chartRow_, 5, 0, 1, 2);
+  }
+  auto* column = new QVBoxLayout;
+  if (caption) column->addWidget(caption);
+  column->addWidget(chart, 1);
+  chartRow_->addLayout(column, 1);
+  spaceToTables();
+  return chart;
 }
 
 bool ProcedureWindow::cellAccepted(DataTable* table, int col, int row, const QString& text) {
@@ -333,6 +376,12 @@ QString ProcedureWindow::reportName() const {
 
 QString ProcedureWindow::studyTitle() const {
   return (FMTEdit->text() + QString(kStudyTitleLength, QLatin1Char(' '))).left(kStudyTitleLength);
+}
+
+QString ProcedureWindow::confidenceLimitsLabel(std::int32_t code, const QString& more) {
+  static const char* const levels[] = {"90", "95", "99"};
+  return QString::fromLatin1(levels[code >= 1 && code <= 3 ? code - 1 : 1]) + QStringLiteral("% Confidence Limits") +
+         more;
 }
 
 QString ProcedureWindow::engineErrorText(const QString& libraryFile) {
@@ -427,8 +476,7 @@ void ProcedureWindow::callEngine(const QString& libraryFile,
 // ---- input files ----------------------------------------------------------------------
 
 void ProcedureWindow::loadCode(vp::OptionGroup* group, std::int32_t code, const QString& message) {
-  if (group->chooseCode(code)) return;
-  refuseLoad(message);
+  if (!group->chooseCode(code)) refuseLoad(message);
 }
 
 void ProcedureWindow::refuseLoad(const QString& message) {
@@ -448,14 +496,18 @@ vp::DataLayout& ProcedureWindow::fileSize(vp::DataLayout& file, vp::NumberField*
 }
 
 vp::DataLayout& ProcedureWindow::fileCode(vp::DataLayout& file, vp::OptionGroup* group, const QString& comment,
-                                          const QString& message) {
+                                          const QString& message, std::function<void(std::int32_t)> loaded) {
   return file.code(
       comment, [group] { return qint64{group->code()}; },
-      [this, group, message](qint64 code) {
+      [this, group, message, loaded = std::move(loaded)](qint64 code) {
         // A code beyond 32 bits has no item either.
         const vp::Int32Value c = vp::narrowToInt32(code);
-        if (!c.inRange) refuseLoad(message);
+        if (!c.inRange) {
+          vp::showError(this, message);
+          throw LoadRefused{};
+        }
         loadCode(group, c.value, message);
+        if (loaded) loaded(c.value);
       });
 }
 
@@ -545,7 +597,15 @@ void ProcedureWindow::SaveInputBitBtn1Click() {
   if (!chosen) return;
 
   // Written to a temporary file first: a failed save leaves an existing file as it was.
-  const vp::DataWriteResult saved = vp::writeDataFile(*chosen, inputFile());
+  vp::DataWriteResult saved;
+  try {
+    saved = vp::writeDataFile(*chosen, inputFile());
+  } catch (const vp::CellConversionError& e) {
+    // A cell the file keeps in another form (a whole number) that cannot be converted:
+    // the conversion error box, nothing saved, the default folder where it was.
+    conversionFailed(e);
+    return;
+  }
   if (!saved.ok) {
     vs::showFailure(this, QStringLiteral("Cannot write file \"%1\". %2").arg(*chosen, saved.error));
     return;  // the default folder stays where it was

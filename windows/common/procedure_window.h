@@ -39,15 +39,17 @@
 #include "engine_text.h"
 #include "data_table.h"
 #include "fields.h"
-#include "matrix_table.h"
 #include "option_group.h"
 #include "result_panel.h"
+#include "scatter_chart.h"
 
+class QBoxLayout;
 class QFormLayout;
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QTabWidget;
 class QVBoxLayout;
 
 namespace vp {
@@ -106,12 +108,18 @@ class ProcedureWindow : public QDialog {
   void clearResults();
 
   const Identity& identity() const { return identity_; }
+  // The tab set of the result pages (addResultPage), or nullptr when there is none.
+  QTabWidget* resultPages() const { return resultPages_; }
   QString helpTopic() const;
   QString reportName() const;
   // The study title of a run: the text of FMTEdit padded with blanks or cut to 72.
   QString studyTitle() const;
   // The library file name named by the engine error box.
   virtual QString libraryFile() const = 0;
+  // The label of limits at a confidence code: "90% Confidence Limits", "95% ..." or
+  // "99% ..." (a code outside 1..3 reads as 95 %), followed by `more` where a window's
+  // label goes on (" for the Mean").
+  static QString confidenceLimitsLabel(std::int32_t code, const QString& more = QString());
   // "Unknown error occurred in file " + file + ". \r\rRe-installing Verdalis may fix this problem."
   static QString engineErrorText(const QString& libraryFile);
   // The whole input file of the window: the study title (FMTEdit), then the window's
@@ -122,10 +130,15 @@ class ProcedureWindow : public QDialog {
   // ---- declaring the window (constructor) ----
   // An input field in the input area, its label before it. Its changes clear the results.
   vp::NumberField* addInput(const char* name, const QString& label, vp::NumberField::Kind kind, int decimals = 0);
+  // An input field that the window places itself (a grid of fields under column
+  // headings, added to `inputLayout()`). Its changes clear the results.
+  vp::NumberField* inputField(const char* name, vp::NumberField::Kind kind, int decimals = 0);
   // A result field (read only, shows 0 until a run); place it with addResultRow.
   vp::NumberField* resultField(const char* name, int decimals);
-  // A row of the result area: a caption widget, then the widgets in order.
-  void addResultRow(QWidget* caption, const std::vector<QWidget*>& widgets);
+  // A row of the result area: a caption widget, then the widgets in order. `into` places
+  // it in a layout of the window's own inside the result area (results side by side in
+  // columns, each a QVBoxLayout the window added to `resultArea()`); none: the result area.
+  void addResultRow(QWidget* caption, const std::vector<QWidget*>& widgets, QBoxLayout* into = nullptr);
   // A label, navy for equation references.
   QLabel* label(const char* name, const QString& text, bool navy = false);
   // An option group in the option column. Codes per item (empty: 1, 2, 3 ...).
@@ -134,22 +147,36 @@ class ProcedureWindow : public QDialog {
   // A confidence group "90 %", "95 %", "99 %" with codes 1, 2, 3, default 95 %.
   vp::OptionGroup* addConfidenceOptions(const char* name = "RadioGroup2");
   // A whole-number size field (the number of samples, classes ...) with its range: on
-  // leaving it the tables that follow it get its rows, or their maximum and
-  // `rangeMessage` when it is out of range; a click into one of those tables while it is
-  // out of range shows `clickMessage`.
+  // leaving it the tables that follow it (data and result tables) get its rows, or their
+  // maximum and `rangeMessage` when it is out of range (the message only when
+  // `warnOnExit`; a size from a file out of range always shows it); a click into one of
+  // those data tables while it is out of range shows `clickMessage`.
   vp::NumberField* addSizeField(const char* name, const QString& label, int lo, int hi, const QString& rangeMessage,
-                                const QString& clickMessage);
+                                const QString& clickMessage, bool warnOnExit = true);
   // A data table in the input area (headers, maximum, size field, column kinds). A click
   // into it clears the results and, while its size field is out of range, shows that
   // field's `clickMessage`; typed and pasted changes clear the results; a typed value
   // goes through the column's number check and the window's `cellValid`.
   DataTable* addTable(const char* name, TableDesign design);
-  // A table of two dimensions in the input area (matrix_table.h), wired as a data table:
-  // clicks, typed and pasted changes and typed values as above; after a typed or pasted
-  // change its columns are fitted again.
-  MatrixTable* addMatrixTable(const char* name, MatrixDesign design);
-  // A result table in the result area: written with formatted values, never typed into.
-  ResultTable* addResultTable(const char* name, ResultTableDesign design);
+  // An input table of a kind of its own that the window made (a vw::MethodBTable, say),
+  // placed and wired as a data table: a click into it goes to `tableClicked` (which clears
+  // the results and, while `size` is out of range, shows that field's `clickMessage`);
+  // typed and pasted changes clear the results. It checks its typed values itself.
+  void addInputTable(const char* name, vp::StringGrid* table, vp::NumberField* size = nullptr);
+  // A result table in the result area (or in `into`, as for addResultRow): written with
+  // formatted values, never typed into. With a size field in its design it follows the
+  // field as the data tables do.
+  ResultTable* addResultTable(const char* name, ResultTableDesign design, QBoxLayout* into = nullptr);
+  // A chart of results under the result area, under its caption when one is given;
+  // charts declared one after another stand side by side, and they share the window's
+  // extra room with the tables. The window fills it in `showResults` and empties it in
+  // `resultsCleared` (or where its options say).
+  vp::ScatterChart* addChart(const char* name, vp::ScatterChart::Design design, QLabel* caption = nullptr);
+  // Results on pages: a window with more results than one screen holds puts groups of
+  // them on pages of one tab set (`ResultPages`) in the result area. Returns the page's
+  // column, to pass to addResultRow / addResultTable; a page of rows only ends with
+  // `addStretch()` so its rows stay at the top.
+  QVBoxLayout* addResultPage(const char* name, const QString& title);
   // The size field's value when it lies in its range.
   std::optional<std::int32_t> sizeInRange(vp::NumberField* size) const;
   QFormLayout* inputLayout() const { return inputLayout_; }
@@ -170,6 +197,10 @@ class ProcedureWindow : public QDialog {
   // refused before this is asked; a blank one has not, and `typedInt` / `typedReal` of
   // it show the conversion error box and refuse it.
   virtual bool cellValid(DataTable* table, int col, int row, const QString& text) { return true; }
+  // A click into a data table's cell (the click itself is never prevented). By default
+  // it clears the results and, while the table's size field is out of range, shows that
+  // field's `clickMessage`; a window whose table click does something else says so here.
+  virtual void tableClicked(vp::StringGrid* table, int col, int row);
   // The input file after the title line, in file order (platform/data_file.h): one
   // description serves "Open Data File" and "Save Input Data". The `file...` helpers
   // below bind items to the window's controls; other items bind with their own getter
@@ -207,9 +238,10 @@ class ProcedureWindow : public QDialog {
   // ---- the input file ----
   // A size field: written as its whole value, read through `loadSize`.
   vp::DataLayout& fileSize(vp::DataLayout& file, vp::NumberField* size, const QString& comment);
-  // An option group: written as its code, read through `loadCode` with `message`.
+  // An option group: written as its code, read through `loadCode` with `message`; then
+  // `loaded`, when given, does what a load does beyond a click (resetting a table, say).
   vp::DataLayout& fileCode(vp::DataLayout& file, vp::OptionGroup* group, const QString& comment,
-                           const QString& message);
+                           const QString& message, std::function<void(std::int32_t code)> loaded = {});
   // An input field: a whole-number field as an integer, a decimal field as a real with
   // the field's decimals; read into the field as it is.
   vp::DataLayout& fileValue(vp::DataLayout& file, vp::NumberField* field, const QString& comment);
@@ -229,8 +261,8 @@ class ProcedureWindow : public QDialog {
   // A loaded option code: selects its item as the user would; a code with no item shows
   // `message` and ends the load.
   void loadCode(vp::OptionGroup* group, std::int32_t code, const QString& message);
-  // A value read from a file that the window cannot take (in a setter of its layout):
-  // shows `message` in the error box and ends the load; what was read before stays.
+  // Ends a load at a value the window refuses (a size of a field of its own, say): the
+  // error box with `message`; nothing after the value is read.
   [[noreturn]] void refuseLoad(const QString& message);
 
  private:
@@ -241,8 +273,6 @@ class ProcedureWindow : public QDialog {
   // the options, the buttons, then the result tables.
   void orderTabStops();
   void connectInput(vp::TextField* field);
-  // Puts a data table into the input area and wires its clicks, changes and typed values.
-  void placeTable(DataTable* table, const char* name, vp::NumberField* size);
   bool cellAccepted(DataTable* table, int col, int row, const QString& text);
 
   Identity identity_;
@@ -253,22 +283,27 @@ class ProcedureWindow : public QDialog {
     vp::NumberField* field;
     int lo, hi;
     QString rangeMessage, clickMessage;
+    bool warnOnExit;
     std::vector<DataTable*> tables;
+    std::vector<ResultTable*> resultTables;
+    std::vector<vp::StringGrid*> asksFirst;  // input tables whose click asks for the size first
   };
   std::vector<Size> sizes_;
   Size* sizeOf(const vp::NumberField* field);
   const Size* sizeOf(const vp::NumberField* field) const;
   void sizeExit(vp::NumberField* field);
-  // The size's tables follow it (their maximum when it is out of range, with its range
-  // message); true when it is in range.
-  bool applySize(Size& size);
+  // The size's tables get its rows (their maximum when it is out of range, with its
+  // range message when `warn`); true when it is in range.
+  bool applySize(Size& size, bool warn = true);
   vp::FileRequest fileRequest(const QString& caption, const QString& filter) const;
   QGridLayout* frame_ = nullptr;
   bool hasDataTable_ = false;
   QFormLayout* inputLayout_ = nullptr;
   QVBoxLayout* optionLayout_ = nullptr;
   QVBoxLayout* resultArea_ = nullptr;
+  QTabWidget* resultPages_ = nullptr;
   QHBoxLayout* buttonRow_ = nullptr;
+  QHBoxLayout* chartRow_ = nullptr;
   QString openFolder_;
   QString saveFolder_;
 

@@ -2,7 +2,6 @@
 
 #include <QFormLayout>
 #include <QLabel>
-#include <QPushButton>
 
 #include <algorithm>
 #include <array>
@@ -64,16 +63,18 @@ TFormLine::TFormLine(QWidget* parent)
                                                .columns = {vw::Column::Integer, vw::Column::Real},
                                                .column0AtTop = true});
   AdvStringGrid2->autoSizeColumns();  // its headings whole
-  AdvStringGrid1 = addMatrixTable("AdvStringGrid1",
-                                  {.columnHeading = QStringLiteral("<p align=\"left\"> Line Number</p>"),
-                                   .rowHeading = QStringLiteral("Width  "),
-                                   .maxCols = kMaxLines,
-                                   .maxRows = kMaxPlants,
-                                   .headingWidth = 22,
-                                   .size = INTERCPTSNum});
-  // After every "Open Data File", whether a file was read or not, the widths are fitted
-  // to what the table now holds (the base's handler runs first).
-  connect(OpenBitBtn1, &QPushButton::clicked, this, [this] { AdvStringGrid1->fitColumns(); });
+  AdvStringGrid1 = new vw::MatrixTable({.columnHeading = QStringLiteral("<p align=\"left\"> Line Number</p>"),
+                                        .rowHeading = QStringLiteral("Width  "),
+                                        .maxCols = kMaxLines,
+                                        .maxRows = kMaxPlants,
+                                        .headingsOverNumbers = false,
+                                        .headingWidth = 22},
+                                       this);
+  addInputTable("AdvStringGrid1", AdvStringGrid1, INTERCPTSNum);
+  AdvStringGrid1->onCellValidate([this](int, int, const QString& text) { return widthValid(text); });
+  // Leaving the number of lines: the width table follows it as the line table does (the
+  // base's handler, which gives the line table its rows, runs first).
+  connect(INTERCPTSNum, &vp::TextField::exited, this, [this] { showLines(); });
 
   DNum = resultField("DNum", 5);
   XCLNum = resultField("XCLNum", 5);
@@ -123,17 +124,28 @@ void TFormLine::optionChosen(vp::OptionGroup* group) {
   }
 }
 
-// The equation label names the area as it now stands.
+// The equation label names the area as it now stands; the widths' columns follow what
+// was typed, pasted or loaded (every load ends in a clearing, whether a file was read or
+// not).
 void TFormLine::resultsCleared() {
   if (NAREA == 1) showArea();
+  AdvStringGrid1->fitColumns();
 }
 
-bool TFormLine::cellValid(vw::DataTable* table, int col, int, const QString& text) {
-  if (table == AdvStringGrid1) {
+void TFormLine::showLines() { AdvStringGrid1->setShown(sizeInRange(INTERCPTSNum).value_or(kMaxLines), kMaxPlants); }
+
+bool TFormLine::widthValid(const QString& text) {
+  try {
     if (typedReal(text) >= 0) return true;
-    vp::showError(this, QStringLiteral("Widths must be positive values."));
+  } catch (const vp::CellConversionError& e) {
+    conversionFailed(e);
     return false;
   }
+  vp::showError(this, QStringLiteral("Widths must be positive values."));
+  return false;
+}
+
+bool TFormLine::cellValid(vw::DataTable*, int col, int, const QString& text) {
   if (col == 1) {
     const std::int32_t n = typedInt(text);
     if (n >= 0 && n <= kMaxPlants) return true;
@@ -222,7 +234,20 @@ void TFormLine::inputFileLayout(vp::DataLayout& file) {
   fileCode(file, RadioGroupNAREA, QStringLiteral("...Type of data 1=known area 2=unknown total area"), kAreaCode);
   fileValue(file, SAREANum, QStringLiteral("...Size of known area")).onlyIf([this] { return NAREA == 1; });
   fileValue(file, WIDTHNum, QStringLiteral("...Width of baseline from which transects begin"));
-  fileSize(file, INTERCPTSNum, QStringLiteral("...Total number of transect lines counted"));
+  // The number of lines gives the line table its rows (through the base) and the width
+  // table its columns, also when it is refused.
+  file.integer(
+      QStringLiteral("...Total number of transect lines counted"),
+      [this] { return static_cast<qint64>(INTERCPTSNum->whole()); },
+      [this](qint64 n) {
+        try {
+          loadSize(INTERCPTSNum, n);
+        } catch (...) {
+          showLines();
+          throw;
+        }
+        showLines();
+      });
   const auto linesInFile = [this] { return std::clamp<qint64>(INTERCPTSNum->whole(), 0, kMaxLines); };
 
   vp::TableLayout lines = fileTable(AdvStringGrid2, {vp::TableColumn::rowNumber(0), vp::TableColumn::real(1, 0),

@@ -3,6 +3,7 @@
 // lines laid out from a baseline cross (INTERCPT). A line table (plants crossed, length
 // of each line) and a width table with one column per line and one row per plant.
 #include "INTERCPT_binding.h"
+#include "matrix_table.h"
 #include "procedure_window.h"
 
 class QLabel;
@@ -52,6 +53,11 @@ class TFormLine : public vw::EngineWindow<vb::INTERCPT> {
  private:
   // Shows or hides the controls of a known area and writes the equation label.
   void showArea();
+  // The width table shows a column for each line (all 500 while the number of lines is
+  // out of range).
+  void showLines();
+  // A width typed into the width table: a number, not below 0.
+  bool widthValid(const QString& text);
   // The number of width lines of line `line` in a file: its count rounded (none when it
   // is not a number or below 0, at most 500).
   int plantsOf(int line) const;

@@ -2,13 +2,6 @@
 
 #include <QLabel>
 
-namespace {
-QString limitsLabel(std::int32_t lcl) {
-  static const char* const levels[] = {"90", "95", "99"};
-  return QString::fromLatin1(levels[lcl >= 1 && lcl <= 3 ? lcl - 1 : 1]) + QStringLiteral("% Confidence Limits");
-}
-}  // namespace
-
 TFormPetersen::TFormPetersen(QWidget* parent)
     : EngineWindow({.className = "TFormPetersen",
                     .title = QStringLiteral("Petersen Method"),
@@ -29,7 +22,7 @@ TFormPetersen::TFormPetersen(QWidget* parent)
   XLLNum = resultField("XLLNum", 1);
   XULNum = resultField("XULNum", 1);
   StaticTextPop = label("StaticTextPop", QStringLiteral("(Eq. 2.2)"), true);
-  LabelCL = label("LabelCL", limitsLabel(2));
+  LabelCL = label("LabelCL", confidenceLimitsLabel(2));
   addResultRow(label("LabelPop", QStringLiteral("Estimated Population Size")), {StaticTextPop, XNNum});
   addResultRow(LabelCL, {XLLNum, label("LabelTo", QStringLiteral("to")), XULNum});
 }
@@ -38,7 +31,7 @@ void TFormPetersen::showDefaults() {
   LCL = 2;
   K = 1;
   StaticTextPop->setText(QStringLiteral("(Eq. 2.2)"));
-  LabelCL->setText(limitsLabel(LCL));
+  LabelCL->setText(confidenceLimitsLabel(LCL));
 }
 
 void TFormPetersen::optionChosen(vp::OptionGroup* group) {
@@ -47,7 +40,7 @@ void TFormPetersen::optionChosen(vp::OptionGroup* group) {
     StaticTextPop->setText(K == 2 ? QStringLiteral("(Eq. 2.3)") : QStringLiteral("(Eq. 2.2)"));
   } else if (group == RadioGroup2) {
     LCL = group->code();
-    LabelCL->setText(limitsLabel(LCL));
+    LabelCL->setText(confidenceLimitsLabel(LCL));
   }
 }
 

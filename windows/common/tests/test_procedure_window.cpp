@@ -18,6 +18,7 @@
 #include <map>
 #include <fstream>
 
+#include "block_selection.h"
 #include "dialogs.h"
 #include "file_size_limit.h"
 #include "folders.h"
@@ -628,6 +629,151 @@ TEST_F(WindowBase, SavedAndReopenedTableGivesTheSameCells) {
   EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join("|").toStdString();
   EXPECT_EQ(inputs(), typed);
   EXPECT_EQ(w->Table->cells(0, 5), "5");
+}
+
+// The fixture with more: a result table that follows the size field with two rows more,
+// and an input file whose code resets the table when it is read and whose table rows are
+// read to the end of the file and written only up to the last whole value above 0 (a
+// value that is not whole cannot be saved).
+class TFormSumMore : public TFormSumTest {
+ public:
+  TFormSumMore() {
+    Counts = addResultTable("AdvStringGrid3", {.headers = {QStringLiteral("Count"), QStringLiteral("Value")},
+                                               .rows = SumEngine::kExtent,
+                                               .zeroOnClear = true,
+                                               .fixedColumn = false,
+                                               .size = NNum,
+                                               .sizeExtraRows = 2});
+  }
+  vw::ResultTable* Counts;
+  QList<std::int32_t> loadedCodes;
+
+ protected:
+  void inputFileLayout(vp::DataLayout& file) override {
+    fileSize(file, NNum, QStringLiteral("...number of samples"));
+    fileCode(file, RadioGroup2, QStringLiteral("...code"), kCode, [this](std::int32_t code) {
+      loadedCodes << code;
+      Table->fillZeros();
+    });
+    vp::TableLayout t = fileTable(Table, true);
+    t.untilEnd = true;
+    t.rows = [this] {
+      qint64 last = 0;
+      for (int r = 1; r <= Table->maxRows(); ++r)
+        if (Table->cellInt(1, r) > 0) last = r;
+      return last;
+    };
+    file.table(std::move(t));
+  }
+};
+
+class WindowBaseMore : public WindowBase {
+ protected:
+  void SetUp() override {
+    if (w) w->close();
+    flushDeletes();
+    more = new TFormSumMore;
+    w = more;
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  }
+  TFormSumMore* more = nullptr;
+};
+
+TEST_F(WindowBaseMore, ResultTableFollowsTheSizeFieldWithItsExtraRows) {
+  // No fixed column: column 0 is a result column, cleared with the others.
+  EXPECT_EQ(more->Counts->fixedCols(), 0);
+  EXPECT_EQ(more->Counts->dataRows(), SumEngine::kExtent);
+  EXPECT_EQ(more->Counts->cells(0, 1), "0");
+  struct Case {
+    const char* typed;
+    int rows;
+  };
+  // N + 2, at most the table's 10 rows; 10 while N is out of range.
+  for (const Case& c : {Case{"4", 6}, Case{"2", 4}, Case{"9", 10}, Case{"12", 10}, Case{"3", 5}}) {
+    SCOPED_TRACE(c.typed);
+    type(w->NNum, c.typed);
+    QTest::keyClick(w->NNum, Qt::Key_Tab);
+    EXPECT_EQ(more->Counts->dataRows(), c.rows);
+  }
+  // A size from a file sets it as well.
+  load(file("sample.in", "S\r\n7\r\n2\r\n1\t1\r\n"));
+  EXPECT_EQ(more->Counts->dataRows(), 9);
+}
+
+TEST_F(WindowBaseMore, CodeReadFromAFileRunsTheWindowsOwnStepAfterTheClick) {
+  w->Table->setCells(1, 5, "55");
+  load(file("sample.in", "S\r\n3\r\n1\r\n1\t4\r\n2\t5\r\n"));
+  EXPECT_EQ(more->loadedCodes, QList<std::int32_t>{1});
+  EXPECT_EQ(w->RadioGroup2->code(), 1);
+  EXPECT_EQ(w->Table->cells(1, 5), "0");  // reset by the window's step
+  EXPECT_EQ(w->Table->cells(1, 2), "5");
+  // A refused code does not reach it.
+  dialogs.asked.clear();
+  load(file("bad.in", "S\r\n3\r\n7\r\n"));
+  EXPECT_EQ(dialogs.messageTexts(), QStringList{kCode});
+  EXPECT_EQ(more->loadedCodes, QList<std::int32_t>{1});
+}
+
+TEST_F(WindowBaseMore, CellTheSaveCannotConvertShowsTheConversionBoxAndWritesNothing) {
+  load(file("sample.in", "S\r\n3\r\n2\r\n1\t4\r\n2\t5\r\n3\t0\r\n"));
+  const QString target = profile.folder("kept") + "/counts.in";
+  save(target);
+  EXPECT_EQ(vs::testing::readAll(target), QByteArray("S\r\n3\t...number of samples\r\n2\t...code\r\n1\t4\r\n2\t5\r\n"));
+  const QString folder = vs::GetDefaultFolder();
+  vs::SetDefaultFolder(profile.root() + "/");
+  w->Table->setCells(1, 3, "2.5");
+  dialogs.asked.clear();
+  dialogs.messageAnswers.push_back(vp::Answer::Yes);  // replace it
+  save(target);
+  ASSERT_EQ(dialogs.messages().size(), 2u) << dialogs.messageTexts().join("|").toStdString();
+  EXPECT_EQ(dialogs.messages()[1].kind, vp::MessageKind::Error);
+  EXPECT_EQ(dialogs.messageTexts().value(1), "'2.5' is not a valid integer value.");
+  EXPECT_EQ(vs::testing::readAll(target), QByteArray("S\r\n3\t...number of samples\r\n2\t...code\r\n1\t4\r\n2\t5\r\n"));
+  EXPECT_EQ(QDir(profile.root() + "/kept").entryList(QDir::Files), QStringList{"counts.in"}) << "no temporary file left";
+  EXPECT_EQ(vs::GetDefaultFolder(), profile.root() + "/");
+  EXPECT_NE(folder, vs::GetDefaultFolder());
+}
+
+TEST(Tables, RowLabelsFixedColumnAndBlanksOfEveryRow) {
+  // Labels from 0 in an ordinary column 0: selected, typed into and read like the others.
+  vw::DataTable classes({.headers = {"Individuals", "Frequency"},
+                         .maxRows = 5,
+                         .columns = {vw::Column::Real},
+                         .firstRowLabel = 0,
+                         .fixedColumn = false,
+                         .blockSelection = true});
+  EXPECT_EQ(classes.fixedCols(), 0);
+  EXPECT_EQ(classes.cells(0, 1), "0");
+  EXPECT_EQ(classes.cells(0, 5), "4");
+  EXPECT_EQ(classes.cells(1, 5), "0");
+  EXPECT_TRUE(vp::usesBlockSelection(&classes));
+  EXPECT_TRUE(classes.gridModel()->flags(classes.gridModel()->index(2, 0)) & Qt::ItemIsEditable);
+  // Blanks become "0" in the rows shown, or in every row up to the maximum.
+  classes.setDataRows(2);
+  classes.setCells(1, 1, "");
+  classes.setCells(1, 4, " ");
+  classes.zeroBlankCells();
+  EXPECT_EQ(classes.cells(1, 1), "0");
+  EXPECT_EQ(classes.cells(1, 4), " ");
+  classes.zeroBlankCells(classes.maxRows());
+  EXPECT_EQ(classes.cells(1, 4), "0");
+  EXPECT_EQ(classes.cells(0, 4), "3");  // column 0 keeps its labels
+
+  vw::DataTable numbered({.headers = {"Quadrat", "Count"}, .maxRows = 3});
+  EXPECT_EQ(numbered.fixedCols(), 1);
+  EXPECT_EQ(numbered.cells(0, 1), "1");
+  EXPECT_FALSE(vp::usesBlockSelection(&numbered));
+
+  // A result table may number its rows in its fixed column.
+  vw::ResultTable results({.headers = {"Times", "Observed"}, .rows = 4, .zeroOnClear = true, .numberRows = true});
+  EXPECT_EQ(results.cells(0, 4), "4");
+  EXPECT_EQ(results.cells(1, 4), "0");
+  results.setDataRows(2);
+  EXPECT_EQ(results.dataRows(), 2);
+  results.setDataRows(9);
+  EXPECT_EQ(results.dataRows(), 4);
 }
 
 }  // namespace

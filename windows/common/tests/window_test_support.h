@@ -42,9 +42,9 @@ inline void clickOption(QRadioButton* button) {
   QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
 }
 
-// Types `text` into data cell (col, row) and commits it with Enter; an empty text clears
-// the cell's editor.
-inline void typeCell(vw::DataTable* table, int col, int row, const QString& text) {
+// Types `text` into data cell (col, row) of an input table and commits it with Enter; an
+// empty text clears the cell's editor.
+inline void typeCell(vp::StringGrid* table, int col, int row, const QString& text) {
   table->setFocus();
   table->setCurrentCell(col, row);
   if (text.isEmpty()) {
@@ -60,13 +60,13 @@ inline void typeCell(vw::DataTable* table, int col, int row, const QString& text
   QApplication::processEvents();
 }
 
-inline void clickCell(vw::DataTable* table, int col, int row) {
+inline void clickCell(vp::StringGrid* table, int col, int row) {
   const QRect cell = table->visualRect(table->model()->index(row, col));
   QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
 }
 
 // Ctrl+V into data cell (col, row) with `block` on the clipboard.
-inline void paste(vw::DataTable* table, int col, int row, const QString& block) {
+inline void paste(vp::StringGrid* table, int col, int row, const QString& block) {
   QGuiApplication::clipboard()->setText(block);
   table->setFocus();
   table->setCurrentCell(col, row);
@@ -168,7 +168,7 @@ inline void expectNaturalLayout(vw::ProcedureWindow* w, const std::string& where
   std::vector<QWidget*> all = naturalControls(w);
   all.push_back(w->Panel2);
   for (auto* t : w->findChildren<vp::StringGrid*>())
-    if (t->isVisible()) all.push_back(t);  // a table hidden by an option takes no room
+    if (t->isVisible()) all.push_back(t);  // a hidden table takes no room
   std::erase_if(all, [w](QWidget* c) { return c->parentWidget() != w; });  // the items of a group lie in it
   for (std::size_t i = 0; i < all.size(); ++i)
     for (std::size_t j = i + 1; j < all.size(); ++j)

@@ -372,7 +372,7 @@ TEST_F(LineWindow, NumberOfLinesGivesTheRowsAndColumnsAndRefitsTheWidths) {
   EXPECT_EQ(w->AdvStringGrid2->dataRows(), 500);
   EXPECT_EQ(w->AdvStringGrid1->dataCols(), 500);
   EXPECT_EQ(w->AdvStringGrid1->colWidth(0), 22);
-  for (vw::DataTable* t : {static_cast<vw::DataTable*>(w->AdvStringGrid2), static_cast<vw::DataTable*>(w->AdvStringGrid1)}) {
+  for (vp::StringGrid* t : {static_cast<vp::StringGrid*>(w->AdvStringGrid2), static_cast<vp::StringGrid*>(w->AdvStringGrid1)}) {
     dialogs.asked.clear();
     clickCell(t, 2, 2);
     EXPECT_EQ(vw::testing::messages(dialogs), errors({kClick})) << t->objectName().toStdString();
@@ -456,7 +456,7 @@ TEST_F(LineWindow, OptionsSwitchTheLabelsAndControlsAndClear) {
     EXPECT_TRUE(resultsAreZero()) << f->objectName().toStdString();
     QTest::keyClick(f, Qt::Key_Backspace);
   }
-  for (vw::DataTable* t : {static_cast<vw::DataTable*>(w->AdvStringGrid2), static_cast<vw::DataTable*>(w->AdvStringGrid1)}) {
+  for (vp::StringGrid* t : {static_cast<vp::StringGrid*>(w->AdvStringGrid2), static_cast<vp::StringGrid*>(w->AdvStringGrid1)}) {
     run();
     ASSERT_FALSE(resultsAreZero());
     clickCell(t, 2, 2);

@@ -1,0 +1,153 @@
+#pragma once
+// A test fixture for one procedure window: a fresh user profile, the dialog seam that
+// answers every box, the window shown and active (leaving a field needs focus events,
+// which only an active window gets), and the steps a user takes with it: open and save
+// input files, run, read the report and the boxes shown. Also the checks every window
+// passes the same way: its help topic, its "Save Output " name and its two menu entries.
+//
+//     class ZeroWindow : public vw::testing::WindowFixture<TFormZero> {};
+//     TEST_F(ZeroWindow, Runs) {
+//       load(sample("Zero.in"));
+//       run();
+//       EXPECT_EQ(w->DENNum->text(), "71");
+//     }
+#include <QAction>
+#include <QFile>
+#include <QPointer>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "dialogs.h"
+#include "folders.h"
+#include "form_help.h"
+#include "form_main.h"
+#include "report_output.h"
+#include "shell_test_support.h"
+#include "window_registry.h"
+#include "window_test_support.h"
+
+namespace vw::testing {
+
+template <class Window>
+class WindowFixture : public ::testing::Test {
+ protected:
+  void SetUp() override { open(); }
+  void TearDown() override {
+    if (w) w->close();
+    flushDeletes();
+  }
+
+  // A fresh window in place of the one open.
+  void open() {
+    if (w) w->close();
+    flushDeletes();
+    w = new Window;
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  }
+
+  void run() { QTest::mouseClick(w->RunBitBtn1, Qt::LeftButton); }
+  // "Open Data File" answered with `path`.
+  void load(const QString& path) {
+    dialogs.fileAnswers.push_back(path);
+    QTest::mouseClick(w->OpenBitBtn1, Qt::LeftButton);
+  }
+  // "Save Input Data" answered with `path` (an existing file is replaced: Yes).
+  void save(const QString& path) {
+    if (QFile::exists(path)) dialogs.messageAnswers.push_back(vp::Answer::Yes);
+    dialogs.fileAnswers.push_back(path);
+    QTest::mouseClick(w->SaveInputBitBtn1, Qt::LeftButton);
+  }
+  // Types `text` into a field and leaves it with Tab.
+  void enter(QLineEdit* field, const QString& text) {
+    type(field, text);
+    QTest::keyClick(field, Qt::Key_Tab);
+  }
+  // A size typed and left, as a user does before filling the table.
+  void enterSize(vp::NumberField* size, const QString& n) { enter(size, n); }
+
+  // A file of the test's own, in the profile.
+  QString dataFile(const QString& name, const QByteArray& content) {
+    const QString path = profile.folder(QStringLiteral("data")) + QLatin1Char('/') + name;
+    vs::testing::writeAll(path, content);
+    return path;
+  }
+  QString file(const QString& name, const QByteArray& content) { return dataFile(name, content); }
+  // A sample data file installed beside the program.
+  static QString sample(const QString& name) { return vs::GetDataFolder() + name; }
+
+  QString reportPath() const { return vs::ReportPathIn(vs::GetDefaultFolder()); }
+  QString report() const { return QString::fromLocal8Bit(vs::testing::readAll(reportPath())); }
+  bool reportExists() const { return QFile::exists(reportPath()); }
+  std::vector<std::pair<vp::MessageKind, QString>> messages() const { return vw::testing::messages(dialogs); }
+  QStringList texts() const { return dialogs.messageTexts(); }
+  // The messages as error boxes, the form of a table of validation cases.
+  static std::vector<std::pair<vp::MessageKind, QString>> errors(const QStringList& texts) {
+    std::vector<std::pair<vp::MessageKind, QString>> out;
+    for (const QString& t : texts) out.emplace_back(vp::MessageKind::Error, t);
+    return out;
+  }
+  QString focusName() const { return w->focusWidget() ? w->focusWidget()->objectName() : QString(); }
+
+  vs::testing::Profile profile;
+  vp::AnsweringDialogs dialogs;
+  QPointer<Window> w;
+};
+
+template <class Window>
+using WindowTest = WindowFixture<Window>;
+
+// The help topic file the window's "Help" shows (the help window itself is not run).
+inline QString helpShown(ProcedureWindow* w) {
+  QString topic;
+  const auto previous = vs::setModalRunner([&](QDialog* d) {
+    if (auto* help = qobject_cast<vs::TFormHelp*>(d)) topic = help->HelpFileName();
+    return 0;
+  });
+  QTest::mouseClick(w->HelpButton, Qt::LeftButton);
+  vs::setModalRunner(previous);
+  return topic;
+}
+
+// The file name "Save Output " offers (the dialog cancelled).
+inline QString outputNameOffered(ProcedureWindow* w, vp::AnsweringDialogs& dialogs) {
+  dialogs.fileAnswers.push_back(std::nullopt);
+  QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
+  return dialogs.asked.empty() ? QString() : dialogs.asked.back().file.fileName;
+}
+
+// Opens the window of `className` from each of its menu entries (its chapter's and "All
+// Programs"), every entry enabled, and hands each fresh window to `each` before closing
+// it with "Main Menu". Returns how many windows were opened.
+template <class Window>
+int openFromMenus(const char* className, void (*registerChapter)(vs::WindowFactories&),
+                  const std::function<void(Window*)>& each) {
+  vs::WindowFactories factories;
+  registerChapter(factories);
+  EXPECT_TRUE(factories.has(QString::fromLatin1(className)));
+  vs::TFormMain main(&factories);
+  const QList<QAction*> entries = main.actionsFor(QString::fromLatin1(className));
+  EXPECT_EQ(entries.size(), 2);
+  int opened = 0;
+  const auto previous = vs::setModalRunner([&](QDialog* d) {
+    auto* window = qobject_cast<Window*>(d);
+    EXPECT_TRUE(window);
+    if (!window) return 0;
+    window->show();
+    ++opened;
+    each(window);
+    QTest::mouseClick(window->MainMenuBitBtn1, Qt::LeftButton);
+    return 0;
+  });
+  for (QAction* a : entries) {
+    EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+    a->trigger();
+  }
+  vs::setModalRunner(previous);
+  flushDeletes();
+  return opened;
+}
+
+}  // namespace vw::testing

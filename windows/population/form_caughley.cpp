@@ -1,0 +1,177 @@
+#include "form_caughley.h"
+
+#include <QLabel>
+#include <QBoxLayout>
+
+#include "dialogs.h"
+
+namespace {
+
+const QString kRange = QStringLiteral("The number of frequency classes must be between 3 and 100.");
+const QString kClick = QStringLiteral("You must enter the Number of Frequency Classes (3-100) before entering data.");
+const QString kNegativeTyped = QStringLiteral("Values cannot be negative.");
+const QString kNegativeCount = QStringLiteral("Values for number of individuals must be at least 0.");
+const QString kCode = QStringLiteral("The confidence code in the file must be 1, 2 or 3.");
+
+}  // namespace
+
+TFormCaughley::TFormCaughley(QWidget* parent)
+    : EngineWindow({.className = "TFormCaughley",
+                    .title = QStringLiteral("Caughley Closed Population Estimators"),
+                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
+                    .studyText = QStringLiteral("Study Name"),
+                    .inputFile = QStringLiteral("Caughley.in"),
+                    .waitText = QString()},
+                   parent) {
+  NNum = addSizeField("NNum", QStringLiteral("The number of frequency classes"), 3, vb::CLOSEPOP::kMaxClasses, kRange,
+                      kClick);
+  AdvStringGrid1 = addTable("AdvStringGrid1",
+                            {.headers = {QStringLiteral("Number of Times Captured"), QStringLiteral("Number of Individuals")},
+                             .maxRows = vb::CLOSEPOP::kMaxClasses,
+                             .size = NNum,
+                             .columns = {vw::Column::Integer}});
+  AdvStringGrid1->autoSizeColumns();
+  RadioGroup1 = addConfidenceOptions("RadioGroup1");
+
+  // Each fit on its page: its fields, then its table of observed and expected frequencies.
+  const auto frequencies = [&](const char* name, QBoxLayout* page) {
+    vw::ResultTable* t = addResultTable(
+        name,
+        {.headers = {QStringLiteral("Number of Times Captured"), QStringLiteral("Observed Frequencies"),
+                     QStringLiteral("Expected Frequencies")},
+         .rows = vb::CLOSEPOP::kMaxClasses,
+         .columns = {{}, {}, {vw::ResultTableDesign::Form::Number, 3}},
+         .zeroOnClear = true,
+         .numberRows = true,
+         .size = NNum},
+        page);
+    t->autoSizeColumns(8);
+    return t;
+  };
+
+  QBoxLayout* negbin = addResultPage("PageNegBin", QStringLiteral("Negative Binomial Estimates"));
+  TOTNum = resultField("TOTNum", 2);
+  AV2Num = resultField("AV2Num", 3);
+  RNum = resultField("RNum", 4);
+  addResultRow(label("LabelTOT", QStringLiteral("Estimated population size")), {TOTNum}, negbin);
+  addResultRow(label("LabelAV2", QStringLiteral("Mean of complete distribution")), {AV2Num}, negbin);
+  addResultRow(label("LabelR", QStringLiteral("Exponent k")), {RNum}, negbin);
+  AdvStringGrid2 = frequencies("AdvStringGrid2", negbin);
+
+  QBoxLayout* geometric = addResultPage("PageGeometric", QStringLiteral("Geometric Distribution Estimates"));
+  TOT2Num = resultField("TOT2Num", 2);
+  QNum = resultField("QNum", 3);
+  addResultRow(label("LabelTOT2", QStringLiteral("Estimated population size")), {TOT2Num}, geometric);
+  addResultRow(label("LabelQ", QStringLiteral("Probability that a given individual will be captured at least once (Q)")),
+               {QNum}, geometric);
+  AdvStringGrid3 = frequencies("AdvStringGrid3", geometric);
+
+  QBoxLayout* poisson = addResultPage("PagePoisson", QStringLiteral("Poisson Distribution Estimates"));
+  TOT3Num = resultField("TOT3Num", 2);
+  TMEANNum = resultField("TMEANNum", 3);
+  addResultRow(label("LabelTOT3", QStringLiteral("Estimated population size")), {TOT3Num}, poisson);
+  addResultRow(label("LabelTMEAN", QStringLiteral("Mean of complete distribution")), {TMEANNum}, poisson);
+  AdvStringGrid4 = frequencies("AdvStringGrid4", poisson);
+
+  // Chao's estimators below the pages, always in view.
+  QLabel* chao = label("LabelChao", QStringLiteral("Chao's Method"));
+  QFont bold = chao->font();
+  bold.setBold(true);
+  chao->setFont(bold);
+  addResultRow(chao, {});
+  CHAONNum = resultField("CHAONNum", 2);
+  XLLNum = resultField("XLLNum", 2);
+  XULNum = resultField("XULNum", 2);
+  CHAON2Num = resultField("CHAON2Num", 2);
+  XL4Num = resultField("XL4Num", 2);
+  XU4Num = resultField("XU4Num", 2);
+  CL1Label = label("CL1Label", confidenceLimitsLabel(2));
+  CL2Label = label("CL2Label", confidenceLimitsLabel(2));
+  addResultRow(label("LabelCHAON", QStringLiteral("Estimated population size")),
+               {label("LabelMoment", QStringLiteral("(Moment Estimator)")), CHAONNum});
+  addResultRow(CL1Label, {XLLNum, label("LabelTo1", QStringLiteral("to")), XULNum});
+  addResultRow(label("LabelCHAON2", QStringLiteral("Estimated population size")),
+               {label("LabelModified", QStringLiteral("(Modified Moment Estimator)")), CHAON2Num});
+  addResultRow(CL2Label, {XL4Num, label("LabelTo2", QStringLiteral("to")), XU4Num});
+}
+
+void TFormCaughley::showDefaults() {
+  LCL = 2;
+  CL1Label->setText(confidenceLimitsLabel(LCL));
+  CL2Label->setText(confidenceLimitsLabel(LCL));
+}
+
+void TFormCaughley::optionChosen(vp::OptionGroup* group) {
+  if (group != RadioGroup1) return;
+  LCL = group->code();
+  CL1Label->setText(confidenceLimitsLabel(LCL));
+  CL2Label->setText(confidenceLimitsLabel(LCL));
+}
+
+bool TFormCaughley::cellValid(vw::DataTable*, int, int, const QString& text) {
+  if (typedInt(text) >= 0) return true;
+  vp::showError(this, kNegativeTyped);
+  return false;
+}
+
+bool TFormCaughley::readInput(vb::CLOSEPOP& call) {
+  call.LCL = LCL;
+  // The size first: no row beyond the classes the engine holds is read.
+  const auto n = sizeInRange(NNum);
+  if (!n) {
+    refuse(NNum, kRange);
+    return false;
+  }
+  call.N = *n;
+  for (int r = 1; r <= call.N; ++r) call.FREQ[r - 1] = vb::real32(AdvStringGrid1->cellReal(1, r));
+  return true;
+}
+
+vw::Check TFormCaughley::validateInput(const vb::CLOSEPOP& call) {
+  // Counts are whole numbers: one that is not (a pasted 2.5) stops the run with the
+  // conversion error box, in row order with the negative ones.
+  for (int r = 1; r <= call.N; ++r) {
+    try {
+      if (AdvStringGrid1->cellInt(1, r) < 0) return refuse(nullptr, kNegativeCount);
+    } catch (const vp::CellConversionError& e) {
+      conversionFailed(e);
+      return vw::Check::Stop;
+    }
+  }
+  return vw::Check::Valid;
+}
+
+void TFormCaughley::showResults(const vb::CLOSEPOP& call) {
+  TOTNum->setValue(static_cast<double>(call.TOT));
+  AV2Num->setValue(static_cast<double>(call.AV2));
+  RNum->setValue(static_cast<double>(call.R));
+  TOT2Num->setValue(static_cast<double>(call.TOT2));
+  QNum->setValue(static_cast<double>(call.Q));
+  TOT3Num->setValue(static_cast<double>(call.TOT3));
+  TMEANNum->setValue(static_cast<double>(call.TMEAN));
+  CHAONNum->setValue(static_cast<double>(call.CHAON));
+  XLLNum->setValue(static_cast<double>(call.XLL));
+  XULNum->setValue(static_cast<double>(call.XUL));
+  CHAON2Num->setValue(static_cast<double>(call.CHAON2));
+  XL4Num->setValue(static_cast<double>(call.XL4));
+  XU4Num->setValue(static_cast<double>(call.XU4));
+  const std::pair<vw::ResultTable*, const vb::CLOSEPOP::Classes*> tables[] = {
+      {AdvStringGrid2, &call.EXFREQ}, {AdvStringGrid3, &call.EGFREQ}, {AdvStringGrid4, &call.EPFREQ}};
+  for (const auto& [table, expected] : tables) {
+    table->beginUpdate();
+    for (int r = 1; r <= vb::CLOSEPOP::kMaxClasses; ++r) {
+      table->setCells(1, r, AdvStringGrid1->cells(1, r));
+      table->setValue(2, r, static_cast<double>((*expected)[r - 1]));
+    }
+    table->endUpdate();
+  }
+}
+
+// Line 2 holds N alone, line 3 the confidence code, then one count a line.
+void TFormCaughley::inputFileLayout(vp::DataLayout& file) {
+  fileSize(file, NNum, QString());
+  fileCode(file, RadioGroup1, QStringLiteral("...Confidence limits: 1=90, 2=95, 3=99 %"), kCode);
+  vp::TableLayout counts = fileTable(AdvStringGrid1, {vp::TableColumn::real(1, 0)});
+  counts.rowComments = {QStringLiteral("...frequency distribution of no. captured")};
+  file.table(std::move(counts));
+}

@@ -1,0 +1,315 @@
+#include "form_negbin.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "dialogs.h"
+
+namespace {
+
+const QString kNegative = QStringLiteral("Values cannot be negative.");
+const QString kTooLarge = QStringLiteral("Counts cannot be greater than 3999.");
+const QString kDataCode = QStringLiteral("The data input code in the file must be 1 or 2.");
+const QString kConfidenceCode = QStringLiteral("The confidence code in the file must be 1, 2 or 3.");
+const QString kLimitsMore = QStringLiteral(" for the Mean");
+const QString kNormal = QStringLiteral("(using a normal approximation for large samples)");
+
+constexpr int kClasses = vb::KCLUMP::kMaxClasses;
+const QString kBlank = QStringLiteral(" ");
+
+}  // namespace
+
+TFormNegBin::TFormNegBin(QWidget* parent)
+    : EngineWindow({.className = "TFormNegBin",
+                    .title = QStringLiteral("Sampling from a Negative Binomial Distribution"),
+                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
+                    .studyText = QStringLiteral("Study Name"),
+                    .inputFile = QStringLiteral("NegBin.in"),
+                    .waitText = QString()},
+                   parent) {
+  AdvStringGrid1 = addTable("AdvStringGrid1", {.headers = {QStringLiteral("Quadrat Number"),
+                                                           QStringLiteral("Number of Individuals in Quadrat")},
+                                               .maxRows = kClasses,
+                                               .columns = {vw::Column::Real},
+                                               .blockSelection = true});
+  AdvStringGrid2 = addTable("AdvStringGrid2", {.headers = {QStringLiteral("Number of Individuals in Quadrat"),
+                                                           QStringLiteral("Frequency")},
+                                               .maxRows = kClasses,
+                                               .columns = {vw::Column::Real},
+                                               .firstRowLabel = 0,
+                                               .fixedColumn = false,
+                                               .blockSelection = true});
+  for (vw::DataTable* t : {AdvStringGrid1, AdvStringGrid2}) t->autoSizeColumns(8);
+  RadioGroupIDATA = addOptions("RadioGroupIDATA", QStringLiteral(" Data Input "),
+                               {QStringLiteral("Raw Data"), QStringLiteral("Frequency Distribution")}, {1, 2}, 1);
+  RadioGroupLCL = addConfidenceOptions("RadioGroupLCL");
+
+  const auto with = [this](const char* name) { return label(name, QStringLiteral("with")); };
+  const auto degrees = [this](const char* name) { return label(name, QStringLiteral("Degrees of Freedom")); };
+  const auto probability = [this](const char* name) {
+    return label(name, QStringLiteral("Probability of getting this Chi-squared"));
+  };
+
+  // The summary in view; the tests, k with its fit and limits, and the table on pages.
+  XBARNum = resultField("XBARNum", 4);
+  VARNum = resultField("VARNum", 5);
+  VNEWNum = resultField("VNEWNum", 3);
+  ANNum = resultField("ANNum", 0);
+  addResultRow(label("LabelXBAR", QStringLiteral("Sample Mean")),
+               {XBARNum, label("LabelVAR", QStringLiteral("Variance ")), VARNum});
+  addResultRow(label("LabelVNEW", QStringLiteral("Variance to Mean Ratio")),
+               {VNEWNum, label("LabelAN", QStringLiteral("Sample Size")), ANNum});
+
+  QVBoxLayout* ratio = addResultPage("PageRatio", QStringLiteral("Variance-Mean Ratio Test"));
+  CHI2Num = resultField("CHI2Num", 3);
+  NDFNum = resultField("NDFNum", 0);
+  ALPH8Num = resultField("ALPH8Num", 5);
+  MORISNum = resultField("MORISNum", 3);
+  XIPNum = resultField("XIPNum", 4);
+  QLabel* test = label("LabelVarianceTest", QStringLiteral("Variance-Mean Ratio Test for a Clumped Distribution"));
+  QFont bold = test->font();
+  bold.setBold(true);
+  test->setFont(bold);
+  addResultRow(test, {}, ratio);
+  addResultRow(label("LabelCHI2", QStringLiteral("Chi-squared to test var/mean = 1.0")),
+               {CHI2Num, with("LabelWith1"), NDFNum, degrees("LabelDF1")}, ratio);
+  addResultRow(label("LabelClumped", QStringLiteral("(If significant, you have a clumped distribution)")), {}, ratio);
+  addResultRow(probability("LabelALPH8"), {ALPH8Num}, ratio);
+  addResultRow(label("NullLabel1", QStringLiteral("Null hypothesis:  random pattern (= Poisson distribution)")), {},
+               ratio);
+  addResultRow(label("LabelMORIS", QStringLiteral("Morisita's index of dispersion")), {MORISNum}, ratio);
+  addResultRow(label("LabelXIP", QStringLiteral("Morisita's standardized index of dispersion")), {XIPNum}, ratio);
+  ratio->addStretch(1);
+
+  QVBoxLayout* k = addResultPage("PageK", QStringLiteral("Negative Binomial k"));
+  KNum = resultField("KNum", 5);
+  CHI3Num = resultField("CHI3Num", 3);
+  NDF2Num = resultField("NDF2Num", 0);
+  ALPH9Num = resultField("ALPH9Num", 4);
+  N1Num = resultField("N1Num", 0);
+  N5Num = resultField("N5Num", 0);
+  TLCNum = resultField("TLCNum", 4);
+  TUCNum = resultField("TUCNum", 4);
+  LabelK = label("LabelK", QStringLiteral("Negative Binomial k"));
+  addResultRow(LabelK, {KNum}, k);
+  LabelNowork = label("LabelNowork", QStringLiteral("Negative Binomial k not calculated - these data cannot be "
+                                                    "described by a negative binomial distribution."));
+  addResultRow(LabelNowork, {}, k);
+  QLabel* chi3 = label("LabelCHI3", QStringLiteral("Chi-squared to test that negative binomial fits the data "));
+  QLabel* with2 = with("LabelWith2");
+  QLabel* df2 = degrees("LabelDF2");
+  QLabel* alph9 = probability("LabelALPH9");
+  NullLabel2 = label("NullLabel2", QStringLiteral("Null hypothesis:  negative binomial distribution is a good "
+                                                  "description of these data"));
+  QLabel* n1 = label("LabelN1", QStringLiteral("Number of Cells with Expected Frequency less than 1"));
+  QLabel* n5 = label("LabelN5", QStringLiteral("Number of Cells with Expected Frequency less than 5"));
+  addResultRow(chi3, {CHI3Num}, k);
+  addResultRow(with2, {NDF2Num, df2}, k);
+  addResultRow(alph9, {ALPH9Num}, k);
+  addResultRow(NullLabel2, {}, k);
+  addResultRow(n1, {N1Num}, k);
+  addResultRow(n5, {N5Num}, k);
+  fitGroup = {chi3, with2, df2, alph9, NullLabel2, n1, n5, CHI3Num, NDF2Num, ALPH9Num, N1Num, N5Num};
+  LabelTooSmall = label("LabelTooSmall", QStringLiteral("Sample size is too small to calculate the Chi-squared test "
+                                                        "for goodness of fit of the negative binomial."));
+  addResultRow(LabelTooSmall, {}, k);
+  LabelCL = label("LabelCL", confidenceLimitsLabel(2, kLimitsMore));
+  addResultRow(LabelCL, {TLCNum, label("LabelTo", QStringLiteral("to")), TUCNum}, k);
+  LabelITYPE = label("LabelITYPE", kNormal);
+  addResultRow(LabelITYPE, {}, k);
+  k->addStretch(1);
+
+  QVBoxLayout* frequencies = addResultPage("PageFrequencies", QStringLiteral("Observed and Theoretical Frequencies"));
+  AdvStringGrid3 = addResultTable(
+      "AdvStringGrid3",
+      {.headers = {QStringLiteral("Number of Individuals in Quadrat"), QStringLiteral("Observed Frequency"),
+                   QStringLiteral("Theoretical Frequency - Negative Binomial")},
+       .rows = kClasses,
+       .columns = {{vw::ResultTableDesign::Form::Number, 0},
+                   {vw::ResultTableDesign::Form::Number, 0},
+                   {vw::ResultTableDesign::Form::Number, 3}},
+       .zeroOnClear = true,
+       .fixedColumn = false},
+      frequencies);
+  AdvStringGrid3->autoSizeColumns(8);
+}
+
+bool TFormNegBin::blank(const QString& cell) { return cell.trimmed().isEmpty(); }
+
+void TFormNegBin::showDefaults() {
+  IDATA = 2;
+  LCL = 2;
+  AdvStringGrid1->beginUpdate();
+  for (int r = 1; r <= kClasses; ++r) AdvStringGrid1->setCells(1, r, kBlank);
+  AdvStringGrid1->endUpdate();
+  LabelCL->setText(confidenceLimitsLabel(LCL, kLimitsMore));
+  LabelITYPE->setText(kNormal);
+  showTableOfCode();
+  resultsCleared();
+}
+
+void TFormNegBin::showTableOfCode() {
+  inputLayout()->setRowVisible(AdvStringGrid1, IDATA == 1);
+  inputLayout()->setRowVisible(AdvStringGrid2, IDATA != 1);
+}
+
+void TFormNegBin::optionChosen(vp::OptionGroup* group) {
+  if (group == RadioGroupIDATA) {
+    IDATA = group->code();
+    showTableOfCode();
+  } else if (group == RadioGroupLCL) {
+    LCL = group->code();
+    LabelCL->setText(confidenceLimitsLabel(LCL, kLimitsMore));
+  }
+}
+
+// A new confidence level clears only the limits.
+void TFormNegBin::clearAfterOption(vp::OptionGroup* group) {
+  if (group != RadioGroupLCL) return clearResults();
+  TLCNum->setValue(0.0);
+  TUCNum->setValue(0.0);
+}
+
+void TFormNegBin::resultsCleared() {
+  LabelK->show();
+  KNum->show();
+  LabelNowork->hide();
+  for (QWidget* w : fitGroup) w->show();
+  LabelTooSmall->hide();
+}
+
+int TFormNegBin::lastRawRow() const {
+  for (int r = kClasses; r >= 1; --r)
+    if (!blank(AdvStringGrid1->cells(1, r))) return r;
+  return 0;
+}
+
+int TFormNegBin::lastFrequencyRow() const {
+  int last = 0;
+  for (int r = 1; r <= kClasses; ++r) {
+    const QString cell = AdvStringGrid2->cells(1, r);
+    if (blank(cell)) continue;  // written as "0"
+    if (AdvStringGrid2->cellInt(1, r) > 0) last = r;
+  }
+  return last;
+}
+
+bool TFormNegBin::readInput(vb::KCLUMP& call) {
+  call.IDATA = IDATA;
+  call.LCL = LCL;
+  if (IDATA == 1) {
+    // The list of counts: rows 1 to the last one holding a count, blanks inside it
+    // counting as 0, then the end of the list.
+    rawRows_ = lastRawRow();
+    AdvStringGrid1->beginUpdate();
+    for (int r = 1; r <= rawRows_; ++r)
+      if (blank(AdvStringGrid1->cells(1, r))) AdvStringGrid1->setCells(1, r, QStringLiteral("0"));
+    AdvStringGrid1->endUpdate();
+    call.X.fill(vb::KCLUMP::kEndOfList);
+    for (int r = 1; r <= rawRows_; ++r) call.X[r - 1] = vb::real32(AdvStringGrid1->cellReal(1, r));
+  } else {
+    AdvStringGrid2->zeroBlankCells();
+    for (int r = 1; r <= kClasses; ++r) {
+      call.X[r - 1] = vb::real32(AdvStringGrid2->cellReal(0, r));
+      call.F[r - 1] = vb::real32(AdvStringGrid2->cellReal(1, r));
+    }
+  }
+  return true;
+}
+
+// Each data form checks its own table: a count below 0 or beyond the engine's classes,
+// a negative frequency.
+vw::Check TFormNegBin::validateInput(const vb::KCLUMP& call) {
+  if (call.IDATA == 1) {
+    for (int i = 0; i < rawRows_; ++i) {
+      if (call.X[i] < 0.0f) return refuse(nullptr, kNegative);
+      if (!(call.X[i] <= kMaxCount)) return refuse(nullptr, kTooLarge);
+    }
+  } else {
+    for (int i = 0; i < kClasses; ++i)
+      if (call.F[i] < 0.0f) return refuse(nullptr, kNegative);
+  }
+  return vw::Check::Valid;
+}
+
+void TFormNegBin::showResults(const vb::KCLUMP& call) {
+  XBARNum->setValue(static_cast<double>(call.XBAR));
+  VARNum->setValue(static_cast<double>(call.VAR));
+  VNEWNum->setValue(static_cast<double>(call.VNEW));
+  CHI2Num->setValue(static_cast<double>(call.CHI2));
+  NDFNum->setValue(static_cast<std::int64_t>(call.NDF));
+  ALPH8Num->setValue(static_cast<double>(call.ALPH8));
+  MORISNum->setValue(static_cast<double>(call.MORIS));
+  XIPNum->setValue(static_cast<double>(call.XIP));
+  ANNum->setValue(static_cast<double>(call.AN));
+  const bool estimated = call.NOWORK != 1;
+  LabelK->setVisible(estimated);
+  KNum->setVisible(estimated);
+  LabelNowork->setVisible(!estimated);
+  if (!estimated) {
+    for (QWidget* w : fitGroup) w->hide();
+    LabelTooSmall->hide();
+  } else {
+    KNum->setValue(static_cast<double>(call.K));
+    const bool fit = call.AN >= 20.0f && call.NDF2 >= 2;
+    if (fit) {
+      CHI3Num->setValue(static_cast<double>(call.CHI3));
+      NDF2Num->setValue(static_cast<std::int64_t>(call.NDF2));
+      ALPH9Num->setValue(static_cast<double>(call.ALPH9));
+      N1Num->setValue(static_cast<std::int64_t>(call.N1));
+      N5Num->setValue(static_cast<std::int64_t>(call.N5));
+    }
+    for (QWidget* w : fitGroup) w->setVisible(fit);
+    LabelTooSmall->setVisible(!fit);
+  }
+  TLCNum->setValue(static_cast<double>(call.TLC));
+  TUCNum->setValue(static_cast<double>(call.TUC));
+
+  AdvStringGrid3->beginUpdate();
+  for (int r = 1; r <= kClasses; ++r) {
+    if (call.IDATA == 1)
+      AdvStringGrid3->setCells(0, r, QString::number(r - 1));
+    else
+      AdvStringGrid3->setValue(0, r, static_cast<double>(call.X[r - 1]));
+    AdvStringGrid3->setValue(1, r, static_cast<double>(call.F[r - 1]));
+    AdvStringGrid3->setValue(2, r, static_cast<double>(call.FN[r - 1]));
+  }
+  AdvStringGrid3->endUpdate();
+
+  // The method of the limits; any other code leaves the text as it was.
+  const QString methods[] = {kNormal, QStringLiteral("(using a hyperbolic sine approximation)"),
+                             QStringLiteral("(using log (X+k/2) transformation)"),
+                             QStringLiteral("(using log (X+1) transformation, transformed back to original scale)")};
+  if (call.ITYPE >= 1 && call.ITYPE <= 4) LabelITYPE->setText(methods[call.ITYPE - 1]);
+}
+
+// After the title: the data-input code, the confidence code, then one row a line up to
+// the end of the file: the quadrat number (or count value), not read back, and the count
+// (or frequency). Reading a code resets the cells of its table first.
+void TFormNegBin::inputFileLayout(vp::DataLayout& file) {
+  fileCode(file, RadioGroupIDATA, QStringLiteral("...data input 1=raw data, 2=frequency distribution"), kDataCode,
+           [this](std::int32_t code) {
+             vw::DataTable* table = code == 1 ? AdvStringGrid1 : AdvStringGrid2;
+             const QString reset = code == 1 ? kBlank : QStringLiteral("0");
+             table->beginUpdate();
+             for (int r = 1; r <= kClasses; ++r) table->setCells(1, r, reset);
+             table->endUpdate();
+           });
+  fileCode(file, RadioGroupLCL, QStringLiteral("...% Confidence Limits 1=90, 2=95, 3=99"), kConfidenceCode);
+  const std::vector<vp::TableColumn> columns = {vp::TableColumn::rowNumber(0), vp::TableColumn::real(1, 0)};
+  vp::TableLayout raw = fileTable(AdvStringGrid1, columns);
+  raw.untilEnd = true;
+  raw.rows = [this] { return qint64{lastRawRow()}; };
+  raw.minRowsWritten = 1;
+  raw.rowComments = {QStringLiteral("...Array of quadrat number and number of  individuals in quadrat")};
+  file.table(std::move(raw)).onlyIf([this] { return IDATA == 1; });
+  vp::TableLayout frequencies = fileTable(AdvStringGrid2, columns);
+  frequencies.untilEnd = true;
+  // Every frequency is converted before a row is written: one that is not a whole number
+  // ends the save with the conversion error box, and the file keeps what it held.
+  frequencies.rows = [this] { return qint64{lastFrequencyRow()}; };
+  frequencies.minRowsWritten = 1;
+  frequencies.rowComments = {QStringLiteral("...Array of number of individuals in quadrat and observed frequency")};
+  file.table(std::move(frequencies)).onlyIf([this] { return IDATA != 1; });
+}

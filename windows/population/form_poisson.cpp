@@ -1,0 +1,187 @@
+#include "form_poisson.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "dialogs.h"
+
+namespace {
+
+const QString kRange = QStringLiteral("Number of frequency classes must be between 2 and 100.");
+const QString kClick = QStringLiteral("You must enter the Number of Frequency Classes (2-100) before entering data.");
+const QString kNegative = QStringLiteral("Values cannot be negative.");
+
+}  // namespace
+
+TFormPoisson::TFormPoisson(QWidget* parent)
+    : EngineWindow({.className = "TFormPoisson",
+                    .title = QStringLiteral("Sampling from a Poisson Distribution"),
+                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
+                    .studyText = QStringLiteral("Study Name"),
+                    .inputFile = QStringLiteral("Poisson.in"),
+                    .waitText = QString()},
+                   parent) {
+  NCLASSNum = addSizeField("NCLASSNum", QStringLiteral("Number of frequency classes"), 2, vb::RANDCNT::kMaxClasses,
+                           kRange, kClick);
+  AdvStringGrid1 = addTable("AdvStringGrid1",
+                            {.headers = {QStringLiteral("Number of Individuals in Quadrat"), QStringLiteral("Frequency")},
+                             .maxRows = vb::RANDCNT::kMaxClasses,
+                             .size = NCLASSNum,
+                             .columns = {vw::Column::Integer},
+                             .firstRowLabel = 0,
+                             .blockSelection = true});
+  AdvStringGrid1->autoSizeColumns(8);
+
+  const auto heading = [this](const char* name, const QString& text) {
+    QLabel* l = label(name, text);
+    QFont bold = l->font();
+    bold.setBold(true);
+    l->setFont(bold);
+    return l;
+  };
+  const auto with = [this](const char* name) { return label(name, QStringLiteral("with")); };
+  const auto degrees = [this](const char* name) { return label(name, QStringLiteral("Degrees of Freedom")); };
+  const auto probability = [this](const char* name) {
+    return label(name, QStringLiteral("Probability of getting this Chi-squared"));
+  };
+
+  // The summary in view; the tests and the table on pages.
+  NNum = resultField("NNum", 0);
+  XBARNum = resultField("XBARNum", 4);
+  VAR1Num = resultField("VAR1Num", 5);
+  VNEWNum = resultField("VNEWNum", 3);
+  addResultRow(label("LabelN", QStringLiteral("Number of plots counted")), {NNum});
+  addResultRow(label("LabelXBAR", QStringLiteral("Sample Mean")), {XBARNum});
+  addResultRow(label("LabelVAR", QStringLiteral("Variance ")), {VAR1Num});
+  addResultRow(label("LabelVNEW", QStringLiteral("Variance to Mean Ratio")),
+               {VNEWNum, label("LabelEq43", QStringLiteral("(= Index of Dispersion, Eq. 4.3)"), true)});
+
+  QVBoxLayout* ratio = addResultPage("PageRatio", QStringLiteral("Variance-Mean Ratio Test"));
+  CHI3Num = resultField("CHI3Num", 2);
+  N66Num = resultField("N66Num", 0);
+  ALPHA7Num = resultField("ALPHA7Num", 5);
+  addResultRow(heading("LabelVarianceTest", QStringLiteral("Variance-Mean Ratio Test for a Clumped Distribution")), {},
+               ratio);
+  addResultRow(label("LabelCHI3", QStringLiteral("Chi-squared to test var/mean = 1.0")),
+               {label("LabelEq44", QStringLiteral("(Eq. 4.4)"), true), CHI3Num, with("LabelWith1"), N66Num,
+                degrees("LabelDF1")},
+               ratio);
+  addResultRow(probability("LabelALPHA7"), {ALPHA7Num}, ratio);
+  addResultRow(label("LabelClumped", QStringLiteral("(If significant, you have a clumped distribution)")), {}, ratio);
+  ratio->addStretch(1);
+
+  QVBoxLayout* fit = addResultPage("PageFit", QStringLiteral("Goodness-of-Fit Tests"));
+  CHI2Num = resultField("CHI2Num", 2);
+  NDFNum = resultField("NDFNum", 0);
+  ALPHA8Num = resultField("ALPHA8Num", 4);
+  N1Num = resultField("N1Num", 0);
+  N5Num = resultField("N5Num", 0);
+  NCOMNum = resultField("NCOMNum", 0);
+  CHI4Num = resultField("CHI4Num", 2);
+  NDF4Num = resultField("NDF4Num", 0);
+  ALPHA9Num = resultField("ALPHA9Num", 4);
+  GWILL2Num = resultField("GWILL2Num", 3);
+  NDF5Num = resultField("NDF5Num", 0);
+  ALPHAXNum = resultField("ALPHAXNum", 4);
+  addResultRow(heading("LabelFitTests", QStringLiteral("Goodness-of-Fit Tests for a Poisson Distribution")), {}, fit);
+  addResultRow(label("LabelCHI2", QStringLiteral("Chi-squared Goodness-of-Fit (no cells combined)")), {CHI2Num}, fit);
+  addResultRow(with("LabelWith2"), {NDFNum, degrees("LabelDF2")}, fit);
+  addResultRow(probability("LabelALPHA8"), {ALPHA8Num}, fit);
+  addResultRow(label("LabelN1", QStringLiteral("Number of Cells with Expected Frequency less than 1")), {N1Num}, fit);
+  addResultRow(label("LabelN5", QStringLiteral("Number of Cells with Expected Frequency less than 5")), {N5Num}, fit);
+  addResultRow(label("LabelNCOM", QStringLiteral("Number of cells combined for next test")),
+               {label("LabelNCOMNote", QStringLiteral("(so expected frequency in each cell is > 3)")), NCOMNum}, fit);
+  addResultRow(label("LabelCHI4", QStringLiteral("Chi-squared goodness of fit (with cells combined)")), {CHI4Num}, fit);
+  addResultRow(with("LabelWith3"), {NDF4Num, degrees("LabelDF3")}, fit);
+  addResultRow(probability("LabelALPHA9"), {ALPHA9Num}, fit);
+  addResultRow(label("LabelGWILL2", QStringLiteral("G-test of Williams")),
+               {GWILL2Num, with("LabelWith4"), NDF5Num, degrees("LabelDF4")}, fit);
+  addResultRow(probability("LabelALPHAX"), {ALPHAXNum}, fit);
+  fit->addStretch(1);
+
+  QVBoxLayout* frequencies = addResultPage("PageFrequencies", QStringLiteral("Observed and Expected Frequencies"));
+  AdvStringGrid2 = addResultTable(
+      "AdvStringGrid2",
+      {.headers = {QStringLiteral("Number of Individuals in Quadrat"), QStringLiteral("Observed Frequency"),
+                   QStringLiteral("Expected Frequencies in Poisson Distribution")},
+       .rows = vb::RANDCNT::kMaxClasses,
+       .columns = {{vw::ResultTableDesign::Form::Number, 0},
+                   {vw::ResultTableDesign::Form::Number, 0},
+                   {vw::ResultTableDesign::Form::Number, 3}},
+       .zeroOnClear = true,
+       .fixedColumn = false,
+       .size = NCLASSNum,
+       .sizeExtraRows = 2},
+      frequencies);
+  AdvStringGrid2->autoSizeColumns(8);
+}
+
+bool TFormPoisson::cellValid(vw::DataTable*, int, int, const QString& text) {
+  if (typedInt(text) >= 0) return true;
+  vp::showError(this, kNegative);
+  return false;
+}
+
+bool TFormPoisson::readInput(vb::RANDCNT& call) {
+  call.NCLASS = NCLASSNum->int32().value_or(0);
+  // Every row up to the table's maximum, whatever N is: a blank counts as 0.
+  AdvStringGrid1->zeroBlankCells(AdvStringGrid1->maxRows());
+  for (int r = 1; r <= vb::RANDCNT::kMaxClasses; ++r) {
+    call.AX[r - 1] = vb::real32(AdvStringGrid1->cellReal(0, r));
+    call.F[r - 1] = vb::real32(AdvStringGrid1->cellReal(1, r));
+  }
+  return true;
+}
+
+vw::Check TFormPoisson::validateInput(const vb::RANDCNT& call) {
+  if (!sizeInRange(NCLASSNum)) return refuse(NCLASSNum, kRange);
+  // Frequencies are whole numbers: one that is not stops the run with the conversion
+  // error box, in row order with the negative ones.
+  for (int r = 1; r <= call.NCLASS; ++r) {
+    try {
+      if (AdvStringGrid1->cellInt(1, r) < 0) return refuse(nullptr, kNegative);
+    } catch (const vp::CellConversionError& e) {
+      conversionFailed(e);
+      return vw::Check::Stop;
+    }
+  }
+  return vw::Check::Valid;
+}
+
+void TFormPoisson::showResults(const vb::RANDCNT& call) {
+  NNum->setValue(static_cast<std::int64_t>(call.N));
+  XBARNum->setValue(static_cast<double>(call.XBAR));
+  VAR1Num->setValue(static_cast<double>(call.VAR));
+  VNEWNum->setValue(static_cast<double>(call.VNEW));
+  CHI3Num->setValue(static_cast<double>(call.CHI3));
+  N66Num->setValue(static_cast<std::int64_t>(call.N66));
+  ALPHA7Num->setValue(static_cast<double>(call.ALPHA7));
+  CHI2Num->setValue(static_cast<double>(call.CHI2));
+  NDFNum->setValue(static_cast<std::int64_t>(call.NDF));
+  ALPHA8Num->setValue(static_cast<double>(call.ALPHA8));
+  N1Num->setValue(static_cast<std::int64_t>(call.N1));
+  N5Num->setValue(static_cast<std::int64_t>(call.N5));
+  NCOMNum->setValue(static_cast<std::int64_t>(call.NCOM));
+  CHI4Num->setValue(static_cast<double>(call.CHI4));
+  NDF4Num->setValue(static_cast<std::int64_t>(call.NDF4));
+  ALPHA9Num->setValue(static_cast<double>(call.ALPHA9));
+  GWILL2Num->setValue(static_cast<double>(call.GWILL2));
+  NDF5Num->setValue(static_cast<std::int64_t>(call.NDF5));
+  ALPHAXNum->setValue(static_cast<double>(call.ALPHAX));
+  AdvStringGrid2->beginUpdate();
+  for (int r = 1; r <= vb::RANDCNT::kMaxClasses; ++r) {
+    AdvStringGrid2->setValue(0, r, static_cast<double>(call.AX[r - 1]));
+    AdvStringGrid2->setValue(1, r, static_cast<double>(call.F[r - 1]));
+    AdvStringGrid2->setValue(2, r, static_cast<double>(call.FP[r - 1]));
+  }
+  AdvStringGrid2->endUpdate();
+}
+
+// Line 2 holds N, then one class a line: its count value (not read back: rows keep their
+// labels 0, 1, 2, ...) and its frequency.
+void TFormPoisson::inputFileLayout(vp::DataLayout& file) {
+  fileSize(file, NCLASSNum, QStringLiteral("...Number of frequency classes"));
+  vp::TableLayout classes = fileTable(AdvStringGrid1, {vp::TableColumn::rowNumber(0), vp::TableColumn::real(1, 0)});
+  classes.rowComments = {QStringLiteral("...Array of quadrat number and number of individuals in quadrat")};
+  file.table(std::move(classes));
+}

@@ -1,0 +1,215 @@
+#include "form_quadrat.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+#include "dialogs.h"
+
+namespace {
+
+const QString kRange = QStringLiteral("You must have between 3 and 80 quadrat sizes");
+const QString kClick = QStringLiteral("You must enter the Number of Quadrat Sizes (3-80) before entering data.");
+const QString kPositiveTyped = QStringLiteral("Numbers must be positive.");
+const QString kPositive = QStringLiteral("Numbers in table must be positive.");
+const QString kCosts = QStringLiteral("Costs must be greater than 0.");
+const QString kSlope = QStringLiteral("Cannot solve Hendricks Equation (Assumes slope is 0 to -1).");
+const QString kMethodCode = QStringLiteral("The method code in the file must be 1 or 2.");
+const QString kDataCode = QStringLiteral("The data input code in the file must be 1 or 2.");
+
+constexpr int kMaxSizes = vb::PLOTSIZE::kMaxSizes;
+
+}  // namespace
+
+TFormQuadrat::TFormQuadrat(QWidget* parent)
+    : EngineWindow({.className = "TFormQuadrat",
+                    .title = QStringLiteral("Optimal Quadrat Size and Shape"),
+                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
+                    .studyText = QStringLiteral("Study Name"),
+                    .inputFile = QStringLiteral("Quadrat.in"),
+                    .waitText = QString()},
+                   parent) {
+  NNum = addSizeField("NNum", QStringLiteral("Number of different quadrat sizes to be compared"), 3, kMaxSizes, kRange,
+                      kClick);
+  C1Num = addInput("C1Num", QStringLiteral("Cost of locate one sample"), vp::NumberField::Decimal, 2);
+  C2Num = addInput("C2Num", QStringLiteral("Cost to measure one unit area"), vp::NumberField::Decimal, 2);
+  LabelH1 = qobject_cast<QLabel*>(inputLayout()->labelForField(C1Num));
+  LabelH2 = qobject_cast<QLabel*>(inputLayout()->labelForField(C2Num));
+  LabelH1->setObjectName(QStringLiteral("LabelH1"));
+  LabelH2->setObjectName(QStringLiteral("LabelH2"));
+  AdvStringGrid1 = addTable("AdvStringGrid1", {.headers = {QStringLiteral("Quadrat Number"),
+                                                           QStringLiteral("Standard Deviation"), QStringLiteral("Cost")},
+                                               .maxRows = kMaxSizes,
+                                               .size = NNum,
+                                               .columns = {vw::Column::Real, vw::Column::Real}});
+  AdvStringGrid1->autoSizeColumns(8);
+
+  RadioGroup1 = addOptions("RadioGroup1", QString(), {QStringLiteral("Wiegert Method"), QStringLiteral("Hendricks Method")},
+                           {1, 2}, 0);
+  RadioGroup2 = addOptions("RadioGroup2", QStringLiteral(" Data Input "),
+                           {QStringLiteral("Variances"), QStringLiteral("Standard Deviation")}, {1, 2}, 1);
+
+  JNum = resultField("JNum", 0);
+  AWNum = resultField("AWNum", 4);
+  AYNum = resultField("AYNum", 4);
+  BNum = resultField("BNum", 4);
+  RNum = resultField("RNum", 4);
+  AHNum = resultField("AHNum", 4);
+  LabelW1 = label("LabelW1", QStringLiteral("Quadrat number that is optimal"));
+  LabelW2 = label("LabelW2", QStringLiteral("Optimal cost x variance"));
+  LabelH3 = label("LabelH3", QStringLiteral("Intercept"));
+  LabelH4 = label("LabelH4", QStringLiteral("Slope"));
+  LabelR = label("LabelR", QStringLiteral("Correlation coefficient for line"));
+  LabelH5 = label("LabelH5", QStringLiteral("Optimal quadrat size"));
+  LabelEq41 = label("LabelEq41", QStringLiteral("(Eq 4.1)"), true);
+  addResultRow(LabelW1, {JNum});
+  addResultRow(LabelW2, {AWNum});
+  addResultRow(LabelH3, {AYNum});
+  addResultRow(LabelH4, {BNum});
+  addResultRow(LabelR, {RNum});
+  addResultRow(LabelH5, {AHNum});
+  addResultRow(LabelEq41, {});
+  AdvStringGrid2 = addResultTable(
+      "AdvStringGrid2",
+      {.headers = {QStringLiteral("Quadrat Number"), QStringLiteral("Standardized Variances"),
+                   QStringLiteral("Standardized Costs")},
+       .rows = kMaxSizes,
+       .columns = {{}, {vw::ResultTableDesign::Form::Fixed, 4}, {vw::ResultTableDesign::Form::Fixed, 4}},
+       .zeroOnClear = true,
+       .numberRows = true,
+       .size = NNum});
+  AdvStringGrid2->autoSizeColumns(8);
+  resultSpace_ = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
+  resultArea()->addSpacerItem(resultSpace_);
+}
+
+void TFormQuadrat::showDefaults() {
+  II = 1;
+  J7 = 2;
+  AdvStringGrid1->setCells(1, 0, QStringLiteral("Standard Deviation"));
+  AdvStringGrid1->setCells(2, 0, QStringLiteral("Cost"));
+  AdvStringGrid2->setCells(1, 0, QStringLiteral("Standardized Variances"));
+  applyMethod();
+}
+
+void TFormQuadrat::applyMethod() {
+  const bool wiegert = II != 2;
+  for (QWidget* w : std::initializer_list<QWidget*>{RadioGroup2, AdvStringGrid2, LabelW1, LabelW2, JNum, AWNum})
+    w->setVisible(wiegert);
+  for (QWidget* w : std::initializer_list<QWidget*>{LabelH3, LabelH4, LabelH5, AYNum, BNum, AHNum, LabelR, RNum})
+    w->setVisible(!wiegert);
+  inputLayout()->setRowVisible(C1Num, !wiegert);
+  inputLayout()->setRowVisible(C2Num, !wiegert);
+  resultSpace_->changeSize(0, 0, QSizePolicy::Minimum, wiegert ? QSizePolicy::Minimum : QSizePolicy::Expanding);
+  resultArea()->invalidate();
+  if (wiegert) {
+    AdvStringGrid1->setCells(1, 0, J7 == 1 ? QStringLiteral("Variance") : QStringLiteral("Standard Deviation"));
+    AdvStringGrid1->setCells(2, 0, QStringLiteral("Cost"));
+  } else {
+    AdvStringGrid1->setCells(1, 0, QStringLiteral("Quadrat Size"));
+    AdvStringGrid1->setCells(2, 0, QStringLiteral("Standard Deviation"));
+  }
+  AdvStringGrid1->autoSizeColumns(8);
+}
+
+void TFormQuadrat::applyDataInput() {
+  AdvStringGrid1->setCells(1, 0, J7 == 1 ? QStringLiteral("Variance") : QStringLiteral("Standard Deviation"));
+  AdvStringGrid2->setCells(1, 0, J7 == 1 ? QStringLiteral("Standardized Variance")
+                                         : QStringLiteral("Standardized Standard Deviation"));
+  AdvStringGrid1->autoSizeColumns(8);
+  AdvStringGrid2->autoSizeColumns(8);
+}
+
+void TFormQuadrat::optionChosen(vp::OptionGroup* group) {
+  if (group == RadioGroup1) {
+    II = group->code();
+    applyMethod();
+  } else if (group == RadioGroup2) {
+    J7 = group->code();
+    applyDataInput();
+  }
+}
+
+bool TFormQuadrat::cellValid(vw::DataTable*, int, int, const QString& text) {
+  if (typedReal(text) > 0) return true;
+  vp::showError(this, kPositiveTyped);
+  return false;
+}
+
+bool TFormQuadrat::readInput(vb::PLOTSIZE& call) {
+  call.II = II;
+  call.J7 = J7;
+  call.N = NNum->int32().value_or(0);
+  call.C1 = vb::real32(C1Num->value());
+  call.C2 = vb::real32(C2Num->value());
+  // Every row up to the table's maximum: a blank counts as 0.
+  AdvStringGrid1->zeroBlankCells(AdvStringGrid1->maxRows());
+  for (int r = 1; r <= kMaxSizes; ++r) {
+    const float first = vb::real32(AdvStringGrid1->cellReal(1, r));
+    const float second = vb::real32(AdvStringGrid1->cellReal(2, r));
+    if (II == 2) {
+      call.S[r - 1] = first;
+      call.VAR[r - 1] = second;
+    } else {
+      call.VAR[r - 1] = first;
+      call.COST[r - 1] = second;
+    }
+  }
+  return true;
+}
+
+vw::Check TFormQuadrat::validateInput(const vb::PLOTSIZE& call) {
+  if (!sizeInRange(NNum)) return refuse(NNum, kRange);
+  for (int i = 0; i < call.N; ++i) {
+    const float first = call.II == 2 ? call.S[i] : call.VAR[i];
+    const float second = call.II == 2 ? call.VAR[i] : call.COST[i];
+    if (!(first > 0) || !(second > 0)) return refuse(nullptr, kPositive);
+  }
+  if (call.II == 2 && (!(call.C1 > 0) || !(call.C2 > 0))) return refuse(C1Num, kCosts);
+  return vw::Check::Valid;
+}
+
+void TFormQuadrat::showResults(const vb::PLOTSIZE& call) {
+  JNum->setValue(static_cast<std::int64_t>(call.J));
+  if (call.II != 2) {
+    AWNum->setValue(static_cast<double>(call.A));
+    AdvStringGrid2->beginUpdate();
+    for (int r = 1; r <= call.N; ++r) {
+      AdvStringGrid2->setValue(1, r, static_cast<double>(call.SVAR[r - 1]));
+      AdvStringGrid2->setValue(2, r, static_cast<double>(call.SCOST[r - 1]));
+    }
+    AdvStringGrid2->endUpdate();
+  } else {
+    // The optimum needs a slope from 0 to -1; outside it the size is not shown.
+    const bool usable = !(call.B > 0.0f || call.B < -1.0f);
+    if (!usable) vp::showError(this, kSlope);
+    AHNum->setVisible(usable);
+    LabelH5->setVisible(usable);
+    if (usable) AHNum->setValue(static_cast<double>(call.A));
+  }
+  AYNum->setValue(static_cast<double>(call.AY));
+  BNum->setValue(static_cast<double>(call.B));
+  RNum->setValue(static_cast<double>(call.R));
+}
+
+// After the title: the method, N, (Wiegert) the data-input code, the rows (quadrat
+// number, then two values), (Hendricks) the two costs.
+void TFormQuadrat::inputFileLayout(vp::DataLayout& file) {
+  fileCode(file, RadioGroup1, QStringLiteral("...1=Wiegert Method, 2=Hendricks Method"), kMethodCode);
+  fileSize(file, NNum, QStringLiteral("...Number of different quadrat sizes"));
+  fileCode(file, RadioGroup2, QStringLiteral("...1=Variances, 2=Standard Deviations"), kDataCode)
+      .onlyIf([this] { return II != 2; });
+  const std::vector<vp::TableColumn> columns = {vp::TableColumn::rowNumber(0), vp::TableColumn::real(1, 2),
+                                                vp::TableColumn::real(2, 2)};
+  vp::TableLayout wiegert = fileTable(AdvStringGrid1, columns);
+  wiegert.rowComments = {QStringLiteral("...Quadrat #, Variance or standard "),
+                         QStringLiteral("...deviation, cost of one sample ")};
+  wiegert.minRowsWritten = 2;
+  file.table(std::move(wiegert)).onlyIf([this] { return II != 2; });
+  vp::TableLayout hendricks = fileTable(AdvStringGrid1, columns);
+  hendricks.rowComments = {QStringLiteral("...Quadrat #, Size of quadrat, St. Dev. ")};
+  file.table(std::move(hendricks)).onlyIf([this] { return II == 2; });
+  fileValue(file, C1Num, QStringLiteral("...Cost to locate one sample")).onlyIf([this] { return II == 2; });
+  fileValue(file, C2Num, QStringLiteral("...Cost to measure one unit area")).onlyIf([this] { return II == 2; });
+}

@@ -1,0 +1,136 @@
+#include "form_ratio.h"
+
+#include <QGridLayout>
+#include <QFormLayout>
+#include <QLabel>
+
+#include <cmath>
+
+#include "confidence_code.h"
+#include "number_format.h"
+
+namespace {
+
+const char* const kLevels[] = {"90", "95", "99"};
+
+QString level(std::int32_t lcl) { return QString::fromLatin1(kLevels[lcl >= 1 && lcl <= 3 ? lcl - 1 : 1]); }
+
+// A count as the file keeps it: a whole value as plain digits, any other in full, so
+// that it reloads unchanged.
+QString countText(double v) {
+  if (v == std::trunc(v) && std::fabs(v) < 1e15) return QString::number(static_cast<qlonglong>(v));
+  return vp::generalForm(v);
+}
+
+}  // namespace
+
+TFormRatio::TFormRatio(QWidget* parent)
+    : EngineWindow({.className = "TFormRatio",
+                    .title = QStringLiteral("Change-in-Ratio Estimators for Exploited Populations"),
+                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
+                    .studyText = QStringLiteral("Study Name"),
+                    .inputFile = QStringLiteral("Ratio.in"),
+                    .waitText = QString()},
+                   parent) {
+  X1Num = inputField("X1Num", vp::NumberField::Decimal);
+  X2Num = inputField("X2Num", vp::NumberField::Decimal);
+  RXNum = inputField("RXNum", vp::NumberField::Decimal);
+  Y1Num = inputField("Y1Num", vp::NumberField::Decimal);
+  Y2Num = inputField("Y2Num", vp::NumberField::Decimal);
+  RYNum = inputField("RYNum", vp::NumberField::Decimal);
+  auto* grid = new QGridLayout;
+  QLabel* net = label("LabelNet", QStringLiteral("Net Change"));
+  net->setToolTip(QStringLiteral("May be a negative or positive number"));
+  QLabel* headings[] = {label("LabelTime1", QStringLiteral("Time 1")), label("LabelTime2", QStringLiteral("Time 2")),
+                        net};
+  for (int c = 0; c < 3; ++c) grid->addWidget(headings[c], 0, c + 1, Qt::AlignHCenter);
+  grid->addWidget(label("LabelX", QStringLiteral("Number of X-type Animals")), 1, 0);
+  grid->addWidget(X1Num, 1, 1);
+  grid->addWidget(X2Num, 1, 2);
+  grid->addWidget(RXNum, 1, 3);
+  grid->addWidget(label("LabelY", QStringLiteral("Number of Y-type Animals")), 2, 0);
+  grid->addWidget(Y1Num, 2, 1);
+  grid->addWidget(Y2Num, 2, 2);
+  grid->addWidget(RYNum, 2, 3);
+  inputLayout()->addRow(grid);
+
+  RadioGroup1 = addOptions("RadioGroup1", QStringLiteral(" Confidence Limits "),
+                           {QStringLiteral("90 %"), QStringLiteral("95 %"), QStringLiteral("99 %")}, {1, 2, 3}, 1);
+
+  XNNum = resultField("XNNum", 2);
+  XLLNum = resultField("XLLNum", 2);
+  UCLNum = resultField("UCLNum", 2);
+  XNXNum = resultField("XNXNum", 2);
+  XN2Num = resultField("XN2Num", 2);
+  XLL2Num = resultField("XLL2Num", 2);
+  UCL2Num = resultField("UCL2Num", 2);
+  LabelCL1 = label("LabelCL1", QString());
+  LabelCL2 = label("LabelCL2", QString());
+  addResultRow(label("LabelPop1", QStringLiteral("Population Estimate for Whole Population at Time 1")),
+               {label("LabelEq", QStringLiteral("(Eq 3.1)"), true), XNNum});
+  addResultRow(LabelCL1, {XLLNum, label("LabelTo1", QStringLiteral("to")), UCLNum});
+  addResultRow(label("LabelXType", QStringLiteral("Number of X-type animals at Time 1")), {XNXNum});
+  addResultRow(label("LabelPop2", QStringLiteral("Population Estimate for Whole Popluation at Time 2")), {XN2Num});
+  addResultRow(LabelCL2, {XLL2Num, label("LabelTo2", QStringLiteral("to")), UCL2Num});
+  showDefaults();
+}
+
+void TFormRatio::showDefaults() {
+  LCL = 2;
+  optionChosen(RadioGroup1);
+}
+
+void TFormRatio::optionChosen(vp::OptionGroup* group) {
+  LCL = group->code();
+  LabelCL1->setText(level(LCL) + QStringLiteral("% Confidence Limits"));
+  LabelCL2->setText(level(LCL) + QStringLiteral("% Confidence Limits for Time 2"));
+}
+
+// The confidence level changes the four limits only.
+void TFormRatio::clearAfterOption(vp::OptionGroup*) {
+  for (vp::NumberField* f : {XLLNum, UCLNum, XLL2Num, UCL2Num}) f->setValue(0.0);
+}
+
+bool TFormRatio::readInput(vb::CHGPROP& call) {
+  call.X1 = X1Num->value();
+  call.Y1 = Y1Num->value();
+  call.X2 = X2Num->value();
+  call.Y2 = Y2Num->value();
+  call.RX = RXNum->value();
+  call.RY = RYNum->value();
+  call.LCL = LCL;
+  return true;
+}
+
+vw::Check TFormRatio::validateInput(const vb::CHGPROP& call) {
+  if (call.X1 < 0) return refuse(X1Num, QStringLiteral("You cannot enter a negative number for X-type in Time 1."));
+  if (call.Y1 < 0) return refuse(Y1Num, QStringLiteral("You cannot enter a negative number for Y-type in Time 1."));
+  if (call.X2 < 0) return refuse(X2Num, QStringLiteral("You cannot enter a negative number for X-type in Time 2."));
+  if (call.Y2 < 0) return refuse(Y2Num, QStringLiteral("You cannot enter a negative number for Y-type in Time 2."));
+  return vw::Check::Valid;
+}
+
+void TFormRatio::showResults(const vb::CHGPROP& call) {
+  XNNum->setValue(call.XN);
+  XLLNum->setValue(call.XLL);
+  UCLNum->setValue(call.UCL);
+  XNXNum->setValue(call.XNX);
+  XN2Num->setValue(call.XN2);
+  XLL2Num->setValue(static_cast<double>(call.XLL2));
+  UCL2Num->setValue(static_cast<double>(call.UCL2));
+}
+
+void TFormRatio::inputFileLayout(vp::DataLayout& file) {
+  const auto count = [&file](vp::NumberField* field, const QString& comment) {
+    file.real(
+            comment, 0, [field] { return field->value(); }, [field](double v) { field->setText(vp::generalForm(v)); })
+        .writtenAs([field] { return countText(field->value()); });
+  };
+  count(X1Num, QStringLiteral("...Number of X-type animals at Time 1"));
+  count(Y1Num, QStringLiteral("...Number of Y-type animals at Time 1"));
+  count(X2Num, QStringLiteral("...Number of X-type animals at Time 2"));
+  count(Y2Num, QStringLiteral("...Number of Y-type animals at Time 2"));
+  count(RXNum, QStringLiteral("...Net change in No. of X-type between Time 1 and Time 2"));
+  count(RYNum, QStringLiteral("...Net change in No. of Y-type between Time 1 and Time 2"));
+  fileCode(file, RadioGroup1, QStringLiteral("...% Confidence Limits: 1=90  2=95  3=99"), vw::kConfidenceCode);
+}

@@ -1,0 +1,131 @@
+#include "form_zero.h"
+
+#include <QLabel>
+
+#include <algorithm>
+
+#include "dialogs.h"
+
+namespace {
+
+constexpr int kTimes = vb::TRAPEQ::kMaxTimes;
+
+const QString kSRange = QStringLiteral("The number of sampling times must be between 3 and 50.");
+
+}  // namespace
+
+TFormZero::TFormZero(QWidget* parent)
+    : EngineWindow({.className = "TFormZero",
+                    .title = QStringLiteral("Zero-Truncated Poisson Test of Equal Catchability"),
+                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
+                    .studyText = QStringLiteral("Study Name"),
+                    .inputFile = QStringLiteral("Zero.in"),
+                    .waitText = QString()},
+                   parent) {
+  // Read as a whole number: "3.5" reads as 0 and is refused.
+  SNum = addSizeField("SNum",
+                      QStringLiteral("Number of sampling times\n(maximum possible number of captures for an individual)"),
+                      3, kTimes, kSRange,
+                      QStringLiteral("You must enter the Number of Sampling Times (3-50) before entering data."));
+  AdvStringGrid1 = addTable("AdvStringGrid1",
+                            {.headers = {QStringLiteral("Number of Times Caught (X)"),
+                                         QStringLiteral("Number of Individuals Caught (F)")},
+                             .maxRows = kTimes,
+                             .size = SNum,
+                             .columns = {vw::Column::Real}});
+  AdvStringGrid1->autoSizeColumns(12);
+
+  DENNum = resultField("DENNum", 0);
+  XXBARNum = resultField("XXBARNum", 4);
+  XMPNum = resultField("XMPNum", 4);
+  XMPLabel = label("XMPLabel", QStringLiteral("Estimated mean number of captures (Poisson)"));
+  PLabel2 = label("PLabel2", QStringLiteral("*"), true);
+  PLabel = label("PLabel", QStringLiteral("* The ratio (Mean/No. Samples) is >0.25 so fit a Binomial Distribution."), true);
+  addResultRow(label("LabelDen", QStringLiteral("Total individuals captured")), {DENNum});
+  addResultRow(label("LabelMean", QStringLiteral("Mean number of captures per individual")),
+               {XXBARNum, label("LabelOmitted", QStringLiteral("with zero-class omitted"))});
+  addResultRow(XMPLabel, {XMPNum, label("LabelIncluded", QStringLiteral("with zero-class included")), PLabel2});
+  addResultRow(PLabel, {});
+  AdvStringGrid2 = addResultTable("AdvStringGrid2",
+                                  {.headers = {QStringLiteral("Number of Times Caught (X)"),
+                                               QStringLiteral("Observed Frequency (F)"),
+                                               QStringLiteral("Expected Frequency")},
+                                   .rows = kTimes,
+                                   .columns = {{},
+                                               {vw::ResultTableDesign::Form::General, 0},
+                                               {vw::ResultTableDesign::Form::Number, 2}},
+                                   .zeroOnClear = true,
+                                   .size = SNum});
+  for (int r = 1; r <= kTimes; ++r) AdvStringGrid2->setCells(0, r, QString::number(r));
+  AdvStringGrid2->autoSizeColumns(12);
+  showFit(false);
+}
+
+void TFormZero::showFit(bool binomial) {
+  XMPLabel->setText(binomial ? QStringLiteral("Estimated mean number of captures (Binomial)")
+                             : QStringLiteral("Estimated mean number of captures (Poisson)"));
+  PLabel->setVisible(binomial);
+  PLabel2->setVisible(binomial);
+}
+
+bool TFormZero::cellValid(vw::DataTable*, int, int, const QString& text) {
+  if (typedReal(text) >= 0) return true;
+  vp::showError(this, QStringLiteral("Numbers must be positive."));
+  return false;
+}
+
+bool TFormZero::readInput(vb::TRAPEQ& call) {
+  call.S = static_cast<std::int32_t>(std::clamp<std::int64_t>(SNum->whole(), -1, kTimes + 1));
+  // Every row of the table is sent, those hidden by a smaller S too; a blank count is 0.
+  AdvStringGrid1->beginUpdate();
+  for (int r = 1; r <= kTimes; ++r)
+    if (AdvStringGrid1->cells(1, r).trimmed().isEmpty()) AdvStringGrid1->setCells(1, r, QStringLiteral("0"));
+  AdvStringGrid1->endUpdate();
+  for (int r = 1; r <= kTimes; ++r) {
+    call.X[r - 1] = vb::real32(AdvStringGrid1->cellReal(0, r));
+    call.F[r - 1] = vb::real32(AdvStringGrid1->cellReal(1, r));
+  }
+  return true;
+}
+
+vw::Check TFormZero::validateInput(const vb::TRAPEQ& call) {
+  if (call.S < 3 || call.S > kTimes) return refuse(SNum, kSRange);
+  for (int i = 0; i < call.S; ++i)
+    if (call.F[i] < 0) return refuse(nullptr, QStringLiteral("Numbers of individuals caught cannot be negative."));
+  // The numbers of times caught come from a file; a negative one would make the mean
+  // number of captures meaningless.
+  for (int i = 0; i < call.S; ++i)
+    if (call.X[i] < 0) return refuseNegative(nullptr, QStringLiteral("The number of times caught"));
+  return vw::Check::Valid;
+}
+
+void TFormZero::showResults(const vb::TRAPEQ& call) {
+  DENNum->setValue(static_cast<double>(call.DEN));
+  XXBARNum->setValue(static_cast<double>(call.XXBAR));
+  const bool binomial = !(call.P6 < 0.01f);
+  XMPNum->setValue(static_cast<double>(binomial ? call.P6 : call.XM));
+  showFit(binomial);
+  AdvStringGrid2->beginUpdate();
+  for (int r = 1; r <= kTimes; ++r) {
+    AdvStringGrid2->setValue(1, r, static_cast<double>(call.F[r - 1]));
+    AdvStringGrid2->setValue(2, r, static_cast<double>(call.EX[r - 1]));
+  }
+  AdvStringGrid2->endUpdate();
+}
+
+// Column 1 is read as a real, so a count typed with decimals reloads as it was saved.
+void TFormZero::inputFileLayout(vp::DataLayout& file) {
+  fileSize(file, SNum, QStringLiteral("...Number of sampling times"));
+  vp::TableLayout rows = fileTable(AdvStringGrid1, {vp::TableColumn::integer(0), vp::TableColumn::real(1)});
+  rows.rows = [this] { return qint64{SNum->whole()}; };
+  rows.minRowsWritten = 2;
+  rows.rowComments = {QStringLiteral("...Column 1 = Number of times caught"),
+                      QStringLiteral("   Column 2 = Number of individuals caught per time")};
+  file.table(std::move(rows));
+}
+
+void TFormZero::prepareLoad() {
+  AdvStringGrid1->beginUpdate();
+  for (int r = 1; r <= kTimes; ++r) AdvStringGrid1->setCells(1, r, QStringLiteral("0"));
+  AdvStringGrid1->endUpdate();
+}

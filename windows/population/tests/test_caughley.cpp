@@ -1,0 +1,365 @@
+// The Caughley window, driven as a user drives it. Expected values by hand and from R
+// (tools/oracles/quadrat_counts.R): for the deer mice caught 1..8 times (38, 22, 14, 9,
+// 5, 3, 2, 1; S = 94, SI = 225), Chao's moment estimate f1^2 / (2 f2) + S = 126.82 with
+// limits 108.75 and 167.02 at 95 %, the modified estimate 130.87 (110.68, 175.47); the
+// geometric fit (SI - 1) S / (SI - S) = 160.73 with Q = (SI - S) / (SI - 1) = 0.585 and
+// expected frequencies (1 - Q) TOT2 Q^i; the negative binomial 138.54 with mean 1.624 and
+// k 1.7976; the Poisson mean 2.1007 (t / (1 - e^-t) = SI / S, found by the engine in steps
+// of 0.001) and 107.1.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "form_caughley.h"
+#include "window_fixture.h"
+
+using namespace vw::testing;
+
+namespace {
+
+const QString kRange = QStringLiteral("The number of frequency classes must be between 3 and 100.");
+const QString kClick = QStringLiteral("You must enter the Number of Frequency Classes (3-100) before entering data.");
+const QString kNegativeTyped = QStringLiteral("Values cannot be negative.");
+const QString kNegativeCount = QStringLiteral("Values for number of individuals must be at least 0.");
+const QString kCode = QStringLiteral("The confidence code in the file must be 1, 2 or 3.");
+
+const QStringList kMice = {"38", "22", "14", "9", "5", "3", "2", "1"};
+
+class CaughleyWindow : public WindowTest<TFormCaughley> {
+ protected:
+  // N and the counts, typed.
+  void enter(const QStringList& counts) {
+    enterSize(w->NNum, QString::number(counts.size()));
+    for (int r = 1; r <= counts.size(); ++r) typeCell(w->AdvStringGrid1, 1, r, counts[r - 1]);
+  }
+  std::vector<vw::ResultTable*> resultTables() const { return {w->AdvStringGrid2, w->AdvStringGrid3, w->AdvStringGrid4}; }
+  std::vector<vp::NumberField*> resultFields() const {
+    return {w->TOTNum,    w->AV2Num, w->RNum,   w->TOT2Num,   w->QNum,   w->TOT3Num, w->TMEANNum,
+            w->CHAONNum,  w->XLLNum, w->XULNum, w->CHAON2Num, w->XL4Num, w->XU4Num};
+  }
+  bool resultsAreZero() const {
+    for (vp::NumberField* f : resultFields())
+      if (f->value() != 0) return false;
+    for (vw::ResultTable* t : resultTables())
+      for (int r = 1; r <= 100; ++r)
+        if (t->cells(1, r) != "0" || t->cells(2, r) != "0") return false;
+    return true;
+  }
+  // The deer mice sample's results, as the help topic shows them.
+  void expectMiceResults() {
+    EXPECT_EQ(w->CHAONNum->text(), "126.82");
+    EXPECT_EQ(w->XLLNum->text(), "108.75");
+    EXPECT_EQ(w->XULNum->text(), "167.02");
+    EXPECT_EQ(w->CHAON2Num->text(), "130.87");
+    EXPECT_EQ(w->XL4Num->text(), "110.68");
+    EXPECT_EQ(w->XU4Num->text(), "175.47");
+    EXPECT_EQ(w->TOT2Num->text(), "160.73");
+    EXPECT_EQ(w->QNum->text(), "0.585");
+    EXPECT_EQ(w->TOTNum->text(), "138.54");
+    EXPECT_NEAR(w->AV2Num->value(), 1.6241154, 0.001);
+    EXPECT_NEAR(w->RNum->value(), 1.79757409, 0.0001);
+    EXPECT_NEAR(w->TMEANNum->value(), 2.100712128, 0.0011);
+    EXPECT_NEAR(w->TOT3Num->value(), 107.106536391, 225.0 / 2.1 - 225.0 / 2.1015);
+  }
+};
+
+TEST_F(CaughleyWindow, ShowsItsDefaults) {
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("Caughley Closed Population Estimators,  Version 7.4"));
+  EXPECT_EQ(w->focusWidget(), w->FMTEdit);
+  EXPECT_EQ(w->FMTEdit->text(), QStringLiteral("Study Name"));
+  EXPECT_EQ(w->NNum->text(), "0");
+  EXPECT_EQ(w->RadioGroup1->title(), QStringLiteral("Confidence Limits"));
+  EXPECT_TRUE(w->RadioGroup1->button(1)->isChecked());
+  EXPECT_EQ(w->LCL, 2);
+  EXPECT_EQ(w->CL1Label->text(), QStringLiteral("95% Confidence Limits"));
+  EXPECT_EQ(w->CL2Label->text(), QStringLiteral("95% Confidence Limits"));
+  EXPECT_EQ(w->AdvStringGrid1->cells(0, 0), QStringLiteral("Number of Times Captured"));
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 0), QStringLiteral("Number of Individuals"));
+  EXPECT_EQ(w->AdvStringGrid1->dataRows(), 100);
+  EXPECT_EQ(w->AdvStringGrid1->cells(0, 100), "100");
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 100), "0");
+  for (vw::ResultTable* t : resultTables()) {
+    EXPECT_EQ(t->cells(0, 0), QStringLiteral("Number of Times Captured"));
+    EXPECT_EQ(t->cells(1, 0), QStringLiteral("Observed Frequencies"));
+    EXPECT_EQ(t->cells(2, 0), QStringLiteral("Expected Frequencies"));
+    EXPECT_EQ(t->dataRows(), 100);
+    EXPECT_EQ(t->cells(0, 37), "37");
+  }
+  EXPECT_TRUE(resultsAreZero());
+  EXPECT_TRUE(w->OpenBitBtn1);
+  EXPECT_TRUE(w->SaveInputBitBtn1);
+}
+
+TEST_F(CaughleyWindow, RunGivesChaosEstimatesAndTheFitsAndRepeatsTheDataAsObserved) {
+  type(w->FMTEdit, QStringLiteral("Deer mice"));
+  enter(kMice);
+  run();
+  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  expectMiceResults();
+  // Geometric expected frequencies in the number form with 3 decimals.
+  EXPECT_EQ(w->AdvStringGrid3->cells(2, 1), "39.027");
+  EXPECT_EQ(w->AdvStringGrid3->cells(2, 8), "0.913");
+  // Poisson: TOT3 e^-t t^i / i!, here with the engine's own t.
+  const double t = w->TMEANNum->value(), tot3 = w->TOT3Num->value();
+  EXPECT_NEAR(w->AdvStringGrid4->cells(2, 1).toDouble(), tot3 * std::exp(-t) * t, 0.05);
+  // Every result table repeats the data table as observed, row for row.
+  for (vw::ResultTable* t : resultTables()) {
+    EXPECT_EQ(t->dataRows(), 8);
+    for (int r = 1; r <= 100; ++r) EXPECT_EQ(t->cells(1, r), w->AdvStringGrid1->cells(1, r)) << r;
+    EXPECT_EQ(t->cells(2, 9), "0.000");  // beyond N
+  }
+  EXPECT_TRUE(report().contains(QStringLiteral("  Deer mice")));
+  EXPECT_TRUE(report().contains(QStringLiteral("Population Size =       126.82 (Moment Estimator)")));
+}
+
+TEST_F(CaughleyWindow, ConfidenceLevelRelabelsBothLimitsAndClearsEverything) {
+  enter(kMice);
+  run();
+  ASSERT_FALSE(resultsAreZero());
+  const char* labels[] = {"90% Confidence Limits", "95% Confidence Limits", "99% Confidence Limits"};
+  for (int item : {2, 0, 1}) {
+    clickOption(w->RadioGroup1->button(item));
+    EXPECT_EQ(w->LCL, item + 1);
+    EXPECT_EQ(w->CL1Label->text(), QString::fromLatin1(labels[item]));
+    EXPECT_EQ(w->CL2Label->text(), QString::fromLatin1(labels[item]));
+    EXPECT_TRUE(resultsAreZero());
+    run();
+  }
+  // At 99 %, 30, 12, 5, 2 caught 1..4 times: S = 49, Chao 86.50 (60.27, 173.78),
+  // modified 92.64 (62.22, 192.98).
+  clickOption(w->RadioGroup1->button(2));
+  enter({"30", "12", "5", "2"});
+  run();
+  EXPECT_EQ(w->CHAONNum->text(), "86.50");
+  EXPECT_EQ(w->XLLNum->text(), "60.27");
+  EXPECT_EQ(w->XULNum->text(), "173.78");
+  EXPECT_EQ(w->CHAON2Num->text(), "92.64");
+  EXPECT_EQ(w->XL4Num->text(), "62.22");
+  EXPECT_EQ(w->XU4Num->text(), "192.98");
+  EXPECT_EQ(w->TOT2Num->text(), "133.00");
+  EXPECT_TRUE(report().contains(QStringLiteral("99 % Confidence Limits")));
+}
+
+TEST_F(CaughleyWindow, InputChangesAndTableClicksClearTheResults) {
+  enter(kMice);
+  run();
+  ASSERT_FALSE(resultsAreZero());
+  QTest::keyClick(w->NNum, Qt::Key_End);
+  QTest::keyClick(w->NNum, Qt::Key_Backspace);
+  EXPECT_TRUE(resultsAreZero());
+  enterSize(w->NNum, "8");
+  run();
+  ASSERT_FALSE(resultsAreZero());
+  clickCell(w->AdvStringGrid1, 1, 3);
+  EXPECT_TRUE(resultsAreZero());
+  EXPECT_TRUE(texts().isEmpty());
+}
+
+struct RefusedCase {
+  const char* name;
+  const char* n;
+  std::vector<std::pair<int, const char*>> cells;  // pasted into rows
+  QString message;
+  bool focusOnN;
+};
+
+const RefusedCase kRefused[] = {
+    {"n_two", "2", {}, kRange, true},
+    {"n_above_hundred", "101", {}, kRange, true},
+    {"n_empty", "", {}, kRange, true},
+    {"n_decimal", "3.5", {}, kRange, true},
+    // The size is checked before any cell is read.
+    {"n_out_of_range_before_cells", "0", {{1, "abc"}}, kRange, true},
+    {"cell_not_a_number", "4", {{2, "abc"}}, QStringLiteral("'abc' is not a valid floating point value."), false},
+    {"negative_count", "4", {{2, "-1"}}, kNegativeCount, false},
+    {"decimal_count", "4", {{3, "2.5"}}, QStringLiteral("'2.5' is not a valid integer value."), false},
+    // Row order decides between a count that is negative and one that is not whole.
+    {"negative_before_decimal", "4", {{1, "-3"}, {2, "2.5"}}, kNegativeCount, false},
+    {"decimal_before_negative", "4", {{1, "2.5"}, {2, "-3"}}, QStringLiteral("'2.5' is not a valid integer value."),
+     false},
+};
+
+class CaughleyRefused : public CaughleyWindow, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(CaughleyRefused, NamesTheFirstFaultAndDoesNotRun) {
+  const RefusedCase& c = GetParam();
+  enter({"10", "6", "3", "1"});
+  w->NNum->setText(QString::fromLatin1(c.n));
+  for (const auto& [row, text] : c.cells) w->AdvStringGrid1->setCells(1, row, QString::fromLatin1(text));
+  type(w->FMTEdit, QStringLiteral("title"));
+  dialogs.asked.clear();
+  run();
+  EXPECT_EQ(texts(), QStringList{c.message});
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages()[0].first, vp::MessageKind::Error);
+  if (c.focusOnN) EXPECT_EQ(w->focusWidget(), w->NNum);
+  EXPECT_FALSE(QFile::exists(reportPath()));
+  EXPECT_TRUE(resultsAreZero());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CaughleyRefused, ::testing::ValuesIn(kRefused),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CaughleyWindow, SmallestAndLargestNumberOfClassesRun) {
+  enter({"20", "10", "4"});
+  run();
+  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  EXPECT_EQ(w->CHAONNum->text(), "54.00");  // 20^2 / 20 + 34
+  // 100 classes, counts of 0 accepted.
+  enterSize(w->NNum, "100");
+  run();
+  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  EXPECT_EQ(w->CHAONNum->text(), "54.00");
+  EXPECT_EQ(w->AdvStringGrid2->dataRows(), 100);
+}
+
+TEST_F(CaughleyWindow, EveryAnimalCaughtOnceRunsWithoutChao) {
+  enter({"5", "0", "0"});
+  run();
+  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  EXPECT_EQ(w->CHAONNum->text(), "0.00");
+  EXPECT_EQ(w->XU4Num->text(), "0.00");
+  EXPECT_TRUE(report().contains(QStringLiteral("NO ANIMALS CAUGHT TWICE!")));
+}
+
+TEST_F(CaughleyWindow, TypedCountsAreCheckedAsTheyAreEntered) {
+  struct Case {
+    const char* typed;
+    QString message;  // empty: accepted
+  };
+  const Case cases[] = {{"-2", kNegativeTyped},
+                        {"1.5", QStringLiteral("'1.5' is not a valid integer value.")},
+                        {"abc", QStringLiteral("'abc' is not a valid integer value.")},
+                        {"0", QString()},
+                        {"17", QString()}};
+  enterSize(w->NNum, "5");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    dialogs.asked.clear();
+    const QString before = w->AdvStringGrid1->cells(1, 2);
+    typeCell(w->AdvStringGrid1, 1, 2, QString::fromLatin1(c.typed));
+    EXPECT_EQ(texts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
+    EXPECT_EQ(w->AdvStringGrid1->cells(1, 2), c.message.isEmpty() ? QString::fromLatin1(c.typed) : before);
+  }
+}
+
+TEST_F(CaughleyWindow, SizeSetsAllFourTablesOrWarns) {
+  struct Case {
+    const char* typed;
+    int rows;
+    bool warned;
+  };
+  for (const Case& c : {Case{"4", 4, false}, Case{"0", 100, true}, Case{"3", 3, false}, Case{"101", 100, true},
+                        Case{"100", 100, false}}) {
+    SCOPED_TRACE(c.typed);
+    dialogs.asked.clear();
+    enterSize(w->NNum, QString::fromLatin1(c.typed));
+    EXPECT_EQ(w->AdvStringGrid1->dataRows(), c.rows);
+    for (vw::ResultTable* t : resultTables()) EXPECT_EQ(t->dataRows(), c.rows);
+    EXPECT_EQ(texts(), c.warned ? QStringList{kRange} : QStringList{});
+  }
+  w->NNum->setText("2");
+  dialogs.asked.clear();
+  clickCell(w->AdvStringGrid1, 1, 1);
+  EXPECT_EQ(texts(), QStringList{kClick});
+}
+
+TEST_F(CaughleyWindow, SampleFileLoadsAndRunsAsTheHelpTopicShows) {
+  load(sample(QStringLiteral("Caughley.in")));
+  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  EXPECT_EQ(w->FMTEdit->text(), QStringLiteral("Deer mice, Birch Hollow live-trap grid, 8 nights"));
+  EXPECT_EQ(w->NNum->text(), "8");
+  for (int r = 1; r <= 8; ++r) EXPECT_EQ(w->AdvStringGrid1->cells(1, r), kMice[r - 1]);
+  for (vw::ResultTable* t : resultTables()) EXPECT_EQ(t->dataRows(), 8);
+  run();
+  expectMiceResults();
+  // The help topic's worked example holds these numbers.
+  const QString help = QString::fromLatin1(vs::testing::readAll(vs::GetHelpFolder() + "Caughley.rtf"));
+  for (const char* n : {"126.82", "108.75", "167.02", "130.87", "160.73", "0.585", "138.54"})
+    EXPECT_TRUE(help.contains(QString::fromLatin1(n))) << n;
+}
+
+TEST_F(CaughleyWindow, SavedFileHasNAloneAndReloadsIntoTheSameTable) {
+  type(w->FMTEdit, QStringLiteral("Voles, four nights"));
+  enter({"30", "12", "5", "2"});
+  clickOption(w->RadioGroup1->button(0));
+  const QString path = profile.folder("kept") + "/voles.in";
+  save(path);
+  EXPECT_EQ(vs::testing::readAll(path), QByteArray("Voles, four nights\r\n4\r\n1\t...Confidence limits: 1=90, 2=95, 3=99 %\r\n"
+                                                   "30\t...frequency distribution of no. captured\r\n12\r\n5\r\n2\r\n"));
+  EXPECT_EQ(vs::GetDefaultFolder(), profile.root() + "/kept/");
+  open();
+  load(path);
+  EXPECT_TRUE(texts().isEmpty());
+  EXPECT_EQ(w->NNum->text(), "4");
+  EXPECT_EQ(w->LCL, 1);
+  EXPECT_EQ(w->CL1Label->text(), QStringLiteral("90% Confidence Limits"));
+  EXPECT_EQ(w->CL2Label->text(), QStringLiteral("90% Confidence Limits"));
+  EXPECT_EQ(w->AdvStringGrid1->dataRows(), 4);
+  for (vw::ResultTable* t : resultTables()) EXPECT_EQ(t->dataRows(), 4);
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), "30");
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 4), "2");
+  // The sample saved again is the same file.
+  load(sample(QStringLiteral("Caughley.in")));
+  save(profile.folder("kept") + "/again.in");
+  EXPECT_EQ(vs::testing::readAll(profile.root() + "/kept/again.in"), vs::testing::readAll(sample("Caughley.in")));
+}
+
+TEST_F(CaughleyWindow, FileCountsAreShownWithoutDecimalsAndBadSizesOrCodesGiveTheirMessages) {
+  load(file("decimals.in", "Decimals\r\n3\r\n3\r\n12.0\r\n5.6\r\n1\r\n"));
+  EXPECT_TRUE(texts().isEmpty());
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), "12");
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 2), "6");
+  EXPECT_EQ(w->LCL, 3);
+  struct Case {
+    const char* name;
+    QByteArray content;
+    QString message;
+  };
+  const Case cases[] = {
+      {"size", "Big\r\n101\r\n2\r\n", kRange},
+      {"code", "Code\r\n3\r\n4\r\n1\r\n2\r\n3\r\n", kCode},
+      {"format", "Bad\r\n3\r\n2\r\n1\r\nx\r\n", vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder()))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dialogs.asked.clear();
+    load(file("bad.in", c.content));
+    EXPECT_EQ(texts(), QStringList{c.message});
+  }
+}
+
+TEST_F(CaughleyWindow, SaveOutputHelpAndLayout) {
+  EXPECT_EQ(outputNameOffered(w, dialogs), QStringLiteral("Caughley.out"));
+  EXPECT_EQ(helpShown(w), QStringLiteral("Caughley.rtf"));
+  EXPECT_TRUE(QFile::exists(vs::GetHelpFolder() + QStringLiteral("Caughley.rtf")));
+  // Every page of results at every size.
+  for (int page = 0; page < w->resultPages()->count(); ++page) {
+    w->resultPages()->setCurrentIndex(page);
+    for (WindowSize size : {WindowSize::Minimum, WindowSize::Opened, WindowSize::Maximised}) {
+      resizeTo(w, size);
+      screenshot(w, QStringLiteral("caughley-%1-%2").arg(page).arg(QString::fromLatin1(sizeName(size))));
+      expectNaturalLayout(w, sizeName(size) + std::string(" page ") + std::to_string(page));
+    }
+  }
+}
+
+TEST(CaughleyMenu, BothEntriesOpenAFreshWindow) {
+  vs::testing::Profile profile;
+  vp::AnsweringDialogs dialogs;
+  int runs = 0;
+  const int opened = openFromMenus<TFormCaughley>("TFormCaughley", vs::registerPopulationWindows, [&](TFormCaughley* w) {
+    EXPECT_EQ(w->NNum->text(), "0");
+    EXPECT_EQ(w->LCL, 2);
+    w->NNum->setText("3");
+    QTest::mouseClick(w->RunBitBtn1, Qt::LeftButton);
+    ++runs;
+  });
+  EXPECT_EQ(opened, 2);
+  EXPECT_EQ(runs, 2);
+}
+
+}  // namespace

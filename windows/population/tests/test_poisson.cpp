@@ -1,0 +1,326 @@
+// The Poisson window, driven as a user drives it. Expected values by hand and from R
+// (tools/oracles/quadrat_counts.R): 50 quadrats holding 0..4 individuals 12, 20, 11, 5
+// and 2 times have mean 65 / 50 = 1.3, variance (141 - 65^2 / 50) / 49 = 1.153061,
+// variance-to-mean ratio 0.886970 and chi-square 49 x 0.886970 = 43.46 on 49 d.f.;
+// expected frequencies 50 dpois(x, 1.3), the class after the last taking the rest of 50;
+// chi-square 1.1335 unpooled (4 d.f.); with the last three cells combined 0.5149 (2 d.f.)
+// and Williams' G 0.5032.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTabWidget>
+
+#include "block_selection.h"
+#include "form_poisson.h"
+#include "window_fixture.h"
+
+using namespace vw::testing;
+
+namespace {
+
+const QString kRange = QStringLiteral("Number of frequency classes must be between 2 and 100.");
+const QString kClick = QStringLiteral("You must enter the Number of Frequency Classes (2-100) before entering data.");
+const QString kNegative = QStringLiteral("Values cannot be negative.");
+
+const QStringList kCounts = {"12", "20", "11", "5", "2"};
+
+class PoissonWindow : public WindowTest<TFormPoisson> {
+ protected:
+  void enter(const QStringList& frequencies) {
+    enterSize(w->NCLASSNum, QString::number(frequencies.size()));
+    for (int r = 1; r <= frequencies.size(); ++r) typeCell(w->AdvStringGrid1, 1, r, frequencies[r - 1]);
+  }
+  std::vector<vp::NumberField*> resultFields() const {
+    return {w->NNum,   w->XBARNum,   w->VAR1Num, w->VNEWNum, w->CHI3Num,   w->N66Num,    w->ALPHA7Num,
+            w->CHI2Num, w->NDFNum,   w->ALPHA8Num, w->N1Num, w->N5Num,     w->NCOMNum,   w->CHI4Num,
+            w->NDF4Num, w->ALPHA9Num, w->GWILL2Num, w->NDF5Num, w->ALPHAXNum};
+  }
+  bool resultsAreZero() const {
+    for (vp::NumberField* f : resultFields())
+      if (f->value() != 0) return false;
+    for (int r = 1; r <= 100; ++r)
+      for (int c = 0; c < 3; ++c)
+        if (w->AdvStringGrid2->cells(c, r) != "0") return false;
+    return true;
+  }
+};
+
+TEST_F(PoissonWindow, ShowsItsDefaults) {
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("Sampling from a Poisson Distribution,  Version 7.4"));
+  EXPECT_EQ(w->NCLASSNum->text(), "0");
+  EXPECT_EQ(w->AdvStringGrid1->cells(0, 0), QStringLiteral("Number of Individuals in Quadrat"));
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 0), QStringLiteral("Frequency"));
+  EXPECT_EQ(w->AdvStringGrid1->dataRows(), 100);
+  EXPECT_EQ(w->AdvStringGrid1->cells(0, 1), "0");  // rows labelled 0 to 99
+  EXPECT_EQ(w->AdvStringGrid1->cells(0, 100), "99");
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 100), "0");
+  EXPECT_EQ(w->AdvStringGrid1->fixedCols(), 1);
+  EXPECT_TRUE(vp::usesBlockSelection(w->AdvStringGrid1));
+  EXPECT_EQ(w->AdvStringGrid2->fixedCols(), 0);
+  EXPECT_EQ(w->AdvStringGrid2->cells(0, 0), QStringLiteral("Number of Individuals in Quadrat"));
+  EXPECT_EQ(w->AdvStringGrid2->cells(1, 0), QStringLiteral("Observed Frequency"));
+  EXPECT_EQ(w->AdvStringGrid2->cells(2, 0), QStringLiteral("Expected Frequencies in Poisson Distribution"));
+  EXPECT_EQ(w->AdvStringGrid2->dataRows(), 100);
+  EXPECT_TRUE(resultsAreZero());
+}
+
+TEST_F(PoissonWindow, RunGivesTheMomentsTheTestsAndTheExpectedFrequencies) {
+  type(w->FMTEdit, QStringLiteral("Clover heads"));
+  enter(kCounts);
+  run();
+  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  EXPECT_EQ(w->NNum->text(), "50");
+  EXPECT_EQ(w->XBARNum->text(), "1.3000");
+  EXPECT_EQ(w->VAR1Num->text(), "1.15306");
+  EXPECT_EQ(w->VNEWNum->text(), "0.887");
+  EXPECT_EQ(w->CHI3Num->text(), "43.46");
+  EXPECT_EQ(w->N66Num->text(), "49");
+  EXPECT_NEAR(w->ALPHA7Num->value(), 0.6963720192, 0.005);  // an approximation of the tail
+  EXPECT_EQ(w->CHI2Num->text(), "1.13");
+  EXPECT_EQ(w->NDFNum->text(), "4");
+  EXPECT_NEAR(w->ALPHA8Num->value(), 0.8889267033, 0.005);
+  EXPECT_EQ(w->NCOMNum->text(), "3");
+  EXPECT_EQ(w->CHI4Num->text(), "0.51");
+  EXPECT_EQ(w->NDF4Num->text(), "2");
+  EXPECT_NEAR(w->ALPHA9Num->value(), 0.7730118152, 0.005);
+  EXPECT_EQ(w->GWILL2Num->text(), "0.503");
+  EXPECT_EQ(w->NDF5Num->text(), "2");
+  EXPECT_NEAR(w->ALPHAXNum->value(), 0.7775528274, 0.005);
+  // Pooled cells: expected 13.627, 17.715, 11.514 and 7.145; below 5: none; below 1: none.
+  EXPECT_EQ(w->N5Num->text(), "0");
+  EXPECT_EQ(w->N1Num->text(), "0");
+
+  // N + 2 rows: the counts, the observed frequencies (0 beyond N), the expected ones.
+  ASSERT_EQ(w->AdvStringGrid2->dataRows(), 7);
+  const QStringList expected = {"13.627", "17.715", "11.514", "4.990", "1.622", "0.533", "0.000"};
+  const QStringList observed = {"12", "20", "11", "5", "2", "0", "0"};
+  for (int r = 1; r <= 7; ++r) {
+    EXPECT_EQ(w->AdvStringGrid2->cells(0, r), QString::number(r - 1)) << r;
+    EXPECT_EQ(w->AdvStringGrid2->cells(1, r), observed[r - 1]) << r;
+    EXPECT_EQ(w->AdvStringGrid2->cells(2, r), expected[r - 1]) << r;
+  }
+  EXPECT_TRUE(report().contains(QStringLiteral("** Clover heads")));
+}
+
+TEST_F(PoissonWindow, BlankFrequenciesOfEveryRowBecomeZeroOnARun) {
+  enter(kCounts);
+  w->AdvStringGrid1->setCells(1, 3, "");
+  w->AdvStringGrid1->setCells(1, 80, " ");
+  run();
+  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 3), "0");
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 80), "0");
+  EXPECT_EQ(w->NNum->text(), "39");
+}
+
+TEST_F(PoissonWindow, SmallestAndLargestNumberOfClassesRun) {
+  enter({"30", "20"});
+  run();
+  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  EXPECT_EQ(w->XBARNum->text(), "0.4000");
+  EXPECT_EQ(w->AdvStringGrid2->dataRows(), 4);
+  // 100 classes: the result table holds the engine's 100 classes.
+  enterSize(w->NCLASSNum, "100");
+  EXPECT_EQ(w->AdvStringGrid2->dataRows(), 100);
+  run();
+  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  EXPECT_EQ(w->NNum->text(), "50");
+  EXPECT_EQ(w->AdvStringGrid2->cells(0, 100), "99");
+}
+
+struct RefusedCase {
+  const char* name;
+  const char* n;
+  std::vector<std::pair<int, const char*>> cells;
+  QString message;
+  bool focusOnN;
+};
+
+const RefusedCase kRefused[] = {
+    {"n_one", "1", {}, kRange, true},
+    {"n_above_hundred", "101", {}, kRange, true},
+    {"n_empty", "", {}, kRange, true},
+    {"negative", "5", {{4, "-1"}}, kNegative, false},
+    {"decimal", "5", {{2, "2.5"}}, QStringLiteral("'2.5' is not a valid integer value."), false},
+    // Every row is read first, beyond N too, before any check.
+    {"text_beyond_n", "5", {{60, "abc"}}, QStringLiteral("'abc' is not a valid floating point value."), false},
+    {"text_before_the_size_check", "1", {{2, "x"}}, QStringLiteral("'x' is not a valid floating point value."), false},
+    // Beyond N a frequency is not checked.
+    {"negative_before_decimal", "5", {{1, "-2"}, {3, "1.5"}}, kNegative, false},
+};
+
+class PoissonRefused : public PoissonWindow, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(PoissonRefused, NamesTheFirstFaultAndDoesNotRun) {
+  const RefusedCase& c = GetParam();
+  enter(kCounts);
+  w->NCLASSNum->setText(QString::fromLatin1(c.n));
+  for (const auto& [row, text] : c.cells) w->AdvStringGrid1->setCells(1, row, QString::fromLatin1(text));
+  type(w->FMTEdit, QStringLiteral("title"));
+  dialogs.asked.clear();
+  run();
+  EXPECT_EQ(texts(), QStringList{c.message});
+  if (c.focusOnN) EXPECT_EQ(w->focusWidget(), w->NCLASSNum);
+  EXPECT_FALSE(QFile::exists(reportPath()));
+  EXPECT_TRUE(resultsAreZero());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PoissonRefused, ::testing::ValuesIn(kRefused),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PoissonWindow, NegativeFrequencyBeyondNIsNotChecked) {
+  enter(kCounts);
+  w->AdvStringGrid1->setCells(1, 9, "-4");
+  run();
+  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  EXPECT_EQ(w->NNum->text(), "50");
+}
+
+TEST_F(PoissonWindow, TypedFrequenciesAreChecked) {
+  enterSize(w->NCLASSNum, "5");
+  struct Case {
+    const char* typed;
+    QString message;
+  };
+  const Case cases[] = {{"-1", kNegative},
+                        {"1.5", QStringLiteral("'1.5' is not a valid integer value.")},
+                        {"4", QString()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    dialogs.asked.clear();
+    typeCell(w->AdvStringGrid1, 1, 3, QString::fromLatin1(c.typed));
+    EXPECT_EQ(texts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
+    EXPECT_EQ(w->AdvStringGrid1->cells(1, 3), c.message.isEmpty() ? QString::fromLatin1(c.typed) : "0");
+  }
+}
+
+TEST_F(PoissonWindow, SizeSetsBothTablesOrWarnsAndClicksAskForIt) {
+  struct Case {
+    const char* typed;
+    int rows, resultRows;
+    bool warned;
+  };
+  for (const Case& c : {Case{"5", 5, 7, false}, Case{"1", 100, 100, true}, Case{"2", 2, 4, false},
+                        Case{"99", 99, 100, false}, Case{"150", 100, 100, true}}) {
+    SCOPED_TRACE(c.typed);
+    dialogs.asked.clear();
+    enterSize(w->NCLASSNum, QString::fromLatin1(c.typed));
+    EXPECT_EQ(w->AdvStringGrid1->dataRows(), c.rows);
+    EXPECT_EQ(w->AdvStringGrid2->dataRows(), c.resultRows);
+    EXPECT_EQ(texts(), c.warned ? QStringList{kRange} : QStringList{});
+  }
+  dialogs.asked.clear();
+  clickCell(w->AdvStringGrid1, 1, 2);
+  EXPECT_EQ(texts(), QStringList{kClick});
+}
+
+TEST_F(PoissonWindow, ChangesAndClicksClearTheResults) {
+  enter(kCounts);
+  run();
+  ASSERT_FALSE(resultsAreZero());
+  clickCell(w->AdvStringGrid1, 1, 2);
+  EXPECT_TRUE(resultsAreZero());
+  run();
+  ASSERT_FALSE(resultsAreZero());
+  enterSize(w->NCLASSNum, "6");
+  EXPECT_TRUE(resultsAreZero());
+}
+
+TEST_F(PoissonWindow, TheTableOpensACellOnEnterAndMarksBlocks) {
+  enterSize(w->NCLASSNum, "5");
+  w->AdvStringGrid1->setFocus();
+  w->AdvStringGrid1->setCurrentCell(1, 2);
+  QTest::keyClick(w->AdvStringGrid1, Qt::Key_Return);
+  EXPECT_TRUE(w->AdvStringGrid1->isEditing());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  paste(w->AdvStringGrid1, 1, 1, "3\r\n4\r\n5\r\n");
+  w->AdvStringGrid1->selectAll();
+  EXPECT_TRUE(w->AdvStringGrid1->copySelection().startsWith(QStringLiteral("3\r\n4\r\n5\r\n0\r\n")));
+}
+
+TEST_F(PoissonWindow, SampleFileLoadsAndRunsAsTheHelpTopicShows) {
+  load(sample(QStringLiteral("Poisson.in")));
+  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  EXPECT_EQ(w->FMTEdit->text(), QStringLiteral("Dandelion rosettes per 0.25 m2 quadrat, north meadow"));
+  EXPECT_EQ(w->NCLASSNum->text(), "7");
+  EXPECT_EQ(w->AdvStringGrid2->dataRows(), 9);
+  run();
+  // 100 quadrats: mean 2.04, variance 2.16, ratio 1.0588, chi-square 104.82 on 99 d.f.
+  // (R: p = 0.3252); six of the seven classes and the tail kept apart after pooling.
+  EXPECT_EQ(w->NNum->text(), "100");
+  EXPECT_EQ(w->XBARNum->text(), "2.0400");
+  EXPECT_EQ(w->VAR1Num->text(), "2.16000");
+  EXPECT_EQ(w->VNEWNum->text(), "1.059");
+  EXPECT_EQ(w->CHI3Num->text(), "104.82");
+  EXPECT_NEAR(w->ALPHA7Num->value(), 0.3252074024, 0.005);
+  EXPECT_EQ(w->CHI2Num->text(), "1.50");
+  EXPECT_EQ(w->NDFNum->text(), "6");
+  EXPECT_EQ(w->NCOMNum->text(), "3");
+  EXPECT_EQ(w->CHI4Num->text(), "0.60");
+  EXPECT_EQ(w->NDF4Num->text(), "4");
+  EXPECT_EQ(w->GWILL2Num->text(), "0.569");
+  EXPECT_EQ(w->AdvStringGrid2->cells(2, 1), "13.003");
+  EXPECT_EQ(w->AdvStringGrid2->cells(2, 3), "27.056");
+  const QString help = QString::fromLatin1(vs::testing::readAll(vs::GetHelpFolder() + "Poisson.rtf"));
+  for (const char* n : {"2.0400", "2.16000", "1.059", "104.82", "1.50", "0.60", "0.569", "13.003", "27.056"})
+    EXPECT_TRUE(help.contains(QString::fromLatin1(n))) << n;
+}
+
+TEST_F(PoissonWindow, SavedFileReloadsIntoTheSameCellsAndTheFirstColumnIsNotRead) {
+  type(w->FMTEdit, QStringLiteral("Six classes"));
+  enter({"4", "9", "7", "3", "1", "1"});
+  const QString path = profile.folder("kept") + "/six.in";
+  save(path);
+  EXPECT_EQ(vs::testing::readAll(path),
+            QByteArray("Six classes\r\n6\t...Number of frequency classes\r\n"
+                       "0\t4\t...Array of quadrat number and number of individuals in quadrat\r\n"
+                       "1\t9\r\n2\t7\r\n3\t3\r\n4\t1\r\n5\t1\r\n"));
+  open();
+  load(path);
+  EXPECT_TRUE(texts().isEmpty());
+  EXPECT_EQ(w->AdvStringGrid1->dataRows(), 6);
+  EXPECT_EQ(w->AdvStringGrid2->dataRows(), 8);
+  const QStringList cells = {"4", "9", "7", "3", "1", "1"};
+  for (int r = 1; r <= 6; ++r) EXPECT_EQ(w->AdvStringGrid1->cells(1, r), cells[r - 1]);
+  // Rows keep their labels whatever the file's first column says; frequencies are shown
+  // without decimals.
+  load(file("odd.in", "Odd\r\n3\r\n7\t2.6\r\n8\t3\r\n9\t0.0\r\n"));
+  EXPECT_EQ(w->AdvStringGrid1->cells(0, 1), "0");
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), "3");
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 3), "0");
+  // The sample saved again is the same file.
+  load(sample(QStringLiteral("Poisson.in")));
+  save(profile.folder("kept") + "/again.in");
+  EXPECT_EQ(vs::testing::readAll(profile.root() + "/kept/again.in"), vs::testing::readAll(sample("Poisson.in")));
+  // A size out of range in a file.
+  dialogs.asked.clear();
+  load(file("big.in", "Big\r\n101\r\n"));
+  EXPECT_EQ(texts(), QStringList{kRange});
+}
+
+TEST_F(PoissonWindow, SaveOutputHelpAndLayout) {
+  EXPECT_EQ(outputNameOffered(w, dialogs), QStringLiteral("Poisson.out"));
+  EXPECT_EQ(helpShown(w), QStringLiteral("Poisson.rtf"));
+  EXPECT_TRUE(QFile::exists(vs::GetHelpFolder() + QStringLiteral("Poisson.rtf")));
+  for (int page = 0; page < w->resultPages()->count(); ++page) {
+    w->resultPages()->setCurrentIndex(page);
+    for (WindowSize size : {WindowSize::Minimum, WindowSize::Opened, WindowSize::Maximised}) {
+      resizeTo(w, size);
+      screenshot(w, QStringLiteral("poisson-%1-%2").arg(page).arg(QString::fromLatin1(sizeName(size))));
+      expectNaturalLayout(w, sizeName(size) + std::string(" page ") + std::to_string(page));
+    }
+  }
+}
+
+TEST(PoissonMenu, BothEntriesOpenAFreshWindow) {
+  vs::testing::Profile profile;
+  vp::AnsweringDialogs dialogs;
+  const int opened = openFromMenus<TFormPoisson>("TFormPoisson", vs::registerPopulationWindows, [](TFormPoisson* w) {
+    EXPECT_EQ(w->NCLASSNum->text(), "0");
+    EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), "0");
+    w->AdvStringGrid1->setCells(1, 1, "7");
+  });
+  EXPECT_EQ(opened, 2);
+}
+
+}  // namespace

@@ -1,0 +1,261 @@
+// The zero-truncated Poisson window, driven as a user drives it. Independent values (R):
+//   S = 10 with 20, 10, 4, 1 animals caught 1..4 times: 35 animals, mean 1.6; the root
+//   of m / (1 - exp(-m)) = 1.6 is 1.027170108 (uniroot), which the engine reaches in
+//   steps of 0.0005 (it stops at 1.027); expected frequencies 35 dpois(x, m) /
+//   (1 - exp(-m)) at m = 1.027: 20.05103848, 10.29620826, 3.524735293, 0.9049757866,
+//   0.1858820266, 0.03181680688, 0.004667980095, ...
+//   S = 3 with 2, 5, 9: mean 2.4375 > 3 / 4, the zero-truncated binomial
+//   P = 0.8125 (1 - (1 - P)^3): 0.8066247547, expected 16 dbinom(1:3, 3, P): 1.44781989,
+//   6.03928058, 8.397202392.
+#include <gtest/gtest.h>
+
+#include "form_zero.h"
+#include "window_fixture.h"
+
+using namespace vw::testing;
+
+namespace {
+
+const QString kSRange = QStringLiteral("The number of sampling times must be between 3 and 50.");
+const QString kSFirst = QStringLiteral("You must enter the Number of Sampling Times (3-50) before entering data.");
+const QString kNegativeRun = QStringLiteral("Numbers of individuals caught cannot be negative.");
+const QString kNegativeTyped = QStringLiteral("Numbers must be positive.");
+const QString kPoisson = QStringLiteral("Estimated mean number of captures (Poisson)");
+const QString kBinomial = QStringLiteral("Estimated mean number of captures (Binomial)");
+
+class ZeroWindow : public WindowFixture<TFormZero> {
+ protected:
+  void enterCounts(const char* s, const QStringList& counts) {
+    enter(w->SNum, QString::fromLatin1(s));
+    for (int r = 1; r <= counts.size(); ++r) typeCell(w->AdvStringGrid1, 1, r, counts[r - 1]);
+  }
+  QStringList column(vp::StringGrid* grid, int col) const {
+    QStringList out;
+    for (int r = 1; r < grid->rowCount(); ++r) out << grid->cells(col, r);
+    return out;
+  }
+  bool noteShown() const { return w->PLabel->isVisible() && w->PLabel2->isVisible(); }
+  bool noteHidden() const { return !w->PLabel->isVisible() && !w->PLabel2->isVisible(); }
+};
+
+TEST_F(ZeroWindow, ShowsItsDefaults) {
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("Zero-Truncated Poisson Test of Equal Catchability,  Version 7.4"));
+  EXPECT_EQ(focusName(), QStringLiteral("FMTEdit"));
+  EXPECT_EQ(w->AdvStringGrid1->cells(0, 0), QStringLiteral("Number of Times Caught (X)"));
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 0), QStringLiteral("Number of Individuals Caught (F)"));
+  EXPECT_EQ(w->AdvStringGrid2->cells(0, 0), QStringLiteral("Number of Times Caught (X)"));
+  EXPECT_EQ(w->AdvStringGrid2->cells(1, 0), QStringLiteral("Observed Frequency (F)"));
+  EXPECT_EQ(w->AdvStringGrid2->cells(2, 0), QStringLiteral("Expected Frequency"));
+  for (vp::StringGrid* grid : {static_cast<vp::StringGrid*>(w->AdvStringGrid1), static_cast<vp::StringGrid*>(w->AdvStringGrid2)}) {
+    EXPECT_EQ(grid->rowCount(), 51);
+    EXPECT_EQ(grid->cells(0, 50), QStringLiteral("50"));
+    EXPECT_EQ(grid->cells(1, 50), QStringLiteral("0"));
+  }
+  EXPECT_EQ(w->XMPLabel->text(), kPoisson);
+  EXPECT_TRUE(noteHidden());
+  EXPECT_EQ(w->PLabel->text(), QStringLiteral("* The ratio (Mean/No. Samples) is >0.25 so fit a Binomial Distribution."));
+  EXPECT_FALSE(w->AdvStringGrid2->editable());
+}
+
+TEST_F(ZeroWindow, PoissonFit) {
+  enterCounts("10", {"20", "10", "4", "1"});
+  EXPECT_EQ(w->AdvStringGrid1->dataRows(), 10);
+  EXPECT_EQ(w->AdvStringGrid2->dataRows(), 10);
+  run();
+  EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
+  EXPECT_EQ(w->DENNum->text(), "35");
+  EXPECT_EQ(w->XXBARNum->text(), "1.6000");
+  EXPECT_NEAR(w->XMPNum->value(), 1.027170108, 0.0005);
+  EXPECT_EQ(w->XMPNum->text(), "1.0270");
+  EXPECT_EQ(w->XMPLabel->text(), kPoisson);
+  EXPECT_TRUE(noteHidden());
+  EXPECT_EQ(column(w->AdvStringGrid2, 1), (QStringList{"20", "10", "4", "1", "0", "0", "0", "0", "0", "0"}));
+  EXPECT_EQ(column(w->AdvStringGrid2, 2),
+            (QStringList{"20.05", "10.30", "3.52", "0.90", "0.19", "0.03", "0.00", "0.00", "0.00", "0.00"}));
+  EXPECT_TRUE(report().contains(QStringLiteral("  For a Total of ") + QStringLiteral("35.").rightJustified(8) +
+                                QStringLiteral(" individuals, the \r\n")));
+}
+
+TEST_F(ZeroWindow, BinomialFitSwitchesTheLabelAndTheNoteAndBack) {
+  enterCounts("3", {"2", "5", "9"});
+  run();
+  EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
+  EXPECT_EQ(w->DENNum->text(), "16");
+  EXPECT_EQ(w->XXBARNum->text(), "2.4375");
+  EXPECT_EQ(w->XMPNum->text(), "0.8066");
+  EXPECT_EQ(w->XMPLabel->text(), kBinomial);
+  EXPECT_TRUE(noteShown());
+  EXPECT_EQ(column(w->AdvStringGrid2, 2), (QStringList{"1.45", "6.04", "8.40"}));
+
+  // A change clears the numbers; the label and the note keep their state.
+  enter(w->SNum, "10");
+  EXPECT_EQ(w->XMPNum->text(), "0.0000");
+  EXPECT_EQ(w->DENNum->text(), "0");
+  EXPECT_EQ(column(w->AdvStringGrid2, 2), QStringList(10, "0"));
+  EXPECT_EQ(w->XMPLabel->text(), kBinomial);
+  EXPECT_TRUE(noteShown());
+
+  for (int r = 1; r <= 4; ++r) typeCell(w->AdvStringGrid1, 1, r, QStringList{"20", "10", "4", "1"}[r - 1]);
+  run();
+  EXPECT_EQ(w->XMPNum->text(), "1.0270");
+  EXPECT_EQ(w->XMPLabel->text(), kPoisson);
+  EXPECT_TRUE(noteHidden());
+}
+
+TEST_F(ZeroWindow, SizeFieldSizesBothTablesOrWarns) {
+  struct Case {
+    const char* s;
+    int rows;
+    QStringList messages;
+  };
+  const Case cases[] = {{"7", 7, {}}, {"51", 50, {kSRange}}, {"2", 50, {kSRange}}, {"3", 3, {}}, {"50", 50, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.s);
+    dialogs.asked.clear();
+    enter(w->SNum, c.s);
+    EXPECT_EQ(dialogs.messageTexts(), c.messages);
+    EXPECT_EQ(w->AdvStringGrid1->dataRows(), c.rows);
+    EXPECT_EQ(w->AdvStringGrid2->dataRows(), c.rows);
+  }
+  type(w->SNum, "60");
+  dialogs.asked.clear();
+  clickCell(w->AdvStringGrid1, 1, 2);
+  EXPECT_EQ(dialogs.messageTexts(), (QStringList{kSRange, kSFirst}));
+}
+
+TEST_F(ZeroWindow, TypedCountsAreChecked) {
+  enterCounts("5", {"3"});
+  struct Case {
+    const char* typed;
+    QStringList messages;
+    const char* kept;
+  };
+  const Case cases[] = {{"-1", {kNegativeTyped}, "3"},
+                        {"abc", {"'abc' is not a valid floating point value."}, "3"},
+                        {"", {"'' is not a valid floating point value."}, "3"},
+                        {"2.5", {}, "2.5"},
+                        {"0", {}, "0"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    w->AdvStringGrid1->setCells(1, 1, "3");
+    dialogs.asked.clear();
+    typeCell(w->AdvStringGrid1, 1, 1, c.typed);
+    EXPECT_EQ(dialogs.messageTexts(), c.messages);
+    EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), QString::fromLatin1(c.kept));
+  }
+}
+
+struct RefusedCase {
+  const char* name;
+  QByteArray file;
+  QStringList expected;
+  const char* focus;
+};
+
+const RefusedCase kRefused[] = {
+    // Only the size check moves the focus.
+    {"s_two", "Two\r\n3\r\n1\t4\r\n2\t2\r\n3\t1\r\n", {kSRange}, "SNum"},
+    {"negative_count_from_a_file", "Negative\r\n3\r\n1\t4\r\n2\t-2\r\n3\t1\r\n", {kNegativeRun}, ""},
+    // Times caught come from the file; a negative one is refused after the window's checks.
+    {"negative_times_caught", "Times\r\n3\r\n1\t4\r\n-2\t2\r\n3\t1\r\n", {QStringLiteral("The number of times caught cannot be negative.")}, ""},
+};
+
+class ZeroRefused : public ZeroWindow, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(ZeroRefused, NamesTheFaultAndDoesNotRun) {
+  const RefusedCase& c = GetParam();
+  load(dataFile("case.in", c.file));
+  ASSERT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
+  if (QString::fromLatin1(c.name) == "s_two") {
+    enter(w->SNum, "2");
+    dialogs.asked.clear();
+  }
+  type(w->FMTEdit, "title");
+  run();
+  EXPECT_EQ(messages(), errors(c.expected));
+  // The focus stays where the click on "Run Program" left it, unless the check moves it.
+  EXPECT_EQ(focusName(), QString::fromLatin1(*c.focus ? c.focus : "RunBitBtn1"));
+  EXPECT_FALSE(reportExists());
+  EXPECT_EQ(w->DENNum->text(), "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ZeroRefused, ::testing::ValuesIn(kRefused),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ZeroWindow, TheRunCountsBlankCellsAsZeroAndNamesTextThatIsNoNumber) {
+  enterCounts("4", {"20", "10", "4", "1"});
+  w->AdvStringGrid1->setCells(1, 4, "");
+  w->AdvStringGrid1->setCells(1, 40, " ");  // hidden rows are sent as well
+  run();
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 4), "0");
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 40), "0");
+  EXPECT_EQ(w->DENNum->text(), "34");
+  paste(w->AdvStringGrid1, 1, 2, "x1\r\n");
+  run();
+  EXPECT_EQ(dialogs.messageTexts(), QStringList{"'x1' is not a valid floating point value."});
+  EXPECT_EQ(w->DENNum->text(), "0");
+}
+
+TEST_F(ZeroWindow, SavedFileIsTheLayoutAndReopensWithDecimalCountsUnchanged) {
+  type(w->FMTEdit, "Voles, 4 nights");
+  enterCounts("4", {"12", "2.5", "3", "0"});
+  run();
+  const QString mean = w->XXBARNum->text();
+  const QString path = profile.folder("kept") + "/voles.in";
+  save(path);
+  EXPECT_EQ(vs::testing::readAll(path), QByteArray("Voles, 4 nights\r\n"
+                                                   "4\t...Number of sampling times\r\n"
+                                                   "1\t12\t...Column 1 = Number of times caught\r\n"
+                                                   "2\t2.5\t   Column 2 = Number of individuals caught per time\r\n"
+                                                   "3\t3\r\n"
+                                                   "4\t0\r\n"));
+  open();
+  load(path);
+  EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
+  EXPECT_EQ(w->SNum->text(), "4");
+  EXPECT_EQ(w->AdvStringGrid2->dataRows(), 4);
+  EXPECT_EQ(column(w->AdvStringGrid1, 1), (QStringList{"12", "2.5", "3", "0"}));
+  run();
+  EXPECT_EQ(w->XXBARNum->text(), mean);
+}
+
+TEST_F(ZeroWindow, ReaderZeroesTheCountsFirstAndTakesTheTimesCaughtFromTheFile) {
+  enter(w->SNum, "50");
+  for (int r = 1; r <= 50; ++r) w->AdvStringGrid1->setCells(1, r, "7");
+  // Times caught 2, 4, 6 for the three classes: the mean is (2*10 + 4*5 + 6*5) / 20 = 3.5.
+  load(dataFile("even.in", "Even\r\n3\t...\r\n2\t10\r\n4\t5\r\n6\t5\r\n"));
+  EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
+  EXPECT_EQ(column(w->AdvStringGrid1, 0), (QStringList{"2", "4", "6"}));
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 4), "0");
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 50), "0");
+  run();
+  EXPECT_EQ(w->XXBARNum->text(), "3.5000");
+  EXPECT_EQ(w->AdvStringGrid2->cells(0, 1), "1");  // the result table numbers its rows itself
+}
+
+TEST_F(ZeroWindow, SizeOutOfRangeInAFileIsRefusedWithItsMessage) {
+  load(dataFile("big.in", "Big\r\n51\r\n1\t4\r\n"));
+  EXPECT_EQ(dialogs.messageTexts(), QStringList{kSRange});
+  EXPECT_EQ(w->AdvStringGrid1->dataRows(), 50);
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), "0");
+}
+
+TEST_F(ZeroWindow, SampleFileLoadsAndRuns) {
+  // Zero.in: 71 deer mice caught 1..5 times over 8 nights (42, 18, 7, 3, 1): mean
+  // 1.633802817, ratio 0.204, Poisson; root of m / (1 - exp(-m)) = 1.6338: 1.077684473;
+  // expected 71 dpois(x, m) / (1 - exp(-m)) at the engine's m (1.0778, a step of 0.0005
+  // from the root): 39.4817, 21.2767, 7.6440, 2.0597, 0.4440, 0.0798, 0.0123, 0.0017 (R).
+  load(sample("Zero.in"));
+  EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
+  run();
+  EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
+  EXPECT_EQ(w->DENNum->text(), "71");
+  EXPECT_EQ(w->XXBARNum->text(), "1.6338");
+  EXPECT_NEAR(w->XMPNum->value(), 1.077684473, 0.0005);
+  EXPECT_EQ(w->XMPNum->text(), "1.0778");
+  const QStringList expected = {"39.48", "21.28", "7.64", "2.06", "0.44", "0.08", "0.01", "0.00"};
+  for (int r = 1; r <= 8; ++r) EXPECT_EQ(w->AdvStringGrid2->cells(2, r), expected[r - 1]) << r;
+  EXPECT_EQ(w->AdvStringGrid2->dataRows(), 8);
+}
+
+}  // namespace
