@@ -21,9 +21,7 @@ const QString kMethodCode = QStringLiteral("The method code in the file must be 
 const QString kSamplingCode = QStringLiteral("The sampling code in the file must be 1 or 2.");
 
 QString limitsLabel(std::int32_t lcl) {
-  static const char* const levels[] = {"90", "95", "99"};
-  return QString::fromLatin1(levels[lcl >= 1 && lcl <= 3 ? lcl - 1 : 1]) +
-         QStringLiteral("% Confidence Limits for Total Population");
+  return vw::ProcedureWindow::confidenceLimitsLabel(lcl, QStringLiteral(" for Total Population"));
 }
 
 }  // namespace
