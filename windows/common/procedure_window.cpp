@@ -115,7 +115,9 @@ void ProcedureWindow::buildFrame() {
   inputLayout_->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
   optionLayout_ = new QVBoxLayout;
   grid->addLayout(inputLayout_, 1, 0, Qt::AlignTop);
-  grid->addLayout(optionLayout_, 1, 1, Qt::AlignTop);
+  // The option groups share the width of the widest, even where rows that span both
+  // columns (the buttons) make the column wider.
+  grid->addLayout(optionLayout_, 1, 1, Qt::AlignTop | Qt::AlignLeft);
 
   auto* buttons = buttonRow_ = new QHBoxLayout;
   if (!identity_.inputFile.isEmpty()) {
@@ -509,6 +511,20 @@ vp::DataLayout& ProcedureWindow::fileCode(vp::DataLayout& file, vp::OptionGroup*
         loadCode(group, c.value, message);
         if (loaded) loaded(c.value);
       });
+}
+
+vp::DataLayout& ProcedureWindow::fileCode(vp::DataLayout& file, vp::OptionGroup* group, const QString& comment) {
+  return file.code(
+      comment, [group] { return qint64{group->code()}; },
+      [this, group](qint64 code) {
+        const vp::Int32Value c = vp::narrowToInt32(code);
+        if (!c.inRange || !group->chooseCode(c.value)) refuseFile();
+      });
+}
+
+void ProcedureWindow::refuseFile() {
+  vp::showMessage(this, vp::incorrectFormatMessage(vs::GetDataFolder()));
+  throw LoadRefused{};
 }
 
 vp::DataLayout& ProcedureWindow::fileValue(vp::DataLayout& file, vp::NumberField* field, const QString& comment) {

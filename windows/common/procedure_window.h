@@ -242,6 +242,10 @@ class ProcedureWindow : public QDialog {
   // `loaded`, when given, does what a load does beyond a click (resetting a table, say).
   vp::DataLayout& fileCode(vp::DataLayout& file, vp::OptionGroup* group, const QString& comment,
                            const QString& message, std::function<void(std::int32_t code)> loaded = {});
+  // An option group whose file has no message of its own for a code with no item: such a
+  // code makes the file one of another layout, and the bad-file message ("Incorrect data
+  // input format! ...") ends the load; what was read before stays.
+  vp::DataLayout& fileCode(vp::DataLayout& file, vp::OptionGroup* group, const QString& comment);
   // An input field: a whole-number field as an integer, a decimal field as a real with
   // the field's decimals; read into the field as it is.
   vp::DataLayout& fileValue(vp::DataLayout& file, vp::NumberField* field, const QString& comment);
@@ -296,6 +300,8 @@ class ProcedureWindow : public QDialog {
   // range message when `warn`); true when it is in range.
   bool applySize(Size& size, bool warn = true);
   vp::FileRequest fileRequest(const QString& caption, const QString& filter) const;
+  // The bad-file message; the load ends (the values read before stay).
+  [[noreturn]] void refuseFile();
   QGridLayout* frame_ = nullptr;
   bool hasDataTable_ = false;
   QFormLayout* inputLayout_ = nullptr;

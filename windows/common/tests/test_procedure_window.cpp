@@ -777,3 +777,64 @@ TEST(Tables, RowLabelsFixedColumnAndBlanksOfEveryRow) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window whose file keeps an option code with no message of its own: a code that names
+// no item is a file of another layout.
+class TFormCodeTest : public vw::EngineWindow<SumEngine> {
+ public:
+  TFormCodeTest()
+      : EngineWindow({.className = "TFormSchnabel",
+                      .title = QStringLiteral("Code Test"),
+                      .inputFile = QStringLiteral("CodeTest.in"),
+                      .waitText = QString()},
+                     nullptr) {
+    ScaleNum = addInput("ScaleNum", QStringLiteral("Scale"), vp::NumberField::Decimal, 3);
+    RadioGroup1 = addOptions("RadioGroup1", QStringLiteral("Sampling"),
+                             {QStringLiteral("With Replacement"), QStringLiteral("Without Replacement")}, {2, 1}, 1);
+  }
+  vp::NumberField* ScaleNum;
+  vp::OptionGroup* RadioGroup1;
+
+ protected:
+  bool readInput(SumEngine&) override { return true; }
+  vw::Check validateInput(const SumEngine&) override { return vw::Check::Valid; }
+  void showResults(const SumEngine&) override {}
+  void inputFileLayout(vp::DataLayout& file) override {
+    fileCode(file, RadioGroup1, QStringLiteral("...sampling"));
+    fileValue(file, ScaleNum, QStringLiteral("...scale"));
+  }
+};
+
+TEST(WindowBaseCodes, CodeWithNoItemEndsTheLoadWithTheBadFileMessage) {
+  Profile profile;
+  vp::AnsweringDialogs dialogs;
+  QPointer<TFormCodeTest> w = new TFormCodeTest;
+  w->show();
+  const auto load = [&](const QByteArray& content) {
+    const QString path = profile.folder("data") + "/code.in";
+    vs::testing::writeAll(path, content);
+    dialogs.fileAnswers.push_back(path);
+    QTest::mouseClick(w->OpenBitBtn1, Qt::LeftButton);
+  };
+  load("Good\r\n2\r\n1.5\r\n");
+  EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+  EXPECT_EQ(w->RadioGroup1->index(), 0);
+  EXPECT_EQ(w->ScaleNum->value(), 1.5);
+  for (const char* code : {"3", "0", "4294967298"}) {
+    SCOPED_TRACE(code);
+    dialogs.asked.clear();
+    load(QByteArray("Bad\r\n") + code + "\r\n7\r\n");
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].kind, vp::MessageKind::Plain);
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder()))});
+    EXPECT_EQ(w->FMTEdit->text(), QStringLiteral("Bad"));  // read before the code
+    EXPECT_EQ(w->RadioGroup1->index(), 0);                  // as it was
+    EXPECT_EQ(w->ScaleNum->value(), 1.5);                   // not read
+  }
+  w->close();
+  flushDeletes();
+}
+
+}  // namespace

@@ -17,6 +17,7 @@
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
+#include <type_traits>
 
 #include "dialogs.h"
 #include "folders.h"
@@ -38,11 +39,21 @@ class WindowFixture : public ::testing::Test {
     flushDeletes();
   }
 
+  // The window `open` makes. A fixture of a class whose constructor takes arguments (one
+  // class serving several windows) makes it here.
+  virtual Window* make() {
+    if constexpr (std::is_default_constructible_v<Window>)
+      return new Window;
+    else
+      return nullptr;
+  }
+
   // A fresh window in place of the one open.
   void open() {
     if (w) w->close();
     flushDeletes();
-    w = new Window;
+    w = make();
+    ASSERT_TRUE(w);
     w->show();
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));

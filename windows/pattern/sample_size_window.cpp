@@ -1,0 +1,75 @@
+#include "sample_size_window.h"
+
+#include <QFormLayout>
+#include <QLabel>
+
+#include <algorithm>
+
+#include "dialogs.h"
+
+vp::NumberField* SampleSizeWindow::addField(const char* name, const char* labelName, const QString& text,
+                                            int decimals, QLabel** labelOut) {
+  vp::NumberField* field = inputField(name, vp::NumberField::Decimal, decimals);
+  QLabel* l = label(labelName, vp::lineBreaks(text));
+  l->setBuddy(field);
+  inputLayout()->addRow(l, field);
+  if (labelOut) *labelOut = l;
+  return field;
+}
+
+void SampleSizeWindow::addFiniteField(int decimals) {
+  XFINNum = addField("XFINNum", "LabelXFIN", QStringLiteral("Size of Finite Population"), decimals, &LabelXFIN);
+}
+
+void SampleSizeWindow::addConfidence() { RadioGroup1 = addConfidenceOptions("RadioGroup1"); }
+
+void SampleSizeWindow::addPopulation(const char* name) {
+  population_ = addOptions(name, QStringLiteral(" Population Size "), {QStringLiteral("Finite"), QStringLiteral("Infinite")},
+                           {kFinite, kInfinite}, 1);
+}
+
+void SampleSizeWindow::addResults(const QString& xnEquation, const QString& xnnEquation) {
+  XNNum = resultField("XNNum", 1);
+  XNNNum = resultField("XNNNum", 1);
+  std::vector<QWidget*> xn, xnn;
+  if (!xnEquation.isEmpty()) xn.push_back(XNEqLabel = label("XNEqLabel", xnEquation, true));
+  xn.push_back(XNNum);
+  if (!xnnEquation.isEmpty()) xnn.push_back(XNNEqLabel = label("XNNEqLabel", xnnEquation, true));
+  xnn.push_back(XNNNum);
+  addResultRow(label("LabelXN", QStringLiteral("Sample Size Needed for Infinite Population Size")), xn);
+  LabelXNN = label("LabelXNN", QStringLiteral("Sample Size Needed for Finite Population Size "));
+  addResultRow(LabelXNN, xnn);
+}
+
+void SampleSizeWindow::showFinite(bool enabled) {
+  for (QWidget* w : std::initializer_list<QWidget*>{LabelXFIN, XFINNum, LabelXNN, XNNNum, XNNEqLabel})
+    if (w) w->setEnabled(enabled);
+}
+
+vw::Check SampleSizeWindow::refuseUnlessPositive(float v, vp::NumberField* field, const QString& message) {
+  return positive(v) ? vw::Check::Valid : refuse(field, message);
+}
+
+vw::Check SampleSizeWindow::checkFinite(const vb::NEEDSIZE& call) {
+  if (call.KFIN != kFinite) return vw::Check::Valid;
+  return refuseUnlessPositive(call.XFIN, XFINNum, QStringLiteral("Value for Size of Finite Population must be positive."));
+}
+
+void SampleSizeWindow::readCommon(vb::NEEDSIZE& call) const {
+  call.LCL = RadioGroup1->code();
+  call.KFIN = population_->code();
+  call.XFIN = vb::real32(XFINNum->value());
+}
+
+// A size the engine does not work out for the design or the population stays 0.
+void SampleSizeWindow::showResults(const vb::NEEDSIZE& call) {
+  XNNum->setValue(static_cast<double>(call.XN));
+  XNNNum->setValue(static_cast<double>(call.XNN));
+}
+
+// The fields show up to 5 decimals: the file keeps what they show.
+void SampleSizeWindow::fileReal(vp::DataLayout& file, vp::NumberField* field, const QString& comment) {
+  file.real(
+      comment, std::max(3, field->decimals()), [field] { return field->value(); },
+      [field](double v) { field->setValue(v); });
+}
