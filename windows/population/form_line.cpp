@@ -125,8 +125,7 @@ void TFormLine::optionChosen(vp::OptionGroup* group) {
 }
 
 // The equation label names the area as it now stands; the widths' columns follow what
-// was typed, pasted or loaded (every load ends in a clearing, whether a file was read or
-// not).
+// was typed, pasted or loaded (every load ends in a clearing, a failed one too).
 void TFormLine::resultsCleared() {
   if (NAREA == 1) showArea();
   AdvStringGrid1->fitColumns();
