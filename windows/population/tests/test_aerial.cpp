@@ -11,6 +11,7 @@
 //   method 3  density = mean of count / area over the draws; variance AREA^2 s_d^2 / n;
 // limits total -+ t(n - 1) SE (t 3.182 for 3, 4.303 for 2, 5.841 at 99 % for 3 degrees
 // of freedom), the lower limit at least 0; % sampled = area of the units taken / AREA.
+// tools/oracles/aerial_line_windows.R computed the same values in R.
 #include <gtest/gtest.h>
 
 #include <QAction>

@@ -12,6 +12,7 @@
 // The three lines used below: widths 0.5 and 0.25 on a line of 10, 2 on a line of 12,
 // 1, 0.5 and 4 on a line of 8: per-line sums 6, 0.5, 3.25 (summed 9.75, s 2.75), lengths
 // mean 10, s 2, cov -5.5 / 2, so SE = D sqrt(0.462604) = 0.680150 D; t(2) = 4.303.
+// tools/oracles/aerial_line_windows.R computed the same values in R.
 #include <gtest/gtest.h>
 
 #include <QAction>
