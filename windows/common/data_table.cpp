@@ -26,7 +26,10 @@ void setUp(vp::StringGrid& grid, const QStringList& headers, int rows, bool colu
 }  // namespace
 
 DataTable::DataTable(const TableDesign& design, QWidget* parent)
-    : StringGrid(parent), maxRows_(std::clamp(design.maxRows, 0, kMaxRows - 1)), columns_(design.columns) {
+    : StringGrid(parent),
+      maxRows_(std::clamp(design.maxRows, 0, kMaxRows - 1)),
+      maxCols_(std::clamp(static_cast<int>(design.headers.size()) - 1, 0, kMaxCols - 1)),
+      columns_(design.columns) {
   setUp(*this, design.headers, maxRows_, design.column0AtTop);
   if (!design.fixedColumn) setFixedCols(0);
   beginUpdate();
@@ -37,6 +40,8 @@ DataTable::DataTable(const TableDesign& design, QWidget* parent)
 }
 
 void DataTable::setDataRows(int n) { setRowCount(std::clamp(n, 0, maxRows_) + 1); }
+
+void DataTable::setDataCols(int n) { setColCount(std::clamp(n, 0, maxCols_) + 1); }
 
 Column DataTable::kind(int col) const {
   const auto i = static_cast<std::size_t>(col - 1);
@@ -50,10 +55,10 @@ void DataTable::fillZeros() {
   endUpdate();
 }
 
-void DataTable::zeroBlankCells(int rows) {
+void DataTable::zeroBlankCells(int rows, int first, int last) {
   beginUpdate();
   for (int r = 1; r <= std::min(rows, maxRows_); ++r)
-    for (int c = 1; c < colCount(); ++c)
+    for (int c = std::max(first, 1); c <= std::min(last, maxCols_); ++c)
       if (cells(c, r).trimmed().isEmpty()) setCells(c, r, QStringLiteral("0"));
   endUpdate();
 }
@@ -75,6 +80,8 @@ ResultTable::ResultTable(ResultTableDesign design, QWidget* parent) : StringGrid
 }
 
 void ResultTable::setDataRows(int n) { setRowCount(std::clamp(n, 0, design_.rows) + design_.headerRows); }
+
+void ResultTable::setDataCols(int n) { setColCount(std::clamp(n, 0, std::max(maxCols(), 0)) + 1); }
 
 void ResultTable::setValue(int col, int row, double v) {
   const auto i = static_cast<std::size_t>(col);

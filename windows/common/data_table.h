@@ -4,9 +4,10 @@
 // A data table: row 0 holds the column headers, column 0 the row numbers 1 to the
 // maximum (or labels from another first number), data in rows 1..N and columns 1..C,
 // addressed (col, row) like every grid (`cells(1, 3)` is the first value of row 3). Its
-// row count is N + 1, N following the window's size field. A result table: headers in
-// row 0, written by the window with formatted numbers and never typed into or read back;
-// it may follow a size field too.
+// row count is N + 1, N following the window's size field (and its column count C + 1
+// where a size field gives the number of columns). A result table: headers in row 0,
+// written by the window with formatted numbers and never typed into or read back; it may
+// follow size fields too.
 #include <QStringList>
 
 #include <vector>
@@ -28,6 +29,8 @@ struct TableDesign {
   QStringList headers;              // row 0 from column 0 on: the row-number column's, then C data columns
   int maxRows = 0;                  // the engine array's extent
   vp::NumberField* size = nullptr;  // the size field whose value N gives rows 1..N; none: always the maximum
+  vp::NumberField* columnSize = nullptr;  // a size field whose value N gives columns 1..N (the
+                                          // headers name the most columns); none: all of them
   std::vector<Column> columns;      // kinds of columns 1..C (missing ones: Real)
   bool column0AtTop = false;        // column 0 at the top of its cells instead of the bottom
   bool typedCheck = true;           // false: typed values are stored as typed, without the
@@ -48,16 +51,24 @@ class DataTable : public vp::StringGrid {
   int dataRows() const { return rowCount() - 1; }
   // Rows 1..n (n is kept within 0..maxRows; the window checks the size itself).
   void setDataRows(int n);
+  // The most data columns (the headers after column 0's) and the columns shown.
+  int maxCols() const { return maxCols_; }
+  int dataCols() const { return colCount() - 1; }
+  // Columns 1..n (n is kept within 0..maxCols); hidden columns keep their texts.
+  void setDataCols(int n);
   Column kind(int col) const;
   // "0" into every data cell of rows 1..maxRows (also those not shown now).
   void fillZeros();
   // Blank cells of the rows shown get "0".
   void zeroBlankCells() { zeroBlankCells(dataRows()); }
   // Blank cells of rows 1..rows (held to the maximum), shown or not, get "0".
-  void zeroBlankCells(int rows);
+  void zeroBlankCells(int rows) { zeroBlankCells(rows, 1, dataCols()); }
+  // The same in columns first..last only (held to 1..maxCols), shown or not.
+  void zeroBlankCells(int rows, int first, int last);
 
  private:
   int maxRows_;
+  int maxCols_;
   std::vector<Column> columns_;
 };
 
@@ -70,6 +81,8 @@ struct ResultTableDesign {
   };
   QStringList headers;      // row 0 from column 0 on
   int rows = 0;             // result rows 1..rows (below the header rows), the most it shows
+  vp::NumberField* columnSize = nullptr;  // a size field whose value N gives columns 1..N (the
+                                          // headers name the most columns); none: all of them
   std::vector<Col> columns; // the form of columns 0..; missing ones: General
   bool zeroOnClear = false; // clearing the results writes "0" into the result rows
   bool column0AtTop = false;
@@ -94,6 +107,9 @@ class ResultTable : public vp::StringGrid {
   int dataRows() const { return rowCount() - design_.headerRows; }
   // Shows result rows 1..n (n is kept within 0..maxRows); hidden rows keep their texts.
   void setDataRows(int n);
+  // The most data columns (the headers after column 0's); shows columns 1..n of them.
+  int maxCols() const { return static_cast<int>(design_.headers.size()) - 1; }
+  void setDataCols(int n);
   // `v` in the column's form.
   void setValue(int col, int row, double v);
   vp::NumberField* sizeField() const { return design_.size; }

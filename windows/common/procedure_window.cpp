@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "dialogs.h"
 #include "failure.h"
@@ -242,7 +243,7 @@ vp::NumberField* ProcedureWindow::addSizeField(const char* name, const QString& 
                                                const QString& rangeMessage, const QString& clickMessage,
                                                bool warnOnExit) {
   auto* field = addInput(name, caption, vp::NumberField::Whole);
-  sizes_.push_back({field, lo, hi, rangeMessage, clickMessage, warnOnExit, {}, {}, {}});
+  sizes_.push_back({field, lo, hi, rangeMessage, clickMessage, warnOnExit, {}, {}});
   connect(field, &vp::TextField::exited, this, [this, field] { sizeExit(field); });
   return field;
 }
@@ -266,22 +267,63 @@ std::optional<std::int32_t> ProcedureWindow::sizeInRange(vp::NumberField* field)
 
 bool ProcedureWindow::applySize(Size& s, bool warn) {
   const auto n = sizeInRange(s.field);
-  for (DataTable* t : s.tables) t->setDataRows(n ? *n : s.hi);
-  for (ResultTable* t : s.resultTables)
-    t->setDataRows(n ? static_cast<int>(std::min<std::int64_t>(std::int64_t{*n} + t->sizeExtraRows(), t->maxRows()))
-                     : t->maxRows());
-  if (!n && warn) vp::showError(this, s.rangeMessage);
+  for (const auto& follower : s.followers) follower(n);
+  sizeApplied(s.field, n);
+  if (!n && warn && !s.rangeMessage.isEmpty()) vp::showError(this, s.rangeMessage);
   return n.has_value();
+}
+
+template <class Table>
+void ProcedureWindow::follow(vp::NumberField* size, Table* table, bool byColumns, bool dataTable) {
+  Size* s = size ? sizeOf(size) : nullptr;
+  if (!s) return;
+  // Out of range, a data table shows rows up to the size's maximum, a result table all
+  // of its own; columns go to the table's most. A result table may show a few rows more
+  // than the size (its `sizeExtraRows`).
+  const int hi = s->hi;
+  if (byColumns)
+    s->followers.push_back([table](std::optional<std::int32_t> n) { table->setDataCols(n ? *n : table->maxCols()); });
+  else
+    s->followers.push_back([table, hi, dataTable](std::optional<std::int32_t> n) {
+      int rows = dataTable ? hi : table->maxRows();
+      if (n) {
+        rows = *n;
+        if constexpr (std::is_same_v<Table, ResultTable>)
+          rows = static_cast<int>(std::min<std::int64_t>(std::int64_t{*n} + table->sizeExtraRows(), table->maxRows()));
+      }
+      table->setDataRows(rows);
+    });
+  // A click into a data table that follows the size asks for it first.
+  if constexpr (std::is_same_v<Table, DataTable>)
+    if (std::find(s->asksFirst.begin(), s->asksFirst.end(), table) == s->asksFirst.end()) s->asksFirst.push_back(table);
 }
 
 void ProcedureWindow::sizeExit(vp::NumberField* field) {
   if (Size* s = sizeOf(field)) applySize(*s, s->warnOnExit);
 }
 
+void ProcedureWindow::placeBeside(QWidget* field, const std::vector<QWidget*>& widgets) {
+  int row = -1;
+  QFormLayout::ItemRole role{};
+  inputLayout_->getWidgetPosition(field, &row, &role);
+  if (row < 0) return;
+  auto* box = new QHBoxLayout;
+  box->setContentsMargins(0, 0, 0, 0);
+  if (QLayoutItem* item = inputLayout_->itemAt(row, role); item && item->widget() == field) {
+    inputLayout_->removeItem(item);
+    delete item;  // the layout item only; the field goes into the box
+  }
+  box->addWidget(field);
+  for (QWidget* w : widgets) box->addWidget(w);
+  box->addStretch(1);
+  inputLayout_->setLayout(row, role, box);
+}
+
 DataTable* ProcedureWindow::addTable(const char* name, TableDesign design) {
   auto* table = new DataTable(design, this);
-  addInputTable(name, table, design.size);
-  if (Size* s = design.size ? sizeOf(design.size) : nullptr) s->tables.push_back(table);
+  addInputTable(name, table, nullptr);
+  follow(design.size, table, false, true);
+  follow(design.columnSize, table, true, true);
   if (design.typedCheck)
     table->onCellValidate(
         [this, table](int col, int row, const QString& text) { return cellAccepted(table, col, row, text); });
@@ -302,7 +344,8 @@ void ProcedureWindow::tableClicked(vp::StringGrid* table, int, int) {
   clearResults();
   // The click is not prevented: the message only asks for the size first.
   for (const Size& s : sizes_)
-    if (std::find(s.asksFirst.begin(), s.asksFirst.end(), table) != s.asksFirst.end() && !sizeInRange(s.field))
+    if (std::find(s.asksFirst.begin(), s.asksFirst.end(), table) != s.asksFirst.end() && !sizeInRange(s.field) &&
+        !s.clickMessage.isEmpty())
       vp::showError(this, s.clickMessage);
 }
 
@@ -321,11 +364,14 @@ QVBoxLayout* ProcedureWindow::addResultPage(const char* name, const QString& tit
 }
 
 ResultTable* ProcedureWindow::addResultTable(const char* name, ResultTableDesign design, QBoxLayout* into) {
+  vp::NumberField* size = design.size;
+  vp::NumberField* columnSize = design.columnSize;
   auto* table = new ResultTable(std::move(design), this);
   table->setObjectName(QString::fromLatin1(name));
+  follow(size, table, false, false);
+  follow(columnSize, table, true, false);
   (into ? into : resultArea_)->addWidget(table);
   resultTables_.push_back(table);
-  if (Size* s = table->sizeField() ? sizeOf(table->sizeField()) : nullptr) s->resultTables.push_back(table);
   spaceToTables();
   return table;
 }
@@ -489,7 +535,8 @@ void ProcedureWindow::refuseLoad(const QString& message) {
 void ProcedureWindow::loadSize(vp::NumberField* field, std::int64_t n) {
   field->setValue(n);
   Size* s = sizeOf(field);
-  if (s && !applySize(*s)) throw LoadRefused{};
+  // A size without a range message sizes its tables and lets the load go on.
+  if (s && !applySize(*s) && !s->rangeMessage.isEmpty()) throw LoadRefused{};
 }
 
 vp::DataLayout& ProcedureWindow::fileSize(vp::DataLayout& file, vp::NumberField* size, const QString& comment) {
@@ -504,10 +551,7 @@ vp::DataLayout& ProcedureWindow::fileCode(vp::DataLayout& file, vp::OptionGroup*
       [this, group, message, loaded = std::move(loaded)](qint64 code) {
         // A code beyond 32 bits has no item either.
         const vp::Int32Value c = vp::narrowToInt32(code);
-        if (!c.inRange) {
-          vp::showError(this, message);
-          throw LoadRefused{};
-        }
+        if (!c.inRange) refuseLoad(message);
         loadCode(group, c.value, message);
         if (loaded) loaded(c.value);
       });

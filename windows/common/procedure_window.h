@@ -147,10 +147,14 @@ class ProcedureWindow : public QDialog {
   // A confidence group "90 %", "95 %", "99 %" with codes 1, 2, 3, default 95 %.
   vp::OptionGroup* addConfidenceOptions(const char* name = "RadioGroup2");
   // A whole-number size field (the number of samples, classes ...) with its range: on
-  // leaving it the tables that follow it (data and result tables) get its rows, or their
-  // maximum and `rangeMessage` when it is out of range (the message only when
-  // `warnOnExit`; a size from a file out of range always shows it); a click into one of
-  // those data tables while it is out of range shows `clickMessage`.
+  // leaving it the tables that follow it (data and result tables, by their `size` or
+  // `columnSize`) get its rows or columns, or their maximum and `rangeMessage` when it is
+  // out of range (the message only when `warnOnExit`; a size from a file out of range
+  // always shows it and ends the load); a click into one of those data tables while it
+  // is out of range shows `clickMessage`. An empty message is never shown: with no
+  // `rangeMessage` a size from a file out of range sizes the tables as leaving the field
+  // does and the load goes on (the run refuses it). After the tables, `sizeApplied` tells
+  // the window, for whatever else follows the size.
   vp::NumberField* addSizeField(const char* name, const QString& label, int lo, int hi, const QString& rangeMessage,
                                 const QString& clickMessage, bool warnOnExit = true);
   // A data table in the input area (headers, maximum, size field, column kinds). A click
@@ -179,6 +183,9 @@ class ProcedureWindow : public QDialog {
   QVBoxLayout* addResultPage(const char* name, const QString& title);
   // The size field's value when it lies in its range.
   std::optional<std::int32_t> sizeInRange(vp::NumberField* size) const;
+  // Puts `widgets` after `field` in its input row, in order: a unit label, or a second
+  // field shown in the first one's place while that one is hidden.
+  void placeBeside(QWidget* field, const std::vector<QWidget*>& widgets);
   QFormLayout* inputLayout() const { return inputLayout_; }
   QVBoxLayout* optionLayout() const { return optionLayout_; }
   QVBoxLayout* resultArea() const { return resultArea_; }
@@ -208,6 +215,11 @@ class ProcedureWindow : public QDialog {
   virtual void inputFileLayout(vp::DataLayout& file) {}
   // Before a load reads values (for example "0" into a data column).
   virtual void prepareLoad() {}
+  // A size field was left or read from a file, and its tables have followed it: `n` is
+  // its value when it lies in its range. Before the range message, if any. A window
+  // whose size lays out more than rows or columns (or lays them out otherwise) does it
+  // here.
+  virtual void sizeApplied(vp::NumberField* size, std::optional<std::int32_t> n) {}
 
   // ---- the run ----
   // Runs one "Run Program" (EngineWindow implements it).
@@ -288,17 +300,20 @@ class ProcedureWindow : public QDialog {
     int lo, hi;
     QString rangeMessage, clickMessage;
     bool warnOnExit;
-    std::vector<DataTable*> tables;
-    std::vector<ResultTable*> resultTables;
     std::vector<vp::StringGrid*> asksFirst;  // input tables whose click asks for the size first
+    // Each table that follows it, sized for its value (nothing: out of range).
+    std::vector<std::function<void(std::optional<std::int32_t>)>> followers;
   };
   std::vector<Size> sizes_;
   Size* sizeOf(const vp::NumberField* field);
   const Size* sizeOf(const vp::NumberField* field) const;
   void sizeExit(vp::NumberField* field);
-  // The size's tables get its rows (their maximum when it is out of range, with its
-  // range message when `warn`); true when it is in range.
+  // The size's tables get its rows or columns (their maximum when it is out of range),
+  // the window hears of it, then the range message when `warn`; true when it is in range.
   bool applySize(Size& size, bool warn = true);
+  // `table` follows the size field `size` (if it is one), by rows or by columns.
+  template <class Table>
+  void follow(vp::NumberField* size, Table* table, bool byColumns, bool dataTable);
   vp::FileRequest fileRequest(const QString& caption, const QString& filter) const;
   // The bad-file message; the load ends (the values read before stay).
   [[noreturn]] void refuseFile();

@@ -72,9 +72,6 @@ TFormLine::TFormLine(QWidget* parent)
                                        this);
   addInputTable("AdvStringGrid1", AdvStringGrid1, INTERCPTSNum);
   AdvStringGrid1->onCellValidate([this](int, int, const QString& text) { return widthValid(text); });
-  // Leaving the number of lines: the width table follows it as the line table does (the
-  // base's handler, which gives the line table its rows, runs first).
-  connect(INTERCPTSNum, &vp::TextField::exited, this, [this] { showLines(); });
 
   DNum = resultField("DNum", 5);
   XCLNum = resultField("XCLNum", 5);
@@ -131,7 +128,11 @@ void TFormLine::resultsCleared() {
   AdvStringGrid1->fitColumns();
 }
 
-void TFormLine::showLines() { AdvStringGrid1->setShown(sizeInRange(INTERCPTSNum).value_or(kMaxLines), kMaxPlants); }
+// The width table has a column for each line, as the line table has a row (all 500
+// while the number of lines is out of range), left or read from a file.
+void TFormLine::sizeApplied(vp::NumberField* size, std::optional<std::int32_t> n) {
+  if (size == INTERCPTSNum) AdvStringGrid1->setShown(n.value_or(kMaxLines), kMaxPlants);
+}
 
 bool TFormLine::widthValid(const QString& text) {
   try {
@@ -233,20 +234,7 @@ void TFormLine::inputFileLayout(vp::DataLayout& file) {
   fileCode(file, RadioGroupNAREA, QStringLiteral("...Type of data 1=known area 2=unknown total area"), kAreaCode);
   fileValue(file, SAREANum, QStringLiteral("...Size of known area")).onlyIf([this] { return NAREA == 1; });
   fileValue(file, WIDTHNum, QStringLiteral("...Width of baseline from which transects begin"));
-  // The number of lines gives the line table its rows (through the base) and the width
-  // table its columns, also when it is refused.
-  file.integer(
-      QStringLiteral("...Total number of transect lines counted"),
-      [this] { return static_cast<qint64>(INTERCPTSNum->whole()); },
-      [this](qint64 n) {
-        try {
-          loadSize(INTERCPTSNum, n);
-        } catch (...) {
-          showLines();
-          throw;
-        }
-        showLines();
-      });
+  fileSize(file, INTERCPTSNum, QStringLiteral("...Total number of transect lines counted"));
   const auto linesInFile = [this] { return std::clamp<qint64>(INTERCPTSNum->whole(), 0, kMaxLines); };
 
   vp::TableLayout lines = fileTable(AdvStringGrid2, {vp::TableColumn::rowNumber(0), vp::TableColumn::real(1, 0),

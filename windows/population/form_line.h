@@ -49,13 +49,11 @@ class TFormLine : public vw::EngineWindow<vb::INTERCPT> {
   void showResults(const vb::INTERCPT& call) override;
   void inputFileLayout(vp::DataLayout& file) override;
   void prepareLoad() override;
+  void sizeApplied(vp::NumberField* size, std::optional<std::int32_t> n) override;
 
  private:
   // Shows or hides the controls of a known area and writes the equation label.
   void showArea();
-  // The width table shows a column for each line (all 500 while the number of lines is
-  // out of range).
-  void showLines();
   // A width typed into the width table: a number, not below 0.
   bool widthValid(const QString& text);
   // The number of width lines of line `line` in a file: its count rounded (none when it

@@ -13,6 +13,7 @@
 #include "form_ratio.h"
 #include "form_resight.h"
 #include "form_schnabel.h"
+#include "form_transan.h"
 #include "form_zero.h"
 #include "window_registry.h"
 
@@ -35,6 +36,7 @@ void registerPopulationWindows(WindowFactories& factories) {
   factories.add("TFormNegBin", [](QWidget* parent) { return new TFormNegBin(parent); });
   factories.add("TFormJolly", [](QWidget* parent) { return new TFormJolly(parent); });
   factories.add("TFormLeslie", [](QWidget* parent) { return new TFormLeslie(parent); });
+  factories.add("TFormTransan", [](QWidget* parent) { return new TFormTransan(parent); });
   factories.add("TFormAerial", [](QWidget* parent) { return new TFormAerial(parent); });
   factories.add("TFormLine", [](QWidget* parent) { return new TFormLine(parent); });
 }

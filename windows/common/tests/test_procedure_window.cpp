@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -69,6 +70,8 @@ class TFormSumTest : public vw::EngineWindow<SumEngine> {
                      parent) {
     NNum = addSizeField("NNum", QStringLiteral("Number of samples"), 2, 10, kRange, kClick);
     ScaleNum = addInput("ScaleNum", QStringLiteral("Scale"), vp::NumberField::Decimal, 3);
+    ScaleUnit = label("ScaleUnit", QStringLiteral("units"));
+    placeBeside(ScaleNum, {ScaleUnit});
     Table = addTable("AdvStringGrid1", {.headers = {QStringLiteral("Sample"), QStringLiteral("Value")},
                                         .maxRows = SumEngine::kExtent,
                                         .size = NNum,
@@ -83,11 +86,13 @@ class TFormSumTest : public vw::EngineWindow<SumEngine> {
   }
   vp::NumberField* NNum;
   vp::NumberField* ScaleNum;
+  QLabel* ScaleUnit;
   vw::DataTable* Table;
   vp::OptionGroup* RadioGroup2;
   vp::NumberField* TotalNum;
   vw::ResultTable* Scaled;
   QStringList checked;  // the typed values the window's cell check was asked about
+  QStringList clicked;  // the cells the window heard clicked, with the total then shown
 
  protected:
   // Refuses a negative value; a blank one is not a number.
@@ -96,6 +101,10 @@ class TFormSumTest : public vw::EngineWindow<SumEngine> {
     if (table != Table || typedReal(text) >= 0) return true;
     vp::showError(this, kNegative);
     return false;
+  }
+  void tableClicked(vp::StringGrid* table, int col, int row) override {
+    ProcedureWindow::tableClicked(table, col, row);
+    if (table == Table) clicked << QStringLiteral("%1,%2:%3").arg(col).arg(row).arg(TotalNum->text());
   }
   bool readInput(SumEngine& call) override {
     call.LCL = RadioGroup2->code();
@@ -218,6 +227,10 @@ TEST_F(WindowBase, LayoutGivesExtraRoomToTheTablesAtEverySize) {
       EXPECT_GE(t->height(), t->minimumSizeHint().height()) << sizeName(size);
     }
     tables[size] = {w->Table->size(), w->Scaled->size()};
+    // A unit label placed beside its field stands right of it, in its row.
+    EXPECT_GT(w->ScaleUnit->x(), w->ScaleNum->geometry().right()) << sizeName(size);
+    EXPECT_LT(std::abs(w->ScaleUnit->geometry().center().y() - w->ScaleNum->geometry().center().y()), 4)
+        << sizeName(size);
   }
   const auto [table, scaled] = tables[WindowSize::Opened];
   // As it opens, the tables show every column and the first rows whole.
@@ -525,6 +538,8 @@ TEST_F(WindowBase, ClickIntoTheTableClearsTheResultsBeforeAnyChange) {
   EXPECT_EQ(inputs(), before);
   EXPECT_TRUE(dialogs.messageTexts().isEmpty());
   EXPECT_EQ(w->Table->currentCell(), QPoint(1, 2));
+  // The window hears of the click once the results are cleared.
+  EXPECT_EQ(w->clicked, QStringList{QStringLiteral("1,2:0.00")});
 }
 
 TEST_F(WindowBase, ClickWithTheSizeOutOfRangeAsksForTheSizeAndStillSelectsTheCell) {

@@ -1,0 +1,183 @@
+#include "form_sequent.h"
+
+#include <QLabel>
+
+#include <array>
+#include <stdexcept>
+
+namespace {
+
+using Extra = TFormSequent::Member::Extra;
+
+const std::array<TFormSequent::Member, 4> kMembers{{
+    {"TFormSequent1", "Sequential Sampling:  Means - Normal Distribution", 1, "(Eqs. 9.1 - 9.5)", "Sequent1.in",
+     "1\t... Type of data 1=Means from a normal distribution", Extra::Variance, 3, 4, true, true},
+    {"TFormSequent2", "Sequential Sampling:  Variances - Normal Distribution", 2, "(Eqs. 9.10 - 9.12)",
+     "Sequent2.in", "2\t... Type of data 2=Variances from a normal distribution", Extra::None, 3, 4, false, true},
+    {"TFormSequent3", "Sequential Sampling:  Proportions - Binomial Distribution", 3, "(Eqs. 9.17 - 9.19)",
+     "Sequent3.in", "3\t... Type of data 3=Proportions, binomial distribution", Extra::None, 5, 3, false, false},
+    {"TFormSequent4", "Sequential Sampling:  Counts - Negative Binomial Distribution", 4, "(Eqs. 9.26 - 9.28)",
+     "Sequent4.in", "4\t... Type of data 4=Counts, negative binomial distribution", Extra::Exponent, 5, 3, false,
+     false},
+}};
+
+constexpr int kPoints = 5;  // sample sizes at which the lines are tabulated
+
+// The multiplication sign between a slope and "sample size".
+const QString kTimes = QString(QChar(0x00D7));
+
+// A value as the input file keeps it: fixed form with 3 decimals; read back through a
+// 32-bit real, as the engine takes it.
+void fileReal(vp::DataLayout& file, vp::NumberField* field, const QString& comment) {
+  file.real(
+      comment, 3, [field] { return field->value(); },
+      [field](double v) { field->setValue(static_cast<double>(vb::real32(v))); });
+}
+
+}  // namespace
+
+const TFormSequent::Member& TFormSequent::member(int plan) {
+  if (plan < 1 || plan > static_cast<int>(kMembers.size())) throw std::out_of_range("sequential plan 1 to 4");
+  return kMembers[static_cast<std::size_t>(plan - 1)];
+}
+
+TFormSequent::TFormSequent(int plan, QWidget* parent)
+    : EngineWindow({.className = member(plan).className,
+                    .title = QString::fromLatin1(member(plan).title),
+                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
+                    .studyText = QStringLiteral("Study Name"),
+                    .inputFile = QString::fromLatin1(member(plan).inputFile),
+                    .waitText = QString()},
+                   parent),
+      member_(member(plan)) {
+  ALNum = addInput("ALNum", QStringLiteral("Probability of Type I error (alpha)"), vp::NumberField::Decimal, 3);
+  BENum = addInput("BENum", QStringLiteral("Probability of Type II error (beta)"), vp::NumberField::Decimal, 3);
+  XONENum = addInput("XONENum", QStringLiteral("Critical Lower Value for H(1)"), vp::NumberField::Decimal, 3);
+  XTWONum = addInput("XTWONum", QStringLiteral("Critical Upper Value for H(2)"), vp::NumberField::Decimal, 3);
+  if (member_.extra == Extra::Variance)
+    SSNum = addInput("SSNum", QStringLiteral("Variance for measurements"), vp::NumberField::Decimal, 4);
+  if (member_.extra == Extra::Exponent)
+    XKNum = addInput("XKNum", QStringLiteral("Negative Binomial Exponent k"), vp::NumberField::Decimal, 4);
+
+  // The two lines: intercept + slope x sample size.
+  H0Num = resultField("H0Num", 5);
+  B0Num = resultField("B0Num", 5);
+  H1Num = resultField("H1Num", 5);
+  B1Num = resultField("B1Num", 5);
+  EquationLabel = label("EquationLabel", QString::fromLatin1(member_.equations), true);
+  addResultRow(label("LabelLower", QStringLiteral("Lower Sequential Line =")),
+               {H0Num, label("LabelPlus0", QStringLiteral(" + ")), B0Num, label("LabelTimes0", kTimes),
+                label("LabelSize0", QStringLiteral("sample size")), EquationLabel});
+  addResultRow(label("LabelUpper", QStringLiteral("Upper Sequential Line =")),
+               {H1Num, label("LabelPlus1", QStringLiteral(" + ")), B1Num, label("LabelTimes1", kTimes),
+                label("LabelSize1", QStringLiteral("sample size"))});
+
+  addResultRow(label("LabelPoints", QStringLiteral("Some points on the two lines")), {});
+  using Form = vw::ResultTableDesign::Form;
+  AdvStringGrid1 = addResultTable(
+      "AdvStringGrid1",
+      {.headers = {QStringLiteral("Sample Size"), QStringLiteral("Lower Line Y"), QStringLiteral("Upper Line Y")},
+       .rows = kPoints,
+       .columns = {{Form::Fixed, 0}, {Form::Fixed, 4}, {Form::Fixed, 4}},
+       .zeroOnClear = true});
+  AdvStringGrid1->setFixedCols(0);
+  AdvStringGrid1->autoSizeColumns(16);
+
+  addResultRow(label("LabelExpected", QStringLiteral("Expected sample size before a decision is reached")), {});
+  const int d = member_.parameterDecimals;
+  const auto expectedRow = [this, d](const char* parameter, const char* size, int row, vp::NumberField*& x,
+                                     vp::NumberField*& xn) {
+    x = resultField(parameter, d);
+    xn = resultField(size, 1);
+    addResultRow(label(QStringLiteral("LabelWhen%1").arg(row).toLatin1().constData(), QStringLiteral("When parameter =")),
+                 {x, label(QStringLiteral("LabelAverage%1").arg(row).toLatin1().constData(),
+                           QStringLiteral("n will average")),
+                  xn});
+  };
+  expectedRow("X0Num", "XN1Num", 1, X0Num, XN1Num);
+  expectedRow("X1Num", "XN2Num", 2, X1Num, XN2Num);
+  expectedRow("X3Num", "XN3Num", 3, X3Num, XN3Num);
+  if (member_.expectedRows == 5) {
+    expectedRow("X4Num", "XN4Num", 4, X4Num, XN4Num);
+    expectedRow("X5Num", "XN5Num", 5, X5Num, XN5Num);
+  }
+}
+
+// Means: every result 0 and "0" in the table. Variances: the result fields 0, the table's
+// cells empty. Proportions and counts: the fields as made, the cells empty. The first
+// change of an input writes "0" everywhere.
+void TFormSequent::showDefaults() {
+  if (member_.resultsZeroedOnShow) clearResults();
+  if (member_.zerosOnShow) return;
+  AdvStringGrid1->beginUpdate();
+  for (int r = 1; r <= kPoints; ++r)
+    for (int c = 0; c < 3; ++c) AdvStringGrid1->setCells(c, r, QString());
+  AdvStringGrid1->endUpdate();
+}
+
+bool TFormSequent::readInput(vb::STEPSAMP& call) {
+  call.ITYPE = member_.plan;
+  call.AL = vb::real32(ALNum->value());
+  call.BE = vb::real32(BENum->value());
+  call.XONE = vb::real32(XONENum->value());
+  call.XTWO = vb::real32(XTWONum->value());
+  if (SSNum) call.SS = vb::real32(SSNum->value());
+  if (XKNum) call.XK = vb::real32(XKNum->value());
+  return true;
+}
+
+// Critical values of 0, equal ones, or a proportion of 1 or more pass: the engine
+// computes with what it gets and its report says what came of it.
+vw::Check TFormSequent::validateInput(const vb::STEPSAMP& call) {
+  if (!(call.AL > 0 && call.AL < 1)) return refuse(ALNum, QStringLiteral("Alpha must be between 0 and 1."));
+  if (!(call.BE > 0 && call.BE < 1)) return refuse(BENum, QStringLiteral("Beta must be between 0 and 1."));
+  if (call.XONE < 0) return refuse(XONENum, QStringLiteral("Critical Lower Value must be a positive number."));
+  if (call.XTWO < 0) return refuse(XTWONum, QStringLiteral("Critical Upper Value must be a positive number."));
+  if (SSNum && call.SS <= 0) return refuse(SSNum, QStringLiteral("Variance must be a positive number."));
+  if (XKNum && call.XK <= 0) return refuse(XKNum, QStringLiteral("Exponent k must be a positive number."));
+  return vw::Check::Valid;
+}
+
+void TFormSequent::showResults(const vb::STEPSAMP& call) {
+  H0Num->setValue(static_cast<double>(call.H0));
+  H1Num->setValue(static_cast<double>(call.H1));
+  B0Num->setValue(static_cast<double>(call.B));
+  B1Num->setValue(static_cast<double>(call.B));
+  AdvStringGrid1->beginUpdate();
+  for (int i = 0; i < kPoints; ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    AdvStringGrid1->setValue(0, i + 1, static_cast<double>(call.X[at]));
+    AdvStringGrid1->setValue(1, i + 1, static_cast<double>(call.Y[at]));
+    AdvStringGrid1->setValue(2, i + 1, static_cast<double>(call.YY[at]));
+  }
+  AdvStringGrid1->endUpdate();
+  XN1Num->setValue(static_cast<double>(call.XN1));
+  XN2Num->setValue(static_cast<double>(call.XN2));
+  XN3Num->setValue(static_cast<double>(call.XN3));
+  if (member_.expectedRows == 5) {
+    // The engine's own parameter values: the negative binomial plan evaluates the
+    // expected sample size at mean counts of its own, not at the critical values typed.
+    X0Num->setValue(static_cast<double>(call.X0));
+    X1Num->setValue(static_cast<double>(call.X1));
+    XN4Num->setValue(static_cast<double>(call.XN4));
+    XN5Num->setValue(static_cast<double>(call.XN5));
+    X4Num->setValue(static_cast<double>(call.X4));
+    X5Num->setValue(static_cast<double>(call.X5));
+  } else {
+    X0Num->setValue(XONENum->value());
+    X1Num->setValue(XTWONum->value());
+  }
+  X3Num->setValue(static_cast<double>(call.X3));
+}
+
+void TFormSequent::inputFileLayout(vp::DataLayout& file) {
+  // The plan's code, written for the reader of the file; the window skips it, so a file
+  // of another plan loads its first values here.
+  file.line(QString::fromLatin1(member_.typeLine));
+  fileReal(file, ALNum, QStringLiteral("...Alpha"));
+  fileReal(file, BENum, QStringLiteral("...Beta"));
+  fileReal(file, XONENum, QStringLiteral("...Critical lower value for H(1)"));
+  fileReal(file, XTWONum, QStringLiteral("...Critical upper value for H(2)"));
+  if (SSNum) fileReal(file, SSNum, QStringLiteral("...Variance for measurements"));
+  if (XKNum) fileReal(file, XKNum, QStringLiteral("...Negative Binomial Exponent k"));
+}

@@ -1,0 +1,156 @@
+#include "form_sequent5.h"
+
+#include <QLabel>
+
+#include "dialogs.h"
+#include "number_read.h"
+
+namespace {
+
+const QString kCheckSample = QStringLiteral(
+    "The number Newly Marked and Released + the number Already Marked cannot be greater than the total Number of "
+    "Captures.  Check Sample Time # ");
+
+}  // namespace
+
+TFormSequent5::TFormSequent5(QWidget* parent)
+    : EngineWindow({.className = "TFormSequent5",
+                    .title = QStringLiteral("Sequential Sampling:  Schnabel Estimation"),
+                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
+                    .studyText = QStringLiteral("Study Name"),
+                    .inputFile = QStringLiteral("Sequent5.in"),
+                    .waitText = QString()},
+                   parent) {
+  ALNum = addInput("ALNum", QStringLiteral("Probability of Type I error (alpha)"), vp::NumberField::Decimal, 3);
+  BENum = addInput("BENum", QStringLiteral("Probability of Type II error (beta)"), vp::NumberField::Decimal, 3);
+  SRNum = addInput("SRNum", QStringLiteral("Predetermined number of recaptures for stopping rule"),
+                   vp::NumberField::Decimal, 4);
+  AdvStringGrid1 = addTable("AdvStringGrid1",
+                            {.headers = {QStringLiteral("Sample Time"), QStringLiteral("Number of Captures"),
+                                         QStringLiteral("Already Marked"), QStringLiteral("Newly Marked and Released")},
+                             .maxRows = kSamples,
+                             .columns = {vw::Column::Integer, vw::Column::Integer, vw::Column::Integer}});
+  AdvStringGrid1->autoSizeColumns();
+
+  JLabel = label("JLabel", QStringLiteral("You exceeded the predetermined number of recaptures in sample # "));
+  JNum = resultField("JNum", 0);
+  SRTLabel = label("SRTLabel", QStringLiteral("You have not yet reached the predetermined number of recaptures.  You "
+                                              "need to collect more samples."));
+  SRTLabel->hide();
+  addResultRow(JLabel, {JNum, SRTLabel});
+  SRTNum = resultField("SRTNum", 0);
+  Label11 = label("Label11", QStringLiteral("0"));
+  addResultRow(label("LabelTotal", QStringLiteral("Total number of recaptures is")),
+               {SRTNum, label("LabelUpTo", QStringLiteral("up to and including")), Label11,
+                label("LabelSamples", QStringLiteral("samples "))});
+
+  XN1Num = resultField("XN1Num", 1);
+  X4Num = resultField("X4Num", 1);
+  X5Num = resultField("X5Num", 1);
+  XN1CNum = resultField("XN1CNum", 1);
+  X4CNum = resultField("X4CNum", 1);
+  X5CNum = resultField("X5CNum", 1);
+  addResultRow(label("LabelGoodman", QStringLiteral("Goodman Model")), {});
+  addResultRow(label("LabelPop1", QStringLiteral("Population Estimate")),
+               {XN1Num, label("LabelEq1", QStringLiteral("(Eq. 9.37)"), true)});
+  addResultRow(label("LabelCL1", QStringLiteral("95 % Confidence Limits")),
+               {X4Num, label("LabelTo1", QStringLiteral("to")), X5Num});
+  addResultRow(label("LabelChapman", QStringLiteral("Chapman Model")), {});
+  addResultRow(label("LabelPop2", QStringLiteral("Population Estimate")),
+               {XN1CNum, label("LabelEq2", QStringLiteral("(Eq. 9.41)"), true)});
+  addResultRow(label("LabelCL2", QStringLiteral("95 % Confidence Limits")),
+               {X4CNum, label("LabelTo2", QStringLiteral("to")), X5CNum});
+  addResultRow(label("LabelNote", QStringLiteral("Use Chapman's model for small populations in which less than 10% "
+                                                 "of the population is marked.")),
+               {});
+}
+
+// A typed value: a whole number; captures at least 1, the two others not negative.
+bool TFormSequent5::cellValid(vw::DataTable*, int col, int, const QString& text) {
+  const std::int32_t v = typedInt(text);
+  QString message;
+  if (col == 1 && v <= 0) message = QStringLiteral("Number of captures must be at least 1.");
+  if (col == 2 && v < 0) message = QStringLiteral("Number of recaptures cannot be a negative value.");
+  if (col == 3 && v < 0) message = QStringLiteral("Number of deaths cannot be a negative value.");
+  if (message.isEmpty()) return true;
+  vp::showError(this, message);
+  return false;
+}
+
+bool TFormSequent5::readInput(vb::STEPSAMP& call) {
+  call.ITYPE = 5;
+  call.AL = vb::real32(ALNum->value());
+  call.BE = vb::real32(BENum->value());
+  call.SR = vb::real32(SRNum->value());
+  // Blank cells count as 0 (and show it); every sample is read.
+  AdvStringGrid1->zeroBlankCells(kSamples);
+  for (int r = 1; r <= kSamples; ++r) {
+    const auto i = static_cast<std::size_t>(r - 1);
+    caught_[i] = AdvStringGrid1->cellInt(1, r);
+    marked_[i] = AdvStringGrid1->cellInt(2, r);
+    released_[i] = AdvStringGrid1->cellInt(3, r);
+    call.CT[i] = static_cast<float>(caught_[i]);
+    call.RT[i] = static_cast<float>(marked_[i]);
+    call.UT[i] = static_cast<float>(released_[i]);
+  }
+  return true;
+}
+
+vw::Check TFormSequent5::validateInput(const vb::STEPSAMP& call) {
+  if (!(call.AL > 0 && call.AL < 1)) return refuse(ALNum, QStringLiteral("Alpha must be between 0 and 1."));
+  if (!(call.BE > 0 && call.BE < 1)) return refuse(BENum, QStringLiteral("Beta must be between 0 and 1."));
+  if (call.SR < 2) return refuse(SRNum, QStringLiteral("Number of recaptures must be at least 2."));
+  // Row by row: a sample is checked fully before the next.
+  for (int r = 1; r <= kSamples; ++r) {
+    const auto i = static_cast<std::size_t>(r - 1);
+    const std::int64_t c = caught_[i], m = marked_[i], u = released_[i];
+    if (c < 0 || m < 0 || u < 0) return refuse(nullptr, QStringLiteral("Values entered in table cannot be negative."));
+    if (m + u > c) return refuse(nullptr, kCheckSample + QString::number(r) + QStringLiteral("."));
+  }
+  return vw::Check::Valid;
+}
+
+void TFormSequent5::showResults(const vb::STEPSAMP& call) {
+  SRTNum->setValue(std::int64_t{call.ISRT});
+  Label11->setText(call.J == kSamples ? QStringLiteral("all") : QString::number(call.J));
+  JNum->setValue(std::int64_t{call.J});
+  const bool reached = static_cast<double>(call.ISRT) >= static_cast<double>(call.SR);
+  JLabel->setVisible(reached);
+  JNum->setVisible(reached);
+  SRTLabel->setVisible(!reached);
+  XN1Num->setValue(static_cast<double>(call.XN1));
+  X4Num->setValue(static_cast<double>(call.X4));
+  X5Num->setValue(static_cast<double>(call.X5));
+  XN1CNum->setValue(static_cast<double>(call.XN1C));
+  X4CNum->setValue(static_cast<double>(call.X4C));
+  X5CNum->setValue(static_cast<double>(call.X5C));
+}
+
+int TFormSequent5::lastSampleRow() const {
+  for (int r = kSamples; r > 1; --r) {
+    const auto c = vp::strictInt32(AdvStringGrid1->cells(1, r));
+    if (c && c.value > 0) return r;
+  }
+  return 1;
+}
+
+void TFormSequent5::prepareLoad() { AdvStringGrid1->fillZeros(); }
+
+void TFormSequent5::inputFileLayout(vp::DataLayout& file) {
+  file.line(QStringLiteral("5\t... Type of data 5=Schnabel Estimate"));
+  fileValue(file, ALNum, QStringLiteral("...Alpha"));
+  fileValue(file, BENum, QStringLiteral("...Beta"));
+  // Saved as the whole part of the field's value.
+  file.integer(
+      QStringLiteral("...Predetermined number of recaptures for stopping rule"),
+      [this] { return static_cast<qint64>(SRNum->whole()); },
+      [this](qint64 v) { SRNum->setValue(static_cast<double>(v)); });
+  vp::TableLayout samples = fileTable(
+      AdvStringGrid1, {vp::TableColumn::integer(1), vp::TableColumn::integer(2), vp::TableColumn::integer(3)});
+  // Samples 1 to the last one with captures, so a sample left empty between two others
+  // does not cut the series short; read back to the end of the file (at most 100).
+  samples.rows = [this] { return qint64{lastSampleRow()}; };
+  samples.untilEnd = true;
+  samples.rowComments = {QStringLiteral("...no. captures, recaptures, newly marked")};
+  file.table(std::move(samples));
+}

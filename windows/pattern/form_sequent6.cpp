@@ -1,0 +1,116 @@
+#include "form_sequent6.h"
+
+#include <QLabel>
+
+#include "folders.h"
+
+namespace {
+
+QString levelText(std::int32_t lcl) {
+  static const char* const levels[] = {"90", "95", "99"};
+  return QStringLiteral("Maximum sample size required to achieve ") +
+         QString::fromLatin1(levels[lcl >= 1 && lcl <= 3 ? lcl - 1 : 1]) + QStringLiteral(" % confidence limits is");
+}
+
+}  // namespace
+
+TFormSequent6::TFormSequent6(QWidget* parent)
+    : EngineWindow({.className = "TFormSequent6",
+                    .title = QStringLiteral("Sequential Sampling:  Iwao's Method for Quadrat Counts"),
+                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
+                    .studyText = QStringLiteral("Study Name"),
+                    .inputFile = QStringLiteral("Sequent6.in"),
+                    .waitText = QString()},
+                   parent) {
+  ALNum = addInput("ALNum", QStringLiteral("Probability of Type I error (alpha)"), vp::NumberField::Decimal, 3);
+  BENum = addInput("BENum", QStringLiteral("Probability of Type II error (beta)"), vp::NumberField::Decimal, 3);
+  B8Num = addInput("B8Num", QStringLiteral("Slope of Taylor's Power Law"), vp::NumberField::Decimal, 5);
+  A8Num = addInput("A8Num", QStringLiteral("Y-intercept of Taylor's Power Law"), vp::NumberField::Decimal, 5);
+  X8Num = addInput("X8Num", QStringLiteral("Critical Mean density for H(0)"), vp::NumberField::Decimal, 5);
+  ZNum = addInput("ZNum", QStringLiteral("Absolute Size of Confidence Interval Width for Stopping Rule"),
+                  vp::NumberField::Decimal, 5);
+  RadioGroupLCL = addOptions("RadioGroupLCL", QStringLiteral(" Confidence Limits "),
+                             {QStringLiteral("90 %"), QStringLiteral("95 %"), QStringLiteral("99 %")}, {1, 2, 3}, 1);
+
+  LCLLabel = label("LCLLabel", levelText(2));
+  XN5Num = resultField("XN5Num", 1);
+  addResultRow(LCLLabel, {XN5Num, label("LabelEq48", QStringLiteral("(Eq. 9.48)"), true)});
+  Z1Num = resultField("Z1Num", 0);
+  addResultRow(label("LabelWidth", QStringLiteral("(for width of confidence interval for H(0) of")),
+               {Z1Num, label("LabelWidthEnd", QStringLiteral(")"))});
+  addResultRow(label("LabelPoints", QStringLiteral("Some points on the two lines")),
+               {label("LabelEq47", QStringLiteral("(Eq. 9.47)"), true)});
+  using Form = vw::ResultTableDesign::Form;
+  AdvStringGrid1 = addResultTable("AdvStringGrid1",
+                                  {.headers = {QStringLiteral("Points on X Axis"), QStringLiteral("Lower Line Y"),
+                                               QStringLiteral("Upper Line Y")},
+                                   .rows = kRows,
+                                   .columns = {{Form::Fixed, 0}, {Form::Fixed, 0}, {Form::Fixed, 0}},
+                                   .zeroOnClear = true});
+  AdvStringGrid1->setFixedCols(0);
+  AdvStringGrid1->autoSizeColumns(16);
+}
+
+void TFormSequent6::showDefaults() {
+  LCL = 2;
+  LCLLabel->setText(levelText(LCL));
+  clearResults();  // "0" into every cell of the table, columns 0 to 2
+}
+
+void TFormSequent6::optionChosen(vp::OptionGroup* group) {
+  LCL = group->code();
+  LCLLabel->setText(levelText(LCL));
+}
+
+bool TFormSequent6::readInput(vb::STEPSAMP& call) {
+  call.ITYPE = 6;
+  call.LCL = LCL;
+  call.AL = vb::real32(ALNum->value());
+  call.BE = vb::real32(BENum->value());
+  call.B8 = vb::real32(B8Num->value());
+  call.A8 = vb::real32(A8Num->value());
+  call.X8 = vb::real32(X8Num->value());
+  call.Z = vb::real32(ZNum->value());
+  return true;
+}
+
+// The intercept has no check, and 0 passes the last three.
+vw::Check TFormSequent6::validateInput(const vb::STEPSAMP& call) {
+  if (!(call.AL > 0 && call.AL < 1)) return refuse(ALNum, QStringLiteral("Alpha must be between 0 and 1."));
+  if (!(call.BE > 0 && call.BE < 1)) return refuse(BENum, QStringLiteral("Beta must be between 0 and 1."));
+  if (call.B8 < 0) return refuse(B8Num, QStringLiteral("Slope must be a positive number."));
+  if (call.X8 < 0) return refuse(X8Num, QStringLiteral("Critical density must be a positive number."));
+  if (call.Z < 0) return refuse(ZNum, QStringLiteral("Width must be a positive number."));
+  return vw::Check::Valid;
+}
+
+void TFormSequent6::showResults(const vb::STEPSAMP& call) {
+  XN5Num->setValue(static_cast<double>(call.XN5));
+  Z1Num->setValue(static_cast<double>(call.Z));  // the width, which the plan returns as given
+  AdvStringGrid1->beginUpdate();
+  for (int r = 1; r <= kRows; ++r) {
+    const auto i = static_cast<std::size_t>(r - 1);
+    AdvStringGrid1->setValue(0, r, static_cast<double>(call.NAX[i]));
+    AdvStringGrid1->setValue(1, r, static_cast<double>(call.AY[i]));
+    AdvStringGrid1->setValue(2, r, static_cast<double>(call.AYY[i]));
+  }
+  AdvStringGrid1->endUpdate();
+}
+
+void TFormSequent6::inputFileLayout(vp::DataLayout& file) {
+  file.line(QStringLiteral("6\t... Type of data 6=Iwao method"));
+  // A code that names no level ends the load as a file of another layout would.
+  fileCode(file, RadioGroupLCL, QStringLiteral("...% Confidence Limits 1=90, 2=95, 3=99"),
+           vp::incorrectFormatMessage(vs::GetDataFolder()));
+  // Every real with 3 decimals, whatever the field shows.
+  const auto real = [&file](vp::NumberField* field, const QString& comment) {
+    file.real(
+        comment, 3, [field] { return field->value(); }, [field](double v) { field->setValue(v); });
+  };
+  real(ALNum, QStringLiteral("...Alpha"));
+  real(BENum, QStringLiteral("...Beta"));
+  real(B8Num, QStringLiteral("...Slope of Taylor's Power Law"));
+  real(A8Num, QStringLiteral("...Y-intercept of Taylor's Power Law"));
+  real(X8Num, QStringLiteral("...Critical mean density for H(0)"));
+  real(ZNum, QStringLiteral("...stopping rule for absolute size of confidence interval"));
+}
