@@ -9,7 +9,8 @@
 //   row 3  |   upwards)   2      0  0  5       cell (j + 1, i + 1): caught in period j,
 //   ...                                        last caught in period i
 //
-// Two fixed rows and two fixed columns. Cells that can only hold 0 (an animal cannot be
+// A table of two dimensions (matrix_table.h) with its headings over the numbers too.
+// Cells that can only hold 0 (an animal cannot be
 // caught before it was marked; the window gives the rule) are yellow. A typed value
 // must be a whole number; one that breaks the yellow rule is refused with the window's
 // message, a negative one with "Values cannot be negative.". The window places the table
@@ -23,11 +24,9 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <type_traits>
 
 #include "column_major.h"
-#include "engine_text.h"
-#include "string_grid.h"
+#include "matrix_table.h"
 
 namespace vw {
 
@@ -44,29 +43,25 @@ struct MethodBDesign {
   bool yellowRefusesNegative = false;
 };
 
-class MethodBTable : public vp::StringGrid {
+class MethodBTable : public MatrixTable {
   Q_OBJECT
  public:
   explicit MethodBTable(MethodBDesign design, QWidget* parent = nullptr);
 
   // Shows `lastPeriods` rows and `capturePeriods` columns of counts (held to the maxima);
   // the texts of the others are kept. Fits the columns.
-  void setPeriods(int lastPeriods, int capturePeriods);
-  int lastPeriods() const { return rowCount() - 2; }
-  int capturePeriods() const { return colCount() - 2; }
-  int maxLastPeriods() const { return design_.maxLastPeriods; }
-  int maxCapturePeriods() const { return design_.maxCapturePeriods; }
+  void setPeriods(int lastPeriods, int capturePeriods) { setShown(capturePeriods, lastPeriods); }
+  int lastPeriods() const { return dataRows(); }
+  int capturePeriods() const { return dataCols(); }
+  int maxLastPeriods() const { return maxRows(); }
+  int maxCapturePeriods() const { return maxCols(); }
   bool isYellow(int capture, int last) const;
 
   // The text of the count of (period of capture, period of last capture).
-  QString count(int capture, int last) const { return cells(capture + 1, last + 1); }
-  void setCount(int capture, int last, const QString& text) { setCells(capture + 1, last + 1, text); }
+  QString count(int capture, int last) const { return text(capture, last); }
+  void setCount(int capture, int last, const QString& text) { setText(capture, last, text); }
   // Blank counts of the periods given get "0".
-  void zeroBlankCells(int lastPeriods, int capturePeriods);
-
-  // Every column fitted to its widest text plus 4 pixels, the fixed ones included, then
-  // column 0 (the turned heading) back to its narrow width.
-  void fitColumns();
+  void zeroBlankCells(int lastPeriods, int capturePeriods) { zeroBlanks(capturePeriods, lastPeriods); }
 
   // Counts of periods of last capture 1..lastPeriods and periods of capture
   // 1..capturePeriods (never beyond the table's maxima nor the array's extents) into
@@ -75,17 +70,7 @@ class MethodBTable : public vp::StringGrid {
   // row by row.
   template <class T, std::size_t Captures, std::size_t Lasts>
   void read(vb::ColumnMajor<T, Captures, Lasts>& into, int lastPeriods, int capturePeriods) const {
-    const int lasts = std::clamp(lastPeriods, 0, std::min(design_.maxLastPeriods, static_cast<int>(Lasts)));
-    const int captures = std::clamp(capturePeriods, 0, std::min(design_.maxCapturePeriods, static_cast<int>(Captures)));
-    for (int i = 1; i <= lasts; ++i)
-      for (int j = 1; j <= captures; ++j) {
-        if constexpr (std::is_same_v<T, float>)
-          into(j, i) = vb::real32(cellReal(j + 1, i + 1));
-        else if constexpr (std::is_floating_point_v<T>)
-          into(j, i) = static_cast<T>(cellReal(j + 1, i + 1));
-        else
-          into(j, i) = static_cast<T>(cellInt(j + 1, i + 1));
-      }
+    readInto(into, capturePeriods, lastPeriods);
   }
 
  private:

@@ -1,3 +1,4 @@
+#include "form_aerial.h"
 #include "form_anscomb.h"
 #include "form_byth.h"
 #include "form_catch.h"
@@ -5,6 +6,7 @@
 #include "form_hayne.h"
 #include "form_jolly.h"
 #include "form_leslie.h"
+#include "form_line.h"
 #include "form_negbin.h"
 #include "form_negfit.h"
 #include "form_petersen.h"
@@ -46,6 +48,8 @@ void registerPopulationWindows(WindowFactories& factories) {
                 [](QWidget* parent) { return new TFormPlotles(TFormPlotles::VariableAreaTransect, parent); });
   factories.add("TFormQuarter", [](QWidget* parent) { return new TFormQuarter(parent); });
   factories.add("TFormHayne", [](QWidget* parent) { return new TFormHayne(parent); });
+  factories.add("TFormAerial", [](QWidget* parent) { return new TFormAerial(parent); });
+  factories.add("TFormLine", [](QWidget* parent) { return new TFormLine(parent); });
 }
 
 }  // namespace vs

@@ -55,6 +55,9 @@ inline void typeCell(vp::StringGrid* table, int col, int row, const QString& tex
   for (QChar ch : text) QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   QApplication::processEvents();  // the editor commits through the event queue
+  // A refused value brings the current cell back through the queue too: let it arrive
+  // before the next cell is typed into.
+  QApplication::processEvents();
 }
 
 inline void clickCell(vp::StringGrid* table, int col, int row) {

@@ -1,0 +1,278 @@
+#include "form_line.h"
+
+#include <QFormLayout>
+#include <QLabel>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "confidence_code.h"
+#include "dialogs.h"
+#include "number_format.h"
+#include "number_read.h"
+
+namespace {
+
+constexpr int kMaxLines = vb::INTERCPT::kMaxLines;
+constexpr int kMaxPlants = vb::INTERCPT::kMaxPlants;
+
+const QString kLinesRange = QStringLiteral("Number of transect lines must be between 2 and 500.");
+const QString kPlantsRange = QStringLiteral("Number of plants intercepted must be between 0 and 500.");
+const QString kLength = QStringLiteral("Length of transect must be greater than 0.");
+const QString kAreaCode = QStringLiteral("The area code in the file must be 1 or 2.");
+
+QString limitsLabel(std::int32_t lcl) {
+  static const char* const levels[] = {"90", "95", "99"};
+  return QStringLiteral("with ") + QString::fromLatin1(levels[lcl >= 1 && lcl <= 3 ? lcl - 1 : 1]) +
+         QStringLiteral(" % confidence limits of");
+}
+
+}  // namespace
+
+TFormLine::TFormLine(QWidget* parent)
+    : EngineWindow({.className = "TFormLine",
+                    .title = QStringLiteral("Line Intercept Sampling"),
+                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
+                    .studyText = QStringLiteral("Study Name"),
+                    .inputFile = QStringLiteral("Line.in"),
+                    .waitText = QString()},
+                   parent) {
+  SAREANum = addInput("SAREANum", QStringLiteral("Area of Sampling"), vp::NumberField::Decimal, 2);
+  SAREALabel = qobject_cast<QLabel*>(inputLayout()->labelForField(SAREANum));
+  SAREALabel->setObjectName(QStringLiteral("SAREALabel"));
+  WIDTHNum = addInput("WIDTHNum", QStringLiteral("Width of baseline from which transects begin"),
+                      vp::NumberField::Decimal, 2);
+  INTERCPTSNum = addSizeField("INTERCPTSNum", QStringLiteral("Total number of transect lines counted"), 2, kMaxLines,
+                              kLinesRange,
+                              QStringLiteral("You must enter the Number of Transect Lines Counted (2-500) before "
+                                             "entering data."));
+
+  RadioGroupNAREA = addOptions("RadioGroupNAREA", QStringLiteral(" Area of Sampling "),
+                               {QStringLiteral("Area known"), QStringLiteral("Area not known")}, {1, 2}, 0);
+  RadioGroupLCL = addOptions("RadioGroupLCL", QStringLiteral(" Confidence Limits "),
+                             {QStringLiteral("90 %"), QStringLiteral("95 %"), QStringLiteral("99 %")}, {1, 2, 3}, 1);
+
+  AdvStringGrid2 = addTable("AdvStringGrid2", {.headers = {QStringLiteral("Line"),
+                                                           QStringLiteral("Number Plants Intercepted"),
+                                                           QStringLiteral("Length of Transect")},
+                                               .maxRows = kMaxLines,
+                                               .size = INTERCPTSNum,
+                                               .columns = {vw::Column::Integer, vw::Column::Real},
+                                               .column0AtTop = true});
+  AdvStringGrid2->autoSizeColumns();  // its headings whole
+  AdvStringGrid1 = new vw::MatrixTable({.columnHeading = QStringLiteral("<p align=\"left\"> Line Number</p>"),
+                                        .rowHeading = QStringLiteral("Width  "),
+                                        .maxCols = kMaxLines,
+                                        .maxRows = kMaxPlants,
+                                        .headingsOverNumbers = false,
+                                        .headingWidth = 22},
+                                       this);
+  addInputTable("AdvStringGrid1", AdvStringGrid1, INTERCPTSNum);
+  AdvStringGrid1->onCellValidate([this](int, int, const QString& text) { return widthValid(text); });
+
+  DNum = resultField("DNum", 5);
+  XCLNum = resultField("XCLNum", 5);
+  UCLNum = resultField("UCLNum", 5);
+  SEYNum = resultField("SEYNum", 6);
+  CLNum = resultField("CLNum", 5);
+  CLPNum = resultField("CLPNum", 2);
+  RNum = resultField("RNum", 0);
+  LabelEq424 = label("LabelEq424", QString(), true);
+  CL1Label = label("CL1Label", limitsLabel(2));
+  RLabel = label("RLabel", QStringLiteral("Population Size Estimate (number of plants)"));
+  LabelEqPopSize = label("LabelEqPopSize", QStringLiteral("(Eq. 4.24)"), true);
+  addResultRow(label("LabelDensity", QStringLiteral("Population Density Estimate")), {DNum});
+  addResultRow(nullptr, {LabelEq424});
+  addResultRow(CL1Label, {XCLNum, label("LabelTo", QStringLiteral("to")), UCLNum});
+  addResultRow(label("LabelSE", QStringLiteral("Standard Error of the Density Estimate")),
+               {label("LabelEq426", QStringLiteral("(Eq. 4.26)"), true), SEYNum});
+  addResultRow(label("LabelCL", QStringLiteral("Confidence Limit as +/- ")), {CLNum});
+  addResultRow(label("LabelCLP", QStringLiteral("Confidence Limit as %")), {CLPNum});
+  addResultRow(RLabel, {LabelEqPopSize, RNum});
+  showDefaults();
+}
+
+void TFormLine::showDefaults() {
+  NAREA = RadioGroupNAREA->code();
+  LCL = RadioGroupLCL->code();
+  CL1Label->setText(limitsLabel(LCL));
+  showArea();
+}
+
+void TFormLine::showArea() {
+  const bool known = NAREA == 1;
+  inputLayout()->setRowVisible(SAREANum, known);
+  for (QWidget* w : std::initializer_list<QWidget*>{RLabel, RNum, LabelEqPopSize}) w->setVisible(known);
+  LabelEq424->setText(known ? QStringLiteral("(from Eq. 4.24, assuming area of sampling is ") +
+                                  vp::generalForm(SAREANum->value()) + QStringLiteral(")")
+                            : QStringLiteral("(from Eq. 4.25, in distance units squared)"));
+}
+
+void TFormLine::optionChosen(vp::OptionGroup* group) {
+  if (group == RadioGroupNAREA) {
+    NAREA = group->code();
+    showArea();
+  } else if (group == RadioGroupLCL) {
+    LCL = group->code();
+    CL1Label->setText(limitsLabel(LCL));
+  }
+}
+
+// The equation label names the area as it now stands; the widths' columns follow what
+// was typed, pasted or loaded (every load ends in a clearing, a failed one too).
+void TFormLine::resultsCleared() {
+  if (NAREA == 1) showArea();
+  AdvStringGrid1->fitColumns();
+}
+
+// The width table has a column for each line, as the line table has a row (all 500
+// while the number of lines is out of range), left or read from a file.
+void TFormLine::sizeApplied(vp::NumberField* size, std::optional<std::int32_t> n) {
+  if (size == INTERCPTSNum) AdvStringGrid1->setShown(n.value_or(kMaxLines), kMaxPlants);
+}
+
+bool TFormLine::widthValid(const QString& text) {
+  try {
+    if (typedReal(text) >= 0) return true;
+  } catch (const vp::CellConversionError& e) {
+    conversionFailed(e);
+    return false;
+  }
+  vp::showError(this, QStringLiteral("Widths must be positive values."));
+  return false;
+}
+
+bool TFormLine::cellValid(vw::DataTable*, int col, int, const QString& text) {
+  if (col == 1) {
+    const std::int32_t n = typedInt(text);
+    if (n >= 0 && n <= kMaxPlants) return true;
+    vp::showError(this, QStringLiteral("Number of plants must be between 0 and 500."));
+    return false;
+  }
+  if (col == 2 && !(typedReal(text) > 0)) {
+    vp::showError(this, kLength);
+    return false;
+  }
+  return true;
+}
+
+bool TFormLine::readInput(vb::INTERCPT& call) {
+  call.LCL = LCL;
+  call.NAREA = NAREA;
+  call.SAREA = NAREA == 1 ? vb::real32(SAREANum->value()) : 0.0f;
+  call.WIDTH = vb::real32(WIDTHNum->value());
+  call.INTERCPTS = vp::narrowToInt32(INTERCPTSNum->whole()).value;
+  // A number of lines out of range reads no row; the first check refuses it.
+  const auto lines = sizeInRange(INTERCPTSNum);
+  if (!lines) return true;
+  AdvStringGrid2->zeroBlankCells();
+  std::array<std::int32_t, kMaxLines> counts{};
+  for (int j = 1; j <= *lines; ++j) {
+    const auto i = static_cast<std::size_t>(j - 1);
+    counts[i] = AdvStringGrid2->cellInt(1, j);
+    call.DN[i] = static_cast<float>(counts[i]);
+    call.DZ[i] = vb::real32(AdvStringGrid2->cellReal(2, j));
+  }
+  for (int j = 1; j <= *lines; ++j) {
+    const int plants = std::clamp<std::int32_t>(counts[static_cast<std::size_t>(j - 1)], 0, kMaxPlants);
+    for (int k = 1; k <= plants; ++k)
+      call.width(static_cast<std::size_t>(j), static_cast<std::size_t>(k)) = vb::real32(AdvStringGrid1->value(j, k));
+  }
+  return true;
+}
+
+vw::Check TFormLine::validateInput(const vb::INTERCPT& call) {
+  if (call.INTERCPTS < 2 || call.INTERCPTS > kMaxLines) return refuse(INTERCPTSNum, kLinesRange);
+  if (call.NAREA == 1 && !(call.SAREA > 0))
+    return refuse(SAREANum, QStringLiteral("Value for area must be greater than 0."));
+  if (!(call.WIDTH > 0)) return refuse(WIDTHNum, QStringLiteral("Width must be a positive value."));
+  for (int j = 1; j <= call.INTERCPTS; ++j) {
+    const auto i = static_cast<std::size_t>(j - 1);
+    const float plants = call.DN[i];
+    if (plants < 0 || plants > kMaxPlants) return refuse(nullptr, kPlantsRange);
+    if (!(call.DZ[i] > 0)) return refuse(nullptr, kLength);
+    for (int k = 1; k <= static_cast<int>(plants); ++k)
+      if (!(call.width(i + 1, static_cast<std::size_t>(k)) > 0))
+        return refuse(nullptr, QStringLiteral("Width values for each plant intercepted must be  greater than zero. "
+                                              "Check data for Line # %1, Width # %2.")
+                                   .arg(j)
+                                   .arg(k));
+  }
+  return vw::Check::Valid;
+}
+
+void TFormLine::showResults(const vb::INTERCPT& call) {
+  RNum->setValue(static_cast<double>(call.R));
+  DNum->setValue(static_cast<double>(call.D));
+  SEYNum->setValue(static_cast<double>(call.SEY));
+  XCLNum->setValue(static_cast<double>(call.XCL));
+  UCLNum->setValue(static_cast<double>(call.UCL));
+  CLNum->setValue(static_cast<double>(call.CL));
+  CLPNum->setValue(static_cast<double>(call.CLP));
+}
+
+int TFormLine::plantsOf(int line) const {
+  const auto count = vp::parseRealNumber(AdvStringGrid2->cells(1, line));
+  if (!count) return 0;
+  const vp::Int32Value n = vp::roundToInt32(*count);
+  return std::clamp<std::int32_t>(n.value, 0, kMaxPlants);
+}
+
+void TFormLine::prepareLoad() {
+  AdvStringGrid2->fillZeros();
+  AdvStringGrid1->fillZeros();
+}
+
+// The values, one row per line (its number, dropped on reading, the plants it crossed
+// and its length), then for each line one row per plant it crossed: the line's number
+// and the plant's width. A line that crossed no plant has no width row.
+void TFormLine::inputFileLayout(vp::DataLayout& file) {
+  fileCode(file, RadioGroupLCL, QStringLiteral("...% Confident Limits 1=90%, 2=95%, 3=99%"), vw::kConfidenceCode);
+  fileCode(file, RadioGroupNAREA, QStringLiteral("...Type of data 1=known area 2=unknown total area"), kAreaCode);
+  fileValue(file, SAREANum, QStringLiteral("...Size of known area")).onlyIf([this] { return NAREA == 1; });
+  fileValue(file, WIDTHNum, QStringLiteral("...Width of baseline from which transects begin"));
+  fileSize(file, INTERCPTSNum, QStringLiteral("...Total number of transect lines counted"));
+  const auto linesInFile = [this] { return std::clamp<qint64>(INTERCPTSNum->whole(), 0, kMaxLines); };
+
+  vp::TableLayout lines = fileTable(AdvStringGrid2, {vp::TableColumn::rowNumber(0), vp::TableColumn::real(1, 0),
+                                                     vp::TableColumn::real(2, 2)});
+  lines.rows = linesInFile;
+  lines.rowComments = {QStringLiteral("...Array of no. plants intercepted and transect length for each line")};
+  // The widths that follow are read by these counts: one outside 0..500 ends the load.
+  lines.setCellText = [this](int row, int col, const QString& text) {
+    AdvStringGrid2->setCells(col, row, text);
+    if (col != 1) return;
+    const auto count = vp::parseRealNumber(text);
+    const vp::Int32Value n = vp::roundToInt32(count.value_or(-1));
+    if (!n.inRange || n.value < 0 || n.value > kMaxPlants) refuseLoad(kPlantsRange);
+  };
+  file.table(std::move(lines));
+
+  // File row r of the widths is plant `second` of line `first`, laid out when the block
+  // is reached (after the counts).
+  auto plants = std::make_shared<std::vector<std::pair<int, int>>>();
+  vp::TableLayout widths;
+  widths.setColumns({vp::TableColumn::rowNumber(0), vp::TableColumn::real(1, 2)});
+  widths.rows = [this, plants, linesInFile] {
+    plants->clear();
+    for (int j = 1; j <= linesInFile(); ++j)
+      for (int k = 1; k <= plantsOf(j); ++k) plants->emplace_back(j, k);
+    return static_cast<qint64>(plants->size());
+  };
+  widths.maxRows = static_cast<qint64>(kMaxLines) * kMaxPlants;
+  widths.rowComments = {QStringLiteral("...Array of Line #, Width of Plant encountered")};
+  widths.cellText = [this, plants](int row, int col) {
+    if (row < 1 || static_cast<std::size_t>(row) > plants->size()) return QString();
+    const auto [line, plant] = (*plants)[static_cast<std::size_t>(row - 1)];
+    return col == 0 ? QString::number(line) : AdvStringGrid1->text(line, plant);
+  };
+  widths.setCellText = [this, plants](int row, int col, const QString& text) {
+    if (col != 1 || row < 1 || static_cast<std::size_t>(row) > plants->size()) return;
+    const auto [line, plant] = (*plants)[static_cast<std::size_t>(row - 1)];
+    AdvStringGrid1->setText(line, plant, text);
+  };
+  file.table(std::move(widths));
+}
