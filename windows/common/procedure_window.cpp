@@ -503,10 +503,6 @@ void ProcedureWindow::refuseLoad(const QString& message) {
   throw LoadRefused{};
 }
 
-void ProcedureWindow::loadCode(vp::OptionGroup* group, std::int32_t code, const QString& message) {
-  if (!group->chooseCode(code)) refuseLoad(message);
-}
-
 void ProcedureWindow::loadSize(vp::NumberField* field, std::int64_t n) {
   field->setValue(n);
   Size* s = sizeOf(field);
