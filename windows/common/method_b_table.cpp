@@ -7,32 +7,14 @@
 
 namespace vw {
 
-MethodBTable::MethodBTable(MethodBDesign design, QWidget* parent) : StringGrid(parent), design_(std::move(design)) {
-  design_.maxCapturePeriods = std::clamp(design_.maxCapturePeriods, 1, kMaxCols - 2);
-  design_.maxLastPeriods = std::clamp(design_.maxLastPeriods, 1, kMaxRows - 2);
-  const int captures = design_.maxCapturePeriods, lasts = design_.maxLastPeriods;
-  setColCount(captures + 2);
-  setRowCount(lasts + 2);
-  setFixedRows(2);
-  setFixedCols(2);
-  beginUpdate();
-  setCells(1, 0, design_.captureHeading);
-  mergeCells(1, 0, captures + 1, 1);
-  setCells(0, 1, design_.lastCaptureHeading);
-  mergeCells(0, 1, 1, lasts + 1);
-  setRotated(0, 1, true);
-  for (int j = 1; j <= captures; ++j) setCells(j + 1, 1, QString::number(j));
-  for (int i = 1; i <= lasts; ++i) setCells(1, i + 1, QString::number(i));
-  for (int i = 1; i <= lasts; ++i)
-    for (int j = 1; j <= captures; ++j) setCount(j, i, QStringLiteral("0"));
-  endUpdate();
-
-  // The heading of the periods of capture starts at the left; column 0 is at the top.
-  setAlignmentHandler([](int col, int row) -> Qt::Alignment {
-    if (col == 0) return Qt::AlignHCenter | Qt::AlignTop;
-    if (row == 0) return Qt::AlignLeft | Qt::AlignBottom;
-    return Qt::AlignHCenter | Qt::AlignBottom;
-  });
+MethodBTable::MethodBTable(MethodBDesign design, QWidget* parent)
+    : CrossTable({.columnHeading = design.captureHeading,
+                  .rowHeading = design.lastCaptureHeading,
+                  .cornerText = QString(),
+                  .maxRows = design.maxLastPeriods,
+                  .maxCols = design.maxCapturePeriods},
+                 parent),
+      design_(std::move(design)) {
   setColorHandler([this](int col, int row) {
     vp::CellColors colors;
     if (col >= 2 && row >= 2 && isYellow(col - 1, row - 1)) colors.background = QColor(Qt::yellow);
@@ -43,22 +25,12 @@ MethodBTable::MethodBTable(MethodBDesign design, QWidget* parent) : StringGrid(p
 }
 
 void MethodBTable::setPeriods(int lastPeriods, int capturePeriods) {
-  setRowCount(std::clamp(lastPeriods, 0, design_.maxLastPeriods) + 2);
-  setColCount(std::clamp(capturePeriods, 0, design_.maxCapturePeriods) + 2);
+  setDataRows(lastPeriods);
+  setDataCols(capturePeriods);
   fitColumns();
 }
 
 bool MethodBTable::isYellow(int capture, int last) const { return design_.yellow && design_.yellow(capture, last); }
-
-void MethodBTable::zeroBlankCells(int lastPeriods, int capturePeriods) {
-  const int lasts = std::clamp(lastPeriods, 0, design_.maxLastPeriods);
-  const int captures = std::clamp(capturePeriods, 0, design_.maxCapturePeriods);
-  beginUpdate();
-  for (int i = 1; i <= lasts; ++i)
-    for (int j = 1; j <= captures; ++j)
-      if (count(j, i).trimmed().isEmpty()) setCount(j, i, QStringLiteral("0"));
-  endUpdate();
-}
 
 void MethodBTable::fitColumns() {
   autoSizeColumns(4);

@@ -16,7 +16,8 @@
 // with ProcedureWindow::addInputTable, sizes it with setPeriods, and calls fitColumns
 // after a change of its contents (the results are cleared then). A run reads the cells
 // strictly into a column-major array whose first index is the period of capture, and
-// checks them with the two functions at the end, whose texts the windows share.
+// checks them with the two functions at the end, whose texts the windows share. It is a
+// vw::CrossTable (rows: periods of last capture, columns: periods of capture).
 #include <QString>
 
 #include <algorithm>
@@ -26,8 +27,8 @@
 #include <type_traits>
 
 #include "column_major.h"
+#include "cross_table.h"
 #include "engine_text.h"
-#include "string_grid.h"
 
 namespace vw {
 
@@ -44,7 +45,7 @@ struct MethodBDesign {
   bool yellowRefusesNegative = false;
 };
 
-class MethodBTable : public vp::StringGrid {
+class MethodBTable : public CrossTable {
   Q_OBJECT
  public:
   explicit MethodBTable(MethodBDesign design, QWidget* parent = nullptr);
@@ -52,17 +53,17 @@ class MethodBTable : public vp::StringGrid {
   // Shows `lastPeriods` rows and `capturePeriods` columns of counts (held to the maxima);
   // the texts of the others are kept. Fits the columns.
   void setPeriods(int lastPeriods, int capturePeriods);
-  int lastPeriods() const { return rowCount() - 2; }
-  int capturePeriods() const { return colCount() - 2; }
-  int maxLastPeriods() const { return design_.maxLastPeriods; }
-  int maxCapturePeriods() const { return design_.maxCapturePeriods; }
+  int lastPeriods() const { return dataRows(); }
+  int capturePeriods() const { return dataCols(); }
+  int maxLastPeriods() const { return maxRows(); }
+  int maxCapturePeriods() const { return maxCols(); }
   bool isYellow(int capture, int last) const;
 
   // The text of the count of (period of capture, period of last capture).
-  QString count(int capture, int last) const { return cells(capture + 1, last + 1); }
-  void setCount(int capture, int last, const QString& text) { setCells(capture + 1, last + 1, text); }
-  // Blank counts of the periods given get "0".
-  void zeroBlankCells(int lastPeriods, int capturePeriods);
+  QString count(int capture, int last) const { return value(last, capture); }
+  void setCount(int capture, int last, const QString& text) { setValue(last, capture, text); }
+  // Blank counts of periods of last capture 1..lastPeriods and periods of capture
+  // 1..capturePeriods get "0": CrossTable::zeroBlankCells(lastPeriods, capturePeriods).
 
   // Every column fitted to its widest text plus 4 pixels, the fixed ones included, then
   // column 0 (the turned heading) back to its narrow width.
@@ -75,8 +76,8 @@ class MethodBTable : public vp::StringGrid {
   // row by row.
   template <class T, std::size_t Captures, std::size_t Lasts>
   void read(vb::ColumnMajor<T, Captures, Lasts>& into, int lastPeriods, int capturePeriods) const {
-    const int lasts = std::clamp(lastPeriods, 0, std::min(design_.maxLastPeriods, static_cast<int>(Lasts)));
-    const int captures = std::clamp(capturePeriods, 0, std::min(design_.maxCapturePeriods, static_cast<int>(Captures)));
+    const int lasts = std::clamp(lastPeriods, 0, std::min(maxLastPeriods(), static_cast<int>(Lasts)));
+    const int captures = std::clamp(capturePeriods, 0, std::min(maxCapturePeriods(), static_cast<int>(Captures)));
     for (int i = 1; i <= lasts; ++i)
       for (int j = 1; j <= captures; ++j) {
         if constexpr (std::is_same_v<T, float>)

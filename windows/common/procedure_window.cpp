@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "dialogs.h"
 #include "failure.h"
@@ -154,7 +155,7 @@ void ProcedureWindow::buildFrame() {
 
 void ProcedureWindow::spaceToTables() {
   const bool dataTables = hasDataTable_;
-  const bool resultTables = !resultTables_.empty() || resultPages_;
+  const bool resultTables = !resultTables_.empty() || hasOutputTable_ || resultPages_;
   const bool tables = dataTables || resultTables || chartRow_;
   frame_->setColumnStretch(0, tables ? 1 : 0);
   frame_->setColumnStretch(2, tables ? 0 : 1);
@@ -242,7 +243,7 @@ vp::NumberField* ProcedureWindow::addSizeField(const char* name, const QString& 
                                                const QString& rangeMessage, const QString& clickMessage,
                                                bool warnOnExit) {
   auto* field = addInput(name, caption, vp::NumberField::Whole);
-  sizes_.push_back({field, lo, hi, rangeMessage, clickMessage, warnOnExit, {}, {}, {}});
+  sizes_.push_back({field, lo, hi, rangeMessage, clickMessage, warnOnExit, {}, {}, {}, {}});
   connect(field, &vp::TextField::exited, this, [this, field] { sizeExit(field); });
   return field;
 }
@@ -270,8 +271,18 @@ bool ProcedureWindow::applySize(Size& s, bool warn) {
   for (ResultTable* t : s.resultTables)
     t->setDataRows(n ? static_cast<int>(std::min<std::int64_t>(std::int64_t{*n} + t->sizeExtraRows(), t->maxRows()))
                      : t->maxRows());
+  for (const Size::Follower& f : s.followers) follow(f, n ? *n : s.hi);
   if (!n && warn) vp::showError(this, s.rangeMessage);
   return n.has_value();
+}
+
+void ProcedureWindow::follow(const Size::Follower& f, std::int64_t n) {
+  const int count =
+      static_cast<int>(std::clamp<std::int64_t>(n + f.offset, 0, std::numeric_limits<int>::max()));
+  if (f.extent == Extent::Rows)
+    f.table->setRowCount(count);
+  else
+    f.table->setColCount(count);
 }
 
 void ProcedureWindow::sizeExit(vp::NumberField* field) {
@@ -306,21 +317,51 @@ DataTable* ProcedureWindow::addTable(const char* name, TableDesign design) {
 }
 
 void ProcedureWindow::addInputTable(const char* name, vp::StringGrid* table, vp::NumberField* size) {
+  addInputTable(name, table, size ? std::vector<vp::NumberField*>{size} : std::vector<vp::NumberField*>{});
+}
+
+void ProcedureWindow::addInputTable(const char* name, vp::StringGrid* table, const std::vector<vp::NumberField*>& sizes) {
   table->setObjectName(QString::fromLatin1(name));
   inputLayout_->addRow(table);
   hasDataTable_ = true;
   spaceToTables();
-  if (Size* s = size ? sizeOf(size) : nullptr) s->asksFirst.push_back(table);
+  for (vp::NumberField* size : sizes)
+    if (Size* s = size ? sizeOf(size) : nullptr) s->asksFirst.push_back(table);
   table->onClickCell([this, table](int col, int row) { tableClicked(table, col, row); });
   table->onChange([this] { clearResults(); });
 }
 
+void ProcedureWindow::addOutputTable(const char* name, vp::StringGrid* table, QBoxLayout* into) {
+  table->setObjectName(QString::fromLatin1(name));
+  table->setEditable(false);
+  table->setPasteEnabled(false);
+  (into ? into : resultArea_)->addWidget(table);
+  hasOutputTable_ = true;
+  spaceToTables();
+}
+
+void ProcedureWindow::followSize(vp::NumberField* size, vp::StringGrid* table, Extent extent, int offset) {
+  Size* s = sizeOf(size);
+  if (!s || !table) return;
+  s->followers.push_back({table, extent, offset});
+  const auto n = sizeInRange(size);
+  follow(s->followers.back(), n ? *n : s->hi);
+}
+
 void ProcedureWindow::tableClicked(vp::StringGrid* table, int, int) {
   clearResults();
-  // The click is not prevented: the message only asks for the size first.
+  askForSizes(table);
+}
+
+void ProcedureWindow::askForSizes(vp::StringGrid* table) {
+  // The click is not prevented: the message only asks for the sizes first.
+  QStringList shown;
   for (const Size& s : sizes_)
-    if (std::find(s.asksFirst.begin(), s.asksFirst.end(), table) != s.asksFirst.end() && !sizeInRange(s.field))
+    if (std::find(s.asksFirst.begin(), s.asksFirst.end(), table) != s.asksFirst.end() && !sizeInRange(s.field) &&
+        !shown.contains(s.clickMessage)) {
+      shown.push_back(s.clickMessage);
       vp::showError(this, s.clickMessage);
+    }
 }
 
 QVBoxLayout* ProcedureWindow::addResultPage(const char* name, const QString& title) {
@@ -576,6 +617,19 @@ vp::TableLayout ProcedureWindow::fileTable(DataTable* table, bool rowNumberFirst
     columns.push_back(table->kind(c) == Column::Integer ? vp::TableColumn::integer(c) : vp::TableColumn::real(c));
   }
   return fileTable(table, std::move(columns));
+}
+
+vp::TableLayout ProcedureWindow::fileTable(CrossTable* table, int decimals) {
+  vp::TableLayout t;
+  t.columns = [table, decimals] {
+    return vp::TableColumn::run(vp::TableColumn::Kind::Real, table->gridCol(1), table->dataCols(), decimals);
+  };
+  t.rows = [table] { return qint64{table->dataRows()}; };
+  t.maxRows = table->maxRows();
+  t.firstGridRow = CrossTable::gridRow(1);
+  t.cellText = [table](int row, int column) { return table->cells(column, row); };
+  t.setCellText = [table](int row, int column, const QString& text) { table->setCells(column, row, text); };
+  return t;
 }
 
 vp::DataLayout ProcedureWindow::inputFile() {
