@@ -51,6 +51,8 @@ TFormRarefac::TFormRarefac(QWidget* parent)
        .size = RARENum});
   for (vp::StringGrid* t : std::initializer_list<vp::StringGrid*>{AdvStringGrid1, AdvStringGrid2, AdvStringGridOut})
     t->autoSizeColumns(8);
+  // The variance heading has two lines.
+  AdvStringGridOut->setRowHeight(0, 2 * AdvStringGridOut->fontMetrics().lineSpacing() + 6);
 }
 
 // Typed values are whole numbers: at least 1 individual of a species; a sample size of

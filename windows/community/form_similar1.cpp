@@ -16,6 +16,8 @@ TFormSimilar1::TFormSimilar1(QWidget* parent)
   C4Num = addInput("C4Num", QStringLiteral("Number of species absent in J and present in I samples"),
                    vp::NumberField::Whole);
   D4Num = addInput("D4Num", QStringLiteral("Number of species absent in both samples"), vp::NumberField::Whole);
+  // The four counts start empty; the results show "0".
+  for (vp::NumberField* f : {ANum, BNum, C4Num, D4Num}) f->clear();
 
   SJNum = resultField("SJNum", 3);
   SSNum = resultField("SSNum", 3);
@@ -26,11 +28,6 @@ TFormSimilar1::TFormSimilar1(QWidget* parent)
   addResultRow(label("LabelSM", QStringLiteral("Simple Matching Coefficient")), {SMNum});
   addResultRow(label("LabelBUB", QStringLiteral("Baroni-Urbani and Buser Coefficient")), {BUBNum});
   addResultRow(label("LabelEq", QStringLiteral("(Eqs. 11.1 - 11.4)"), true), {});
-}
-
-// The four counts start empty.
-void TFormSimilar1::showDefaults() {
-  for (vp::NumberField* f : {ANum, BNum, C4Num, D4Num}) f->clear();
 }
 
 bool TFormSimilar1::readInput(vb::AFFINITY& call) {

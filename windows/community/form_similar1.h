@@ -23,7 +23,6 @@ class TFormSimilar1 : public vw::EngineWindow<vb::AFFINITY> {
   vp::NumberField* BUBNum;
 
  protected:
-  void showDefaults() override;
   bool readInput(vb::AFFINITY& call) override;
   vw::Check validateInput(const vb::AFFINITY& call) override;
   void showResults(const vb::AFFINITY& call) override;
