@@ -252,6 +252,9 @@ TEST_F(RarefacWindow, SampleFileRunsToTheHelpTopicsNumbers) {
   EXPECT_EQ(row(1), QStringList({"10", "5.1327", "1.1734", "1.0832"}));
   EXPECT_EQ(row(3), QStringList({"40", "9.0208", "1.3542", "1.1637"}));
   EXPECT_EQ(row(6), QStringList({"100", "11.8534", "0.1367", "0.3698"}));
+  const QByteArray help = vs::testing::readAll(vs::GetHelpFolder() + "Species_Richness_Rarefaction.rtf");
+  for (const char* v : {"5.1327", "1.1734", "1.0832", "9.0208", "11.8534", "0.3698"})
+    EXPECT_TRUE(help.contains(v)) << v;  // the worked example quotes it
   // The report lists the counts in descending order.
   EXPECT_TRUE(report().contains("  No. Indiv. in each Species in descending order\r\n\r\n"
                                 "         38       21       15        9        7        5        3        2\r\n"

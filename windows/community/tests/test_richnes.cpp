@@ -252,6 +252,8 @@ TEST_F(RichnesWindow, SampleFileRunsToTheHelpTopicsNumbers) {
   run();
   EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
   EXPECT_EQ(results(), QStringList({"13.5", "1.87", "9.1", "17.9", "4"}));
+  const QByteArray help = vs::testing::readAll(vs::GetHelpFolder() + "Species_Richness_Jackknife.rtf");
+  EXPECT_TRUE(help.contains("13.5 species, with a standard deviation of 1.87 and 95% confidence limits of 9.1 to 17.9"));
 }
 
 }  // namespace

@@ -443,7 +443,9 @@ TEST_F(SimilarWindows, SampleFilesLoadAndRunToTheHelpTopicsNumbers) {
     EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
     run();
     EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
+    const QByteArray help = vs::testing::readAll(vs::GetHelpFolder() + w->helpTopic() + ".rtf");
     for (const auto& [r, col, v] : c.cells) {
+      EXPECT_TRUE(help.contains(v)) << v;  // the worked example quotes it
       EXPECT_EQ(w->AdvStringGridOut->value(r, col), QString::fromLatin1(v)) << r << "," << col;
       EXPECT_EQ(w->AdvStringGridOut->value(col, r), QString::fromLatin1(v)) << col << "," << r;
     }

@@ -128,6 +128,8 @@ TEST_F(Similar1Window, SampleFileRunsToTheHelpTopicsNumbers) {
   run();
   EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
   EXPECT_EQ(results(), QStringList({"0.583", "0.737", "0.778", "0.757"}));
+  const QByteArray help = vs::testing::readAll(vs::GetHelpFolder() + "Similarity_Binary.rtf");
+  for (const QString& v : results()) EXPECT_TRUE(help.contains(v.toLatin1())) << v.toStdString();
 }
 
 }  // namespace
