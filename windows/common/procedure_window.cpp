@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <type_traits>
 
 #include "dialogs.h"
@@ -155,7 +156,7 @@ void ProcedureWindow::buildFrame() {
 
 void ProcedureWindow::spaceToTables() {
   const bool dataTables = hasDataTable_;
-  const bool resultTables = !resultTables_.empty() || resultPages_;
+  const bool resultTables = !resultTables_.empty() || hasOutputTable_ || resultPages_;
   const bool tables = dataTables || resultTables || chartRow_;
   frame_->setColumnStretch(0, tables ? 1 : 0);
   frame_->setColumnStretch(2, tables ? 0 : 1);
@@ -297,6 +298,22 @@ void ProcedureWindow::follow(vp::NumberField* size, Table* table, bool byColumns
     if (std::find(s->asksFirst.begin(), s->asksFirst.end(), table) == s->asksFirst.end()) s->asksFirst.push_back(table);
 }
 
+void ProcedureWindow::followSize(vp::NumberField* size, vp::StringGrid* table, Extent extent, int offset) {
+  Size* s = sizeOf(size);
+  if (!s || !table) return;
+  // Out of range, the count of the largest size.
+  auto follower = [table, extent, offset, hi = s->hi](std::optional<std::int32_t> n) {
+    const int count =
+        static_cast<int>(std::clamp<std::int64_t>(std::int64_t{n ? *n : hi} + offset, 0, std::numeric_limits<int>::max()));
+    if (extent == Extent::Rows)
+      table->setRowCount(count);
+    else
+      table->setColCount(count);
+  };
+  follower(sizeInRange(size));
+  s->followers.push_back(std::move(follower));
+}
+
 void ProcedureWindow::sizeExit(vp::NumberField* field) {
   if (Size* s = sizeOf(field)) applySize(*s, s->warnOnExit);
 }
@@ -330,22 +347,43 @@ DataTable* ProcedureWindow::addTable(const char* name, TableDesign design) {
 }
 
 void ProcedureWindow::addInputTable(const char* name, vp::StringGrid* table, vp::NumberField* size) {
+  addInputTable(name, table, size ? std::vector<vp::NumberField*>{size} : std::vector<vp::NumberField*>{});
+}
+
+void ProcedureWindow::addInputTable(const char* name, vp::StringGrid* table, const std::vector<vp::NumberField*>& sizes) {
   table->setObjectName(QString::fromLatin1(name));
   inputLayout_->addRow(table);
   hasDataTable_ = true;
   spaceToTables();
-  if (Size* s = size ? sizeOf(size) : nullptr) s->asksFirst.push_back(table);
+  for (vp::NumberField* size : sizes)
+    if (Size* s = size ? sizeOf(size) : nullptr) s->asksFirst.push_back(table);
   table->onClickCell([this, table](int col, int row) { tableClicked(table, col, row); });
   table->onChange([this] { clearResults(); });
 }
 
+void ProcedureWindow::addOutputTable(const char* name, vp::StringGrid* table, QBoxLayout* into) {
+  table->setObjectName(QString::fromLatin1(name));
+  table->setEditable(false);
+  table->setPasteEnabled(false);
+  (into ? into : resultArea_)->addWidget(table);
+  hasOutputTable_ = true;
+  spaceToTables();
+}
+
 void ProcedureWindow::tableClicked(vp::StringGrid* table, int, int) {
   clearResults();
-  // The click is not prevented: the message only asks for the size first.
+  askForSizes(table);
+}
+
+void ProcedureWindow::askForSizes(vp::StringGrid* table) {
+  // The click is not prevented: the message only asks for the sizes first.
+  QStringList shown;
   for (const Size& s : sizes_)
     if (std::find(s.asksFirst.begin(), s.asksFirst.end(), table) != s.asksFirst.end() && !sizeInRange(s.field) &&
-        !s.clickMessage.isEmpty())
+        !s.clickMessage.isEmpty() && !shown.contains(s.clickMessage)) {
+      shown.push_back(s.clickMessage);
       vp::showError(this, s.clickMessage);
+    }
 }
 
 QVBoxLayout* ProcedureWindow::addResultPage(const char* name, const QString& title) {
@@ -608,6 +646,19 @@ vp::TableLayout ProcedureWindow::fileTable(DataTable* table, bool rowNumberFirst
     columns.push_back(table->kind(c) == Column::Integer ? vp::TableColumn::integer(c) : vp::TableColumn::real(c));
   }
   return fileTable(table, std::move(columns));
+}
+
+vp::TableLayout ProcedureWindow::fileTable(CrossTable* table, int decimals) {
+  vp::TableLayout t;
+  t.columns = [table, decimals] {
+    return vp::TableColumn::run(vp::TableColumn::Kind::Real, table->gridCol(1), table->dataCols(), decimals);
+  };
+  t.rows = [table] { return qint64{table->dataRows()}; };
+  t.maxRows = table->maxRows();
+  t.firstGridRow = CrossTable::gridRow(1);
+  t.cellText = [table](int row, int column) { return table->cells(column, row); };
+  t.setCellText = [table](int row, int column, const QString& text) { table->setCells(column, row, text); };
+  return t;
 }
 
 vp::DataLayout ProcedureWindow::inputFile() {

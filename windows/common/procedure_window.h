@@ -32,9 +32,11 @@
 #include <QVector>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "cross_table.h"
 #include "data_file.h"
 #include "engine_text.h"
 #include "data_table.h"
@@ -167,6 +169,24 @@ class ProcedureWindow : public QDialog {
   // the results and, while `size` is out of range, shows that field's `clickMessage`);
   // typed and pasted changes clear the results. It checks its typed values itself.
   void addInputTable(const char* name, vp::StringGrid* table, vp::NumberField* size = nullptr);
+  // The same for a table that asks for several sizes first (the number of samples and the
+  // number of species): a click while any of them is out of range shows its click message,
+  // each text once.
+  void addInputTable(const char* name, vp::StringGrid* table, const std::vector<vp::NumberField*>& sizes);
+  // A result table of a kind of its own that the window made (a vw::CrossTable of results),
+  // placed in the result area (or `into`) as result tables are, never typed or pasted into.
+  // The window writes it in `showResults` and clears it in `resultsCleared`.
+  void addOutputTable(const char* name, vp::StringGrid* table, QBoxLayout* into = nullptr);
+  // Which count of a table a size field sets (followSize).
+  enum class Extent { Rows, Columns };
+  // `table` (a data, result or input table of any kind) follows the size field `size`:
+  // its row or column count becomes N + offset while N lies in the field's range and the
+  // field's maximum + offset otherwise (the texts of hidden cells are kept), now, on
+  // leaving the field and when a file sets the size. One table may follow two fields (its
+  // columns one, its rows the other); one field may set several tables:
+  //     followSize(XLIMNum, AdvStringGridOut, Extent::Columns, 2);   // M + 2 columns
+  //     followSize(XLIMNum, AdvStringGridOut, Extent::Rows, 2);      // and M + 2 rows
+  void followSize(vp::NumberField* size, vp::StringGrid* table, Extent extent, int offset);
   // A result table in the result area (or in `into`, as for addResultRow): written with
   // formatted values, never typed into. With a size field in its design it follows the
   // field as the data tables do.
@@ -211,6 +231,9 @@ class ProcedureWindow : public QDialog {
   // it clears the results and, while the table's size field is out of range, shows that
   // field's `clickMessage`; a window whose table click does something else says so here.
   virtual void tableClicked(vp::StringGrid* table, int col, int row);
+  // The click messages of the sizes that `table` asks for first and that are out of range,
+  // each text once (what a click shows after clearing the results).
+  void askForSizes(vp::StringGrid* table);
   // The input file after the title line, in file order (platform/data_file.h): one
   // description serves "Open Data File" and "Save Input Data". The `file...` helpers
   // below bind items to the window's controls; other items bind with their own getter
@@ -280,6 +303,11 @@ class ProcedureWindow : public QDialog {
   // general form), after the row number when `rowNumberFirst`; text columns need the
   // form above.
   vp::TableLayout fileTable(DataTable* table, bool rowNumberFirst);
+  // Rows 1..dataRows() of a cross table, each with its values 1..dataCols() (both asked
+  // when the table is reached, so after the sizes read before it), read as reals into
+  // cells in the general form (`decimals` < 0) or fixed with `decimals`; never a row
+  // beyond its maximum.
+  vp::TableLayout fileTable(CrossTable* table, int decimals);
   // A loaded size: the field shows it and its tables get its rows; a size out of range
   // shows the field's range message and ends the load (no row beyond the maximum is read).
   // With `refuseOutOfRange` false a size out of range gives its tables their maximum, as
@@ -330,6 +358,7 @@ class ProcedureWindow : public QDialog {
   [[noreturn]] void refuseFile();
   QGridLayout* frame_ = nullptr;
   bool hasDataTable_ = false;
+  bool hasOutputTable_ = false;
   QFormLayout* inputLayout_ = nullptr;
   QVBoxLayout* optionLayout_ = nullptr;
   QVBoxLayout* resultArea_ = nullptr;
@@ -366,7 +395,9 @@ class EngineWindow : public ProcedureWindow {
 
  private:
   void runOnce() final {
-    Engine call{};
+    // On the heap: the arguments of some engines run to a megabyte (a 500 by 500 table).
+    const auto arguments = std::make_unique<Engine>();
+    Engine& call = *arguments;
     try {
       if (!readInput(call)) return;
     } catch (const vp::CellConversionError& e) {

@@ -1,12 +1,21 @@
+#include "form_rarefac.h"
+#include "form_richnes.h"
+#include "form_similar.h"
+#include "form_similar1.h"
 #include "window_registry.h"
 
 namespace vs {
 
-// Registers the factory of every community window that exists, for example
-//     factories.add("TFormPetersen", [](QWidget* parent) { return new TFormPetersen(parent); });
-// A class without a factory keeps its menu entries disabled.
+// Registers the factory of every community window that exists. A class without a factory
+// keeps its menu entries disabled.
 void registerCommunityWindows(WindowFactories& factories) {
-  (void)factories;
+  factories.add("TFormSimilar1", [](QWidget* parent) { return new TFormSimilar1(parent); });
+  // The six similarity windows of a table of samples are one class.
+  for (int window = 2; window <= 7; ++window)
+    factories.add(QString::fromLatin1(TFormSimilar::member(window).className),
+                  [window](QWidget* parent) { return new TFormSimilar(window, parent); });
+  factories.add("TFormRarefac", [](QWidget* parent) { return new TFormRarefac(parent); });
+  factories.add("TFormRichnes", [](QWidget* parent) { return new TFormRichnes(parent); });
 }
 
 }  // namespace vs

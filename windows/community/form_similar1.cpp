@@ -1,0 +1,71 @@
+#include "form_similar1.h"
+
+#include <QLabel>
+
+TFormSimilar1::TFormSimilar1(QWidget* parent)
+    : EngineWindow({.className = "TFormSimilar1",
+                    .title = QStringLiteral("Similarity Coefficients - Binary Coefficients"),
+                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
+                    .studyText = QStringLiteral("Study Name"),
+                    .inputFile = QStringLiteral("Similar1.in"),
+                    .waitText = QString()},
+                   parent) {
+  ANum = addInput("ANum", QStringLiteral("Number of species present in both samples"), vp::NumberField::Whole);
+  BNum = addInput("BNum", QStringLiteral("Number of species absent in I and present in J samples"),
+                  vp::NumberField::Whole);
+  C4Num = addInput("C4Num", QStringLiteral("Number of species absent in J and present in I samples"),
+                   vp::NumberField::Whole);
+  D4Num = addInput("D4Num", QStringLiteral("Number of species absent in both samples"), vp::NumberField::Whole);
+  // The four counts start empty; the results show "0".
+  for (vp::NumberField* f : {ANum, BNum, C4Num, D4Num}) f->clear();
+
+  SJNum = resultField("SJNum", 3);
+  SSNum = resultField("SSNum", 3);
+  SMNum = resultField("SMNum", 3);
+  BUBNum = resultField("BUBNum", 3);
+  addResultRow(label("LabelSJ", QStringLiteral("Jaccard Coefficient")), {SJNum});
+  addResultRow(label("LabelSS", QStringLiteral("Sorensen Coefficient")), {SSNum});
+  addResultRow(label("LabelSM", QStringLiteral("Simple Matching Coefficient")), {SMNum});
+  addResultRow(label("LabelBUB", QStringLiteral("Baroni-Urbani and Buser Coefficient")), {BUBNum});
+  addResultRow(label("LabelEq", QStringLiteral("(Eqs. 11.1 - 11.4)"), true), {});
+}
+
+bool TFormSimilar1::readInput(vb::AFFINITY& call) {
+  call.ITYPE = 1;
+  call.A = static_cast<float>(ANum->whole());
+  call.B = static_cast<float>(BNum->whole());
+  call.C4 = static_cast<float>(C4Num->whole());
+  call.D4 = static_cast<float>(D4Num->whole());
+  return true;
+}
+
+vw::Check TFormSimilar1::validateInput(const vb::AFFINITY& call) {
+  if (call.A < 0)
+    return refuse(ANum, QStringLiteral("Number of species present in both samples cannot be a negative value."));
+  if (call.B < 0)
+    return refuse(BNum,
+                  QStringLiteral("Number of species absent in I and present in J samples cannot be a negative value."));
+  if (call.C4 < 0)
+    return refuse(C4Num,
+                  QStringLiteral("Number of species absent in J and present in I samples cannot be a negative value."));
+  if (call.D4 < 0)
+    return refuse(D4Num, QStringLiteral("Number of species absent in both samples cannot be a negative value."));
+  return vw::Check::Valid;
+}
+
+void TFormSimilar1::showResults(const vb::AFFINITY& call) {
+  SJNum->setValue(static_cast<double>(call.SJ));
+  SSNum->setValue(static_cast<double>(call.SS));
+  SMNum->setValue(static_cast<double>(call.SM));
+  BUBNum->setValue(static_cast<double>(call.BUB));
+}
+
+// After the title: the procedure (skipped on reading), then the four counts, written as
+// whole numbers; a count read with decimals shows as the nearest whole number.
+void TFormSimilar1::inputFileLayout(vp::DataLayout& file) {
+  file.line(QStringLiteral("1\t... Type of data 1=Binary"));
+  fileWholeAsReal(file, ANum, QStringLiteral("...No. species present in both samples"));
+  fileWholeAsReal(file, BNum, QStringLiteral("...No. species absent in I and present in J samples"));
+  fileWholeAsReal(file, C4Num, QStringLiteral("...No. species absent in J and present in I samples"));
+  fileWholeAsReal(file, D4Num, QStringLiteral("...No. species absent in both samples"));
+}
