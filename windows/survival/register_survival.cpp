@@ -1,5 +1,6 @@
 #include "window_registry.h"
 
+#include "form_convert.h"
 #include "form_logrank.h"
 #include "form_mayfiel.h"
 
@@ -9,6 +10,7 @@ namespace vs {
 //     factories.add("TFormPetersen", [](QWidget* parent) { return new TFormPetersen(parent); });
 // A class without a factory keeps its menu entries disabled.
 void registerSurvivalWindows(WindowFactories& factories) {
+  factories.add("TFormConvert", [](QWidget* parent) { return new TFormConvert(parent); });
   factories.add("TFormLogRank", [](QWidget* parent) { return new TFormLogRank(parent); });
   factories.add("TFormMayfiel", [](QWidget* parent) { return new TFormMayfiel(parent); });
 }
