@@ -3,6 +3,7 @@
 #include "form_convert.h"
 #include "form_logrank.h"
 #include "form_mayfiel.h"
+#include "form_repeat.h"
 
 namespace vs {
 
@@ -13,6 +14,7 @@ void registerSurvivalWindows(WindowFactories& factories) {
   factories.add("TFormConvert", [](QWidget* parent) { return new TFormConvert(parent); });
   factories.add("TFormLogRank", [](QWidget* parent) { return new TFormLogRank(parent); });
   factories.add("TFormMayfiel", [](QWidget* parent) { return new TFormMayfiel(parent); });
+  factories.add("TFormRepeat", [](QWidget* parent) { return new TFormRepeat(parent); });
 }
 
 }  // namespace vs
