@@ -1,12 +1,20 @@
 #include "window_registry.h"
 
+#include "form_convert.h"
+#include "form_logrank.h"
+#include "form_mayfiel.h"
+#include "form_repeat.h"
+
 namespace vs {
 
 // Registers the factory of every survival window that exists, for example
 //     factories.add("TFormPetersen", [](QWidget* parent) { return new TFormPetersen(parent); });
 // A class without a factory keeps its menu entries disabled.
 void registerSurvivalWindows(WindowFactories& factories) {
-  (void)factories;
+  factories.add("TFormConvert", [](QWidget* parent) { return new TFormConvert(parent); });
+  factories.add("TFormLogRank", [](QWidget* parent) { return new TFormLogRank(parent); });
+  factories.add("TFormMayfiel", [](QWidget* parent) { return new TFormMayfiel(parent); });
+  factories.add("TFormRepeat", [](QWidget* parent) { return new TFormRepeat(parent); });
 }
 
 }  // namespace vs

@@ -1,0 +1,185 @@
+#include "form_mayfiel.h"
+
+#include <QLabel>
+
+#include <algorithm>
+
+#include "confidence_code.h"
+#include "dialogs.h"
+
+namespace {
+
+const QString kRange = QStringLiteral("Sample size must be between 1 and 200.");
+const QString kClick = QStringLiteral("You must enter the sample size (1-200) before entering data.");
+const QString kNegativeDays = QStringLiteral("This cannot be a negative value.");
+const QString kNegativeTyped = QStringLiteral("You cannot input negative numbers.");
+const QString kNegativeTable = QStringLiteral("You cannot input negative numbers.  Check table data input.");
+const QString kMoreDead = QStringLiteral("It is impossible to have more individuals found dead than were checked for.");
+
+QString limitsOfDaily(std::int32_t code) {
+  return vw::ProcedureWindow::confidenceLimitsLabel(code, QStringLiteral(" of MLE daily survival rate"));
+}
+QString limitsOfAdjusted(std::int32_t code) {
+  return vw::ProcedureWindow::confidenceLimitsLabel(code, QStringLiteral(" of adjusted finite survival rate"));
+}
+
+}  // namespace
+
+TFormMayfiel::TFormMayfiel(QWidget* parent)
+    : EngineWindow({.className = "TFormMayfiel",
+                    .title = QStringLiteral("Radio Telemetry Survival Rates (Mayfield)"),
+                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
+                    .studyText = QStringLiteral("Study Name"),
+                    .inputFile = QStringLiteral("Mayfield.in"),
+                    .waitText = QString()},
+                   parent) {
+  NNum = addSizeField("NNum", QStringLiteral("Sample size (number of lines in the data input table)"), 1, kMaxRows,
+                      kRange, kClick);
+  XDNum = addInput("XDNum", QStringLiteral("Number of days that survival rates should be adjusted to"),
+                   vp::NumberField::Whole);
+  connect(XDNum, &vp::TextField::exited, this, [this] { XDNumExit(); });
+  RadioGroup1 = addConfidenceOptions("RadioGroup1");
+
+  // Column 0 is the interval length, an ordinary column whose row numbers serve as the
+  // lengths until others are typed. The long headings take two lines each.
+  AdvStringGrid1 = addTable("AdvStringGrid1",
+                            {.headers = {QStringLiteral("Length of Time\rBetween Checks"),
+                                         QStringLiteral("Number of Individuals\rChecked This Frequently"),
+                                         QStringLiteral("Number of These Individuals\rfound Dead")},
+                             .maxRows = kMaxRows,
+                             .size = NNum,
+                             .columns = {vw::Column::Integer, vw::Column::Integer},
+                             .fixedColumn = false});
+  AdvStringGrid1->setRowHeight(0, 2 * AdvStringGrid1->fontMetrics().lineSpacing() + 6);
+  AdvStringGrid1->autoSizeColumns(8);
+
+  SNum = resultField("SNum", 6);
+  SMNum = resultField("SMNum", 6);
+  SPNum = resultField("SPNum", 6);
+  PLNum = resultField("PLNum", 6);
+  PUNum = resultField("PUNum", 6);
+  ZNum = resultField("ZNum", 6);
+  ZLLNum = resultField("ZLLNum", 6);
+  ZULNum = resultField("ZULNum", 6);
+  LabelCL = label("LabelCL", limitsOfDaily(2));
+  LabelD1 = label("LabelD1", QStringLiteral("Finite survival rate adjusted to "));
+  LabelAdjust = label("LabelAdjust", QStringLiteral("0"));
+  LabelD2 = label("LabelD2", QStringLiteral("days"));
+  LabelD3 = label("LabelD3", QStringLiteral("to"));
+  LabelDCL = label("LabelDCL", limitsOfAdjusted(2));
+  addResultRow(label("LabelS", QStringLiteral("Mayfield daily survival rate")),
+               {label("LabelEq1434", QStringLiteral("(Eq. 14.34)"), true), SNum});
+  addResultRow(label("LabelSM", QStringLiteral("Maximum Likelilhood estimator (MLE) daily survival rate")),
+               {label("LabelEq1437", QStringLiteral("(Eq. 14.37)"), true), SMNum});
+  addResultRow(label("LabelSP", QStringLiteral("Standard Error of MLE daily survival rate")), {SPNum});
+  addResultRow(LabelCL, {PLNum, label("LabelTo", QStringLiteral("to")), PUNum});
+  addResultRow(LabelD1, {LabelAdjust, LabelD2, ZNum});
+  addResultRow(LabelDCL, {ZLLNum, LabelD3, ZULNum});
+  XDNumExit();
+}
+
+void TFormMayfiel::showDefaults() {
+  LCL = 2;
+  LabelCL->setText(limitsOfDaily(LCL));
+  LabelDCL->setText(limitsOfAdjusted(LCL));
+  XDNumExit();
+}
+
+void TFormMayfiel::XDNumExit() {
+  const std::int64_t days = XDNum->whole();
+  const bool shown = days > 0;
+  if (shown) LabelAdjust->setText(QString::number(days));
+  for (QWidget* w : std::initializer_list<QWidget*>{LabelD1, LabelAdjust, LabelD2, LabelD3, LabelDCL, ZNum, ZLLNum,
+                                                    ZULNum})
+    w->setVisible(shown);
+}
+
+void TFormMayfiel::optionChosen(vp::OptionGroup* group) {
+  if (group != RadioGroup1) return;
+  LCL = group->code();
+  LabelCL->setText(limitsOfDaily(LCL));
+  LabelDCL->setText(limitsOfAdjusted(LCL));
+}
+
+// A new confidence level makes only the limits stale.
+void TFormMayfiel::clearAfterOption(vp::OptionGroup* group) {
+  if (group != RadioGroup1) return clearResults();
+  for (vp::NumberField* f : {PLNum, PUNum, ZLLNum, ZULNum}) f->setValue(0.0);
+}
+
+// Every value is a whole number of 0 or more; the dead of a row are no more than its
+// animals checked.
+bool TFormMayfiel::cellValid(vw::DataTable* table, int col, int row, const QString& text) {
+  const std::int32_t v = typedInt(text);
+  if (v < 0) {
+    vp::showError(this, kNegativeTyped);
+    return false;
+  }
+  if (col == 2 && vp::strictCellInt(table->cells(1, row)) < v) {
+    vp::showError(this, kMoreDead);
+    return false;
+  }
+  return true;
+}
+
+// Rows 1..N are read before N is checked, but never a row beyond the table's 200: a size
+// out of range is then refused by the checks.
+bool TFormMayfiel::readInput(vb::DAILYSUR& call) {
+  call.LCL = LCL;
+  // The days go as the field's real value; the checks refuse a negative one, even one
+  // that is no whole number ("-0.5").
+  call.XD = vb::real32(vp::NumberField::readDecimal(XDNum->text()));
+  const std::int64_t n = NNum->whole();
+  const int rows = static_cast<int>(std::clamp<std::int64_t>(n, 0, kMaxRows));
+  call.N = rows;
+  for (int r = 1; r <= rows; ++r) {
+    call.XL[r - 1] = vb::real32(AdvStringGrid1->cellReal(0, r));
+    call.X[r - 1] = vb::real32(AdvStringGrid1->cellReal(1, r));
+    call.Y[r - 1] = vb::real32(AdvStringGrid1->cellReal(2, r));
+  }
+  return true;
+}
+
+vw::Check TFormMayfiel::validateInput(const vb::DAILYSUR& call) {
+  if (call.XD < 0) return refuse(XDNum, kNegativeDays);
+  const auto n = sizeInRange(NNum);
+  if (!n) return refuse(NNum, kRange);
+  try {
+    for (int r = 1; r <= *n; ++r) {
+      const std::int32_t length = AdvStringGrid1->cellInt(0, r), checked = AdvStringGrid1->cellInt(1, r),
+                         dead = AdvStringGrid1->cellInt(2, r);
+      if (length < 0 || checked < 0 || dead < 0) return refuse(AdvStringGrid1, kNegativeTable);
+      if (checked < dead) return refuse(nullptr, kMoreDead);
+    }
+  } catch (const vp::CellConversionError& e) {
+    conversionFailed(e);
+    return vw::Check::Stop;
+  }
+  return vw::Check::Valid;
+}
+
+void TFormMayfiel::showResults(const vb::DAILYSUR& call) {
+  SNum->setValue(call.S);
+  SMNum->setValue(call.SM);
+  SPNum->setValue(call.SP);
+  PLNum->setValue(call.PL);
+  PUNum->setValue(call.PU);
+  ZNum->setValue(call.Z);
+  ZLLNum->setValue(call.ZLL);
+  ZULNum->setValue(call.ZUL);
+}
+
+// N, the confidence code, one line per row (length, alive, dead, each shown as a whole
+// number), then the days.
+void TFormMayfiel::inputFileLayout(vp::DataLayout& file) {
+  fileSize(file, NNum, QStringLiteral("...Sample size (number of lines in input table)"));
+  fileCode(file, RadioGroup1, QStringLiteral("...% Confidence Limits 1=90, 2=95, 3=99"), vw::kConfidenceCode);
+  vp::TableLayout rows = fileTable(AdvStringGrid1, {vp::TableColumn::real(0, 0), vp::TableColumn::real(1, 0),
+                                                    vp::TableColumn::real(2, 0)});
+  rows.rowComments = {QStringLiteral("...Length of time between checks, # checked, # found dead")};
+  file.table(std::move(rows));
+  fileWholeAsReal(file, XDNum, QStringLiteral("...Days to adjust survival rate to"));
+}
+
+// The days read decide, as leaving the field does, whether the adjusted rate is shown.
+void TFormMayfiel::loadFinished() { XDNumExit(); }

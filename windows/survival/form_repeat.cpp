@@ -1,0 +1,219 @@
+#include "form_repeat.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include <algorithm>
+#include <cmath>
+
+#include "confidence_code.h"
+#include "dialogs.h"
+
+namespace {
+
+const QString kRange = QStringLiteral("Number of groups must be between 2 and 50.");
+const QString kClick = QStringLiteral("You must enter the Number of Groups (2-50) before entering data.");
+const QString kTooFew = QStringLiteral("You must have at least 2 measurements for each group.");
+const QString kNegative = QStringLiteral("Measurements must be positive values.");
+const QString kTooMany = QStringLiteral("The total number of measurements cannot be more than 10000.");
+
+// A size as the layout of the measurement table takes it: its whole number, 0 for a text
+// that is none, and never below 0.
+std::int64_t groupSize(const QString& text) { return std::max<std::int64_t>(vp::NumberField::readWhole(text), 0); }
+
+}  // namespace
+
+TFormRepeat::TFormRepeat(QWidget* parent)
+    : EngineWindow({.className = "TFormRepeat",
+                    .title = QStringLiteral("Repeatability of Measurements"),
+                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
+                    .studyText = QStringLiteral("Study Name"),
+                    .inputFile = QStringLiteral("Repeat.in"),
+                    .waitText = QString()},
+                   parent) {
+  NNum = addSizeField("NNum", QStringLiteral("Number of Groups"), 2, kMaxGroups, kRange, kClick);
+  placeBeside(NNum, {label("LabelFirst", QStringLiteral("Enter these data first!"))});
+  const int twoLines = 2 * fontMetrics().lineSpacing() + 6;
+  AdvStringGrid1 = addTable("AdvStringGrid1", {.headers = {QStringLiteral("Group"), QStringLiteral("Sample\rSize")},
+                                               .maxRows = kMaxGroups,
+                                               .size = NNum,
+                                               .columns = {vw::Column::Integer}});
+  AdvStringGrid2 = addTable("AdvStringGrid2",
+                            {.headers = {QStringLiteral("Group"), QStringLiteral("Data\rMeasurement")},
+                             .maxRows = kMaxValues,
+                             .columns = {vw::Column::Real}});
+  // The two tables side by side.
+  auto* tables = new QHBoxLayout;
+  for (vw::DataTable* t : {AdvStringGrid1, AdvStringGrid2}) {
+    t->setRowHeight(0, twoLines);
+    t->autoSizeColumns(12);
+    const QFormLayout::TakeRowResult row = inputLayout()->takeRow(t);
+    delete row.labelItem;
+    delete row.fieldItem;
+    tables->addWidget(t, 1);
+  }
+  inputLayout()->addRow(tables);
+  resetTables();
+  RadioGroup1 = addOptions("RadioGroup1", QStringLiteral(" Confidence Limits "),
+                           {QStringLiteral("90 %"), QStringLiteral("95 %"), QStringLiteral("99 %")}, {1, 2, 3}, 1);
+
+  XTOTNum = resultField("XTOTNum", 0);
+  SANum = resultField("SANum", 5);
+  SENum = resultField("SENum", 5);
+  RNum = resultField("RNum", 4);
+  XLLNum = resultField("XLLNum", 4);
+  XULNum = resultField("XULNum", 4);
+  LabelCL1 = label("LabelCL1", confidenceLimitsLabel(2));
+  WarningLabel = label("WarningLabel", QStringLiteral("The Variance Component Among Items is negative so "
+                                                      "Repeatability cannot be estimated."));
+  WarningLabel->setStyleSheet(QStringLiteral("color: red"));
+  addResultRow(label("LabelXTOT", QStringLiteral("Total Sample Size over all items")), {XTOTNum});
+  addResultRow(label("LabelSA", QStringLiteral("Variance Component Among Items")), {SANum});
+  addResultRow(label("LabelSE", QStringLiteral("Variance Component Among Measurements Within Items")), {SENum});
+  addResultRow(label("LabelR", QStringLiteral("Repeatability")),
+               {label("LabelEq836", QStringLiteral("(Eq. 8.36)"), true), RNum});
+  addResultRow(LabelCL1, {XLLNum, label("LabelTo", QStringLiteral("to")), XULNum});
+  addResultRow(WarningLabel, {});
+  WarningLabel->setVisible(false);
+}
+
+void TFormRepeat::resetTables() {
+  AdvStringGrid1->beginUpdate();
+  for (int r = 1; r <= kMaxGroups; ++r) {
+    AdvStringGrid1->setCells(0, r, QString::number(r));
+    AdvStringGrid1->setCells(1, r, QStringLiteral("0"));
+  }
+  AdvStringGrid1->endUpdate();
+  AdvStringGrid2->beginUpdate();
+  for (int r = 1; r <= kMaxValues; ++r) {
+    AdvStringGrid2->setCells(0, r, QStringLiteral("0"));
+    AdvStringGrid2->setCells(1, r, QStringLiteral("0"));
+  }
+  AdvStringGrid2->endUpdate();
+  AdvStringGrid2->setDataRows(kMaxValues);
+}
+
+void TFormRepeat::showDefaults() {
+  LCL = 2;
+  LabelCL1->setText(confidenceLimitsLabel(LCL));
+  WarningLabel->setVisible(false);
+}
+
+int TFormRepeat::groupsUsed() const {
+  return static_cast<int>(std::clamp<std::int64_t>(NNum->whole(), 0, kMaxGroups));
+}
+
+int TFormRepeat::measurementRows() const {
+  std::int64_t total = 0;
+  for (int g = 1; g <= groupsUsed(); ++g) total += groupSize(AdvStringGrid1->cells(1, g));
+  return static_cast<int>(std::min<std::int64_t>(total, kMaxValues));
+}
+
+// Never beyond the table's 10000 rows, however large the sizes.
+void TFormRepeat::layOutMeasurements() {
+  int row = 1;
+  AdvStringGrid2->beginUpdate();
+  for (int g = 1; g <= groupsUsed() && row <= kMaxValues; ++g) {
+    const QString number = QString::number(g);
+    for (std::int64_t k = groupSize(AdvStringGrid1->cells(1, g)); k > 0 && row <= kMaxValues; --k)
+      AdvStringGrid2->setCells(0, row++, number);
+  }
+  AdvStringGrid2->endUpdate();
+  const int total = measurementRows();
+  AdvStringGrid2->setDataRows(total > 2 ? total : kMaxValues);
+}
+
+void TFormRepeat::tableChanged(vp::StringGrid* table) {
+  if (table == AdvStringGrid1) layOutMeasurements();
+}
+
+// A new number of groups takes the sizes of that many groups.
+void TFormRepeat::sizeApplied(vp::NumberField*, std::optional<std::int32_t>) { layOutMeasurements(); }
+
+void TFormRepeat::optionChosen(vp::OptionGroup* group) {
+  if (group != RadioGroup1) return;
+  LCL = group->code();
+  LabelCL1->setText(confidenceLimitsLabel(LCL));
+}
+
+// A new confidence level makes only the limits stale.
+void TFormRepeat::clearAfterOption(vp::OptionGroup* group) {
+  if (group != RadioGroup1) return clearResults();
+  XLLNum->setValue(0.0);
+  XULNum->setValue(0.0);
+}
+
+void TFormRepeat::resultsCleared() { WarningLabel->setVisible(false); }
+
+bool TFormRepeat::cellValid(vw::DataTable* table, int col, int, const QString& text) {
+  if (col != 1) return true;
+  if (table == AdvStringGrid1 && typedInt(text) < 2) {
+    vp::showError(this, kTooFew);
+    return false;
+  }
+  if (table == AdvStringGrid2 && typedReal(text) < 0) {
+    vp::showError(this, kNegative);
+    return false;
+  }
+  return true;
+}
+
+// All 50 sizes and all 10000 measurements are read, blanks as 0.
+bool TFormRepeat::readInput(vb::INTRACLS& call) {
+  call.LCL = LCL;
+  call.N = static_cast<std::int32_t>(std::clamp<std::int64_t>(NNum->whole(), 0, kMaxGroups));
+  AdvStringGrid1->zeroBlankCells(kMaxGroups);
+  for (int r = 1; r <= kMaxGroups; ++r) call.NXN[r - 1] = AdvStringGrid1->cellInt(1, r);
+  AdvStringGrid2->zeroBlankCells(kMaxValues);
+  for (int r = 1; r <= kMaxValues; ++r) call.Y[r - 1] = AdvStringGrid2->cellReal(1, r);
+  return true;
+}
+
+// The sizes of groups 1..N are at least 2 (a size of 0 would give no estimate at all) and
+// add up to no more than the engine's 10000 measurements.
+vw::Check TFormRepeat::validateInput(const vb::INTRACLS& call) {
+  const auto n = sizeInRange(NNum);
+  if (!n) return refuse(NNum, kRange);
+  std::int64_t total = 0;
+  for (int g = 1; g <= *n; ++g) {
+    if (call.NXN[g - 1] < 2) return refuse(nullptr, kTooFew);
+    total += call.NXN[g - 1];
+  }
+  if (total > kMaxValues) return refuse(nullptr, kTooMany);
+  for (double y : call.Y)
+    if (y < 0) return refuse(nullptr, kNegative);
+  return vw::Check::Valid;
+}
+
+// A negative or undefined component among items leaves the repeatability unestimated.
+void TFormRepeat::showResults(const vb::INTRACLS& call) {
+  XTOTNum->setValue(static_cast<double>(call.XTOT));
+  SANum->setValue(static_cast<double>(call.SA));
+  SENum->setValue(static_cast<double>(call.SE));
+  const bool estimated = call.SA >= 0 && std::isfinite(call.SA);
+  WarningLabel->setVisible(!estimated);
+  RNum->setValue(estimated ? static_cast<double>(call.R) : 0.0);
+  XLLNum->setValue(estimated ? static_cast<double>(call.XLL) : 0.0);
+  XULNum->setValue(estimated ? static_cast<double>(call.XUL) : 0.0);
+}
+
+// N, one line per group (its number and size), the confidence code, then one line per
+// measurement (group number and value, read with 3 decimals), as many as the sizes of
+// the N groups add up to.
+void TFormRepeat::inputFileLayout(vp::DataLayout& file) {
+  fileSize(file, NNum, QStringLiteral("...Number of groups"));
+  vp::TableLayout sizes = fileTable(AdvStringGrid1, {vp::TableColumn::rowNumber(-1), vp::TableColumn::integer(1)});
+  sizes.rowComments = {QStringLiteral("...Number of measurements for each group")};
+  file.table(std::move(sizes));
+  fileCode(file, RadioGroup1, QStringLiteral("...% Confidence Limits: 1=90  2=95  3=99"), vw::kConfidenceCode);
+  vp::TableLayout values = fileTable(AdvStringGrid2, {vp::TableColumn::integer(0), vp::TableColumn::real(1, 3)});
+  values.rows = [this] { return qint64{measurementRows()}; };
+  values.rowComments = {QStringLiteral("...Group #, Measurement data for each group")};
+  file.table(std::move(values));
+}
+
+void TFormRepeat::prepareLoad() { resetTables(); }
+
+// The group column and the rows follow the sizes read.
+void TFormRepeat::loadFinished() { layOutMeasurements(); }
