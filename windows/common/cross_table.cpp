@@ -11,13 +11,15 @@ CrossTable::CrossTable(CrossTableDesign design, QWidget* parent)
   setRowCount(rows + 2);
   setFixedRows(2);
   setFixedCols(headerCols_);
+  // Without a row heading there is nothing to start over the numbers.
+  const int first = headerCols_ == 2 && !design_.headingsOverNumbers ? 2 : 1;
   beginUpdate();
-  setCells(1, 0, design_.columnHeading);
-  mergeCells(1, 0, cols + headerCols_ - 1, 1);
+  setCells(first, 0, design_.columnHeading);
+  if (cols + headerCols_ - first > 1) mergeCells(first, 0, cols + headerCols_ - first, 1);
   if (headerCols_ == 2) {
-    setCells(0, 1, design_.rowHeading);
-    mergeCells(0, 1, 1, rows + 1);
-    setRotated(0, 1, true);
+    setCells(0, first, design_.rowHeading);
+    if (rows + 2 - first > 1) mergeCells(0, first, 1, rows + 2 - first);
+    setRotated(0, first, true);
   } else {
     setCells(0, 1, design_.cornerText);
   }
@@ -33,6 +35,12 @@ CrossTable::CrossTable(CrossTableDesign design, QWidget* parent)
     if (row == 0) return Qt::AlignLeft | Qt::AlignBottom;
     return Qt::AlignHCenter | Qt::AlignBottom;
   });
+}
+
+void CrossTable::fitColumns() {
+  autoSizeColumns(4);
+  // A turned heading needs one line's height.
+  if (headerCols_ == 2) setColWidth(0, design_.headingWidth > 0 ? design_.headingWidth : fontMetrics().height() + 6);
 }
 
 void CrossTable::setDataRows(int n) { setRowCount(std::clamp(n, 0, design_.maxRows) + 2); }

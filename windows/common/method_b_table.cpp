@@ -8,13 +8,14 @@
 namespace vw {
 
 MethodBTable::MethodBTable(MethodBDesign design, QWidget* parent)
-    : MatrixTable({.columnHeading = design.captureHeading,
-                   .rowHeading = design.lastCaptureHeading,
-                   .maxCols = std::clamp(design.maxCapturePeriods, 1, kMaxCols - 2),
-                   .maxRows = std::clamp(design.maxLastPeriods, 1, kMaxRows - 2),
-                   .headingsOverNumbers = true,
-                   .headingWidth = 0},
-                  parent),
+    : CrossTable({.columnHeading = design.captureHeading,
+                  .rowHeading = design.lastCaptureHeading,
+                  .cornerText = QString(),
+                  .maxRows = design.maxLastPeriods,
+                  .maxCols = design.maxCapturePeriods,
+                  .headingsOverNumbers = true,
+                  .headingWidth = 0},
+                 parent),
       design_(std::move(design)) {
   setColorHandler([this](int col, int row) {
     vp::CellColors colors;
@@ -22,6 +23,7 @@ MethodBTable::MethodBTable(MethodBDesign design, QWidget* parent)
     return colors;
   });
   onCellValidate([this](int col, int row, const QString& text) { return typedValueValid(col, row, text); });
+  fitColumns();
 }
 
 bool MethodBTable::isYellow(int capture, int last) const { return design_.yellow && design_.yellow(capture, last); }

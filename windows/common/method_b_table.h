@@ -9,7 +9,7 @@
 //   row 3  |   upwards)   2      0  0  5       cell (j + 1, i + 1): caught in period j,
 //   ...                                        last caught in period i
 //
-// A table of two dimensions (matrix_table.h) with its headings over the numbers too.
+// A cross table (cross_table.h) with its headings over the numbers too.
 // Cells that can only hold 0 (an animal cannot be
 // caught before it was marked; the window gives the rule) are yellow. A typed value
 // must be a whole number; one that breaks the yellow rule is refused with the window's
@@ -26,7 +26,7 @@
 #include <optional>
 
 #include "column_major.h"
-#include "matrix_table.h"
+#include "cross_table.h"
 
 namespace vw {
 
@@ -43,14 +43,18 @@ struct MethodBDesign {
   bool yellowRefusesNegative = false;
 };
 
-class MethodBTable : public MatrixTable {
+class MethodBTable : public CrossTable {
   Q_OBJECT
  public:
   explicit MethodBTable(MethodBDesign design, QWidget* parent = nullptr);
 
   // Shows `lastPeriods` rows and `capturePeriods` columns of counts (held to the maxima);
   // the texts of the others are kept. Fits the columns.
-  void setPeriods(int lastPeriods, int capturePeriods) { setShown(capturePeriods, lastPeriods); }
+  void setPeriods(int lastPeriods, int capturePeriods) {
+    setDataRows(lastPeriods);
+    setDataCols(capturePeriods);
+    fitColumns();
+  }
   int lastPeriods() const { return dataRows(); }
   int capturePeriods() const { return dataCols(); }
   int maxLastPeriods() const { return maxRows(); }
@@ -58,10 +62,10 @@ class MethodBTable : public MatrixTable {
   bool isYellow(int capture, int last) const;
 
   // The text of the count of (period of capture, period of last capture).
-  QString count(int capture, int last) const { return text(capture, last); }
-  void setCount(int capture, int last, const QString& text) { setText(capture, last, text); }
-  // Blank counts of the periods given get "0".
-  void zeroBlankCells(int lastPeriods, int capturePeriods) { zeroBlanks(capturePeriods, lastPeriods); }
+  QString count(int capture, int last) const { return value(last, capture); }
+  void setCount(int capture, int last, const QString& text) { setValue(last, capture, text); }
+  // Blank counts of periods of last capture 1..lastPeriods and periods of capture
+  // 1..capturePeriods get "0": CrossTable::zeroBlankCells(lastPeriods, capturePeriods).
 
   // Counts of periods of last capture 1..lastPeriods and periods of capture
   // 1..capturePeriods (never beyond the table's maxima nor the array's extents) into
@@ -70,7 +74,7 @@ class MethodBTable : public MatrixTable {
   // row by row.
   template <class T, std::size_t Captures, std::size_t Lasts>
   void read(vb::ColumnMajor<T, Captures, Lasts>& into, int lastPeriods, int capturePeriods) const {
-    readInto(into, capturePeriods, lastPeriods);
+    readByColumn(into, lastPeriods, capturePeriods);
   }
 
  private:

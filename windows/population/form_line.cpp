@@ -63,13 +63,15 @@ TFormLine::TFormLine(QWidget* parent)
                                                .columns = {vw::Column::Integer, vw::Column::Real},
                                                .column0AtTop = true});
   AdvStringGrid2->autoSizeColumns();  // its headings whole
-  AdvStringGrid1 = new vw::MatrixTable({.columnHeading = QStringLiteral("<p align=\"left\"> Line Number</p>"),
-                                        .rowHeading = QStringLiteral("Width  "),
-                                        .maxCols = kMaxLines,
-                                        .maxRows = kMaxPlants,
-                                        .headingsOverNumbers = false,
-                                        .headingWidth = 22},
-                                       this);
+  AdvStringGrid1 = new vw::CrossTable({.columnHeading = QStringLiteral("<p align=\"left\"> Line Number</p>"),
+                                       .rowHeading = QStringLiteral("Width  "),
+                                       .cornerText = QString(),
+                                       .maxRows = kMaxPlants,
+                                       .maxCols = kMaxLines,
+                                       .headingsOverNumbers = false,
+                                       .headingWidth = 22},
+                                      this);
+  AdvStringGrid1->fitColumns();
   addInputTable("AdvStringGrid1", AdvStringGrid1, INTERCPTSNum);
   AdvStringGrid1->onCellValidate([this](int, int, const QString& text) { return widthValid(text); });
 
@@ -131,7 +133,10 @@ void TFormLine::resultsCleared() {
 // The width table has a column for each line, as the line table has a row (all 500
 // while the number of lines is out of range), left or read from a file.
 void TFormLine::sizeApplied(vp::NumberField* size, std::optional<std::int32_t> n) {
-  if (size == INTERCPTSNum) AdvStringGrid1->setShown(n.value_or(kMaxLines), kMaxPlants);
+  if (size != INTERCPTSNum) return;
+  AdvStringGrid1->setDataCols(n.value_or(kMaxLines));
+  AdvStringGrid1->setDataRows(kMaxPlants);
+  AdvStringGrid1->fitColumns();
 }
 
 bool TFormLine::widthValid(const QString& text) {
@@ -179,7 +184,7 @@ bool TFormLine::readInput(vb::INTERCPT& call) {
   for (int j = 1; j <= *lines; ++j) {
     const int plants = std::clamp<std::int32_t>(counts[static_cast<std::size_t>(j - 1)], 0, kMaxPlants);
     for (int k = 1; k <= plants; ++k)
-      call.width(static_cast<std::size_t>(j), static_cast<std::size_t>(k)) = vb::real32(AdvStringGrid1->value(j, k));
+      call.width(static_cast<std::size_t>(j), static_cast<std::size_t>(k)) = vb::real32(AdvStringGrid1->real(k, j));
   }
   return true;
 }
@@ -267,12 +272,12 @@ void TFormLine::inputFileLayout(vp::DataLayout& file) {
   widths.cellText = [this, plants](int row, int col) {
     if (row < 1 || static_cast<std::size_t>(row) > plants->size()) return QString();
     const auto [line, plant] = (*plants)[static_cast<std::size_t>(row - 1)];
-    return col == 0 ? QString::number(line) : AdvStringGrid1->text(line, plant);
+    return col == 0 ? QString::number(line) : AdvStringGrid1->value(plant, line);
   };
   widths.setCellText = [this, plants](int row, int col, const QString& text) {
     if (col != 1 || row < 1 || static_cast<std::size_t>(row) > plants->size()) return;
     const auto [line, plant] = (*plants)[static_cast<std::size_t>(row - 1)];
-    AdvStringGrid1->setText(line, plant, text);
+    AdvStringGrid1->setValue(plant, line, text);
   };
   file.table(std::move(widths));
 }

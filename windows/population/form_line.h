@@ -3,7 +3,7 @@
 // lines laid out from a baseline cross (INTERCPT). A line table (plants crossed, length
 // of each line) and a width table with one column per line and one row per plant.
 #include "INTERCPT_binding.h"
-#include "matrix_table.h"
+#include "cross_table.h"
 #include "procedure_window.h"
 
 class QLabel;
@@ -21,7 +21,7 @@ class TFormLine : public vw::EngineWindow<vb::INTERCPT> {
   vp::OptionGroup* RadioGroupNAREA;  // Area of Sampling: 1 known, 2 not known
   vp::OptionGroup* RadioGroupLCL;    // Confidence Limits: code = item + 1
   vw::DataTable* AdvStringGrid2;     // lines: plants intercepted, length
-  vw::MatrixTable* AdvStringGrid1;   // widths: line j, plant k at data cell (j, k)
+  vw::CrossTable* AdvStringGrid1;    // widths: plant k of line j is value (k, j)
   // Results.
   vp::NumberField* DNum;
   vp::NumberField* XCLNum;

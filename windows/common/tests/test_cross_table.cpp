@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QTest>
 
 #include <array>
@@ -86,6 +87,69 @@ TEST(CrossTable, HeadingsNumbersAndZerosWithOneOrTwoHeaderColumns) {
   EXPECT_EQ(one.cells(0, 1), "Species");
   EXPECT_FALSE(one.isRotated(0, 1));
   EXPECT_EQ(one.mergeAnchor(0, 3), QPoint(0, 3));
+}
+
+// Headings over the values only (the line intercept widths): the row heading turned in
+// column 0 from row 2 down, the column heading from column 2 on, column 0 of its own width.
+vw::CrossTableDesign widthsDesign(int cols, int rows) {
+  return {.columnHeading = QStringLiteral("<p align=\"left\"> Line Number</p>"),
+          .rowHeading = QStringLiteral("Width  "),
+          .cornerText = QString(),
+          .maxRows = rows,
+          .maxCols = cols,
+          .headingsOverNumbers = false,
+          .headingWidth = 22};
+}
+
+int fitted(const vw::CrossTable& t, const QString& text) { return QFontMetrics(t.font()).horizontalAdvance(text) + 4; }
+
+TEST(CrossTable, HeadingsOverTheValuesOnlyAndFittedWidths) {
+  vw::CrossTable t(widthsDesign(12, 30));
+  t.fitColumns();
+  EXPECT_EQ(std::pair(t.fixedRows(), t.fixedCols()), std::pair(2, 2));
+  EXPECT_EQ(std::pair(t.colCount(), t.rowCount()), std::pair(14, 32));
+  EXPECT_EQ(t.cells(2, 0), QStringLiteral("<p align=\"left\"> Line Number</p>"));
+  EXPECT_EQ(t.mergeAnchor(13, 0), QPoint(2, 0));
+  EXPECT_EQ(t.mergeAnchor(1, 0), QPoint(1, 0));
+  EXPECT_EQ(t.cells(0, 2), QStringLiteral("Width  "));
+  EXPECT_EQ(t.mergeAnchor(0, 31), QPoint(0, 2));
+  EXPECT_EQ(t.mergeAnchor(0, 1), QPoint(0, 1));
+  EXPECT_TRUE(t.isRotated(0, 2));
+  EXPECT_EQ(t.gridModel()->alignment(0, 2), Qt::AlignHCenter | Qt::AlignTop);
+  EXPECT_EQ(t.cells(2, 1), QStringLiteral("1"));
+  EXPECT_EQ(t.cells(1, 31), QStringLiteral("30"));
+  EXPECT_EQ(t.cells(1, 1), QString());
+  EXPECT_EQ(t.colWidth(0), 22);
+  EXPECT_EQ(t.colWidth(1), fitted(t, QStringLiteral("30")));
+  EXPECT_EQ(t.colWidth(13), fitted(t, QStringLiteral("12")));
+  // A value widens its column; the heading merged over several columns does not.
+  t.setValue(3, 2, QStringLiteral("1234.5678"));
+  t.fitColumns();
+  EXPECT_EQ(t.colWidth(3), fitted(t, QStringLiteral("1234.5678")));
+  EXPECT_LT(t.colWidth(2), fitted(t, QStringLiteral("Line Number")));
+  EXPECT_EQ(t.colWidth(0), 22);
+  // Over the numbers, column 0 is one turned line wide.
+  vw::CrossTable b({.columnHeading = QStringLiteral("h"), .rowHeading = QStringLiteral("v"), .cornerText = QString(),
+                    .maxRows = 4, .maxCols = 5});
+  b.fitColumns();
+  EXPECT_EQ(b.colWidth(0), b.fontMetrics().height() + 6);
+}
+
+TEST(CrossTable, ReadsByColumnIntoAnArrayWhoseFirstIndexIsTheColumn) {
+  vw::CrossTable t(widthsDesign(4, 5));
+  t.setValue(2, 3, QStringLiteral("1.25"));  // row 2, column 3
+  EXPECT_EQ(t.real(2, 3), 1.25);
+  vb::ColumnMajor<float, 6, 3> into;  // fewer rows than the table: read no further
+  t.readByColumn(into, 99, 99);
+  EXPECT_EQ(into(3, 2), 1.25f);
+  vb::ColumnMajor<int, 4, 5> whole;
+  t.setValue(1, 2, QStringLiteral("7"));
+  t.readByColumn(whole, 1, 2);
+  EXPECT_EQ(whole(2, 1), 7);
+  EXPECT_EQ(whole(3, 2), 0);  // outside the rows and columns asked for
+  t.setValue(1, 1, QStringLiteral("wide"));
+  EXPECT_THROW(t.real(1, 1), vp::CellConversionError);
+  EXPECT_THROW(t.readByColumn(into, 1, 1), vp::CellConversionError);
 }
 
 TEST(CrossTable, ShownRowsAndColumnsAreHeldToTheMaximaAndKeepTheirTexts) {

@@ -185,7 +185,7 @@ TEST_F(LineWindow, ShowsItsDefaults) {
   EXPECT_EQ(lines->cells(0, 500), QStringLiteral("500"));
   EXPECT_EQ(lines->cells(2, 500), QStringLiteral("0"));
 
-  vw::MatrixTable* widths = w->AdvStringGrid1;
+  vw::CrossTable* widths = w->AdvStringGrid1;
   EXPECT_EQ(std::pair(widths->fixedRows(), widths->fixedCols()), std::pair(2, 2));
   EXPECT_EQ(widths->cells(2, 0), QStringLiteral("<p align=\"left\"> Line Number</p>"));
   EXPECT_EQ(widths->mergeAnchor(501, 0), QPoint(2, 0));
@@ -198,7 +198,7 @@ TEST_F(LineWindow, ShowsItsDefaults) {
   EXPECT_EQ(widths->cells(501, 1), QStringLiteral("500"));
   EXPECT_EQ(widths->cells(1, 2), QStringLiteral("1"));
   EXPECT_EQ(widths->cells(1, 501), QStringLiteral("500"));
-  EXPECT_EQ(widths->text(500, 500), QStringLiteral("0"));
+  EXPECT_EQ(widths->value(500, 500), QStringLiteral("0"));
   // Widths fitted to the texts, 4 pixels wider.
   EXPECT_EQ(widths->colWidth(1), fitted(QStringLiteral("500")));
   EXPECT_EQ(widths->colWidth(501), fitted(QStringLiteral("500")));
@@ -254,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LineRuns, ::testing::ValuesIn(kRuns),
 TEST_F(LineWindow, SendsZeroAreaWhenItIsNotKnownAndOnlyTheWidthsOfThePlantsCounted) {
   fill(kThreeLines);
   // A width left beyond line 2's single plant is not sent.
-  w->AdvStringGrid1->setText(2, 2, QStringLiteral("9"));
+  w->AdvStringGrid1->setValue(2, 2, QStringLiteral("9"));
   clickOption(w->RadioGroupNAREA->button(1));
   EXPECT_EQ(w->SAREANum->text(), QStringLiteral("1000"));
   run();
@@ -364,7 +364,7 @@ TEST_F(LineWindow, NumberOfLinesGivesTheRowsAndColumnsAndRefitsTheWidths) {
 
   // Widths typed are fitted at once; a refused value changes nothing.
   typeCell(w->AdvStringGrid1, 3, 2, QStringLiteral("123.456"));
-  EXPECT_EQ(w->AdvStringGrid1->text(2, 1), QStringLiteral("123.456"));
+  EXPECT_EQ(w->AdvStringGrid1->value(1, 2), QStringLiteral("123.456"));
   EXPECT_EQ(w->AdvStringGrid1->colWidth(3), fitted(QStringLiteral("123.456")));
   EXPECT_EQ(w->AdvStringGrid1->colWidth(0), 22);
 
@@ -417,7 +417,7 @@ TEST_F(LineWindow, TypedCellsAreCheckedByTheirTable) {
   typeCell(w->AdvStringGrid1, 2, 2, QStringLiteral("-0.5"));
   typeCell(w->AdvStringGrid1, 2, 3, QStringLiteral("0"));  // a zero is refused by the run only
   EXPECT_EQ(vw::testing::messages(dialogs), errors({QStringLiteral("Widths must be positive values.")}));
-  EXPECT_EQ(w->AdvStringGrid1->text(1, 1), QStringLiteral("0"));
+  EXPECT_EQ(w->AdvStringGrid1->value(1, 1), QStringLiteral("0"));
 }
 
 TEST_F(LineWindow, OptionsSwitchTheLabelsAndControlsAndClear) {
@@ -505,7 +505,7 @@ TEST_F(LineWindow, SavedFileIsTheLayoutAndOpensToTheSameWindow) {
   EXPECT_EQ(w->AdvStringGrid1->dataCols(), 3);
   // Counts shown without decimals, lengths and widths with 2.
   EXPECT_EQ((QStringList{w->AdvStringGrid2->cells(1, 3), w->AdvStringGrid2->cells(2, 3)}), (QStringList{"3", "8.00"}));
-  EXPECT_EQ((QStringList{w->AdvStringGrid1->text(1, 2), w->AdvStringGrid1->text(3, 3)}), (QStringList{"0.25", "4.00"}));
+  EXPECT_EQ((QStringList{w->AdvStringGrid1->value(2, 1), w->AdvStringGrid1->value(3, 3)}), (QStringList{"0.25", "4.00"}));
   EXPECT_EQ(w->AdvStringGrid1->colWidth(4), fitted(QStringLiteral("0.50")));
   EXPECT_EQ(w->AdvStringGrid1->colWidth(0), 22);
   run();
@@ -545,8 +545,8 @@ TEST_F(LineWindow, FirstLineWithoutPlantsSavesAndOpensUnchanged) {
   EXPECT_EQ(w->NAREA, 2);
   EXPECT_FALSE(w->SAREANum->isVisible());
   EXPECT_EQ(w->CL1Label->text(), QStringLiteral("with 90 % confidence limits of"));
-  EXPECT_EQ(w->AdvStringGrid1->text(2, 2), QStringLiteral("1.25"));
-  EXPECT_EQ(w->AdvStringGrid1->text(1, 1), QStringLiteral("0"));
+  EXPECT_EQ(w->AdvStringGrid1->value(2, 2), QStringLiteral("1.25"));
+  EXPECT_EQ(w->AdvStringGrid1->value(1, 1), QStringLiteral("0"));
   const QString again = profile.folder("kept") + "/again.in";
   save(again);
   EXPECT_EQ(vs::testing::readAll(again), text);
@@ -557,14 +557,14 @@ TEST_F(LineWindow, FirstLineWithoutPlantsSavesAndOpensUnchanged) {
 
 TEST_F(LineWindow, ReaderZeroesBothTablesFirst) {
   fill(kThreeLines);
-  w->AdvStringGrid1->setText(5, 7, QStringLiteral("3.5"));
+  w->AdvStringGrid1->setValue(7, 5, QStringLiteral("3.5"));
   w->AdvStringGrid2->setCells(1, 400, QStringLiteral("7"));
   load(file("two.in", "Two\r\n2\r\n2\r\n10\r\n2\r\n1\t1\t5\r\n2\t0\t6\r\n1\t0.3\r\n"));
   EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join("|").toStdString();
-  EXPECT_EQ(w->AdvStringGrid1->text(1, 1), QStringLiteral("0.30"));
-  EXPECT_EQ(w->AdvStringGrid1->text(1, 2), QStringLiteral("0"));  // was 0.25
-  EXPECT_EQ(w->AdvStringGrid1->text(3, 1), QStringLiteral("0"));
-  EXPECT_EQ(w->AdvStringGrid1->text(5, 7), QStringLiteral("0"));
+  EXPECT_EQ(w->AdvStringGrid1->value(1, 1), QStringLiteral("0.30"));
+  EXPECT_EQ(w->AdvStringGrid1->value(2, 1), QStringLiteral("0"));  // was 0.25
+  EXPECT_EQ(w->AdvStringGrid1->value(1, 3), QStringLiteral("0"));
+  EXPECT_EQ(w->AdvStringGrid1->value(7, 5), QStringLiteral("0"));
   EXPECT_EQ(w->AdvStringGrid2->cells(1, 400), QStringLiteral("0"));
   EXPECT_EQ(w->AdvStringGrid2->cells(2, 3), QStringLiteral("0"));
 }
@@ -584,7 +584,7 @@ TEST_F(LineWindow, CountOutsideItsRangeEndsTheLoadBeforeAnyWidthIsRead) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    w->AdvStringGrid1->setText(1, 1, QStringLiteral("9.99"));
+    w->AdvStringGrid1->setValue(1, 1, QStringLiteral("9.99"));
     dialogs.asked.clear();
     load(file("range.in", c.content));
     EXPECT_EQ(vw::testing::messages(dialogs), c.expected);
@@ -593,7 +593,7 @@ TEST_F(LineWindow, CountOutsideItsRangeEndsTheLoadBeforeAnyWidthIsRead) {
   load(file("count.in", "Big\r\n2\r\n2\r\n10\r\n2\r\n1\t501\t5\r\n2\t1\t6\r\n1\t0.3\r\n2\t0.7\r\n"));
   EXPECT_EQ(w->AdvStringGrid2->cells(1, 1), QStringLiteral("501"));
   EXPECT_EQ(w->AdvStringGrid2->cells(1, 2), QStringLiteral("0"));
-  for (int j = 1; j <= 2; ++j) EXPECT_EQ(w->AdvStringGrid1->text(j, 1), QStringLiteral("0"));
+  for (int j = 1; j <= 2; ++j) EXPECT_EQ(w->AdvStringGrid1->value(1, j), QStringLiteral("0"));
 
   dialogs.asked.clear();
   load(file("bad.in", "Bad\r\n2\r\n2\r\n10\r\n2\r\n1\t1\t5\r\n2\t1\t6\r\n1\twide\r\n"));
@@ -610,7 +610,7 @@ TEST_F(LineWindow, FiveHundredLinesLoadFitTheirColumnsAndRun) {
   load(file("big.in", text));
   EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join("|").toStdString();
   EXPECT_EQ(w->AdvStringGrid1->dataCols(), 500);
-  EXPECT_EQ(w->AdvStringGrid1->text(499, 3), QStringLiteral("1.00"));  // 0.999 at 2 decimals
+  EXPECT_EQ(w->AdvStringGrid1->value(3, 499), QStringLiteral("1.00"));  // 0.999 at 2 decimals
   EXPECT_EQ(w->AdvStringGrid1->colWidth(500), fitted(QStringLiteral("1.00")));
   EXPECT_EQ(w->AdvStringGrid1->colWidth(0), 22);
   run();
