@@ -1,5 +1,6 @@
 // What every window of this chapter shares with the program around it, for the
-// similarity, rarefaction and jackknife richness windows: both menu entries open a fresh
+// similarity, rarefaction, jackknife richness, logarithmic series, lognormal and
+// heterogeneity windows: both menu entries open a fresh
 // window, "Help" shows the window's topic (which is installed), "Save Output " presets
 // the report's name, and the layout keeps every control at its natural size at every
 // window size, the smallest fitting a screen of 800 by 800.
@@ -12,6 +13,9 @@
 
 #include "form_help.h"
 #include "form_main.h"
+#include "form_divers.h"
+#include "form_lognorm.h"
+#include "form_logser.h"
 #include "form_rarefac.h"
 #include "form_richnes.h"
 #include "form_similar.h"
@@ -31,6 +35,7 @@ struct WindowCase {
   const char* topic;
   const char* report;
   std::function<vw::ProcedureWindow*()> make;
+  const char* studyText = "Study Name";  // the study title field's first text
 };
 
 const WindowCase kWindows[] = {
@@ -52,6 +57,12 @@ const WindowCase kWindows[] = {
      "Rarefac.out", [] { return new TFormRarefac; }},
     {"TFormRichnes", "Species Richness - Jackknife Estimate for Quadrat Counts,  Version 7.4",
      "Species_Richness_Jackknife", "Richness.out", [] { return new TFormRichnes; }},
+    {"TFormLogSer", "Logarithmic Series,  Version 7.4", "Logarithmic_Series", "LogSer.out",
+     [] { return new TFormLogSer; }},
+    {"TFormLogNorm", "Lognormal Distribution,  Version 7.4", "Lognormal", "LogNorm.out",
+     [] { return new TFormLogNorm; }},
+    {"TFormDivers", "Heterogeneity and Evenness Measurements,  Version 7.4", "Heterogeneity_Measures", "Divers.out",
+     [] { return new TFormDivers; }, "Label for Data"},
 };
 
 class CommunityWindows : public ::testing::TestWithParam<WindowCase> {
@@ -76,7 +87,7 @@ TEST_P(CommunityWindows, BothMenuEntriesOpenAFreshWindow) {
     w->show();
     ++openings;
     EXPECT_EQ(w->windowTitle(), QString::fromLatin1(c.caption));
-    EXPECT_EQ(w->FMTEdit->text(), QStringLiteral("Study Name"));
+    EXPECT_EQ(w->FMTEdit->text(), QString::fromLatin1(c.studyText));
     w->FMTEdit->setText(QStringLiteral("typed in the first opening"));
     QTest::mouseClick(w->MainMenuBitBtn1, Qt::LeftButton);
     return 0;
