@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <algorithm>
-#include <cmath>
 
 #include "dialogs.h"
 #include "number_format.h"
@@ -14,8 +13,6 @@ const QString kSpeciesRange = QStringLiteral("The number of species must be betw
 const QString kNotPositive = QStringLiteral("Values must be greater than 0.");
 const QString kValueHeaders[] = {QStringLiteral("No. of Individuals"), QStringLiteral("Biomass, Productivity, Cover"),
                                  QStringLiteral("Proportions")};
-
-double nearestWhole(double v) { return std::nearbyint(v); }  // halves to the even number
 
 }  // namespace
 
@@ -75,7 +72,7 @@ void TFormDivers::showType(std::int32_t code) {
 }
 
 QString TFormDivers::shownValue(double v, std::int32_t code) {
-  if (code == kIndividuals) return QString::number(nearestWhole(v), 'f', 0);
+  if (code == kIndividuals) return QString::number(vp::roundHalfEven(v), 'f', 0);
   return vp::fixedForm(v, 3);
 }
 
@@ -140,7 +137,7 @@ bool TFormDivers::readInput(vb::EQUITAB& call) {
   for (int i = 1; i <= rows; ++i) call.X[i - 1] = static_cast<float>(AdvStringGrid1->cellReal(1, i));
   if (call.ICODE == kIndividuals) {
     for (int i = 1; i <= rows; ++i) {
-      const double whole = nearestWhole(AdvStringGrid1->cellReal(1, i));
+      const double whole = vp::roundHalfEven(AdvStringGrid1->cellReal(1, i));
       AdvStringGrid1->setCells(1, i, shownValue(whole, kIndividuals));
       call.X[i - 1] = static_cast<float>(whole);
       if (!(whole > 0.0)) break;
