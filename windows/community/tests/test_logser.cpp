@@ -193,6 +193,17 @@ TEST_P(LogSerRefused, ChecksInOrderAndRunsOnlyWhenAllPass) {
 INSTANTIATE_TEST_SUITE_P(Cases, LogSerRefused, ::testing::ValuesIn(kRefused),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Numbers far outside any sample still run to an end: the searches are bounded.
+TEST_F(LogSerWindow, ExtremeNumbersOfIndividualsRunToAnEnd) {
+  for (const auto& [n, s] : {std::pair{"1e300", "3"}, std::pair{"1e30", "9000"}, std::pair{"3", "3"}}) {
+    SCOPED_TRACE(n);
+    fill(QString::fromLatin1(n), QString::fromLatin1(s));
+    run();
+    EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
+    EXPECT_TRUE(reportExists());
+  }
+}
+
 TEST_F(LogSerWindow, SavedFileKeepsNInTheWideExponentFormAndReopensToTheSameResults) {
   type(w->FMTEdit, "Moth trap, one night");
   fill("100", "20");
