@@ -122,20 +122,20 @@ TEST_F(LogNormWindow, SpeciesBeyondTheLastOctaveAndAfterAZeroAreNotCounted) {
 struct RefusedCase {
   const char* name;
   QString block;
-  int firstRow;
   QString message;
 };
 
 const RefusedCase kRefused[] = {
-    {"nine_species", lines({1, 2, 3, 4, 7, 8, 15, 16, 31}), 1, kTooFew},
-    {"empty_table", QString(), 1, kTooFew},
-    {"one_beyond_the_octaves", lines({1, 2, 3, 4, 7, 8, 15, 16, 31, 32768}), 1, kTooFew},
-    {"zero_in_row_four", lines({5, 6, 7, 0, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}), 1, kTooFew},
-    {"negative_before_too_few", lines({3, -1}), 1, kNegative},
-    {"negative_far_down", kTen, 1, kNegative},  // with -2 in row 2000, below
-    {"decimal", lines({1, 2, 3, 4, 7, 8, 15, 16, 31}) + "2.5\r\n", 1, "'2.5' is not a valid integer value."},
-    {"blank_is_zero", kTen + "\r\n" + lines({9}), 1, QString()},
-    {"ten_after_a_gap_start", kTen, 1, QString()},
+    {"nine_species", lines({1, 2, 3, 4, 7, 8, 15, 16, 31}), kTooFew},
+    {"empty_table", QString(), kTooFew},
+    {"one_beyond_the_octaves", lines({1, 2, 3, 4, 7, 8, 15, 16, 31, 32768}), kTooFew},
+    {"zero_in_row_four", lines({5, 6, 7, 0, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}), kTooFew},
+    {"negative_before_too_few", lines({3, -1}), kNegative},
+    {"negative_far_down", kTen, kNegative},  // with -2 in row 2000, below
+    {"decimal", lines({1, 2, 3, 4, 7, 8, 15, 16, 31}) + "2.5\r\n", "'2.5' is not a valid integer value."},
+    {"blank_is_zero", kTen + "\r\n" + lines({9}), QString()},
+    {"ten_species", kTen, QString()},
+    {"ten_equal_abundances_no_spread", lines({5, 5, 5, 5, 5, 5, 5, 5, 5, 5}), QString()},
 };
 
 class LogNormRefused : public LogNormWindow, public ::testing::WithParamInterface<RefusedCase> {};
