@@ -29,6 +29,7 @@ struct DataLayout::Item {
   TableLayout table;
   std::function<bool()> condition;
   std::function<QString()> writtenAs;
+  bool keepLeadingBlanks = false;  // writtenAs keeps the blanks before its text
   bool skipOnRead = false;
 
   bool present() const { return !condition || condition(); }
@@ -196,6 +197,13 @@ DataLayout& DataLayout::skippedOnRead() {
 
 DataLayout& DataLayout::writtenAs(std::function<QString()> text) {
   last().writtenAs = std::move(text);
+  last().keepLeadingBlanks = false;
+  return *this;
+}
+
+DataLayout& DataLayout::writtenAlignedAs(std::function<QString()> text) {
+  last().writtenAs = std::move(text);
+  last().keepLeadingBlanks = true;
   return *this;
 }
 
@@ -497,6 +505,13 @@ QString numberCell(const QString& text) {
   return t.isEmpty() ? QStringLiteral("0") : t;
 }
 
+// The same keeping the blanks before the number (a value right-aligned in its field).
+QString alignedNumberCell(const QString& text) {
+  QString t = clean(text, false);
+  while (t.endsWith(u' ')) t.chop(1);
+  return t.trimmed().isEmpty() ? QStringLiteral("0") : t;
+}
+
 void writeTable(QIODevice& out, const TableLayout& t) {
   std::vector<TableColumn> cols = t.columns ? t.columns() : std::vector<TableColumn>{};
   if (cols.size() > static_cast<size_t>(kMaxTableColumns)) cols.resize(kMaxTableColumns);
@@ -550,7 +565,7 @@ void writeLayout(QIODevice& out, const DataLayout& layout) {
       case K::Integer:
       case K::Real: {
         QString value;
-        if (it.writtenAs) value = numberCell(it.writtenAs());
+        if (it.writtenAs) value = it.keepLeadingBlanks ? alignedNumberCell(it.writtenAs()) : numberCell(it.writtenAs());
         else if (it.kind == K::Integer) value = QString::number(it.getInt ? it.getInt() : 0);
         else value = writerRealForm(it.getReal ? it.getReal() : 0.0, it.decimals);
         writeLine(out, it.comment.isEmpty() ? value : value + u'\t' + it.comment);

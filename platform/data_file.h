@@ -29,7 +29,9 @@
 // Modifiers apply to the item declared last: onlyIf(cond) (the item exists only while
 // cond() holds, asked when the reader or writer reaches it, so a code read earlier can
 // choose the block that follows), skippedOnRead() (the reader skips the item's line),
-// writtenAs(text) (a scalar written from a text instead of its value).
+// writtenAs(text) (a scalar written from a text instead of its value, blanks around it
+// dropped), writtenAlignedAs(text) (the same keeping the text's leading blanks: a value
+// right-aligned in a field of its own width, such as vp::wideExponentForm).
 //
 // Reading rules of a number: blanks, TABs, line ends and other control characters are
 // skipped; the number is the following run of other characters (at most 32 for a whole
@@ -156,6 +158,7 @@ class DataLayout {
   DataLayout& onlyIf(std::function<bool()> condition);
   DataLayout& skippedOnRead();
   DataLayout& writtenAs(std::function<QString()> text);
+  DataLayout& writtenAlignedAs(std::function<QString()> text);
 
   struct Item;
   const std::vector<Item>& items() const;

@@ -179,4 +179,18 @@ QString patternForm(double v, const QString& pattern) {
   return s;
 }
 
+QString wideExponentForm(double v) {
+  constexpr int kWidth = 23;
+  constexpr int kDigits = 15;
+  if (!std::isfinite(v)) return special(v).rightJustified(kWidth, u' ');
+  const Decimal d = roundTo(exactDigits(v), kDigits);
+  QString s = (std::signbit(v) && !d.isZero()) ? QStringLiteral("-") : QString();
+  s += QChar::fromLatin1(d.digitAt(d.exp));
+  s += u'.';
+  for (int p = d.exp - 1; p > d.exp - kDigits; --p) s += QChar::fromLatin1(d.digitAt(p));
+  s += d.exp < 0 ? QStringLiteral("E-") : QStringLiteral("E+");
+  s += QString::number(std::abs(d.exp)).rightJustified(4, u'0');
+  return s.rightJustified(kWidth, u' ');
+}
+
 }  // namespace vp

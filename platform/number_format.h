@@ -31,6 +31,11 @@
 //                      number form, with its exponent form beyond 7 integer digits.
 //                      1234.5, "#,##0.##" -> "1,234.5"; 0.125, "#,##0.##" -> "0.13";
 //                      3, "#,##0.##" -> "3"; 2.5, "0.00" -> "2.50".
+// wideExponentForm(v)  v in the exponent form with 15 significant digits and a signed
+//                      four-digit exponent, right-aligned in 23 characters (the form in
+//                      which an input data file keeps a number of individuals):
+//                      100 -> " 1.00000000000000E+0002", -0.00125 -> "-1.25000000000000E-0003",
+//                      0 -> " 0.00000000000000E+0000"; "Inf", "-Inf", "NaN" right-aligned.
 //
 // Rounding is on the exact binary value with halves away from zero (0.125 with 2
 // decimals -> "0.13"; 2.675 is stored as 2.67499999... and gives "2.67"). A value that
@@ -56,6 +61,7 @@ inline QString writerRealForm(double v, int decimals) { return fixedForm(v, deci
 QString loadedRealForm(double v, int decimals);
 QString loadedRealForm(double v, int decimals, int significant);
 QString patternForm(double v, const QString& pattern);
+QString wideExponentForm(double v);
 
 inline double roundHalfEven(double v) {
   const double r = std::round(v);  // halves away from zero

@@ -132,6 +132,29 @@ TEST(DataFileWrite, RealsInTheWritersFormAndConditionalBlocks) {
                        "0.75\r\n"));
 }
 
+TEST(DataFileWrite, AlignedTextKeepsItsLeadingBlanksAndReadsBack) {
+  QString title = QStringLiteral("Moths");
+  double n = 0;
+  QString shown;  // the text the value is written from
+  vp::DataLayout layout;
+  layout.title(title)
+      .real(QStringLiteral("...Total number"), 2, [&] { return n; }, [&](double v) { n = v; })
+      .writtenAlignedAs([&] { return shown; });
+  const std::pair<QString, QByteArray> cases[] = {
+      {QStringLiteral("   1.5E+0002  "), "Moths\r\n   1.5E+0002\t...Total number\r\n"},  // trailing blanks go
+      {QStringLiteral("  \t "), "Moths\r\n0\t...Total number\r\n"},                    // nothing: "0"
+  };
+  for (const auto& [text, file] : cases) {
+    shown = text;
+    EXPECT_EQ(vp::dataFileText(layout), file);
+  }
+  shown = QStringLiteral("   1.5E+0002");
+  const QByteArray text = vp::dataFileText(layout);
+  n = 0;
+  ASSERT_TRUE(readText(text, layout).ok());
+  EXPECT_EQ(n, 150.0);
+}
+
 TEST(DataFileWrite, TextsCannotBreakTheLines) {
   Sessions s;
   s.title = QStringLiteral("Two\r\nlines\tand a tab");

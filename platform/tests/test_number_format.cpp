@@ -199,4 +199,39 @@ TEST(NumberFormat, PatternFormGroupsAndDropsOptionalDecimals) {
         << c.v << " " << c.pattern;
 }
 
+TEST(NumberFormat, WideExponentFormHas15DigitsAndAFourDigitExponentIn23Columns) {
+  struct Case {
+    double v;
+    const char* text;
+  };
+  const Case cases[] = {
+      {100.0, " 1.00000000000000E+0002"},
+      {250.0, " 2.50000000000000E+0002"},
+      {7.0, " 7.00000000000000E+0000"},
+      {0.0, " 0.00000000000000E+0000"},
+      {-0.0, " 0.00000000000000E+0000"},
+      {-0.00125, "-1.25000000000000E-0003"},
+      {1.0 / 3.0, " 3.33333333333333E-0001"},
+      {2.0 / 3.0, " 6.66666666666667E-0001"},
+      {0.1 + 0.2, " 3.00000000000000E-0001"},           // 0.30000000000000004
+      {999999999999999.9, " 1.00000000000000E+0015"},    // carries into a new first digit
+      {1234567890123465.0, " 1.23456789012347E+0015"},   // an exact half goes away from zero
+      {-1234567890123465.0, "-1.23456789012347E+0015"},
+      {1.5e-300, " 1.50000000000000E-0300"},
+      {1.7976931348623157e308, " 1.79769313486232E+0308"},
+      {std::numeric_limits<double>::infinity(), "                    Inf"},
+      {-std::numeric_limits<double>::infinity(), "                   -Inf"},
+      {std::nan(""), "                    NaN"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const QString text = vp::wideExponentForm(c.v);
+    EXPECT_EQ(text, QString::fromLatin1(c.text));
+    EXPECT_EQ(text.size(), 23);
+  }
+  // What the form writes reads back as the value when 15 digits carry it.
+  for (double v : {100.0, 3.0, 1234.5, 0.001, 123456789.25, 1e-20})
+    EXPECT_EQ(vp::parseRealNumber(vp::wideExponentForm(v)), v) << v;
+}
+
 }  // namespace

@@ -1,3 +1,6 @@
+#include "form_divers.h"
+#include "form_lognorm.h"
+#include "form_logser.h"
 #include "form_rarefac.h"
 #include "form_richnes.h"
 #include "form_similar.h"
@@ -16,6 +19,9 @@ void registerCommunityWindows(WindowFactories& factories) {
                   [window](QWidget* parent) { return new TFormSimilar(window, parent); });
   factories.add("TFormRarefac", [](QWidget* parent) { return new TFormRarefac(parent); });
   factories.add("TFormRichnes", [](QWidget* parent) { return new TFormRichnes(parent); });
+  factories.add("TFormLogSer", [](QWidget* parent) { return new TFormLogSer(parent); });
+  factories.add("TFormLogNorm", [](QWidget* parent) { return new TFormLogNorm(parent); });
+  factories.add("TFormDivers", [](QWidget* parent) { return new TFormDivers(parent); });
 }
 
 }  // namespace vs

@@ -42,6 +42,8 @@ struct ChapterWindow {
   // with its name in the failure messages.
   std::function<void(ProcedureWindow*)> otherState = {};
   const char* otherStateName = nullptr;
+  // The study title field's first text.
+  const char* studyText = "Study Name";
 };
 
 inline std::string chapterWindowName(const ::testing::TestParamInfo<ChapterWindow>& info) {
@@ -66,7 +68,7 @@ inline void expectBothMenuEntriesOpenAFreshWindow(const ChapterWindow& c,
     EXPECT_EQ(w->windowTitle(), QString::fromLatin1(c.caption));
     // What was typed in the first opening is gone in the second.
     if (w->identity().studyTitle) {
-      EXPECT_EQ(w->FMTEdit->text(), QStringLiteral("Study Name"));
+      EXPECT_EQ(w->FMTEdit->text(), QString::fromLatin1(c.studyText));
       w->FMTEdit->setText(QStringLiteral("typed in the first opening"));
     }
     QTest::mouseClick(w->MainMenuBitBtn1, Qt::LeftButton);

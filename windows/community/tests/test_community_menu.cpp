@@ -1,6 +1,9 @@
 // What every window of this chapter shares with the program around it (menu entries, help
 // topic, report name, layout at every size): chapter_window_checks.h.
 #include "chapter_window_checks.h"
+#include "form_divers.h"
+#include "form_lognorm.h"
+#include "form_logser.h"
 #include "form_rarefac.h"
 #include "form_richnes.h"
 #include "form_similar.h"
@@ -29,6 +32,12 @@ const vw::testing::ChapterWindow kWindows[] = {
      "Rarefac.out", [] { return new TFormRarefac; }},
     {"TFormRichnes", "Species Richness - Jackknife Estimate for Quadrat Counts,  Version 7.4",
      "Species_Richness_Jackknife", "Richness.out", [] { return new TFormRichnes; }},
+    {"TFormLogSer", "Logarithmic Series,  Version 7.4", "Logarithmic_Series", "LogSer.out",
+     [] { return new TFormLogSer; }},
+    {"TFormLogNorm", "Lognormal Distribution,  Version 7.4", "Lognormal", "LogNorm.out",
+     [] { return new TFormLogNorm; }},
+    {"TFormDivers", "Heterogeneity and Evenness Measurements,  Version 7.4", "Heterogeneity_Measures", "Divers.out",
+     [] { return new TFormDivers; }, nullptr, {}, nullptr, "Label for Data"},
 };
 
 VERDALIS_CHAPTER_WINDOW_TESTS(CommunityWindows, vs::registerCommunityWindows, kWindows);

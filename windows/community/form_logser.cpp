@@ -1,0 +1,107 @@
+#include "form_logser.h"
+
+#include <QLabel>
+
+#include "confidence_code.h"
+#include "number_format.h"
+
+namespace {
+
+const QString kSpeciesRange = QStringLiteral("Total number of species must be between 3 and 9000.");
+const QString kForLimits = QStringLiteral(" for alpha");
+
+}  // namespace
+
+TFormLogSer::TFormLogSer(QWidget* parent)
+    : EngineWindow({.className = "TFormLogSer",
+                    .title = QStringLiteral("Logarithmic Series"),
+                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
+                    .studyText = QStringLiteral("Study Name"),
+                    .inputFile = QStringLiteral("LogSer.in"),
+                    .waitText = QString()},
+                   parent) {
+  using Form = vw::ResultTableDesign::Form;
+  XNNum = addInput("XNNum", QStringLiteral("Total number of individuals in sample"), vp::NumberField::Decimal);
+  // S sizes the Whittaker table on leaving the field, silently: the run checks it.
+  SNum = addSizeField("SNum", QStringLiteral("Total number of species in sample"), 3, kMaxSpecies, QString(), QString(),
+                      false);
+  RadioGroup1 = addConfidenceOptions("RadioGroup1");
+
+  ALPHANum = resultField("ALPHANum", 4);
+  VARNum = resultField("VARNum", 4);
+  SENum = resultField("SENum", 4);
+  XLCLNum = resultField("XLCLNum", 4);
+  XUCLNum = resultField("XUCLNum", 4);
+  XNum = resultField("XNum", 6);
+  CLLabel = label("CLLabel", confidenceLimitsLabel(2, kForLimits));
+  addResultRow(label("LabelAlpha", QStringLiteral("Fisher's alpha (index of diversity)")),
+               {ALPHANum, label("LabelEqAlpha", QStringLiteral("(Eq. 12.13)"), true)});
+  addResultRow(label("LabelVar", QStringLiteral("Variance of alpha")), {VARNum});
+  addResultRow(label("LabelSE", QStringLiteral("Standard Error of alpha")), {SENum});
+  addResultRow(CLLabel, {XLCLNum, label("LabelTo", QStringLiteral("to")), XUCLNum});
+  addResultRow(label("LabelX", QStringLiteral("Parameter of log series")),
+               {XNum, label("LabelEqX", QStringLiteral("(Eq. 12.10)"), true)});
+  addResultRow(label("LabelPlot", QStringLiteral("Theoretical Whittaker plot of species abundances")), {});
+  AdvStringGrid1 = addResultTable(
+      "AdvStringGrid1",
+      {.headers = {QStringLiteral("Species Rank"), QStringLiteral("Number of Individuals"), QStringLiteral("Proportions")},
+       .rows = kMaxSpecies,
+       .columns = {{}, {Form::Number, 1}, {Form::Number, 5}},
+       .zeroOnClear = true,
+       .numberRows = true,
+       .size = SNum});
+  AdvStringGrid1->autoSizeColumns(8);
+}
+
+void TFormLogSer::showDefaults() { CLLabel->setText(confidenceLimitsLabel(RadioGroup1->code(), kForLimits)); }
+
+void TFormLogSer::optionChosen(vp::OptionGroup* group) {
+  if (group == RadioGroup1) CLLabel->setText(confidenceLimitsLabel(group->code(), kForLimits));
+}
+
+// A new confidence level clears only the limits.
+void TFormLogSer::clearAfterOption(vp::OptionGroup*) {
+  XLCLNum->setValue(0.0);
+  XUCLNum->setValue(0.0);
+}
+
+bool TFormLogSer::readInput(vb::ALPHADIV& call) {
+  call.XN = XNNum->value();
+  call.S = static_cast<float>(sizeInRange(SNum).value_or(0));
+  call.LCL = RadioGroup1->code();
+  return true;
+}
+
+vw::Check TFormLogSer::validateInput(const vb::ALPHADIV& call) {
+  if (!sizeInRange(SNum)) return refuse(SNum, kSpeciesRange);
+  if (!(call.XN >= 3.0)) return refuse(XNNum, QStringLiteral("Total number of individuals must be at least 3."));
+  if (call.XN < static_cast<double>(call.S))
+    return refuse(SNum, QStringLiteral("Total number of species cannot be greater than the number of individuals."));
+  return vw::Check::Valid;
+}
+
+void TFormLogSer::showResults(const vb::ALPHADIV& call) {
+  ALPHANum->setValue(call.ALPHA);
+  VARNum->setValue(static_cast<double>(call.VAR));
+  SENum->setValue(static_cast<double>(call.SE));
+  XLCLNum->setValue(static_cast<double>(call.XLCL));
+  XUCLNum->setValue(static_cast<double>(call.XUCL));
+  XNum->setValue(call.X);
+  const int species = static_cast<int>(call.S);
+  AdvStringGrid1->beginUpdate();
+  for (int d = 1; d <= species; ++d) {
+    AdvStringGrid1->setValue(1, d, static_cast<double>(call.WH[d - 1]));
+    AdvStringGrid1->setValue(2, d, static_cast<double>(call.Z7[d - 1]));
+  }
+  AdvStringGrid1->endUpdate();
+}
+
+// After the title: N in the wide exponent form (read in any notation, shown as read), S,
+// the confidence code.
+void TFormLogSer::inputFileLayout(vp::DataLayout& file) {
+  file.real(QStringLiteral("...Total number of individuals in sample"), 0, [this] { return XNNum->value(); },
+            [this](double n) { XNNum->setText(vp::generalForm(n)); })
+      .writtenAlignedAs([this] { return vp::wideExponentForm(XNNum->value()); });
+  fileSize(file, SNum, QStringLiteral("...Total number of species in sample"));
+  fileCode(file, RadioGroup1, QStringLiteral("...% Confidence Limits 1=90, 2=95, 3=99"), vw::kConfidenceCode);
+}
