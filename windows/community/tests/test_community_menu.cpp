@@ -12,6 +12,7 @@
 
 #include "form_help.h"
 #include "form_main.h"
+#include "form_nicheb.h"
 #include "form_rarefac.h"
 #include "form_richnes.h"
 #include "form_similar.h"
@@ -52,6 +53,7 @@ const WindowCase kWindows[] = {
      "Rarefac.out", [] { return new TFormRarefac; }},
     {"TFormRichnes", "Species Richness - Jackknife Estimate for Quadrat Counts,  Version 7.4",
      "Species_Richness_Jackknife", "Richness.out", [] { return new TFormRichnes; }},
+    {"TFormNicheB", "Niche Breadth,  Version 7.4", "Niche_Breadth", "NicheB.out", [] { return new TFormNicheB; }},
 };
 
 class CommunityWindows : public ::testing::TestWithParam<WindowCase> {
