@@ -21,3 +21,25 @@ print(breadth(c(10, 20, 30, 40), c(5, 10, 20, 65)))
 print(breadth(c(10, 20, 30, 40), c(5, 10, 20, 65), z = 2.576))
 cat("sample NicheB.in: Y 170, cutoff 0.15\n")
 print(breadth(c(34, 52, 18, 7, 0, 41, 12, 6), c(120, 85, 60, 210, 45, 95, 150, 35), Y = 170, cutoff = 0.15))
+
+overlap <- function(m, a = rep(1, ncol(m))) {
+  p <- m / rowSums(m); a <- a / sum(a); s <- nrow(m)
+  pairs <- function(f) outer(seq_len(s), seq_len(s), Vectorize(f))
+  xlx <- function(v) sum(ifelse(v > 0, v * log(v), 0))
+  P3 <- sapply(seq_len(s), function(i) if (sum(m[i, ]) > 1) sum(p[i, ] * (m[i, ] - 1) / (sum(m[i, ]) - 1)) else 0)
+  hl <- pairs(function(i, k) sum(p[i, ] * p[k, ] / a)); diag(hl) <- 1
+  list(Pianka = pairs(function(i, k) sum(p[i, ] * p[k, ]) / sqrt(sum(p[i, ]^2) * sum(p[k, ]^2))),
+       Percentage = pairs(function(i, k) 100 * sum(pmin(p[i, ], p[k, ]))),
+       MorisitaOriginal = pairs(function(i, k) if (P3[i] + P3[k] > 0) 2 * sum(p[i, ] * p[k, ]) / (P3[i] + P3[k]) else 0),
+       SimplifiedMorisita = 1 - as.matrix(vegdist(m, "horn")),
+       Horn = pairs(function(i, k) (xlx(p[i, ] + p[k, ]) - xlx(p[i, ]) - xlx(p[k, ])) / (2 * log(2))),
+       Hurlbert = hl)
+}
+cat("== Niche overlap of species (10,5,0,5), (2,8,8,2), (0,0,10,10), abundances 1,2,3,4\n")
+m <- rbind(c(10, 5, 0, 5), c(2, 8, 8, 2), c(0, 0, 10, 10))
+print(overlap(m, 1:4))
+cat("the same as proportions: every Morisita sum P3 is 0\n")
+print(overlap(m / rowSums(m))$MorisitaOriginal)
+cat("sample NicheO.in: four lizard species on six perch types, area of each type\n")
+lz <- rbind(c(12, 30, 18, 4, 9, 2), c(25, 8, 6, 14, 1, 0), c(0, 3, 2, 11, 26, 19), c(6, 22, 15, 3, 5, 1))
+print(overlap(lz, c(40, 15, 8, 20, 10, 7)))

@@ -1,4 +1,5 @@
 #include "form_nicheb.h"
+#include "form_nicheo.h"
 #include "form_rarefac.h"
 #include "form_richnes.h"
 #include "form_similar.h"
@@ -18,6 +19,7 @@ void registerCommunityWindows(WindowFactories& factories) {
   factories.add("TFormRarefac", [](QWidget* parent) { return new TFormRarefac(parent); });
   factories.add("TFormRichnes", [](QWidget* parent) { return new TFormRichnes(parent); });
   factories.add("TFormNicheB", [](QWidget* parent) { return new TFormNicheB(parent); });
+  factories.add("TFormNicheO", [](QWidget* parent) { return new TFormNicheO(parent); });
 }
 
 }  // namespace vs

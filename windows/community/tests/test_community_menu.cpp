@@ -13,6 +13,7 @@
 #include "form_help.h"
 #include "form_main.h"
 #include "form_nicheb.h"
+#include "form_nicheo.h"
 #include "form_rarefac.h"
 #include "form_richnes.h"
 #include "form_similar.h"
@@ -54,6 +55,7 @@ const WindowCase kWindows[] = {
     {"TFormRichnes", "Species Richness - Jackknife Estimate for Quadrat Counts,  Version 7.4",
      "Species_Richness_Jackknife", "Richness.out", [] { return new TFormRichnes; }},
     {"TFormNicheB", "Niche Breadth,  Version 7.4", "Niche_Breadth", "NicheB.out", [] { return new TFormNicheB; }},
+    {"TFormNicheO", "Niche Overlap,  Version 7.4", "Niche_Overlap", "NicheO.out", [] { return new TFormNicheO; }},
 };
 
 class CommunityWindows : public ::testing::TestWithParam<WindowCase> {
