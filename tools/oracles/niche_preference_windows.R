@@ -43,3 +43,15 @@ print(overlap(m / rowSums(m))$MorisitaOriginal)
 cat("sample NicheO.in: four lizard species on six perch types, area of each type\n")
 lz <- rbind(c(12, 30, 18, 4, 9, 2), c(25, 8, 6, 14, 1, 0), c(0, 3, 2, 11, 26, 19), c(6, 22, 15, 3, 5, 1))
 print(overlap(lz, c(40, 15, 8, 20, 10, 7)))
+
+cat("== Dietary preference: forage ratios and Manly's alpha\n")
+pref <- function(xn, r, rr = NULL) {
+  o <- r / sum(r); p <- xn / sum(xn); w <- o / p
+  list(FR = w, constant = w / sum(w), variable = if (is.null(rr)) NULL else log(rr) / sum(log(rr)),
+       expected = 1 / length(xn))
+}
+print(pref(c(100, 200, 700), c(30, 30, 40), c(0.5, 0.8, 0.9)))
+cat("a ratio above a thousand\n")
+print(pref(c(1, 1000, 1000), c(1000, 1, 1)))
+cat("sample Prefer.in: stocked, eaten, proportion alive\n")
+print(pref(c(60, 40, 80, 50, 30), c(24, 6, 20, 30, 3), c(0.6, 0.85, 0.75, 0.4, 0.9)))

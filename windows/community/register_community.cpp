@@ -1,5 +1,6 @@
 #include "form_nicheb.h"
 #include "form_nicheo.h"
+#include "form_prefer.h"
 #include "form_rarefac.h"
 #include "form_richnes.h"
 #include "form_similar.h"
@@ -20,6 +21,7 @@ void registerCommunityWindows(WindowFactories& factories) {
   factories.add("TFormRichnes", [](QWidget* parent) { return new TFormRichnes(parent); });
   factories.add("TFormNicheB", [](QWidget* parent) { return new TFormNicheB(parent); });
   factories.add("TFormNicheO", [](QWidget* parent) { return new TFormNicheO(parent); });
+  factories.add("TFormPrefer", [](QWidget* parent) { return new TFormPrefer(parent); });
 }
 
 }  // namespace vs

@@ -14,6 +14,7 @@
 #include "form_main.h"
 #include "form_nicheb.h"
 #include "form_nicheo.h"
+#include "form_prefer.h"
 #include "form_rarefac.h"
 #include "form_richnes.h"
 #include "form_similar.h"
@@ -56,6 +57,8 @@ const WindowCase kWindows[] = {
      "Species_Richness_Jackknife", "Richness.out", [] { return new TFormRichnes; }},
     {"TFormNicheB", "Niche Breadth,  Version 7.4", "Niche_Breadth", "NicheB.out", [] { return new TFormNicheB; }},
     {"TFormNicheO", "Niche Overlap,  Version 7.4", "Niche_Overlap", "NicheO.out", [] { return new TFormNicheO; }},
+    {"TFormPrefer", "Habitat and Dietary Preference,  Version 7.4", "Habitat_Preference_Manly", "Prefer.out",
+     [] { return new TFormPrefer; }},
 };
 
 class CommunityWindows : public ::testing::TestWithParam<WindowCase> {
