@@ -55,3 +55,20 @@ cat("a ratio above a thousand\n")
 print(pref(c(1, 1000, 1000), c(1000, 1, 1)))
 cat("sample Prefer.in: stocked, eaten, proportion alive\n")
 print(pref(c(60, 40, 80, 50, 30), c(24, 6, 20, 30, 3), c(0.6, 0.85, 0.75, 0.4, 0.9)))
+
+cat("== Correction for means of log transformations (base 2.71828 as the engine takes it)\n")
+finney <- function(x, c, t) {
+  b <- 2.71828; a <- log(x + c); n <- length(x); m <- mean(a); s2 <- var(a); se <- sqrt(s2 / n)
+  xll <- m - t * se; xul <- m + t * se
+  aum <- b^m - c; bll <- max(b^xll - c, 0); bul <- b^xul - c
+  M <- 1 - s2 * (s2 + 2) / (4 * n) + s2^2 * (3 * s2^2 + 44 * s2 + 84) / (96 * n^2)
+  aum2 <- M * b^(m + s2 / 2) - c; bll2 <- max(M * b^(xll + s2 / 2), 0) - c; bul2 <- M * b^(xul + s2 / 2) - c
+  c(SUM = m, SSUM = s2, ZSUM = se, CV = 100 * sqrt(s2) / m, XLL = xll, XUL = xul,
+    PLL = 100 * (xll - m) / m, PUL = 100 * (xul - m) / m, AUM = aum, BLL = bll, BUL = bul,
+    PLLA = 100 * (bll - aum) / aum, PULA = 100 * (bul - aum) / aum, AUM2 = aum2, BLL2 = bll2, BUL2 = bul2,
+    PLL2 = 100 * (bll2 - aum2) / aum2, PUL2 = 100 * (bul2 - aum2) / aum2, M = M)
+}
+cat("x = 2, 4, 8, 16, c = 0 at 95, 90 and 99 % (t(3) 3.182, 2.353, 5.841)\n")
+for (t in c(3.182, 2.353, 5.841)) print(finney(c(2, 4, 8, 16), 0, t))
+cat("sample Finney.in, c = 1, t(11) = 2.201\n")
+print(finney(c(23, 41, 8, 67, 15, 112, 34, 19, 52, 9, 28, 76), 1, 2.201))

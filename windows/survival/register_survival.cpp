@@ -1,3 +1,4 @@
+#include "form_finney.h"
 #include "window_registry.h"
 
 namespace vs {
@@ -6,7 +7,7 @@ namespace vs {
 //     factories.add("TFormPetersen", [](QWidget* parent) { return new TFormPetersen(parent); });
 // A class without a factory keeps its menu entries disabled.
 void registerSurvivalWindows(WindowFactories& factories) {
-  (void)factories;
+  factories.add("TFormFinney", [](QWidget* parent) { return new TFormFinney(parent); });
 }
 
 }  // namespace vs
