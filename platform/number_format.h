@@ -39,7 +39,12 @@
 // written "Inf", "-Inf" and "NaN", as result fields and reports show them; none of them
 // reads back as a number.
 // Decimals are taken in the range 0 to 30, significant digits 1 to 30.
+//
+// roundHalfEven(v)     v rounded to a whole number, a half to the even neighbour
+//                      (2.5 -> 2, 3.5 -> 4, -2.5 -> -2, 12.5 -> 12), the way the windows
+//                      round counts typed with decimals; NaN and infinities as they are.
 #include <QString>
+#include <cmath>
 
 namespace vp {
 
@@ -51,5 +56,11 @@ inline QString writerRealForm(double v, int decimals) { return fixedForm(v, deci
 QString loadedRealForm(double v, int decimals);
 QString loadedRealForm(double v, int decimals, int significant);
 QString patternForm(double v, const QString& pattern);
+
+inline double roundHalfEven(double v) {
+  const double r = std::round(v);  // halves away from zero
+  if (std::fabs(v - std::trunc(v)) == 0.5) return 2.0 * std::round(v / 2.0);
+  return r;
+}
 
 }  // namespace vp

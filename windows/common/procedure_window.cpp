@@ -1,5 +1,6 @@
 #include "procedure_window.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <algorithm>
 #include <QFile>
@@ -76,6 +77,7 @@ ProcedureWindow::ProcedureWindow(Identity identity, QWidget* parent)
   // Every close frees the window: nothing typed survives to the next opening.
   setAttribute(Qt::WA_DeleteOnClose, true);
   buildFrame();
+  connect(qApp, &QApplication::focusChanged, this, &ProcedureWindow::focusMoved);
 }
 
 ProcedureWindow::~ProcedureWindow() = default;
@@ -112,6 +114,10 @@ void ProcedureWindow::buildFrame() {
   title->addWidget(FMTEdit, 1);
   title->addStretch(0);  // room beyond a whole title
   grid->addLayout(title, 0, 0, 1, 2);
+  if (!identity_.studyTitle) {
+    Label1->hide();
+    FMTEdit->hide();
+  }
 
   inputLayout_ = new QFormLayout;
   inputLayout_->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
@@ -233,6 +239,25 @@ vp::OptionGroup* ProcedureWindow::addOptions(const char* name, const QString& ca
     clearAfterOption(group);
   });
   return group;
+}
+
+vp::DropDownList* ProcedureWindow::addList(const char* name, const QString& caption, const QStringList& items,
+                                           const QVector<std::int32_t>& codes, int defaultItem) {
+  auto* list = new vp::DropDownList(items, codes, defaultItem, this);
+  list->setObjectName(QString::fromLatin1(name));
+  auto* l = new QLabel(caption, this);
+  l->setBuddy(list);
+  auto* box = new QHBoxLayout;
+  box->setContentsMargins(0, 0, 0, 0);
+  box->addWidget(list);
+  box->addStretch(1);
+  inputLayout_->addRow(l, box);
+  lists_.push_back(list);
+  connect(list, &vp::DropDownList::chosen, this, [this, list] {
+    listChosen(list);
+    clearResults();
+  });
+  return list;
 }
 
 vp::OptionGroup* ProcedureWindow::addConfidenceOptions(const char* name) {
@@ -358,7 +383,27 @@ void ProcedureWindow::addInputTable(const char* name, vp::StringGrid* table, con
   for (vp::NumberField* size : sizes)
     if (Size* s = size ? sizeOf(size) : nullptr) s->asksFirst.push_back(table);
   table->onClickCell([this, table](int col, int row) { tableClicked(table, col, row); });
-  table->onChange([this] { clearResults(); });
+  table->onChange([this, table] {
+    clearResults();
+    tableChanged(table);
+  });
+}
+
+void ProcedureWindow::focusMoved(QWidget* old, QWidget* now) {
+  // Only a move between two controls of this window: a message box taking the focus, or
+  // the focus coming back from one, is no exit.
+  if (exitChecking_ || !old || !now || now->window() != this || old->window() != this) return;
+  if (now == MainMenuBitBtn1) return;
+  for (QWidget* w = old; w && w != this; w = w->parentWidget()) {
+    auto* table = qobject_cast<vp::StringGrid*>(w);
+    if (!table) continue;
+    if (table == now || table->isAncestorOf(now)) return;  // within the table (its cell editor)
+    exitChecking_ = true;
+    const bool valid = tableExitValid(table);
+    if (!valid) table->setFocus(Qt::OtherFocusReason);
+    exitChecking_ = false;
+    return;
+  }
 }
 
 void ProcedureWindow::addOutputTable(const char* name, vp::StringGrid* table, QBoxLayout* into) {
@@ -460,6 +505,7 @@ QString ProcedureWindow::reportName() const {
 }
 
 QString ProcedureWindow::studyTitle() const {
+  if (!identity_.studyTitle) return QString(kStudyTitleLength, QLatin1Char(' '));
   return (FMTEdit->text() + QString(kStudyTitleLength, QLatin1Char(' '))).left(kStudyTitleLength);
 }
 
@@ -495,7 +541,7 @@ void ProcedureWindow::keyPressEvent(QKeyEvent* event) {
 
 void ProcedureWindow::orderTabStops() {
   std::vector<QWidget*> stops;
-  addTabStops(FMTEdit, stops);
+  if (identity_.studyTitle) addTabStops(FMTEdit, stops);
   for (QLayout* l : std::initializer_list<QLayout*>{inputLayout_, optionLayout_, buttonRow_, resultArea_})
     addTabStops(l, stops);
   for (std::size_t i = 1; i < stops.size(); ++i) setTabOrder(stops[i - 1], stops[i]);
@@ -503,8 +549,16 @@ void ProcedureWindow::orderTabStops() {
 
 void ProcedureWindow::FormShow() {
   setWindowTitle(identity_.title + QStringLiteral(",  ") + vs::VersionLabel());
-  FMTEdit->setFocus();
+  if (identity_.studyTitle) {
+    FMTEdit->setFocus();
+  } else {
+    // No study title: the first input takes the focus.
+    std::vector<QWidget*> inputs;
+    addTabStops(inputLayout_, inputs);
+    if (!inputs.empty()) inputs.front()->setFocus();
+  }
   for (vp::OptionGroup* g : options_) g->reset();
+  for (vp::DropDownList* l : lists_) l->reset();
   showDefaults();
   if (!identity_.inputFile.isEmpty()) {
     openFolder_ = vs::GetDataFolder();
@@ -609,6 +663,11 @@ vp::DataLayout& ProcedureWindow::fileCode(vp::DataLayout& file, vp::OptionGroup*
 void ProcedureWindow::refuseFile() {
   vp::showMessage(this, vp::incorrectFormatMessage(vs::GetDataFolder()));
   throw LoadRefused{};
+}
+
+vp::DataLayout& ProcedureWindow::fileList(vp::DataLayout& file, vp::DropDownList* list, const QString& comment) {
+  return file.code(
+      comment, [list] { return qint64{list->code()}; }, [list](qint64 code) { list->chooseNearest(code); });
 }
 
 vp::DataLayout& ProcedureWindow::fileValue(vp::DataLayout& file, vp::NumberField* field, const QString& comment) {

@@ -40,6 +40,7 @@
 #include "data_file.h"
 #include "engine_text.h"
 #include "data_table.h"
+#include "drop_down_list.h"
 #include "fields.h"
 #include "option_group.h"
 #include "result_panel.h"
@@ -77,6 +78,7 @@ class ProcedureWindow : public QDialog {
     QString studyText = QStringLiteral("Study Name");
     QString inputFile;      // preset input file name ("Schnabel.in"); empty: no input file
     QString waitText;       // wait panel text during the engine call; empty: no wait panel
+    bool studyTitle = true;  // false: no "Label" and study title field; the title is blank
   };
 
   // The study title's width, as the engines take it.
@@ -146,6 +148,10 @@ class ProcedureWindow : public QDialog {
   // An option group in the option column. Codes per item (empty: 1, 2, 3 ...).
   vp::OptionGroup* addOptions(const char* name, const QString& caption, const QStringList& items,
                               const QVector<std::int32_t>& codes, int defaultItem);
+  // A drop-down list in the input area, its label before it; codes per item (empty: 1, 2,
+  // 3 ...). A choice of the user runs `listChosen`, then clears the results.
+  vp::DropDownList* addList(const char* name, const QString& label, const QStringList& items,
+                            const QVector<std::int32_t>& codes, int defaultItem);
   // A confidence group "90 %", "95 %", "99 %" with codes 1, 2, 3, default 95 %.
   vp::OptionGroup* addConfidenceOptions(const char* name = "RadioGroup2");
   // A whole-number size field (the number of samples, classes ...) with its range: on
@@ -221,6 +227,17 @@ class ProcedureWindow : public QDialog {
   // Which results an option change clears: all of them unless a window says otherwise.
   virtual void clearAfterOption(vp::OptionGroup* group) { clearResults(); }
   virtual void resultsCleared() {}
+  // After an item of a drop-down list was chosen (by the user or from a file): labels that
+  // follow it. The results are cleared afterwards.
+  virtual void listChosen(vp::DropDownList* list) {}
+  // The focus is leaving a data or input table for another control of this window (not
+  // for "Main Menu": closing always closes): false keeps the focus in the table. The window
+  // shows its own message before refusing.
+  virtual bool tableExitValid(vp::StringGrid* table) { return true; }
+  // A typed value was stored in a data or input table, or a block was pasted into it
+  // (after the results were cleared). Loads do not call it: a window that needs the same
+  // after a load does it in `loadFinished`.
+  virtual void tableChanged(vp::StringGrid* table) {}
   // Checks a value typed into a data table's cell (col, row) before it is stored: each
   // failed check shows its error box; false refuses the value (the cell keeps its text
   // and stays current). A value that is not a number of the column's kind has been
@@ -290,6 +307,10 @@ class ProcedureWindow : public QDialog {
   // code makes the file one of another layout, and the bad-file message ("Incorrect data
   // input format! ...") ends the load; what was read before stays.
   vp::DataLayout& fileCode(vp::DataLayout& file, vp::OptionGroup* group, const QString& comment);
+  // A drop-down list: written as its code; read as a code chosen in the list, a code that no
+  // item has choosing the nearest item (the first below the smallest code, the last above
+  // the largest).
+  vp::DataLayout& fileList(vp::DataLayout& file, vp::DropDownList* list, const QString& comment);
   // An input field: a whole-number field as an integer, a decimal field as a real with
   // the field's decimals; read into the field as it is.
   vp::DataLayout& fileValue(vp::DataLayout& file, vp::NumberField* field, const QString& comment);
@@ -333,6 +354,10 @@ class ProcedureWindow : public QDialog {
   Identity identity_;
   std::vector<vp::NumberField*> results_;
   std::vector<vp::OptionGroup*> options_;
+  std::vector<vp::DropDownList*> lists_;
+  // The focus left `old` for `now`: the exit check of the table `old` lies in.
+  void focusMoved(QWidget* old, QWidget* now);
+  bool exitChecking_ = false;
   std::vector<ResultTable*> resultTables_;
   struct Size {
     vp::NumberField* field;

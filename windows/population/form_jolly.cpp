@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "dialogs.h"
+#include "number_read.h"
 #include "folders.h"
 
 namespace {
@@ -17,15 +18,6 @@ const QString kReleased = QStringLiteral("The number RELEASED must be equal or l
 const QString kNegative = QStringLiteral("Values cannot be negative.");
 
 bool inRange(qint64 L) { return L >= 3 && L <= kMax; }
-
-// A cell's whole number, or nothing when it holds none.
-std::optional<std::int64_t> wholeIn(const QString& text) {
-  try {
-    return vp::strictCellInt(text);
-  } catch (const vp::CellConversionError&) {
-    return std::nullopt;
-  }
-}
 
 }  // namespace
 
@@ -161,7 +153,7 @@ bool TFormJolly::cellValid(vw::DataTable* table, int col, int row, const QString
   if (table != AdvStringGrid1) return true;
   const std::int32_t v = typedInt(text);
   if (col == 2) {
-    if (const auto caught = wholeIn(AdvStringGrid1->cells(1, row)); caught && v > *caught) {
+    if (const auto caught = vp::strictInt32(AdvStringGrid1->cells(1, row)); caught && v > caught.value) {
       vp::showError(this, kReleased);
       return false;
     }

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "dialogs.h"
+#include "number_read.h"
 
 namespace {
 
@@ -15,15 +16,6 @@ const QString kRange = QStringLiteral("You must have between 4 and 50 capture se
 const QString kSizeFirst = QStringLiteral("You must enter the Total Number of Samples (4-50) before entering data.");
 const QString kYellow = QStringLiteral("The yellow cells must contain 0 values only.");
 const QString kNegative = QStringLiteral("Values cannot be negative.");
-
-// A cell's whole number, or nothing when it holds none.
-std::optional<std::int64_t> wholeIn(const QString& text) {
-  try {
-    return vp::strictCellInt(text);
-  } catch (const vp::CellConversionError&) {
-    return std::nullopt;
-  }
-}
 
 }  // namespace
 
@@ -114,7 +106,7 @@ bool TFormLeslie::cellValid(vw::DataTable* table, int col, int row, const QStrin
     valid = false;
   }
   if (col == 2) {
-    if (const auto caught = wholeIn(AdvStringGrid1->cells(1, row)); caught && v > *caught) {
+    if (const auto caught = vp::strictInt32(AdvStringGrid1->cells(1, row)); caught && v > caught.value) {
       vp::showError(this, QStringLiteral("Number released cannot be greater than number captured."));
       valid = false;
     }

@@ -1,43 +1,21 @@
-// What every window of this chapter shares with the program around it, for the resight,
-// zero-truncated Poisson, change-in-ratio, Anscombe, theoretical negative binomial,
-// distance-method and Hayne windows: both menu entries open a fresh window, "Help" shows the window's topic (which
-// is installed), "Save Output " presets the report's name, and the layout keeps every
-// control at its natural size at every window size.
-#include <gtest/gtest.h>
-
-#include <QAction>
-#include <QFile>
-#include <functional>
-
+// What the population windows of this table share with the program around them (menu
+// entries, help topic, report name, layout at every size): chapter_window_checks.h.
+#include "chapter_window_checks.h"
 #include "form_anscomb.h"
 #include "form_byth.h"
 #include "form_hayne.h"
-#include "form_help.h"
-#include "form_main.h"
 #include "form_negfit.h"
 #include "form_plotles.h"
 #include "form_quarter.h"
 #include "form_ratio.h"
 #include "form_resight.h"
 #include "form_zero.h"
-#include "folders.h"
-#include "shell_test_support.h"
-#include "window_registry.h"
-#include "window_test_support.h"
 
 using namespace vw::testing;
 
 namespace {
 
-struct WindowCase {
-  const char* className;
-  const char* caption;
-  const char* topic;
-  const char* report;
-  std::function<vw::ProcedureWindow*()> make;
-};
-
-const WindowCase kWindows[] = {
+const vw::testing::ChapterWindow kWindows[] = {
     {"TFormResight", "Resight Estimation (Radio-telemetry),  Version 7.4", "Resight", "Resight.out",
      [] { return new TFormResight; }},
     {"TFormZero", "Zero-Truncated Poisson Test of Equal Catchability,  Version 7.4", "Zero", "Zero.out",
@@ -45,7 +23,9 @@ const WindowCase kWindows[] = {
     {"TFormRatio", "Change-in-Ratio Estimators for Exploited Populations,  Version 7.4", "Change_In_Ratio",
      "Ratio.out", [] { return new TFormRatio; }},
     {"TFormAnscomb", "Goodness-of-fit to a Negative Binomial Distribution,  Version 7.4", "Neg_Binom_Goodness_of_Fit",
-     "Anscombe.out", [] { return new TFormAnscomb; }},
+     "Anscombe.out", [] { return new TFormAnscomb; }, nullptr,
+     // without its table (the U-test)
+     [](vw::ProcedureWindow* w) { clickOption(static_cast<TFormAnscomb*>(w)->RadioGroup1->button(0)); }, "u-test"},
     {"TFormNegFit", "Calculating a Theoretical Negative Binomial Distribution,  Version 7.4",
      "Theoretical_Negative_Binomial", "NegFit.out", [] { return new TFormNegFit; }},
     {"TFormByth", "Byth and Ripley,  Version 7.4", "Byth_Ripley", "BythRip.out",
@@ -60,92 +40,6 @@ const WindowCase kWindows[] = {
     {"TFormHayne", "Hayne Estimator,  Version 7.4", "Hayne", "Hayne.out", [] { return new TFormHayne; }},
 };
 
-class PopulationWindows : public ::testing::TestWithParam<WindowCase> {
- protected:
-  vs::testing::Profile profile;
-  vp::AnsweringDialogs dialogs;
-};
-
-TEST_P(PopulationWindows, BothMenuEntriesOpenAFreshWindow) {
-  const WindowCase& c = GetParam();
-  vs::WindowFactories factories;
-  vs::registerPopulationWindows(factories);
-  ASSERT_TRUE(factories.has(c.className));
-  vs::TFormMain main(&factories);
-  const QList<QAction*> entries = main.actionsFor(c.className);
-  ASSERT_EQ(entries.size(), 2);  // its chapter and "All Programs"
-  int openings = 0;
-  const auto previous = vs::setModalRunner([&](QDialog* d) {
-    auto* w = qobject_cast<vw::ProcedureWindow*>(d);
-    EXPECT_TRUE(w && w->objectName() == QString::fromLatin1(c.className));
-    if (!w) return 0;
-    w->show();
-    ++openings;
-    EXPECT_EQ(w->windowTitle(), QString::fromLatin1(c.caption));
-    EXPECT_EQ(w->FMTEdit->text(), QStringLiteral("Study Name"));
-    w->FMTEdit->setText(QStringLiteral("typed in the first opening"));
-    QTest::mouseClick(w->MainMenuBitBtn1, Qt::LeftButton);
-    return 0;
-  });
-  for (QAction* a : entries) {
-    EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
-    a->trigger();
-  }
-  vs::setModalRunner(previous);
-  flushDeletes();
-  EXPECT_EQ(openings, 2);
-}
-
-TEST_P(PopulationWindows, HelpShowsItsTopicAndSaveOutputPresetsTheReportName) {
-  const WindowCase& c = GetParam();
-  QPointer<vw::ProcedureWindow> w = c.make();
-  w->show();
-  QString shownTopic;
-  const auto previous = vs::setModalRunner([&](QDialog* d) {
-    if (auto* help = qobject_cast<vs::TFormHelp*>(d)) shownTopic = help->HelpFileName();
-    return 0;
-  });
-  QTest::mouseClick(w->HelpButton, Qt::LeftButton);
-  vs::setModalRunner(previous);
-  const QString topic = QString::fromLatin1(c.topic) + QStringLiteral(".rtf");
-  EXPECT_EQ(shownTopic, topic);
-  EXPECT_TRUE(QFile::exists(vs::GetHelpFolder() + topic));
-  EXPECT_TRUE(vs::testing::readAll(vs::GetHelpFolder() + topic).startsWith("{\\rtf1"));
-
-  dialogs.fileAnswers.push_back(std::nullopt);
-  QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
-  ASSERT_EQ(dialogs.asked.size(), 1u);
-  EXPECT_EQ(dialogs.asked[0].file.fileName, QString::fromLatin1(c.report));
-  w->close();
-  flushDeletes();
-}
-
-// At its smallest, as it opens and maximised: labels, fields, options and buttons keep
-// their natural sizes and places, "Program Output" stays one band, and the tables take
-// the room there is.
-TEST_P(PopulationWindows, LayoutKeepsEveryControlAtItsNaturalSize) {
-  const WindowCase& c = GetParam();
-  QPointer<vw::ProcedureWindow> w = c.make();
-  w->show();
-  for (WindowSize size : {WindowSize::Minimum, WindowSize::Opened, WindowSize::Maximised}) {
-    resizeTo(w, size);
-    screenshot(w, QString::fromLatin1(c.className) + QLatin1Char('-') + QString::fromLatin1(sizeName(size)));
-    expectNaturalLayout(w, sizeName(size));
-  }
-  // The Anscombe window without its table (the U-test).
-  if (auto* a = qobject_cast<TFormAnscomb*>(w.data())) {
-    clickOption(a->RadioGroup1->button(0));
-    for (WindowSize size : {WindowSize::Minimum, WindowSize::Opened, WindowSize::Maximised}) {
-      resizeTo(w, size);
-      screenshot(w, QStringLiteral("TFormAnscomb-u-test-") + QString::fromLatin1(sizeName(size)));
-      expectNaturalLayout(w, std::string("U-test ") + sizeName(size));
-    }
-  }
-  w->close();
-  flushDeletes();
-}
-
-INSTANTIATE_TEST_SUITE_P(Windows, PopulationWindows, ::testing::ValuesIn(kWindows),
-                         [](const auto& info) { return std::string(info.param.className); });
+VERDALIS_CHAPTER_WINDOW_TESTS(PopulationWindows, vs::registerPopulationWindows, kWindows);
 
 }  // namespace
