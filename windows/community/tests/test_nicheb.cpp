@@ -219,6 +219,14 @@ TEST_P(NicheBRefused, ChecksInOrderAndRunsOnlyWhenAllPass) {
 INSTANTIATE_TEST_SUITE_P(Cases, NicheBRefused, ::testing::ValuesIn(kRefused),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(NicheBWindow, UsesThatAreAllZeroRunWithoutMeasures) {
+  // Nothing used: no proportions, so no measure; the window says so with "NaN".
+  fill("100", "3", "0.25", QStringLiteral("0\r\n0\r\n0\r\n"));
+  run();
+  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
+  EXPECT_EQ(breadth(), QStringList({"NaN", "NaN", "NaN", "NaN", "NaN", "0"}));
+}
+
 TEST_F(NicheBWindow, TypedUsesAndAbundancesAreChecked) {
   fill("100", "4", "0.25", QString());
   clickOption(w->RadioGroup2->button(1));

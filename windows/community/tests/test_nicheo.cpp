@@ -178,6 +178,20 @@ TEST_F(NicheOWindow, ProportionsGiveZeroInTheOriginalMorisitaGrid) {
   EXPECT_FALSE(report().contains("MORISITA'S ORIGINAL INDEX")) << report().toStdString();
 }
 
+TEST_F(NicheOWindow, ASpeciesWithoutUseHasNoOverlap) {
+  // Species 3 uses nothing: its pairs have no value ("NaN"), the others are as before.
+  fill("3", "4", QStringLiteral("10\t2\t0\r\n5\t8\t0\r\n0\t8\t0\r\n5\t2\t0\r\n"));
+  run();
+  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
+  EXPECT_EQ(w->AdvStringGridPianka->cells(2, 1), "0.490");
+  EXPECT_EQ(w->AdvStringGridPercent->cells(2, 1), "45.000");
+  for (vw::ResultTable* g : {w->AdvStringGridPianka, w->AdvStringGridPercent, w->AdvStringGridSimpMorisita,
+                             w->AdvStringGridHorn}) {
+    EXPECT_EQ(g->cells(3, 1), "NaN") << g->objectName().toStdString();
+    EXPECT_EQ(g->cells(2, 3), "NaN") << g->objectName().toStdString();
+  }
+}
+
 TEST_F(NicheOWindow, ChangesClearEveryResultCell) {
   fill("3", "4", kMatrix);
   const std::function<void()> changes[] = {[&] { enter(w->NSNum, "3"); }, [&] { enter(w->NRNum, "4"); },
