@@ -1,6 +1,9 @@
 #include "form_divers.h"
 #include "form_lognorm.h"
 #include "form_logser.h"
+#include "form_nicheb.h"
+#include "form_nicheo.h"
+#include "form_prefer.h"
 #include "form_rarefac.h"
 #include "form_richnes.h"
 #include "form_similar.h"
@@ -22,6 +25,9 @@ void registerCommunityWindows(WindowFactories& factories) {
   factories.add("TFormLogSer", [](QWidget* parent) { return new TFormLogSer(parent); });
   factories.add("TFormLogNorm", [](QWidget* parent) { return new TFormLogNorm(parent); });
   factories.add("TFormDivers", [](QWidget* parent) { return new TFormDivers(parent); });
+  factories.add("TFormNicheB", [](QWidget* parent) { return new TFormNicheB(parent); });
+  factories.add("TFormNicheO", [](QWidget* parent) { return new TFormNicheO(parent); });
+  factories.add("TFormPrefer", [](QWidget* parent) { return new TFormPrefer(parent); });
 }
 
 }  // namespace vs

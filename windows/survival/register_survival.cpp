@@ -1,6 +1,7 @@
 #include "window_registry.h"
 
 #include "form_convert.h"
+#include "form_finney.h"
 #include "form_logrank.h"
 #include "form_mayfiel.h"
 #include "form_repeat.h"
@@ -15,6 +16,7 @@ void registerSurvivalWindows(WindowFactories& factories) {
   factories.add("TFormLogRank", [](QWidget* parent) { return new TFormLogRank(parent); });
   factories.add("TFormMayfiel", [](QWidget* parent) { return new TFormMayfiel(parent); });
   factories.add("TFormRepeat", [](QWidget* parent) { return new TFormRepeat(parent); });
+  factories.add("TFormFinney", [](QWidget* parent) { return new TFormFinney(parent); });
 }
 
 }  // namespace vs

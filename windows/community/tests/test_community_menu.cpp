@@ -4,6 +4,9 @@
 #include "form_divers.h"
 #include "form_lognorm.h"
 #include "form_logser.h"
+#include "form_nicheb.h"
+#include "form_nicheo.h"
+#include "form_prefer.h"
 #include "form_rarefac.h"
 #include "form_richnes.h"
 #include "form_similar.h"
@@ -38,6 +41,15 @@ const vw::testing::ChapterWindow kWindows[] = {
      [] { return new TFormLogNorm; }},
     {"TFormDivers", "Heterogeneity and Evenness Measurements,  Version 7.4", "Heterogeneity_Measures", "Divers.out",
      [] { return new TFormDivers; }, nullptr, {}, nullptr, "Label for Data"},
+    {"TFormNicheB", "Niche Breadth,  Version 7.4", "Niche_Breadth", "NicheB.out", [] { return new TFormNicheB; },
+     "NicheB.in", [](vw::ProcedureWindow* w) { static_cast<TFormNicheB*>(w)->RadioGroup2->choose(1); },
+     "abundances given"},
+    {"TFormNicheO", "Niche Overlap,  Version 7.4", "Niche_Overlap", "NicheO.out", [] { return new TFormNicheO; },
+     "NicheO.in", [](vw::ProcedureWindow* w) { static_cast<TFormNicheO*>(w)->RadioGroup2->choose(1); },
+     "abundances given"},
+    {"TFormPrefer", "Habitat and Dietary Preference,  Version 7.4", "Habitat_Preference_Manly", "Prefer.out",
+     [] { return new TFormPrefer; }, "Prefer.in",
+     [](vw::ProcedureWindow* w) { static_cast<TFormPrefer*>(w)->RadioGroup1->choose(0); }, "constant prey"},
 };
 
 VERDALIS_CHAPTER_WINDOW_TESTS(CommunityWindows, vs::registerCommunityWindows, kWindows);

@@ -1,0 +1,240 @@
+#include "form_nicheb.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <limits>
+
+#include "confidence_code.h"
+#include "dialogs.h"
+
+namespace {
+
+const QString kStatesRange = QStringLiteral("Number of resource states must be between 2 and 300.");
+const QString kStatesFirst =
+    QStringLiteral("You must enter the Number of Resource States (2-300) before entering data.");
+const QString kTypedUse = QStringLiteral("Usage values cannot be negative.");
+const QString kAbundance = QStringLiteral("Abundance values must be greater than 0.");
+const QString kIndividuals = QStringLiteral("Number of individuals must be at least 2.");
+const QString kCutoff = QStringLiteral("Cutoff proportion must be greater than 0 and less than or equal to 1.0.");
+const QString kUse = QStringLiteral("Resource usage values cannot be negative.");
+const QString kSmithLimits = QStringLiteral(" for Smith's FT");
+const QString kHurlbertLimits = QStringLiteral(" for Hurlbert's B'");
+
+constexpr int kUseColumn = 1;
+constexpr int kAbundanceColumn = 2;
+
+}  // namespace
+
+TFormNicheB::TFormNicheB(QWidget* parent)
+    : EngineWindow({.className = "TFormNicheB",
+                    .title = QStringLiteral("Niche Breadth"),
+                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
+                    .studyText = QStringLiteral("Study Name"),
+                    .inputFile = QStringLiteral("NicheB.in"),
+                    .waitText = QString()},
+                   parent) {
+  NNNNum = addInput("NNNNum", QStringLiteral("Total Number of Individuals Measured"), vp::NumberField::Whole);
+  NRNum = addSizeField("NRNum", QStringLiteral("Number of Resource States"), 2, kMaxStates, kStatesRange,
+                       kStatesFirst);
+  XPRONum = addInput("XPRONum", QStringLiteral("Cutoff proportion for the number of frequenctly used resources"),
+                     vp::NumberField::Decimal, 2);
+  AdvStringGrid1 = addTable("AdvStringGrid1", {.headers = {QStringLiteral("Resource State"),
+                                                           QStringLiteral("Amount of Resource Used"),
+                                                           QStringLiteral("Abundance of Resource")},
+                                               .maxRows = kMaxStates,
+                                               .size = NRNum,
+                                               .columns = {vw::Column::Real, vw::Column::Real}});
+  AdvStringGrid1->autoSizeColumns(8);
+  RadioGroup1 = addOptions("RadioGroup1", QStringLiteral(" Confidence Limits "),
+                           {QStringLiteral("90 %"), QStringLiteral("95 %"), QStringLiteral("99 %")}, {1, 2, 3}, 1);
+  RadioGroup2 = addOptions("RadioGroup2", QStringLiteral(" Resource Abundance "),
+                           {QStringLiteral("Assume all resources are equally abundant"),
+                            QStringLiteral("Input each resource abundance")},
+                           {1, 2}, 0);
+  RadioGroup2->wrapItems(180);  // beside the long caption of the cutoff, on a small screen
+
+  const auto to = [this](const char* name) { return label(name, QStringLiteral("to")); };
+  const auto line = [this](const char* name) {
+    auto* l = new QFrame(this);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setFrameShape(QFrame::HLine);
+    l->setFrameShadow(QFrame::Sunken);
+    return l;
+  };
+  BANum = resultField("BANum", 3);
+  SWNum = resultField("SWNum", 3);
+  FTNum = resultField("FTNum", 3);
+  XLFTNum = resultField("XLFTNum", 3);
+  XUFTNum = resultField("XUFTNum", 3);
+  JNum = resultField("JNum", 0);
+  addResultRow(label("LabelBA", QStringLiteral("Levins' Standardized Niche Breadth")),
+               {BANum, label("LabelEqBA", QStringLiteral("(Eq. 13.2)"), true)});
+  addResultRow(label("LabelSW", QStringLiteral("Shannon-Wiener Evenness")),
+               {SWNum, label("LabelEqSW", QStringLiteral("(Eq. 13.7)"), true)});
+  addResultRow(label("LabelFT", QStringLiteral("Smith's FT Measure")),
+               {FTNum, label("LabelEqFT", QStringLiteral("(Eq. 13.9)"), true)});
+  LabelCL1 = label("LabelCL1", confidenceLimitsLabel(2, kSmithLimits));
+  addResultRow(LabelCL1, {XLFTNum, to("LabelTo1"), XUFTNum});
+  addResultRow(label("LabelJ", QStringLiteral("Number of Frequently Used Resources")), {JNum});
+
+  BPNum = resultField("BPNum", 3);
+  VARBPNum = resultField("VARBPNum", 3);
+  XLCLBPNum = resultField("XLCLBPNum", 3);
+  XUCLBPNum = resultField("XUCLBPNum", 3);
+  BPANum = resultField("BPANum", 3);
+  XLBPANum = resultField("XLBPANum", 3);
+  XUBPANum = resultField("XUBPANum", 3);
+  QFrame* line1 = line("Line1");
+  resultArea()->addWidget(line1);
+  QLabel* bp = label("LabelBP", QStringLiteral("Hurlbert's Niche Breadth B'"));
+  QLabel* varbp = label("LabelVARBP", QStringLiteral("Standard Error of Hurlbert's B'"));
+  LabelCL2 = label("LabelCL2", confidenceLimitsLabel(2, kHurlbertLimits));
+  QLabel* to2 = to("LabelTo2");
+  addResultRow(bp, {BPNum});
+  addResultRow(varbp, {VARBPNum});
+  addResultRow(LabelCL2, {XLCLBPNum, to2, XUCLBPNum});
+  // B' with the subscript A: in the caption's own text, and as a lowered small "A" right
+  // after the limits caption, which keeps the text that follows the confidence level.
+  QLabel* bpa = label("LabelBPA", QStringLiteral("Hurlbert's Standardized Niche Breadth (B'<sub>A</sub>)"));
+  bpa->setTextFormat(Qt::RichText);
+  LabelCL3 = label("LabelCL3", confidenceLimitsLabel(2, kHurlbertLimits));
+  QLabel* a2 = label("LabelA2", QStringLiteral("A"));
+  QFont small = a2->font();
+  small.setPointSizeF(small.pointSizeF() * 0.75);
+  a2->setFont(small);
+  a2->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+  auto* cl3 = new QWidget(this);
+  cl3->setObjectName(QStringLiteral("CaptionCL3"));
+  auto* cl3Row = new QHBoxLayout(cl3);
+  cl3Row->setContentsMargins(0, 0, 0, 0);
+  cl3Row->setSpacing(0);
+  cl3Row->addWidget(LabelCL3);
+  cl3Row->addWidget(a2);
+  QLabel* to3 = to("LabelTo3");
+  addResultRow(bpa, {BPANum});
+  addResultRow(cl3, {XLBPANum, to3, XUBPANum});
+  QFrame* line2 = line("Line2");
+  resultArea()->addWidget(line2);
+  hurlbertGroup = {BPNum, VARBPNum, XLCLBPNum, XUCLBPNum, BPANum, XLBPANum, XUBPANum, bp, varbp, LabelCL2, to2,
+                   bpa, cl3, to3, line1, line2};
+}
+
+void TFormNicheB::showDefaults() {
+  setLimitLabels(RadioGroup1->code());
+  showAbundanceLayout();
+}
+
+void TFormNicheB::setLimitLabels(std::int32_t code) {
+  LabelCL1->setText(confidenceLimitsLabel(code, kSmithLimits));
+  LabelCL2->setText(confidenceLimitsLabel(code, kHurlbertLimits));
+  LabelCL3->setText(confidenceLimitsLabel(code, kHurlbertLimits));
+}
+
+// Code 1: two columns, no Hurlbert measures; code 2: the abundance column and Hurlbert's
+// measures. The abundances typed before stay in their cells while hidden.
+void TFormNicheB::showAbundanceLayout() {
+  const bool given = RadioGroup2->code() == 2;
+  AdvStringGrid1->setDataCols(given ? 2 : 1);
+  for (QWidget* w : hurlbertGroup) w->setVisible(given);
+}
+
+void TFormNicheB::optionChosen(vp::OptionGroup* group) {
+  if (group == RadioGroup1)
+    setLimitLabels(group->code());
+  else
+    showAbundanceLayout();
+}
+
+// A new confidence level clears only the six limits; the measures stay.
+void TFormNicheB::clearAfterOption(vp::OptionGroup* group) {
+  if (group != RadioGroup1) return clearResults();
+  for (vp::NumberField* f : {XLFTNum, XUFTNum, XLCLBPNum, XUCLBPNum, XLBPANum, XUBPANum}) f->setValue(0.0);
+}
+
+// A typed use may not be negative, a typed abundance must be above 0 (a blank use counts
+// as 0, as the run takes it; a blank abundance is 0 and refused).
+bool TFormNicheB::cellValid(vw::DataTable*, int col, int, const QString& text) {
+  const bool blank = text.trimmed().isEmpty();
+  const double v = blank ? 0.0 : typedReal(text);
+  if (col == kUseColumn && v < 0.0) {
+    vp::showError(this, kTypedUse);
+    return false;
+  }
+  if (col == kAbundanceColumn && !(v > 0.0)) {
+    vp::showError(this, kAbundance);
+    return false;
+  }
+  return true;
+}
+
+// Every row of both columns, shown or not, blank cells first made "0".
+bool TFormNicheB::readInput(vb::RESUSE& call) {
+  call.IOPT = 1;
+  call.NR = NRNum->int32().value_or(0);
+  call.NNN = static_cast<std::int32_t>(std::clamp<std::int64_t>(NNNNum->whole(), std::numeric_limits<std::int32_t>::min(),
+                                                                std::numeric_limits<std::int32_t>::max()));
+  call.XPRO = vb::real32(XPRONum->value());
+  call.LCL = RadioGroup1->code();
+  call.IRES = RadioGroup2->code();
+  call.NS = 0;
+  call.IOPT2 = 0;
+  AdvStringGrid1->zeroBlankCells(kMaxStates, kUseColumn, kAbundanceColumn);
+  for (int i = 1; i <= kMaxStates; ++i) {
+    call.R[i - 1] = vb::real32(AdvStringGrid1->cellReal(kUseColumn, i));
+    call.A[i - 1] = vb::real32(AdvStringGrid1->cellReal(kAbundanceColumn, i));
+  }
+  return true;
+}
+
+vw::Check TFormNicheB::validateInput(const vb::RESUSE& call) {
+  if (!sizeInRange(NRNum)) return refuse(NRNum, kStatesRange);
+  if (NNNNum->whole() < 2) return refuse(NNNNum, kIndividuals);
+  const double cutoff = XPRONum->value();
+  if (!(cutoff > 0.0) || cutoff > 1.0) return refuse(XPRONum, kCutoff);
+  for (int i = 0; i < call.NR; ++i) {
+    if (call.R[i] < 0.0f) return refuse(nullptr, kUse);
+    if (call.IRES == 2 && !(call.A[i] > 0.0f)) return refuse(nullptr, kAbundance);
+  }
+  return vw::Check::Valid;
+}
+
+// With equal abundances the Hurlbert fields, hidden, receive the zeros of the call.
+void TFormNicheB::showResults(const vb::RESUSE& call) {
+  const auto show = [](vp::NumberField* f, float v) { f->setValue(static_cast<double>(v)); };
+  show(BANum, call.BA);
+  show(SWNum, call.SW);
+  show(FTNum, call.FT);
+  show(XLFTNum, call.XLFT);
+  show(XUFTNum, call.XUFT);
+  JNum->setValue(static_cast<std::int64_t>(call.J));
+  show(BPNum, call.BP);
+  show(VARBPNum, call.VARBP);
+  show(XLCLBPNum, call.XLCLBP);
+  show(XUCLBPNum, call.XUCLBP);
+  show(BPANum, call.BPA);
+  show(XLBPANum, call.XLBPA);
+  show(XUBPANum, call.XUBPA);
+}
+
+// After the title: the mode line (written, skipped on reading), Y, n, the confidence
+// code, the n uses, the abundance code, the n abundances with code 2 only, and the
+// cutoff proportion with 2 decimals. Values read into the table show 2 decimals.
+void TFormNicheB::inputFileLayout(vp::DataLayout& file) {
+  file.line(QStringLiteral("1\t...1=calculate niche breadth, 2=calculate niche overlap"));
+  fileValue(file, NNNNum, QStringLiteral("...Number of individuals measured"));
+  fileSize(file, NRNum, QStringLiteral("...Number of resource states"));
+  fileCode(file, RadioGroup1, QStringLiteral("...% Confidence Limits: 1=90  2=95  3=99"), vw::kConfidenceCode);
+  vp::TableLayout use = fileTable(AdvStringGrid1, {vp::TableColumn::rowNumber(0), vp::TableColumn::real(kUseColumn, 2)});
+  use.rowComments = {QStringLiteral("...array of amount of resource used")};
+  file.table(std::move(use));
+  fileCode(file, RadioGroup2, QStringLiteral("...1=assume all resources equally abundant, 2=input abundances"));
+  vp::TableLayout abundance =
+      fileTable(AdvStringGrid1, {vp::TableColumn::rowNumber(0), vp::TableColumn::real(kAbundanceColumn, 2)});
+  abundance.rowComments = {QStringLiteral("...array of abundance of resource")};
+  file.table(std::move(abundance)).onlyIf([this] { return RadioGroup2->code() == 2; });
+  fileValue(file, XPRONum, QStringLiteral("...cutoff proportion for number of frequently used resources"));
+}

@@ -1,0 +1,293 @@
+// The log-transformation mean correction window, driven as a user drives it. Values by
+// hand (t from tables) and from R (tools/oracles/niche_preference_windows.R): x = 2, 4,
+// 8, 16 with c = 0 have logs ln 2 x (1, 2, 3, 4): mean 1.7329, variance 0.8008, SE
+// 0.4474, CV 51.64 %; t(3) = 3.182 at 95 %: limits 0.3092 to 3.1566 (-+82.2 %); the
+// geometric mean 2.71828^1.7329 = 5.6568 with limits 1.3623 to 23.4899; Finney's factor
+// M = 1 - s2(s2 + 2)/16 + s2^2(3 s2^2 + 44 s2 + 84)/1536 = 0.9104 gives the arithmetic
+// mean 7.6859 with limits 1.8509 to 31.9153. At 90 % (t 2.353) the log limits are 0.6801
+// to 2.7857, at 99 % (t 5.841) -0.8805 to 4.3463.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include "confidence_code.h"
+#include "form_finney.h"
+#include "window_fixture.h"
+#include "window_registry.h"
+
+using namespace vw::testing;
+
+// Readable failures.
+void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+void PrintTo(const QStringList& l, std::ostream* os) { *os << '{' << l.join("|").toStdString() << '}'; }
+
+namespace {
+
+const QString kSize = QStringLiteral("Sample size must be between 3 and 5000.");
+const QString kSizeFirst = QStringLiteral("You must enter the sample size (3-5000) before entering data.");
+const QString kConstant = QStringLiteral("Constant cannot be less than 0.");
+const QString kPositive = QStringLiteral("Numbers must be positive.");
+
+const QString kDoubling = QStringLiteral("2\r\n4\r\n8\r\n16\r\n");
+
+class FinneyWindow : public WindowFixture<TFormFinney> {
+ protected:
+  void fill(const QString& c, const QString& n, const QString& values) {
+    enter(w->XKONSTNum, c);
+    enter(w->NNum, n);
+    if (!values.isEmpty()) paste(w->AdvStringGrid1, 1, 1, values);
+    dialogs.asked.clear();
+  }
+  std::vector<vp::NumberField*> fields() const {
+    return {w->SUMNum,  w->SSUMNum, w->ZSUMNum, w->CVNum,   w->XLLNum,  w->XULNum,  w->PLLNum,  w->PULNum,  w->AUMNum,
+            w->BLLNum,  w->BULNum,  w->PLLANum, w->PULANum, w->AUM2Num, w->BLL2Num, w->BUL2Num, w->PLL2Num, w->PUL2Num};
+  }
+  // Each field's value against an expected value, to the last decimal shown and 1e-4.
+  void expectValues(const std::vector<double>& expected) const {
+    const auto shown = fields();
+    ASSERT_EQ(shown.size(), expected.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      bool ok = false;
+      const double v = shown[i]->text().toDouble(&ok);
+      EXPECT_TRUE(ok) << shown[i]->objectName().toStdString() << " " << shown[i]->text().toStdString();
+      const double half = 0.5 * std::pow(10.0, -shown[i]->decimals());
+      EXPECT_NEAR(v, expected[i], half + 1e-4 * std::max(1.0, std::abs(expected[i])))
+          << shown[i]->objectName().toStdString();
+    }
+  }
+  QStringList texts(const std::vector<vp::NumberField*>& list) const {
+    QStringList out;
+    for (vp::NumberField* f : list) out << f->text();
+    return out;
+  }
+  QStringList limits() const {
+    return texts({w->XLLNum, w->XULNum, w->PLLNum, w->PULNum, w->BLLNum, w->BULNum, w->PLLANum, w->PULANum,
+                  w->BLL2Num, w->BUL2Num, w->PLL2Num, w->PUL2Num});
+  }
+  QStringList means() const {
+    return texts({w->SUMNum, w->SSUMNum, w->ZSUMNum, w->CVNum, w->AUMNum, w->AUM2Num});
+  }
+  using WindowFixture::texts;
+};
+
+TEST_F(FinneyWindow, OpensOnNinetyFivePerCent) {
+  EXPECT_EQ(w->windowTitle(), "Correction for means of logarithmic transformations,  Version 7.4");
+  EXPECT_EQ(w->RadioGroup1->title(), "Confidence Limits");
+  EXPECT_EQ(w->RadioGroup1->code(), 2);
+  EXPECT_EQ(w->AdvStringGrid1->colCount(), 2);
+  EXPECT_EQ(w->AdvStringGrid1->rowCount(), 5001);
+  EXPECT_EQ(w->AdvStringGrid1->cells(0, 0), "Sample No.");
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 0), "Measurements");
+  EXPECT_EQ(w->AdvStringGrid1->cells(0, 5000), "5000");
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 5000), "0");
+  for (QLabel* l : {w->CLLabel, w->CL2Label, w->CL3Label}) EXPECT_EQ(l->text(), "95% Confidence Limits of the mean");
+  for (QLabel* l : {w->CPLabel, w->CP2Label, w->CP3Label}) EXPECT_EQ(l->text(), "95% Confidence Limits as %");
+  const auto* log = w->findChild<QLabel*>("LabelLogUnits");
+  ASSERT_TRUE(log);
+  EXPECT_EQ(log->text(), "Log<sub>e</sub> Transformed Units");
+}
+
+TEST_F(FinneyWindow, DoublingSeriesAtEachConfidenceLevel) {
+  fill("0", "4", kDoubling);
+  EXPECT_EQ(w->AdvStringGrid1->rowCount(), 5);
+  run();
+  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
+  expectValues({1.7329, 0.8008, 0.4474, 51.64, 0.3092, 3.1566, -82.16, 82.16, 5.6568, 1.3623, 23.4899, -75.92, 315.25,
+                7.68585, 1.8509, 31.9153, -75.92, 315.25});
+  EXPECT_TRUE(report().contains(">> TRANSFORMED DATA - LOG-E (X) TRANSFORM <<")) << report().toStdString();
+
+  struct Case {
+    int item;
+    const char* level;
+    double low, high;
+  };
+  for (const Case& c : {Case{0, "90%", 0.6801, 2.7857}, Case{2, "99%", -0.8805, 4.3463}}) {
+    SCOPED_TRACE(c.level);
+    const QStringList kept = means();
+    clickOption(w->RadioGroup1->button(c.item));
+    const QString level = QString::fromLatin1(c.level);
+    for (QLabel* l : {w->CLLabel, w->CL2Label, w->CL3Label}) EXPECT_EQ(l->text(), level + " Confidence Limits of the mean");
+    for (QLabel* l : {w->CPLabel, w->CP2Label, w->CP3Label}) EXPECT_EQ(l->text(), level + " Confidence Limits as %");
+    // Only the twelve limits are cleared.
+    EXPECT_EQ(means(), kept);
+    for (const QString& t : limits()) EXPECT_EQ(t.toDouble(), 0.0) << t.toStdString();
+    run();
+    EXPECT_NEAR(w->XLLNum->text().toDouble(), c.low, 1.5e-4);
+    EXPECT_NEAR(w->XULNum->text().toDouble(), c.high, 1.5e-4);
+  }
+}
+
+TEST_F(FinneyWindow, InputChangesClearEveryResult) {
+  fill("0", "4", kDoubling);
+  const std::function<void()> changes[] = {[&] { enter(w->NNum, "4"); }, [&] { enter(w->XKONSTNum, "0"); },
+                                           [&] { clickCell(w->AdvStringGrid1, 1, 2); }};
+  for (const auto& change : changes) {
+    run();
+    EXPECT_NE(w->AUMNum->text().toDouble(), 0.0);
+    change();
+    for (vp::NumberField* f : fields()) EXPECT_EQ(f->text().toDouble(), 0.0) << f->objectName().toStdString();
+  }
+  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
+}
+
+struct RefusedCase {
+  const char* name;
+  const char *c, *n;
+  QString values;
+  QStringList messages;
+  const char* focus;
+};
+
+const RefusedCase kRefused[] = {
+    {"no_size", "0", "", kDoubling, {kSize}, "NNum"},
+    {"size_2", "0", "2", kDoubling, {kSize}, "NNum"},
+    {"size_5001", "0", "5001", kDoubling, {kSize}, "NNum"},
+    {"negative_constant", "-0.5", "4", kDoubling, {kConstant}, "XKONSTNum"},
+    // The size and the constant are both reported; the measurements are not read with a
+    // size out of range.
+    {"size_and_constant", "-1", "2", "0\r\n4\r\n", {kSize, kConstant}, "XKONSTNum"},
+    {"size_2_with_a_zero", "0", "2", "0\r\n4\r\n", {kSize}, "NNum"},
+    {"constant_then_measurement", "-1", "4", "2\r\n0\r\n8\r\n16\r\n", {kConstant, kPositive}, nullptr},
+    {"zero_measurement", "0", "4", "2\r\n4\r\n0\r\n16\r\n", {kPositive}, nullptr},
+    {"negative_measurement", "2", "4", "2\r\n-1\r\n8\r\n16\r\n", {kPositive}, nullptr},
+    {"blank_measurement_is_zero", "0", "4", "2\r\n\r\n8\r\n16\r\n", {kPositive}, nullptr},
+    {"rows_beyond_n_are_not_read", "0", "3", "2\r\n4\r\n8\r\nx\r\n", {}, nullptr},
+    {"measurement_not_a_number", "0", "4", "2\r\n4\r\nx\r\n16\r\n", {"'x' is not a valid floating point value."},
+     nullptr},
+};
+
+class FinneyRefused : public FinneyWindow, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(FinneyRefused, ChecksInOrderAndRunsOnlyWhenAllPass) {
+  const RefusedCase& c = GetParam();
+  fill(QString::fromLatin1(c.c), QString::fromLatin1(c.n), QString());
+  w->AdvStringGrid1->setRowCount(5001);
+  paste(w->AdvStringGrid1, 1, 1, c.values);
+  dialogs.asked.clear();
+  run();
+  EXPECT_EQ(texts(), c.messages);
+  EXPECT_EQ(reportExists(), c.messages.isEmpty());
+  if (c.focus) {
+    EXPECT_EQ(focusName(), QString::fromLatin1(c.focus));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FinneyRefused, ::testing::ValuesIn(kRefused),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FinneyWindow, TheSizeSetsTheRowsAndTheClickAsksForIt) {
+  enter(w->NNum, "2");
+  EXPECT_EQ(texts(), QStringList{kSize});
+  EXPECT_EQ(w->AdvStringGrid1->rowCount(), 5001);
+  w->FMTEdit->setFocus();
+  dialogs.asked.clear();
+  clickCell(w->AdvStringGrid1, 1, 2);
+  EXPECT_EQ(texts(), QStringList{kSizeFirst});
+  dialogs.asked.clear();
+  enter(w->NNum, "12");
+  EXPECT_TRUE(messages().empty());
+  EXPECT_EQ(w->AdvStringGrid1->rowCount(), 13);
+  clickCell(w->AdvStringGrid1, 1, 2);
+  EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(FinneyWindow, SavedFileReopensToTheSameInputsAndResults) {
+  type(w->FMTEdit, "Doubling");
+  fill("0.25", "4", kDoubling);
+  clickOption(w->RadioGroup1->button(0));
+  const QString path = profile.folder("kept") + "/doubling.in";
+  save(path);
+  // The constant keeps one decimal, as the field shows it.
+  EXPECT_EQ(vs::testing::readAll(path),
+            QByteArray("Doubling\r\n0.3\t...constant for log transformation\r\n4\t...Sample size\r\n"
+                       "1\t...% Confidence Limits: 1=90  2=95  3=99\r\n2\t...array of measurements\r\n4\r\n8\r\n16\r\n"));
+  open();
+  load(path);
+  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
+  EXPECT_EQ(w->FMTEdit->text(), "Doubling");
+  EXPECT_EQ(w->XKONSTNum->text(), "0.3");
+  EXPECT_EQ(w->NNum->text(), "4");
+  EXPECT_EQ(w->RadioGroup1->code(), 1);
+  EXPECT_EQ(w->CLLabel->text(), "90% Confidence Limits of the mean");
+  EXPECT_EQ(w->AdvStringGrid1->rowCount(), 5);
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 4), "16.000000");
+  run();
+  const QStringList loaded = means() + limits();
+  // The same inputs typed give the same results.
+  open();
+  fill("0.3", "4", kDoubling);
+  clickOption(w->RadioGroup1->button(0));
+  run();
+  EXPECT_EQ(means() + limits(), loaded);
+  EXPECT_TRUE(report().contains(">> TRANSFORMED DATA - LOG-E (X+  0.300) TRANSFORM <<")) << report().toStdString();
+
+  // A measurement with more digits is shown with 6 decimals at 7 significant digits.
+  load(dataFile("digits.in", "D\r\n0\r\n3\r\n2\r\n1.23456789\r\n123.456789\r\n0.5\r\n"));
+  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), "1.234568");
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 2), "123.456800");
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 3), "0.500000");
+}
+
+TEST_F(FinneyWindow, FilesWithCodesOrSizesOutOfRangeAreRefused) {
+  struct Case {
+    const char* name;
+    QByteArray content;
+    QString message;
+  };
+  const Case cases[] = {
+      {"confidence", "T\r\n0\r\n3\r\n0\r\n2\r\n4\r\n8\r\n", vw::kConfidenceCode},
+      {"size", "T\r\n0\r\n5001\r\n2\r\n", kSize},
+      {"not a number", "T\r\n0\r\n3\r\n2\r\n2\r\nfour\r\n", vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder()))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dialogs.asked.clear();
+    load(dataFile("bad.in", c.content));
+    EXPECT_EQ(texts(), QStringList{c.message});
+  }
+}
+
+TEST_F(FinneyWindow, MenusHelpAndReportName) {
+  const int opened = openFromMenus<TFormFinney>("TFormFinney", vs::registerSurvivalWindows, [](TFormFinney* f) {
+    EXPECT_EQ(f->windowTitle(), "Correction for means of logarithmic transformations,  Version 7.4");
+    EXPECT_EQ(f->FMTEdit->text(), "Study Name");
+    f->FMTEdit->setText("typed in one opening");
+  });
+  EXPECT_EQ(opened, 2);
+  const QString topic = helpShown(w);
+  EXPECT_EQ(topic, "Correction_for_Means_with_Logarithmic_Transform.rtf");
+  EXPECT_TRUE(vs::testing::readAll(vs::GetHelpFolder() + topic).startsWith("{\\rtf1"));
+  EXPECT_EQ(outputNameOffered(w, dialogs), "Finney.out");
+}
+
+TEST_F(FinneyWindow, LayoutKeepsEveryControlAtItsNaturalSize) {
+  for (WindowSize size : {WindowSize::Minimum, WindowSize::Opened, WindowSize::Maximised}) {
+    resizeTo(w, size);
+    screenshot(w, QStringLiteral("TFormFinney-%1").arg(sizeName(size)));
+    expectNaturalLayout(w, sizeName(size));
+  }
+  EXPECT_LE(w->minimumSizeHint().width(), 800);
+  EXPECT_LE(w->minimumSizeHint().height(), 800);
+}
+
+TEST_F(FinneyWindow, SampleFileRunsToTheHelpTopicsNumbers) {
+  load(sample("Finney.in"));
+  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
+  run();
+  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
+  // R with c = 1 and t(11) = 2.201.
+  expectValues({3.44729, 0.63811, 0.23060, 23.172, 2.93974, 3.95484, -14.72, 14.72, 30.41510, 17.91091, 51.18725,
+                -41.11, 68.30, 40.85023, 24.19253, 68.52227, -40.78, 67.74});
+  EXPECT_EQ(texts({w->SUMNum, w->SSUMNum, w->ZSUMNum, w->AUMNum, w->BLLNum, w->BULNum, w->AUM2Num, w->BLL2Num,
+                   w->BUL2Num}),
+            QStringList({"3.4473", "0.6381", "0.2306", "30.4151", "17.9109", "51.1873", "40.8502", "24.1925", "68.5223"}));
+  const QByteArray help =
+      vs::testing::readAll(vs::GetHelpFolder() + "Correction_for_Means_with_Logarithmic_Transform.rtf");
+  EXPECT_TRUE(help.contains("the mean of ln(X + 1) is 3.4473 with a variance of 0.6381 and a standard error of "
+                            "0.2306. Transformed back, it gives the geometric mean 30.4151 rotifers per litre (95% "
+                            "limits 17.9109 to 51.1873); Finney's correction gives the arithmetic mean 40.8502 "
+                            "(limits 24.1925 to 68.5223)."));
+}
+
+}  // namespace
