@@ -1,12 +1,18 @@
 #include "window_registry.h"
 
+#include "form_binomial.h"
+#include "form_ex.h"
+#include "form_life.h"
+
 namespace vs {
 
 // Registers the factory of every survival window that exists, for example
 //     factories.add("TFormPetersen", [](QWidget* parent) { return new TFormPetersen(parent); });
 // A class without a factory keeps its menu entries disabled.
 void registerSurvivalWindows(WindowFactories& factories) {
-  (void)factories;
+  factories.add("TFormEx", [](QWidget* parent) { return new TFormEx(parent); });
+  factories.add("TFormBinomial", [](QWidget* parent) { return new TFormBinomial(parent); });
+  factories.add("TFormLife", [](QWidget* parent) { return new TFormLife(parent); });
 }
 
 }  // namespace vs
