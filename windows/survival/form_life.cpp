@@ -98,6 +98,12 @@ void TFormLife::optionChosen(vp::OptionGroup* group) {
   if (group == RadioGroup1) showMethod(group->code());
 }
 
+// Out of range, the input table shows all 200 rows, as the result table does (not the
+// 199 of the largest size).
+void TFormLife::sizeApplied(vp::NumberField* size, std::optional<std::int32_t> n) {
+  if (size == NAGENum && !n) AdvStringGrid1->setDataRows(kRows);
+}
+
 // Rows 1..n go to the arrays of the method once n lies in 3..199 (the check comes first
 // in validateInput); a cell that is not a number, a blank one included, ends the run with
 // the conversion error box.

@@ -29,6 +29,7 @@ class TFormLife : public vw::EngineWindow<vb::AGETABLE> {
   vw::Check validateInput(const vb::AGETABLE& call) override;
   void showResults(const vb::AGETABLE& call) override;
   void inputFileLayout(vp::DataLayout& file) override;
+  void sizeApplied(vp::NumberField* size, std::optional<std::int32_t> n) override;
 
  private:
   // The input table's columns and the growth rate after the method.
