@@ -3,6 +3,7 @@
 #include "form_binomial.h"
 #include "form_ex.h"
 #include "form_life.h"
+#include "form_means.h"
 
 namespace vs {
 
@@ -13,6 +14,7 @@ void registerSurvivalWindows(WindowFactories& factories) {
   factories.add("TFormEx", [](QWidget* parent) { return new TFormEx(parent); });
   factories.add("TFormBinomial", [](QWidget* parent) { return new TFormBinomial(parent); });
   factories.add("TFormLife", [](QWidget* parent) { return new TFormLife(parent); });
+  factories.add("TFormMeans", [](QWidget* parent) { return new TFormMeans(parent); });
 }
 
 }  // namespace vs
