@@ -105,9 +105,10 @@ bool TFormBinomial::readInput(vb::PROPLIM& call) {
 // Every check runs: each one that fails shows its box and takes the focus to its field,
 // so the focus ends on the last one that failed; the run takes place only when none did.
 vw::Check TFormBinomial::validateInput(const vb::PROPLIM& call) {
-  const std::int64_t x = vp::NumberField::readWhole(XNum->text());
-  const std::int64_t n = vp::NumberField::readWhole(YNNum->text());
-  const std::int64_t N = vp::NumberField::readWhole(TNNum->text());
+  // The sample size is a real field: "40.0" is the whole number 40.
+  const std::int64_t x = XNum->whole();
+  const std::int64_t n = YNNum->whole();
+  const std::int64_t N = TNNum->whole();
   vw::Check check = vw::Check::Valid;
   if (x < 0) check = notValid(XNum, kNegativeX);
   if (x > n) check = notValid(XNum, kXAboveN);

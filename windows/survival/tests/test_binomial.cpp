@@ -140,10 +140,14 @@ TEST_F(BinomialWindow, ASampleSizeWithAFractionIsReplacedByZero) {
   run();
   EXPECT_EQ(messages(), errors({kSmallSample}));
   EXPECT_EQ(focusName(), "YNNum");
-  // A whole sample size passes without a word.
+  // A whole sample size passes without a word, written with decimals or not.
   dialogs.asked.clear();
-  enter(w->YNNum, "12");
+  enter(w->YNNum, "40.0");
+  enter(w->XNum, "7");
   EXPECT_TRUE(messages().empty());
+  run();
+  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
+  EXPECT_EQ(w->XLLNum->text(), "0.07338");
 }
 
 struct RefusedCase {

@@ -184,6 +184,28 @@ TEST_F(MeansWindow, RawDataLeaveTheResultTableAsItWas) {
   EXPECT_EQ(outRow(8)[4], "0.8");
 }
 
+TEST_F(MeansWindow, StatisticsTheDataCannotGiveAreShownAsNaN) {
+  // The logarithm of 0: no statistic at all, and the report says why.
+  raw("3", "0\r\n10\r\n100\r\n");
+  clickOption(w->RadioGroup3->button(5));
+  run();
+  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
+  EXPECT_EQ(stats(), QStringList(24, "NaN"));
+  EXPECT_TRUE(report().contains("are not finite numbers")) << report().toStdString();
+  // Two measurements, 3 and 5: a mean of 4 with a standard error of 1 (s = sqrt 2), but
+  // no skewness or kurtosis.
+  raw("2", "3\r\n5\r\n");
+  clickOption(w->RadioGroup3->button(0));
+  run();
+  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
+  EXPECT_EQ(w->YBARNum->text(), "4.00000");
+  EXPECT_EQ(w->SYBARNum->text(), "1.00000");
+  EXPECT_EQ(w->SNum->text(), "1.41421");
+  EXPECT_EQ(w->S2Num->text(), "2.00000");
+  for (vp::NumberField* f : {w->G1Num, w->SG1Num, w->G2Num, w->SG2Num}) EXPECT_EQ(f->text(), "NaN") << f->objectName().toStdString();
+  EXPECT_TRUE(report().contains("G1 needs more than 2 observations")) << report().toStdString();
+}
+
 struct RefusedCase {
   const char* name;
   int code;  // 1 raw, 2 frequencies
