@@ -1,4 +1,4 @@
-// The binomial confidence limits window, driven as a user drives it. Expected values from
+// The binomial confidence limits window, driven as a user drives it. Expected values from (R: tools/oracles/survival_utility_windows.R)
 // R: binom.test's exact limits, and for a finite population N the least and greatest M
 // with phyper(x - 1, M, N - M, n, lower.tail = FALSE) and phyper(x, M, N - M, n) above
 // alpha / 2, over N: 7 of 40 from 120 at 95 % give 0.07338 to 0.32779 and 11/120 to

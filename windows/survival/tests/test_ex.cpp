@@ -1,4 +1,4 @@
-// The expectation of life window, driven as a user drives it. Values by hand from the
+// The expectation of life window, driven as a user drives it. Values by hand from the (R: tools/oracles/survival_utility_windows.R)
 // definitions (deaths d = n_x - n_(x+1) - a_x, rates over n_x - a_x / 2, the expectation
 // from the half sums, the variance from the survivorship still to come) and t of
 // 100 degrees of freedom (1.984): alive 100, 50, 0 give 1.000 and 0.050, limits 0.901 to

@@ -1,4 +1,4 @@
-// The life table window, driven as a user drives it. Expected tables from the life table
+// The life table window, driven as a user drives it. Expected tables from the life table (R: tools/oracles/survival_utility_windows.R)
 // definitions, computed in R (rows 1..n+1, age 0 upward): a recorded age structure
 // 200, 150, 90, 50, 20 with deaths 40, 45, 30, 25, 20 gives q = d / alive and the
 // proportions surviving as the product of 1 - q; one age-structure sample 120, 80, 50,

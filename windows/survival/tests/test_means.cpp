@@ -1,4 +1,4 @@
-// The means window, driven as a user drives it. Expected values from R (the definitions
+// The means window, driven as a user drives it. Expected values from R (the definitions (R: tools/oracles/survival_utility_windows.R)
 // of the grouped mean, variance, interpolated median, CV, G1, G2 with their standard
 // errors, limits with the table's t (t(11) 2.201 at 95 %, t(60) 1.671 at 90 %, t(300)
 // 1.968 at 95 %) and the normal 1.645 / 1.960, the Kolmogorov-Smirnov DMAX against the
