@@ -1,10 +1,11 @@
-// The binomial confidence limits window, driven as a user drives it. Expected values from (R: tools/oracles/survival_utility_windows.R)
+// The binomial confidence limits window, driven as a user drives it. Expected values from
 // R: binom.test's exact limits, and for a finite population N the least and greatest M
 // with phyper(x - 1, M, N - M, n, lower.tail = FALSE) and phyper(x, M, N - M, n) above
 // alpha / 2, over N: 7 of 40 from 120 at 95 % give 0.07338 to 0.32779 and 11/120 to
 // 36/120; 0 of 25 from 60 at 90 % give 0 to 0.11293 and 0 to 5/60; 33 of 50 from 400 at
 // 99 % give 0.46876 to 0.82002 and 193/400 to 324/400; 123456 of 10^6 at 95 % give
 // 0.12281 to 0.12410.
+// The R script: tools/oracles/survival_utility_windows.R.
 #include <gtest/gtest.h>
 
 #include <QFile>

@@ -1,10 +1,11 @@
-// The expectation of life window, driven as a user drives it. Values by hand from the (R: tools/oracles/survival_utility_windows.R)
+// The expectation of life window, driven as a user drives it. Values by hand from the
 // definitions (deaths d = n_x - n_(x+1) - a_x, rates over n_x - a_x / 2, the expectation
 // from the half sums, the variance from the survivorship still to come) and t of
 // 100 degrees of freedom (1.984): alive 100, 50, 0 give 1.000 and 0.050, limits 0.901 to
 // 1.099; alive 100, 80, 50, 20, 0 with accidental deaths 5, 0, 10, 0, 0 give 2.000 and
 // 0.109, limits 1.784 to 2.216. The sample file (180 squirrels over 9 years; t(200) 1.972
 // and 2.601) gives 2.694 years, 0.159, and 2.382 to 3.007 (99 %: 2.282 to 3.107).
+// The R script: tools/oracles/survival_utility_windows.R.
 #include <gtest/gtest.h>
 
 #include <QFile>

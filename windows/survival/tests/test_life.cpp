@@ -1,4 +1,4 @@
-// The life table window, driven as a user drives it. Expected tables from the life table (R: tools/oracles/survival_utility_windows.R)
+// The life table window, driven as a user drives it. Expected tables from the life table
 // definitions, computed in R (rows 1..n+1, age 0 upward): a recorded age structure
 // 200, 150, 90, 50, 20 with deaths 40, 45, 30, 25, 20 gives q = d / alive and the
 // proportions surviving as the product of 1 - q; one age-structure sample 120, 80, 50,
@@ -6,6 +6,7 @@
 // 36.186907, 15.408305 and the deaths as their differences; the sample file (r 0.05,
 // 210, 168, 141, 117, 92, 63, 31, 9) gives alive 176.613544 at age 1, proportion
 // surviving 0.841017, deaths 33.386456 in the first year and q 0.694792 at age 6.
+// The R script: tools/oracles/survival_utility_windows.R.
 #include <gtest/gtest.h>
 
 #include <QFile>

@@ -1,4 +1,4 @@
-// The means window, driven as a user drives it. Expected values from R (the definitions (R: tools/oracles/survival_utility_windows.R)
+// The means window, driven as a user drives it. Expected values from R (the definitions
 // of the grouped mean, variance, interpolated median, CV, G1, G2 with their standard
 // errors, limits with the table's t (t(11) 2.201 at 95 %, t(60) 1.671 at 90 %, t(300)
 // 1.968 at 95 %) and the normal 1.645 / 1.960, the Kolmogorov-Smirnov DMAX against the
@@ -7,6 +7,7 @@
 // classes 10, 12, ..., 24 with frequencies 2, 5, 11, 18, 14, 7, 3, 1; F4: classes 0..6,
 // frequencies 12, 20, 15, 8, 4, 2, 1, square roots. The sample file: 214 shells in
 // classes 14, 16, ..., 36 mm.
+// The R script: tools/oracles/survival_utility_windows.R.
 #include <gtest/gtest.h>
 
 #include <QFile>
