@@ -1,9 +1,13 @@
 #include "window_registry.h"
 
+#include "form_binomial.h"
 #include "form_convert.h"
+#include "form_ex.h"
 #include "form_finney.h"
+#include "form_life.h"
 #include "form_logrank.h"
 #include "form_mayfiel.h"
+#include "form_means.h"
 #include "form_repeat.h"
 
 namespace vs {
@@ -17,6 +21,10 @@ void registerSurvivalWindows(WindowFactories& factories) {
   factories.add("TFormMayfiel", [](QWidget* parent) { return new TFormMayfiel(parent); });
   factories.add("TFormRepeat", [](QWidget* parent) { return new TFormRepeat(parent); });
   factories.add("TFormFinney", [](QWidget* parent) { return new TFormFinney(parent); });
+  factories.add("TFormEx", [](QWidget* parent) { return new TFormEx(parent); });
+  factories.add("TFormBinomial", [](QWidget* parent) { return new TFormBinomial(parent); });
+  factories.add("TFormLife", [](QWidget* parent) { return new TFormLife(parent); });
+  factories.add("TFormMeans", [](QWidget* parent) { return new TFormMeans(parent); });
 }
 
 }  // namespace vs

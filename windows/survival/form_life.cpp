@@ -1,0 +1,174 @@
+#include "form_life.h"
+
+#include <QFormLayout>
+#include <algorithm>
+
+#include "dialogs.h"
+
+namespace {
+
+const QString kGroupsRange = QStringLiteral("Number of age groups must be between 3 and 199.");
+const QString kGroupsFirst = QStringLiteral("You must enter the Number of Age Groups (3-199) before entering data.");
+
+const QString kDeaths = QStringLiteral("Number of Deaths");
+const QString kAlive = QStringLiteral("Number Alive");
+
+// The method's data columns of the input table, and whether it takes a growth rate.
+struct Method {
+  QString column1, column2;
+  bool growth;
+  QString fileComment;
+};
+const Method kMethods[6] = {
+    {kDeaths, {}, false, QStringLiteral("...Age interval, Number of deaths")},
+    {kAlive, {}, false, QStringLiteral("...Age interval, Number Alive")},
+    {kDeaths, {}, false, QStringLiteral("...Age interval, Number of deaths")},
+    {QStringLiteral("Number in Age Class"), kDeaths, false, QStringLiteral("...Age interval, # in Age Class, deaths")},
+    {kDeaths, {}, true, QStringLiteral("...Age interval, Number of deaths")},
+    {kAlive, {}, true, QStringLiteral("...Age interval, Number Alive")},
+};
+
+const Method& methodOf(std::int32_t code) { return kMethods[code >= 1 && code <= 6 ? code - 1 : 0]; }
+
+// Row i of both tables starts its age interval at i - 1: "0 -", "1 -", ...
+QString ageLabel(int row) { return QString::number(row - 1) + QStringLiteral(" -"); }
+
+}  // namespace
+
+TFormLife::TFormLife(QWidget* parent)
+    : EngineWindow({.className = "TFormLife",
+                    .title = QStringLiteral("Life Tables"),
+                    .inputFile = QStringLiteral("Life.in"),
+                    .waitText = QString()},
+                   parent) {
+  NAGENum = addSizeField("NAGENum", QStringLiteral("Number of Age Groups in Life Table"), 3, kMaxGroups, kGroupsRange,
+                         kGroupsFirst);
+  RNum = addInput("RNum", QStringLiteral("Instantaneous Rate of Population Growth"), vp::NumberField::Decimal, 3);
+  RLabel = qobject_cast<QLabel*>(inputLayout()->labelForField(RNum));
+  RLabel->setObjectName(QStringLiteral("RLabel"));
+  // No check of typed cells: the run reads them, and a blank or a text is a conversion error.
+  AdvStringGrid1 = addTable("AdvStringGrid1", {.headers = {QStringLiteral("Age Interval"), kDeaths, kDeaths},
+                                               .maxRows = kRows,
+                                               .size = NAGENum,
+                                               .columns = {vw::Column::Real, vw::Column::Real},
+                                               .typedCheck = false});
+  RadioGroup1 = addOptions("RadioGroup1", QStringLiteral(" Method of Life Table "),
+                           {QStringLiteral("Age at death directly observed"), QStringLiteral("Cohort size directly observed"),
+                            QStringLiteral("Age at death observed for several cohorts"),
+                            QStringLiteral("Age structure directly recorded"),
+                            QStringLiteral("Age at death from accumulated remains"),
+                            QStringLiteral("Age structure from one sample")},
+                           {1, 2, 3, 4, 5, 6}, 0);
+  using Form = vw::ResultTableDesign::Form;
+  AdvStringGrid2 = addResultTable(
+      "AdvStringGrid2",
+      {.headers = {QStringLiteral("Age Interval"), QStringLiteral("Number Alive at Start"),
+                   QStringLiteral("Proportion Surviving"), QStringLiteral("Number Dying"),
+                   QStringLiteral("Finite Rate of Mortality"), QStringLiteral("Finite Rate of Survival")},
+       .rows = kRows,
+       .columns = {{}, {Form::Number, 1}, {Form::Number, 4}, {Form::Number, 4}, {Form::Number, 4}, {Form::Number, 4}},
+       .zeroOnClear = true,
+       .size = NAGENum,
+       .sizeExtraRows = 1});
+  AdvStringGrid1->beginUpdate();
+  AdvStringGrid2->beginUpdate();
+  for (int r = 1; r <= kRows; ++r) {
+    AdvStringGrid1->setCells(0, r, ageLabel(r));
+    AdvStringGrid2->setCells(0, r, ageLabel(r));
+  }
+  AdvStringGrid1->endUpdate();
+  AdvStringGrid2->endUpdate();
+  AdvStringGrid2->fitColumns();
+  showMethod(1);
+}
+
+void TFormLife::showMethod(std::int32_t method) {
+  const Method& m = methodOf(method);
+  const bool two = !m.column2.isEmpty();
+  AdvStringGrid1->setDataCols(two ? 2 : 1);
+  AdvStringGrid1->setCells(1, 0, m.column1);
+  if (two) AdvStringGrid1->setCells(2, 0, m.column2);
+  inputLayout()->setRowVisible(RNum, m.growth);
+  AdvStringGrid1->autoSizeColumns(4);
+}
+
+void TFormLife::showDefaults() { showMethod(RadioGroup1->code()); }
+
+void TFormLife::optionChosen(vp::OptionGroup* group) {
+  if (group == RadioGroup1) showMethod(group->code());
+}
+
+// Out of range, the input table shows all 200 rows, as the result table does (not the
+// 199 of the largest size).
+void TFormLife::sizeApplied(vp::NumberField* size, std::optional<std::int32_t> n) {
+  if (size == NAGENum && !n) AdvStringGrid1->setDataRows(kRows);
+}
+
+// Rows 1..n go to the arrays of the method once n lies in 3..199 (the check comes first
+// in validateInput); a cell that is not a number, a blank one included, ends the run with
+// the conversion error box.
+bool TFormLife::readInput(vb::AGETABLE& call) {
+  call.METHOD = RadioGroup1->code();
+  call.R = vb::real32(RNum->value());
+  const auto n = sizeInRange(NAGENum);
+  call.N = n.value_or(0);
+  if (!n) return true;
+  for (int r = 1; r <= *n; ++r) {
+    const auto i = static_cast<std::size_t>(r - 1);
+    const float first = vb::real32(AdvStringGrid1->cellReal(1, r));
+    switch (call.METHOD) {
+      case 2:
+      case 6: call.L[i] = first; break;
+      case 4:
+        call.A[i] = first;
+        call.D[i] = vb::real32(AdvStringGrid1->cellReal(2, r));
+        break;
+      default: call.D[i] = first; break;
+    }
+  }
+  return true;
+}
+
+// The age groups are the one check: the data go to the engine as typed, negative or
+// inconsistent values included (its report notes them).
+vw::Check TFormLife::validateInput(const vb::AGETABLE&) {
+  if (!sizeInRange(NAGENum)) return refuse(NAGENum, kGroupsRange);
+  return vw::Check::Valid;
+}
+
+// Rows 1..n + 1 of what came back: the numbers alive and dying, the proportions surviving
+// and both finite rates.
+void TFormLife::showResults(const vb::AGETABLE& call) {
+  const int rows = std::min(call.N, kMaxGroups) + 1;
+  AdvStringGrid2->beginUpdate();
+  for (int r = 1; r <= rows; ++r) {
+    const auto i = static_cast<std::size_t>(r - 1);
+    AdvStringGrid2->setValue(1, r, static_cast<double>(call.L[i]));
+    AdvStringGrid2->setValue(2, r, static_cast<double>(call.LX[i]));
+    AdvStringGrid2->setValue(3, r, static_cast<double>(call.D[i]));
+    AdvStringGrid2->setValue(4, r, static_cast<double>(call.QX[i]));
+    AdvStringGrid2->setValue(5, r, static_cast<double>(call.PX[i]));
+  }
+  AdvStringGrid2->endUpdate();
+}
+
+// After the title: n, the method, then one line an age group: the start of its interval
+// (skipped on reading) and the method's one or two columns, the first line with a note;
+// methods 5 and 6 end with r (3 decimals).
+void TFormLife::inputFileLayout(vp::DataLayout& file) {
+  fileSize(file, NAGENum, QStringLiteral("...Number of age groups"));
+  fileCode(file, RadioGroup1, QStringLiteral("...Method of life table (1 to 6)"));
+  vp::TableLayout ages = fileTable(AdvStringGrid1, std::vector<vp::TableColumn>{});
+  ages.columns = [this] {
+    std::vector<vp::TableColumn> columns{vp::TableColumn::rowNumber(0), vp::TableColumn::real(1, 1)};
+    if (AdvStringGrid1->dataCols() == 2) columns.push_back(vp::TableColumn::real(2, 1));
+    return columns;
+  };
+  ages.cellText = [this](int row, int column) {
+    return column == 0 ? QString::number(row - 1) : AdvStringGrid1->cells(column, row);
+  };
+  ages.rowComments = {methodOf(RadioGroup1->code()).fileComment};
+  file.table(std::move(ages));
+  fileValue(file, RNum, QStringLiteral("...Instantaneous rate of population growth"))
+      .onlyIf([this] { return methodOf(RadioGroup1->code()).growth; });
+}

@@ -1,0 +1,326 @@
+// The life table window, driven as a user drives it. Expected tables from the life table
+// definitions, computed in R (rows 1..n+1, age 0 upward): a recorded age structure
+// 200, 150, 90, 50, 20 with deaths 40, 45, 30, 25, 20 gives q = d / alive and the
+// proportions surviving as the product of 1 - q; one age-structure sample 120, 80, 50,
+// 30, 12 corrected by e^(r x) with r = 0.0625 gives alive 120, 85.159557, 56.657423,
+// 36.186907, 15.408305 and the deaths as their differences; the sample file (r 0.05,
+// 210, 168, 141, 117, 92, 63, 31, 9) gives alive 176.613544 at age 1, proportion
+// surviving 0.841017, deaths 33.386456 in the first year and q 0.694792 at age 6.
+// The R script: tools/oracles/survival_utility_windows.R.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFormLayout>
+#include <QLabel>
+
+#include "form_life.h"
+#include "folders.h"
+#include "window_fixture.h"
+#include "window_registry.h"
+
+using namespace vw::testing;
+
+void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+void PrintTo(const QStringList& l, std::ostream* os) { *os << '{' << l.join("|").toStdString() << '}'; }
+
+namespace {
+
+const QString kGroups = QStringLiteral("Number of age groups must be between 3 and 199.");
+const QString kGroupsFirst = QStringLiteral("You must enter the Number of Age Groups (3-199) before entering data.");
+
+class LifeWindow : public WindowFixture<TFormLife> {
+ protected:
+  // The method (1..6), n, r (empty: not typed) and the input rows as a block.
+  void fill(int method, const QString& n, const QString& r, const QString& block) {
+    clickOption(w->RadioGroup1->button(method - 1));
+    enter(w->NAGENum, n);
+    if (!r.isEmpty()) enter(w->RNum, r);
+    if (!block.isEmpty()) paste(w->AdvStringGrid1, 1, 1, block);
+    dialogs.asked.clear();
+  }
+  // Result row `row`: alive, proportion surviving, dying, mortality, survival.
+  QStringList resultRow(int row) const {
+    QStringList out;
+    for (int c = 1; c <= 5; ++c) out << w->AdvStringGrid2->cells(c, row);
+    return out;
+  }
+  void expectTable(const std::vector<QStringList>& rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(resultRow(static_cast<int>(i) + 1), rows[i]) << "row " << i + 1;
+  }
+  bool growthShown() const { return w->RNum->isVisible() && w->RLabel->isVisible(); }
+};
+
+TEST_F(LifeWindow, OpensOnMethodOneWithLabelledRows) {
+  EXPECT_EQ(w->windowTitle(), "Life Tables,  Version 7.4");
+  EXPECT_EQ(w->RadioGroup1->title(), " Method of Life Table ");
+  EXPECT_EQ(w->RadioGroup1->code(), 1);
+  EXPECT_FALSE(growthShown());
+  EXPECT_EQ(w->RLabel->text(), "Instantaneous Rate of Population Growth");
+  vw::DataTable* in = w->AdvStringGrid1;
+  vw::ResultTable* out = w->AdvStringGrid2;
+  EXPECT_EQ(in->colCount(), 2);
+  EXPECT_EQ(in->rowCount(), 201);
+  EXPECT_EQ(out->colCount(), 6);
+  EXPECT_EQ(out->rowCount(), 201);
+  EXPECT_EQ(in->cells(0, 0), "Age Interval");
+  EXPECT_EQ(in->cells(1, 0), "Number of Deaths");
+  const QStringList headers = {"Age Interval",           "Number Alive at Start",   "Proportion Surviving",
+                               "Number Dying",           "Finite Rate of Mortality", "Finite Rate of Survival"};
+  for (int c = 0; c < 6; ++c) EXPECT_EQ(out->cells(c, 0), headers[c]);
+  for (vp::StringGrid* t : std::initializer_list<vp::StringGrid*>{in, out}) {
+    EXPECT_EQ(t->cells(0, 1), "0 -");
+    EXPECT_EQ(t->cells(0, 2), "1 -");
+    EXPECT_EQ(t->cells(0, 200), "199 -");
+  }
+  EXPECT_EQ(in->cells(1, 200), "0");
+  EXPECT_EQ(out->cells(5, 200), "0");
+  // The input columns fit their texts, 4 pixels added.
+  const QFontMetrics fm(in->font());
+  EXPECT_GE(in->colWidth(1), fm.horizontalAdvance("Number of Deaths") + 4);
+}
+
+TEST_F(LifeWindow, TheMethodSetsTheColumnsAndTheGrowthRate) {
+  struct Case {
+    int method;
+    QStringList headers;
+    bool growth;
+  };
+  const Case cases[] = {
+      {4, {"Number in Age Class", "Number of Deaths"}, false}, {5, {"Number of Deaths"}, true},
+      {2, {"Number Alive"}, false},  {6, {"Number Alive"}, true},
+      {3, {"Number of Deaths"}, false}, {1, {"Number of Deaths"}, false},
+  };
+  fill(4, "5", "", "200\t40\r\n150\t45\r\n90\t30\r\n50\t25\r\n20\t20\r\n");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.method);
+    run();
+    ASSERT_NE(w->AdvStringGrid2->cells(1, 1), "0");
+    clickOption(w->RadioGroup1->button(c.method - 1));
+    EXPECT_EQ(w->AdvStringGrid1->colCount(), c.headers.size() + 1);
+    for (int i = 0; i < c.headers.size(); ++i) EXPECT_EQ(w->AdvStringGrid1->cells(i + 1, 0), c.headers[i]);
+    EXPECT_EQ(growthShown(), c.growth);
+    EXPECT_EQ(w->AdvStringGrid2->cells(1, 1), "0");  // the results are cleared
+    const QFontMetrics fm(w->AdvStringGrid1->font());
+    EXPECT_GE(w->AdvStringGrid1->colWidth(1), fm.horizontalAdvance(c.headers[0]) + 4);
+  }
+}
+
+TEST_F(LifeWindow, ARecordedAgeStructure) {
+  fill(4, "5", "", "200\t40\r\n150\t45\r\n90\t30\r\n50\t25\r\n20\t20\r\n");
+  run();
+  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
+  expectTable({{"200.0", "1.0000", "40.0000", "0.2000", "0.8000"},
+               {"150.0", "0.8000", "45.0000", "0.3000", "0.7000"},
+               {"90.0", "0.5600", "30.0000", "0.3333", "0.6667"},
+               {"50.0", "0.3733", "25.0000", "0.5000", "0.5000"},
+               {"20.0", "0.1867", "20.0000", "1.0000", "0.0000"},
+               {"0.0", "0.0000", "0.0000", "0.0000", "0.0000"}});
+  EXPECT_EQ(w->AdvStringGrid2->rowCount(), 7);
+  EXPECT_TRUE(report().contains("Note: the number alive is the age structure as recorded."));
+  // The window's own table keeps what was typed.
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), "200");
+  EXPECT_EQ(w->AdvStringGrid1->cells(2, 5), "20");
+}
+
+TEST_F(LifeWindow, AnAgeStructureCorrectedForGrowth) {
+  fill(6, "5", "0.0625", "120\r\n80\r\n50\r\n30\r\n12\r\n");
+  run();
+  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
+  // What came back is shown: the numbers alive corrected for growth.
+  expectTable({{"120.0", "1.0000", "34.8404", "0.2903", "0.7097"},
+               {"85.2", "0.7097", "28.5021", "0.3347", "0.6653"},
+               {"56.7", "0.4721", "20.4705", "0.3613", "0.6387"},
+               {"36.2", "0.3016", "20.7786", "0.5742", "0.4258"},
+               {"15.4", "0.1284", "15.4083", "1.0000", "0.0000"},
+               {"0.0", "0.0000", "0.0000", "0.0000", "0.0000"}});
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 2), "80");
+}
+
+TEST_F(LifeWindow, NinetyNineAgeGroupsAndMoreFillAllTwoHundredRows) {
+  QString block;
+  for (int i = 0; i < 199; ++i) block += "10\r\n";
+  fill(1, "199", "", block);
+  EXPECT_EQ(w->AdvStringGrid1->rowCount(), 200);
+  EXPECT_EQ(w->AdvStringGrid2->rowCount(), 201);
+  run();
+  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
+  // 199 groups of 10 deaths: 1990 alive at age 0, 10 in the last group.
+  EXPECT_EQ(resultRow(1), QStringList({"1,990.0", "1.0000", "10.0000", "0.0050", "0.9950"}));
+  EXPECT_EQ(resultRow(199), QStringList({"10.0", "0.0050", "10.0000", "1.0000", "0.0000"}));
+  EXPECT_EQ(resultRow(200), QStringList({"0.0", "0.0000", "0.0000", "0.0000", "0.0000"}));
+  EXPECT_EQ(w->AdvStringGrid2->cells(0, 200), "199 -");
+}
+
+TEST_F(LifeWindow, DataArePassedAsTheyStandAndTheReportNotesThem) {
+  // Numbers alive that rise with age: negative deaths, computed and noted, not refused.
+  fill(2, "4", "", "100\r\n60\r\n65\r\n20\r\n");
+  run();
+  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
+  EXPECT_EQ(resultRow(2), QStringList({"60.0", "0.6000", "-5.0000", "-0.0833", "1.0833"}));
+  EXPECT_TRUE(report().contains("Note: negative numbers dying - the numbers alive rise with age here."));
+  // Negative deaths in method 3 too.
+  fill(3, "3", "", "10\r\n-5\r\n0\r\n");
+  run();
+  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
+  EXPECT_TRUE(report().contains("Note: the deaths of the several cohorts are pooled and treated as one cohort."));
+  EXPECT_EQ(resultRow(1).first(), "5.0");
+}
+
+struct RefusedCase {
+  const char* name;
+  const char* n;
+  QString block;
+  QString message;
+  const char* focus;
+};
+
+const RefusedCase kRefused[] = {
+    {"no_groups", "", "5\r\n4\r\n3\r\n", kGroups, "NAGENum"},
+    {"two_groups", "2", "5\r\n4\r\n", kGroups, "NAGENum"},
+    {"two_hundred_groups", "200", "5\r\n4\r\n3\r\n", kGroups, "NAGENum"},
+    {"blank_cell", "3", "5\r\n\r\n3\r\n", "'' is not a valid floating point value.", "RunBitBtn1"},
+    {"text_cell", "3", "5\r\nfour\r\n3\r\n", "'four' is not a valid floating point value.", "RunBitBtn1"},
+};
+
+class LifeRefused : public LifeWindow, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(LifeRefused, TheAgeGroupsAreCheckedAndEveryCellMustBeANumber) {
+  const RefusedCase& c = GetParam();
+  fill(1, c.n, "", c.block);
+  if (QString::fromLatin1(c.name) == "blank_cell") w->AdvStringGrid1->setCells(1, 2, "");
+  run();
+  EXPECT_EQ(messages(), errors({c.message}));
+  EXPECT_EQ(focusName(), QString::fromLatin1(c.focus));
+  EXPECT_FALSE(reportExists());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LifeRefused, ::testing::ValuesIn(kRefused),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LifeWindow, TheAgeGroupsSetBothTablesAndTheClickAsksForThem) {
+  enter(w->NAGENum, "200");
+  EXPECT_EQ(texts(), QStringList{kGroups});
+  EXPECT_EQ(w->AdvStringGrid1->rowCount(), 201);
+  EXPECT_EQ(w->AdvStringGrid2->rowCount(), 201);
+  w->FMTEdit->setFocus();
+  dialogs.asked.clear();
+  clickCell(w->AdvStringGrid1, 1, 2);
+  EXPECT_EQ(texts(), QStringList{kGroupsFirst});
+  dialogs.asked.clear();
+  enter(w->NAGENum, "4");
+  EXPECT_TRUE(messages().empty());
+  EXPECT_EQ(w->AdvStringGrid1->rowCount(), 5);
+  EXPECT_EQ(w->AdvStringGrid2->rowCount(), 6);
+  // No check of typed cells.
+  typeCell(w->AdvStringGrid1, 1, 2, "-3");
+  EXPECT_TRUE(messages().empty());
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 2), "-3");
+}
+
+TEST_F(LifeWindow, SavedFilesReopenForMethodsFourAndSix) {
+  type(w->FMTEdit, "Chamois, Val Ferret");
+  fill(4, "5", "", "200\t40\r\n150\t45\r\n90\t30\r\n50\t25\r\n20\t20\r\n");
+  run();
+  const QStringList before = resultRow(3);
+  const QString four = profile.folder("kept") + "/chamois.in";
+  save(four);
+  EXPECT_EQ(vs::testing::readAll(four),
+            QByteArray("Chamois, Val Ferret\r\n5\t...Number of age groups\r\n4\t...Method of life table (1 to 6)\r\n"
+                       "0\t200\t40\t...Age interval, # in Age Class, deaths\r\n1\t150\t45\r\n2\t90\t30\r\n"
+                       "3\t50\t25\r\n4\t20\t20\r\n"));
+
+  open();
+  type(w->FMTEdit, "Moose calves");
+  fill(6, "3", "0.0625", "50\r\n30\r\n10\r\n");
+  const QString six = profile.folder("kept") + "/moose.in";
+  save(six);
+  // r keeps 3 decimals.
+  EXPECT_EQ(vs::testing::readAll(six),
+            QByteArray("Moose calves\r\n3\t...Number of age groups\r\n6\t...Method of life table (1 to 6)\r\n"
+                       "0\t50\t...Age interval, Number Alive\r\n1\t30\r\n2\t10\r\n"
+                       "0.063\t...Instantaneous rate of population growth\r\n"));
+
+  open();
+  load(four);
+  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
+  EXPECT_EQ(w->FMTEdit->text(), "Chamois, Val Ferret");
+  EXPECT_EQ(w->RadioGroup1->code(), 4);
+  EXPECT_EQ(w->AdvStringGrid1->colCount(), 3);
+  EXPECT_EQ(w->AdvStringGrid1->rowCount(), 6);
+  EXPECT_EQ(w->AdvStringGrid2->rowCount(), 7);
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), "200.0");
+  EXPECT_EQ(w->AdvStringGrid1->cells(2, 5), "20.0");
+  EXPECT_FALSE(growthShown());
+  run();
+  EXPECT_EQ(resultRow(3), before);
+
+  load(six);
+  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
+  EXPECT_EQ(w->RadioGroup1->code(), 6);
+  EXPECT_EQ(w->AdvStringGrid1->colCount(), 2);
+  EXPECT_TRUE(growthShown());
+  EXPECT_EQ(w->RNum->text(), "0.063");
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 2), "30.0");
+  run();
+  // 30 e^0.063 = 31.951...
+  EXPECT_EQ(resultRow(2).first(), "32.0");
+}
+
+TEST_F(LifeWindow, FilesWithAMethodOrAgeGroupsOutsideTheirRange) {
+  load(file("method.in", "Bad method\r\n3\t...\r\n7\t...\r\n0\t5\r\n1\t4\r\n2\t3\r\n"));
+  ASSERT_EQ(texts().size(), 1);
+  EXPECT_TRUE(texts()[0].startsWith("Incorrect data input format!"));
+  EXPECT_EQ(w->NAGENum->text(), "3");
+  dialogs.asked.clear();
+  load(file("groups.in", "Too many\r\n250\t...\r\n1\t...\r\n"));
+  EXPECT_EQ(texts(), QStringList{kGroups});
+}
+
+TEST_F(LifeWindow, SampleFileRunsToTheHelpTopicsNumbers) {
+  load(sample("Life.in"));
+  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
+  EXPECT_EQ(w->RadioGroup1->code(), 6);
+  EXPECT_EQ(w->RNum->text(), "0.050");
+  run();
+  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
+  EXPECT_EQ(resultRow(1), QStringList({"210.0", "1.0000", "33.3865", "0.1590", "0.8410"}));
+  EXPECT_EQ(resultRow(2), QStringList({"176.6", "0.8410", "20.7844", "0.1177", "0.8823"}));
+  EXPECT_EQ(resultRow(7), QStringList({"41.8", "0.1993", "29.0740", "0.6948", "0.3052"}));
+  EXPECT_EQ(resultRow(9), QStringList({"0.0", "0.0000", "0.0000", "0.0000", "0.0000"}));
+  const QByteArray help = vs::testing::readAll(vs::GetHelpFolder() + "Life_Table.rtf");
+  for (const char* quoted : {"Life.in", "176.6", "0.8410", "33.3865", "0.6948"})
+    EXPECT_TRUE(help.contains(quoted)) << quoted;
+
+  const QString out = profile.folder("out") + "/Life.out";
+  dialogs.fileAnswers.push_back(out);
+  QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
+  EXPECT_EQ(vs::testing::readAll(out), vs::testing::readAll(reportPath()));
+  EXPECT_TRUE(vs::testing::readAll(out).contains("LIFE TABLE"));
+  const QString pdf = profile.folder("out") + "/Life.pdf";
+  dialogs.printAnswers.push_back(vp::AnsweringDialogs::PrintAnswer::to(pdf));
+  QTest::mouseClick(w->PrintBitBtn1, Qt::LeftButton);
+  EXPECT_GT(QFile(pdf).size(), 0);
+}
+
+TEST_F(LifeWindow, BothMenuEntriesHelpReportNameAndLayout) {
+  const int opened = openFromMenus<TFormLife>("TFormLife", vs::registerSurvivalWindows, [](TFormLife* l) {
+    EXPECT_EQ(l->windowTitle(), "Life Tables,  Version 7.4");
+    EXPECT_EQ(l->FMTEdit->text(), "Study Name");
+  });
+  EXPECT_EQ(opened, 2);
+  EXPECT_EQ(helpShown(w), "Life_Table.rtf");
+  EXPECT_TRUE(QFile::exists(vs::GetHelpFolder() + "Life_Table.rtf"));
+  EXPECT_EQ(outputNameOffered(w, dialogs), "Life.out");
+  for (int method : {1, 4, 6}) {
+    clickOption(w->RadioGroup1->button(method - 1));
+    for (WindowSize size : {WindowSize::Minimum, WindowSize::Opened, WindowSize::Maximised}) {
+      resizeTo(w, size);
+      screenshot(w, QStringLiteral("TFormLife-%1-").arg(method) + QString::fromLatin1(sizeName(size)));
+      expectNaturalLayout(w, sizeName(size));
+    }
+    EXPECT_LE(w->minimumSizeHint().width(), 800);
+    EXPECT_LE(w->minimumSizeHint().height(), 800);
+  }
+}
+
+}  // namespace
