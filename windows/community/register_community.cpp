@@ -1,5 +1,7 @@
 #include "form_rarefac.h"
 #include "form_richnes.h"
+#include "form_rodgers.h"
+#include "form_select.h"
 #include "form_similar.h"
 #include "form_similar1.h"
 #include "window_registry.h"
@@ -16,6 +18,8 @@ void registerCommunityWindows(WindowFactories& factories) {
                   [window](QWidget* parent) { return new TFormSimilar(window, parent); });
   factories.add("TFormRarefac", [](QWidget* parent) { return new TFormRarefac(parent); });
   factories.add("TFormRichnes", [](QWidget* parent) { return new TFormRichnes(parent); });
+  factories.add("TFormSelect", [](QWidget* parent) { return new TFormSelect(parent); });
+  factories.add("TFormRodgers", [](QWidget* parent) { return new TFormRodgers(parent); });
 }
 
 }  // namespace vs

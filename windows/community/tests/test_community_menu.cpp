@@ -1,8 +1,9 @@
 // What every window of this chapter shares with the program around it, for the
-// similarity, rarefaction and jackknife richness windows: both menu entries open a fresh
-// window, "Help" shows the window's topic (which is installed), "Save Output " presets
-// the report's name, and the layout keeps every control at its natural size at every
-// window size, the smallest fitting a screen of 800 by 800.
+// similarity, rarefaction, jackknife richness, resource selection and Rodgers' index
+// windows: both menu entries open a fresh window, "Help" shows the window's topic (which
+// is installed), "Save Output " presets the report's name, and the layout keeps every
+// control at its natural size at every window size, the smallest fitting a screen of 800
+// by 800.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -14,6 +15,8 @@
 #include "form_main.h"
 #include "form_rarefac.h"
 #include "form_richnes.h"
+#include "form_rodgers.h"
+#include "form_select.h"
 #include "form_similar.h"
 #include "form_similar1.h"
 #include "folders.h"
@@ -52,6 +55,10 @@ const WindowCase kWindows[] = {
      "Rarefac.out", [] { return new TFormRarefac; }},
     {"TFormRichnes", "Species Richness - Jackknife Estimate for Quadrat Counts,  Version 7.4",
      "Species_Richness_Jackknife", "Richness.out", [] { return new TFormRichnes; }},
+    {"TFormSelect", "Resource Selection (Selection Indices),  Version 7.4", "Resource_Selection", "Select.out",
+     [] { return new TFormSelect; }},
+    {"TFormRodgers", "Rodgers' Index for Cafeteria Food Preferences,  Version 7.4", "Rodgers_Index", "Rodgers.out",
+     [] { return new TFormRodgers; }},
 };
 
 class CommunityWindows : public ::testing::TestWithParam<WindowCase> {
