@@ -1,5 +1,7 @@
 #include "form_rodgers.h"
 
+#include <algorithm>
+
 #include "dialogs.h"
 #include "number_read.h"
 
@@ -57,6 +59,9 @@ TFormRodgers::TFormRodgers(QWidget* parent)
                          .size = NFNum});
 
   AdvStringGrid1->autoSizeColumns(8);
+  // Room for a time of several digits.
+  AdvStringGrid1->setColWidth(1, std::max(AdvStringGrid1->colWidth(1),
+                                          AdvStringGrid1->fontMetrics().horizontalAdvance(QStringLiteral("00000.0")) + 8));
   AdvStringGrid2->autoSizeColumns(8);
   AdvStringGrid3->fitColumns(8);
 }
