@@ -129,7 +129,10 @@ void ResultTable::fitColumns(int margin) {
       const int last = std::min(c + m->cols, colCount());
       int have = 0;
       for (int k = c; k < last; ++k) have += colWidth(k);
-      const int extra = fm.horizontalAdvance(cells(c, r)) + margin - have;
+      // A heading of several lines ("\r" between them) needs the room of its widest line.
+      int wide = 0;
+      for (const QString& line : cells(c, r).split(u'\r')) wide = std::max(wide, fm.horizontalAdvance(line));
+      const int extra = wide + margin - have;
       if (extra <= 0) continue;
       const int n = last - c;
       for (int k = c; k < last; ++k) setColWidth(k, colWidth(k) + extra / n + (k - c < extra % n ? 1 : 0));

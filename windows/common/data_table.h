@@ -133,7 +133,8 @@ class ResultTable : public vp::StringGrid {
   // "0" into the data cells of rows 1..rows where the table is declared so.
   void clear();
   // Every column fitted to its widest text plus `margin` pixels, then the columns under a
-  // heading merged over several of them widened evenly until the heading fits.
+  // heading merged over several of them widened evenly until the heading (its widest line,
+  // for a heading of several lines) fits.
   void fitColumns(int margin = 4);
 
  private:

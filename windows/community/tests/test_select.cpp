@@ -139,6 +139,11 @@ TEST_F(SelectWindow, SampledAvailabilityRemindsOfSampleSizesEachTimeItIsChosen) 
   clickOption(w->RadioGroup1->button(1));
   EXPECT_EQ(messages(), (std::vector<std::pair<vp::MessageKind, QString>>{{vp::MessageKind::Information, kSamples}}));
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 0), "Amount Available (Estimated)");
+  EXPECT_GE(w->AdvStringGrid1->colWidth(1), w->AdvStringGrid1->fontMetrics().horizontalAdvance("Amount Available (Estimated)"));
+  for (WindowSize size : {WindowSize::Minimum, WindowSize::Maximised}) {
+    resizeTo(w, size);
+    expectNaturalLayout(w, sizeName(size));
+  }
   EXPECT_EQ(fields(), QStringList({"0.000", "0", "0.0000", "0.0000"}));
   dialogs.asked.clear();
   run();
