@@ -68,6 +68,12 @@ TableColumn TableColumn::text(int gridColumn, int width) {
   return c;
 }
 
+TableColumn TableColumn::textToTab(int gridColumn, int width) {
+  TableColumn c = text(gridColumn, width);
+  c.endsAtTab = true;
+  return c;
+}
+
 TableColumn TableColumn::literalText(const QString& text) {
   TableColumn c;
   c.kind = Kind::Literal;
@@ -338,10 +344,14 @@ class Reader {
     if (auto v = parseRealNumber(text)) return *v;
     throw BadFormat{tokenLine_, text};
   }
-  QString textField(int width) {
+  QString textField(int width, bool endsAtTab) {
     // The text of a line is taken as it stands; read a little more than `width` bytes
     // so that multi-byte characters are not cut before decoding.
-    const QByteArray bytes = in_.restOfLine(qsizetype(width) * 4 + 4);
+    QByteArray bytes = in_.restOfLine(qsizetype(width) * 4 + 4);
+    if (endsAtTab) {
+      const qsizetype tab = bytes.indexOf('\t');
+      if (tab >= 0) bytes.truncate(tab);
+    }
     return decodeLine(bytes).left(width);
   }
   // The one TAB (or blank) that the writer puts between two cells of a row; a text that
@@ -414,7 +424,7 @@ void readTable(Reader& r, const TableLayout& t, bool skip) {
           continue;
         case TableColumn::Kind::Text:
           if (afterCell) r.skipCellSeparator();
-          text = r.textField(c.width);
+          text = r.textField(c.width, c.endsAtTab);
           break;
         case TableColumn::Kind::Integer:
           text = QString::number(r.wholeNumber());
@@ -529,7 +539,8 @@ void writeTable(QIODevice& out, const TableLayout& t) {
           cell = clean(c.literal, false);
           break;
         case TableColumn::Kind::Text:
-          cell = clean(text(), false).left(c.width).leftJustified(c.width, u' ');
+          cell = clean(text(), false).left(c.width);
+          if (!c.endsAtTab) cell = cell.leftJustified(c.width, u' ');
           break;
         case TableColumn::Kind::Integer:
         case TableColumn::Kind::Real:

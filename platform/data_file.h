@@ -91,7 +91,9 @@ struct TableColumn {
     Integer,  // a whole number; read into the cell as plain digits
     Real,     // a real; read into the cell in the general form, or fixed with `decimals`
     Text,     // `width` characters (blanks kept), after the one TAB or blank that separates
-              // it from the cell before; must come last
+              // it from the cell before; must come last. With `endsAtTab` the text ends at
+              // the first TAB (or the line end), at most `width` characters, and is written
+              // cut to `width` without padding, so a comment after a TAB is never part of it
     Literal,  // written as `literal`; the reader passes over it and stores nothing
   };
   Kind kind = Kind::Integer;
@@ -100,6 +102,7 @@ struct TableColumn {
   int decimals = -1;         // Real: -1 general form, otherwise fixed form on reading
   int significant = 7;       // Real with decimals: significant digits of that fixed form
   int width = 0;             // Text: characters read; the writer pads or cuts to it
+  bool endsAtTab = false;    // Text: read up to the first TAB, written unpadded (textToTab)
   QString literal;           // Literal: the text written
 
   static TableColumn integer(int gridColumn);
@@ -108,6 +111,9 @@ struct TableColumn {
   // read as a whole number and dropped.
   static TableColumn rowNumber(int gridColumn = 0);
   static TableColumn text(int gridColumn, int width);
+  // A name that ends at the first TAB or the line end (at most `width` characters, blanks
+  // kept); written cut to `width`, not padded.
+  static TableColumn textToTab(int gridColumn, int width);
   static TableColumn literalText(const QString& text);
   // `count` columns of one kind in consecutive table columns from `firstGridColumn`;
   // count is taken in the range 0 to kMaxTableColumns.

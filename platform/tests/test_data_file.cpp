@@ -561,6 +561,47 @@ TEST(DataFileRead, RowsUntilTheEndAndTextColumns) {
   EXPECT_EQ(vp::dataFileText(nl), QByteArray("Oak     ...Array of Names\r\nA very l\r\n        \r\n"));
 }
 
+// Names that end at a TAB: the first name line carries a comment after a TAB, the others
+// stand alone; the writer neither pads nor lets a name run past its width.
+TEST(DataFileRead, NamesEndAtTheFirstTabAndAreWrittenUnpadded) {
+  Grid names(4, 2, QStringLiteral("-"));
+  TableLayout n;
+  n.setColumns({TableColumn::textToTab(0, 10)});
+  n.setRows(3);
+  n.maxRows = 3;
+  n.rowComments = {QStringLiteral("...Names of sites")};
+  vp::testing::bind(n, names);
+  vp::DataLayout layout;
+  layout.table(std::move(n));
+  struct Case {
+    const char* name;
+    QByteArray text;
+    QStringList read;
+  };
+  const Case cases[] = {
+      {"comment after a TAB", "Grassland\t...Names of sites\r\nMarsh\r\nScrub\r\n", {"Grassland", "Marsh", "Scrub"}},
+      {"longer than the width", "Riparian woodland\r\nA\tb\r\n\r\n", {"Riparian w", "A", ""}},
+      {"blanks kept, a blank does not end it", " Old field \r\nPine  stand\tx\r\n\t...\r\n", {" Old field", "Pine  stan", ""}},
+      {"lone CR and LF line ends", "Heath\rBog\nFen", {"Heath", "Bog", "Fen"}},
+      {"UTF-8 counted in characters", "\xc3\x89tang du Nord\r\nS\xc3\xa4ge\tz\r\nX\r\n", {"\u00c9tang du N", "S\u00e4ge", "X"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(readText(c.text, layout).ok());
+    EXPECT_EQ(QStringList({names.get(1, 0), names.get(2, 0), names.get(3, 0)}), c.read);
+  }
+  EXPECT_EQ(names.outside(), 0);
+
+  names.set(1, 0, QStringLiteral("Oak"));
+  names.set(2, 0, QStringLiteral("Reed\tbed with willow"));  // a TAB typed into a name becomes a blank
+  names.set(3, 0, QString());
+  EXPECT_EQ(vp::dataFileText(layout), QByteArray("Oak\t...Names of sites\r\nReed bed w\r\n\r\n"));
+  // And what was written reads back the same.
+  ASSERT_TRUE(readText(vp::dataFileText(layout), layout).ok());
+  EXPECT_EQ(QStringList({names.get(1, 0), names.get(2, 0), names.get(3, 0)}),
+            QStringList({"Oak", "Reed bed w", ""}));
+}
+
 TEST(DataFileRead, TitleLine) {
   struct Case {
     const char* name;

@@ -25,17 +25,28 @@ void setUp(vp::StringGrid& grid, const QStringList& headers, int rows, bool colu
 
 }  // namespace
 
+void alignNamesLeft(vp::StringGrid& grid) {
+  grid.setAlignmentHandler([](int col, int) {
+    return (col == 0 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignBottom;
+  });
+}
+
 DataTable::DataTable(const TableDesign& design, QWidget* parent)
     : StringGrid(parent),
       maxRows_(std::clamp(design.maxRows, 0, kMaxRows - 1)),
       maxCols_(std::clamp(static_cast<int>(design.headers.size()) - 1, 0, kMaxCols - 1)),
       rowsPerSize_(std::max(design.rowsPerSize, 1)),
+      names_(design.namesInColumn0),
       columns_(design.columns) {
   setUp(*this, design.headers, maxRows_, design.column0AtTop);
-  if (!design.fixedColumn) setFixedCols(0);
-  beginUpdate();
-  for (int r = 1; r <= maxRows_; ++r) setCells(0, r, QString::number(design.firstRowLabel + r - 1));
-  endUpdate();
+  if (!design.fixedColumn || names_) setFixedCols(0);
+  if (names_) {
+    alignNamesLeft(*this);
+  } else {
+    beginUpdate();
+    for (int r = 1; r <= maxRows_; ++r) setCells(0, r, QString::number(design.firstRowLabel + r - 1));
+    endUpdate();
+  }
   fillZeros();
   if (design.blockSelection) vp::useBlockSelection(this);
 }
@@ -48,6 +59,7 @@ void DataTable::setRowsForSize(int n) {
 }
 
 Column DataTable::kind(int col) const {
+  if (col == 0 && names_) return Column::Text;
   const auto i = static_cast<std::size_t>(col - 1);
   return col >= 1 && i < columns_.size() ? columns_[i] : Column::Real;
 }
@@ -72,7 +84,8 @@ ResultTable::ResultTable(ResultTableDesign design, QWidget* parent) : StringGrid
   design_.rows = std::clamp(design_.rows, 0, kMaxRows - design_.headerRows);
   setUp(*this, design_.headers, design_.rows + design_.headerRows - 1, design_.column0AtTop);
   setFixedRows(design_.headerRows);
-  if (!design_.fixedColumn) setFixedCols(0);
+  if (!design_.fixedColumn || design_.namesInColumn0) setFixedCols(0);
+  if (design_.namesInColumn0) alignNamesLeft(*this);
   if (design_.numberRows) {
     beginUpdate();
     for (int r = 1; r <= design_.rows; ++r) setCells(0, r + design_.headerRows - 1, QString::number(r));
@@ -101,7 +114,8 @@ void ResultTable::clear() {
   if (!design_.zeroOnClear) return;
   beginUpdate();
   for (int r = design_.headerRows; r < design_.headerRows + design_.rows; ++r)
-    for (int c = fixedCols(); c < colCount(); ++c) setCells(c, r, QStringLiteral("0"));
+    for (int c = fixedCols(); c < colCount(); ++c)
+      setCells(c, r, c == 0 && design_.namesInColumn0 ? QString() : QStringLiteral("0"));
   endUpdate();
 }
 
@@ -115,7 +129,10 @@ void ResultTable::fitColumns(int margin) {
       const int last = std::min(c + m->cols, colCount());
       int have = 0;
       for (int k = c; k < last; ++k) have += colWidth(k);
-      const int extra = fm.horizontalAdvance(cells(c, r)) + margin - have;
+      // A heading of several lines ("\r" between them) needs the room of its widest line.
+      int wide = 0;
+      for (const QString& line : cells(c, r).split(u'\r')) wide = std::max(wide, fm.horizontalAdvance(line));
+      const int extra = wide + margin - have;
       if (extra <= 0) continue;
       const int n = last - c;
       for (int k = c; k < last; ++k) setColWidth(k, colWidth(k) + extra / n + (k - c < extra % n ? 1 : 0));

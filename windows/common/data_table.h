@@ -20,6 +20,10 @@ class NumberField;
 
 namespace vw {
 
+// Column 0 left-aligned in every row (a column of names), every other cell centred at the
+// bottom.
+void alignNamesLeft(vp::StringGrid& grid);
+
 // What the data columns hold. A typed value that is not such a number is refused with
 // the conversion error box; a run reads the cells strictly (cellInt / cellReal).
 enum class Column { Integer, Real, Text };
@@ -41,6 +45,8 @@ struct TableDesign {
                                     // like the others (a value typed there must be a real number)
   bool blockSelection = false;      // starts in block selection (platform/block_selection.h)
   int rowsPerSize = 1;              // data rows per unit of the size (4 quarters a point): N x this
+  bool namesInColumn0 = false;      // column 0 holds names: an ordinary column of texts (no number
+                                    // check), empty at first, left-aligned (rows numbered nowhere)
 };
 
 class DataTable : public vp::StringGrid {
@@ -60,6 +66,7 @@ class DataTable : public vp::StringGrid {
   // The data rows of a size of n units (n x rowsPerSize, within 0..maxRows).
   void setRowsForSize(int n);
   int rowsPerSize() const { return rowsPerSize_; }
+  // The kind of column col (column 0: Text in a table of names, else Real).
   Column kind(int col) const;
   // "0" into every data cell of rows 1..maxRows (also those not shown now).
   void fillZeros();
@@ -74,6 +81,7 @@ class DataTable : public vp::StringGrid {
   int maxRows_;
   int maxCols_;
   int rowsPerSize_;
+  bool names_;
   std::vector<Column> columns_;
 };
 
@@ -101,6 +109,9 @@ struct ResultTableDesign {
   // others (a second row of headings under merged ones). The results then sit in rows
   // headerRows .. headerRows + rows - 1.
   int headerRows = 1;
+  // Column 0 holds names, as in a data table of names: a result column (no fixed column),
+  // left-aligned, emptied where clearing writes "0" into the others.
+  bool namesInColumn0 = false;
 };
 
 class ResultTable : public vp::StringGrid {
@@ -122,7 +133,8 @@ class ResultTable : public vp::StringGrid {
   // "0" into the data cells of rows 1..rows where the table is declared so.
   void clear();
   // Every column fitted to its widest text plus `margin` pixels, then the columns under a
-  // heading merged over several of them widened evenly until the heading fits.
+  // heading merged over several of them widened evenly until the heading (its widest line,
+  // for a heading of several lines) fits.
   void fitColumns(int margin = 4);
 
  private:

@@ -1,3 +1,5 @@
+#include "window_registry.h"
+
 #include "form_divers.h"
 #include "form_lognorm.h"
 #include "form_logser.h"
@@ -6,10 +8,10 @@
 #include "form_prefer.h"
 #include "form_rarefac.h"
 #include "form_richnes.h"
+#include "form_rodgers.h"
+#include "form_select.h"
 #include "form_similar.h"
 #include "form_similar1.h"
-#include "window_registry.h"
-
 namespace vs {
 
 // Registers the factory of every community window that exists. A class without a factory
@@ -28,6 +30,8 @@ void registerCommunityWindows(WindowFactories& factories) {
   factories.add("TFormNicheB", [](QWidget* parent) { return new TFormNicheB(parent); });
   factories.add("TFormNicheO", [](QWidget* parent) { return new TFormNicheO(parent); });
   factories.add("TFormPrefer", [](QWidget* parent) { return new TFormPrefer(parent); });
+  factories.add("TFormSelect", [](QWidget* parent) { return new TFormSelect(parent); });
+  factories.add("TFormRodgers", [](QWidget* parent) { return new TFormRodgers(parent); });
 }
 
 }  // namespace vs

@@ -8,13 +8,13 @@
 #include "form_logrank.h"
 #include "form_mayfiel.h"
 #include "form_means.h"
+#include "form_multicl.h"
 #include "form_repeat.h"
 
 namespace vs {
 
-// Registers the factory of every survival window that exists, for example
-//     factories.add("TFormPetersen", [](QWidget* parent) { return new TFormPetersen(parent); });
-// A class without a factory keeps its menu entries disabled.
+// Registers the factory of every survival window that exists. A class without a factory
+// keeps its menu entries disabled.
 void registerSurvivalWindows(WindowFactories& factories) {
   factories.add("TFormConvert", [](QWidget* parent) { return new TFormConvert(parent); });
   factories.add("TFormLogRank", [](QWidget* parent) { return new TFormLogRank(parent); });
@@ -25,6 +25,7 @@ void registerSurvivalWindows(WindowFactories& factories) {
   factories.add("TFormBinomial", [](QWidget* parent) { return new TFormBinomial(parent); });
   factories.add("TFormLife", [](QWidget* parent) { return new TFormLife(parent); });
   factories.add("TFormMeans", [](QWidget* parent) { return new TFormMeans(parent); });
+  factories.add("TFormMulticl", [](QWidget* parent) { return new TFormMulticl(parent); });
 }
 
 }  // namespace vs

@@ -1,5 +1,6 @@
 // The numeric field, the text field's typed limit and exit notification, the option
-// group, the wait panel and the data table's rows for a size.
+// group, the wait panel, the data table's rows for a size and the tables with a column of
+// names.
 #include <cmath>
 #include <limits>
 #include <gtest/gtest.h>
@@ -320,6 +321,43 @@ TEST(DataTable, RowsForASizeFollowItsRowsPerUnitWithinTheMaximum) {
   plain.setRowsForSize(7);
   EXPECT_EQ(plain.dataRows(), 7);
   EXPECT_EQ(plain.rowsPerSize(), 1);
+}
+
+// A column of names: column 0 is an ordinary text column, empty, at the left; clearing a
+// result table of names empties the names and zeroes the numbers.
+TEST(DataTable, AColumnOfNamesIsTextAtTheLeft) {
+  const auto horizontal = [](const vp::StringGrid& t, int col, int row) {
+    return Qt::Alignment(t.model()->data(t.model()->index(row, col), Qt::TextAlignmentRole).toInt()) &
+           Qt::AlignHorizontal_Mask;
+  };
+  vw::DataTable names({.headers = {"Name", "Amount"}, .maxRows = 4, .size = nullptr,
+                       .columns = {vw::Column::Real}, .namesInColumn0 = true});
+  EXPECT_EQ(names.fixedCols(), 0);
+  EXPECT_EQ(names.kind(0), vw::Column::Text);
+  EXPECT_EQ(names.kind(1), vw::Column::Real);
+  EXPECT_EQ(QStringList({names.cells(0, 1), names.cells(1, 1), names.cells(0, 4), names.cells(1, 4)}),
+            QStringList({"", "0", "", "0"}));
+  EXPECT_EQ(horizontal(names, 0, 0), Qt::AlignLeft);
+  EXPECT_EQ(horizontal(names, 0, 3), Qt::AlignLeft);
+  EXPECT_EQ(horizontal(names, 1, 3), Qt::AlignHCenter);
+  names.zeroBlankCells(4);
+  EXPECT_EQ(names.cells(0, 2), "");  // names are not numbers
+
+  // Without names column 0 numbers the rows, and reads as a real where it is typed into.
+  vw::DataTable numbered({.headers = {"", "x"}, .maxRows = 2, .size = nullptr, .columns = {}, .fixedColumn = false});
+  EXPECT_EQ(numbered.kind(0), vw::Column::Real);
+  EXPECT_EQ(numbered.cells(0, 2), "2");
+
+  vw::ResultTable out({.headers = {"Name", "Lower", "Upper"}, .rows = 3, .zeroOnClear = true, .headerRows = 2,
+                       .namesInColumn0 = true});
+  EXPECT_EQ(out.fixedCols(), 0);
+  EXPECT_EQ(out.fixedRows(), 2);
+  out.setCells(0, 2, "Heath");
+  out.setValue(1, 2, 0.5);
+  out.clear();
+  EXPECT_EQ(QStringList({out.cells(0, 2), out.cells(1, 2), out.cells(2, 4)}), QStringList({"", "0", "0"}));
+  EXPECT_EQ(horizontal(out, 0, 2), Qt::AlignLeft);
+  EXPECT_EQ(horizontal(out, 2, 2), Qt::AlignHCenter);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "form_prefer.h"
 #include "form_rarefac.h"
 #include "form_richnes.h"
+#include "form_rodgers.h"
+#include "form_select.h"
 #include "form_similar.h"
 #include "form_similar1.h"
 
@@ -50,6 +52,10 @@ const vw::testing::ChapterWindow kWindows[] = {
     {"TFormPrefer", "Habitat and Dietary Preference,  Version 7.4", "Habitat_Preference_Manly", "Prefer.out",
      [] { return new TFormPrefer; }, "Prefer.in",
      [](vw::ProcedureWindow* w) { static_cast<TFormPrefer*>(w)->RadioGroup1->choose(0); }, "constant prey"},
+    {"TFormSelect", "Resource Selection (Selection Indices),  Version 7.4", "Resource_Selection", "Select.out",
+     [] { return new TFormSelect; }},
+    {"TFormRodgers", "Rodgers' Index for Cafeteria Food Preferences,  Version 7.4", "Rodgers_Index", "Rodgers.out",
+     [] { return new TFormRodgers; }},
 };
 
 VERDALIS_CHAPTER_WINDOW_TESTS(CommunityWindows, vs::registerCommunityWindows, kWindows);
