@@ -252,6 +252,20 @@ TEST_F(PollockWindow, RowsBeyondTheTableAreNeverRead) {
   EXPECT_EQ(texts(), QStringList{kPeriodsRange});
 }
 
+TEST_F(PollockWindow, TheCumulativeTableNeverShowsMoreThan100Steps) {
+  enterSize(w->NNum, "800");
+  enter(w->INTVALNum, "1");
+  EXPECT_EQ(w->AdvStringGrid2->rowCount(), 102);
+  enter(w->INTVALNum, "9");
+  EXPECT_EQ(w->AdvStringGrid2->rowCount(), 2 + 800 / 9);
+  enter(w->INTVALNum, "-3");
+  EXPECT_EQ(w->AdvStringGrid2->rowCount(), 2 + 800 / 9);
+  enterSize(w->NNum, "11");
+  enter(w->INTVALNum, "3");
+  EXPECT_EQ(w->AdvStringGrid2->rowCount(), 5);
+  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+}
+
 struct TypedCase {
   const char* what;
   Period row;  // the row before typing
