@@ -1,5 +1,6 @@
 #include "window_registry.h"
 
+#include "form_growth.h"
 #include "form_likerat.h"
 #include "form_pollock.h"
 
@@ -9,6 +10,7 @@ namespace vs {
 //     factories.add("TFormPetersen", [](QWidget* parent) { return new TFormPetersen(parent); });
 // A class without a factory keeps its menu entries disabled.
 void registerSurvivalWindows(WindowFactories& factories) {
+  factories.add("TFormGrowth", [](QWidget* parent) { return new TFormGrowth(parent); });
   factories.add("TFormLikeRat", [](QWidget* parent) { return new TFormLikeRat(parent); });
   factories.add("TFormPollock", [](QWidget* parent) { return new TFormPollock(parent); });
 }
