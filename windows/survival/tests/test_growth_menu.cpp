@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "form_growth.h"
 #include "window_fixture.h"
@@ -40,6 +41,21 @@ TEST_F(GrowthShell, HelpReportNameAndLayout) {
     screenshot(w, QStringLiteral("growth-") + sizeName(size));
     expectNaturalLayout(w, sizeName(size));
   }
+}
+
+TEST_F(GrowthShell, SaveOutputAndPrintGiveTheReport) {
+  load(sample("Growth.in"));
+  run();
+  ASSERT_TRUE(reportExists());
+  const QString saved = profile.folder("out") + "/report.out";
+  dialogs.fileAnswers.push_back(saved);
+  QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
+  EXPECT_EQ(vs::testing::readAll(saved), vs::testing::readAll(reportPath()));
+  const QString pdf = profile.folder("out") + "/report.pdf";
+  dialogs.printAnswers.push_back(vp::AnsweringDialogs::PrintAnswer::to(pdf));
+  QTest::mouseClick(w->PrintBitBtn1, Qt::LeftButton);
+  EXPECT_GT(QFileInfo(pdf).size(), 0);
+  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
 }
 
 }  // namespace
