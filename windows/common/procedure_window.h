@@ -340,6 +340,10 @@ class ProcedureWindow : public QDialog {
   // Ends a load at a value the window refuses (a size of a field of its own, say): the
   // error box with `message`; nothing after the value is read.
   [[noreturn]] void refuseLoad(const QString& message);
+  // Ends a load at a value that makes the file one of another layout (a step of 0 that
+  // nothing can be divided by, say): the bad-file message ("Incorrect data input
+  // format! ..."); what was read before stays.
+  [[noreturn]] void refuseFile();
 
  private:
   void buildFrame();
@@ -379,8 +383,6 @@ class ProcedureWindow : public QDialog {
   template <class Table>
   void follow(vp::NumberField* size, Table* table, bool byColumns);
   vp::FileRequest fileRequest(const QString& caption, const QString& filter) const;
-  // The bad-file message; the load ends (the values read before stay).
-  [[noreturn]] void refuseFile();
   QGridLayout* frame_ = nullptr;
   bool hasDataTable_ = false;
   bool hasOutputTable_ = false;

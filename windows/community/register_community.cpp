@@ -12,6 +12,7 @@
 #include "form_select.h"
 #include "form_similar.h"
 #include "form_similar1.h"
+
 namespace vs {
 
 // Registers the factory of every community window that exists. A class without a factory

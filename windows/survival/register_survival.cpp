@@ -4,11 +4,14 @@
 #include "form_convert.h"
 #include "form_ex.h"
 #include "form_finney.h"
+#include "form_growth.h"
 #include "form_life.h"
+#include "form_likerat.h"
 #include "form_logrank.h"
 #include "form_mayfiel.h"
 #include "form_means.h"
 #include "form_multicl.h"
+#include "form_pollock.h"
 #include "form_repeat.h"
 
 namespace vs {
@@ -26,6 +29,9 @@ void registerSurvivalWindows(WindowFactories& factories) {
   factories.add("TFormLife", [](QWidget* parent) { return new TFormLife(parent); });
   factories.add("TFormMeans", [](QWidget* parent) { return new TFormMeans(parent); });
   factories.add("TFormMulticl", [](QWidget* parent) { return new TFormMulticl(parent); });
+  factories.add("TFormGrowth", [](QWidget* parent) { return new TFormGrowth(parent); });
+  factories.add("TFormLikeRat", [](QWidget* parent) { return new TFormLikeRat(parent); });
+  factories.add("TFormPollock", [](QWidget* parent) { return new TFormPollock(parent); });
 }
 
 }  // namespace vs

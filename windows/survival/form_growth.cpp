@@ -1,0 +1,94 @@
+#include "form_growth.h"
+
+#include <QLabel>
+
+#include <algorithm>
+
+namespace {
+
+const QStringList kUnits = {QStringLiteral("day"), QStringLiteral("week"), QStringLiteral("month"),
+                            QStringLiteral("year")};
+
+}  // namespace
+
+TFormGrowth::TFormGrowth(QWidget* parent)
+    : EngineWindow({.className = "TFormGrowth",
+                    .title = QStringLiteral("Growth Rates"),
+                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
+                    .studyText = QStringLiteral("Study Name"),
+                    .inputFile = QStringLiteral("Growth.in"),
+                    .waitText = QString()},
+                   parent) {
+  XNum = addInput("XNum", QStringLiteral("Size at Time 1"), vp::NumberField::Decimal, 3);
+  YNum = addInput("YNum", QStringLiteral("Size at Time 2"), vp::NumberField::Decimal, 3);
+  ITIMENum = addInput("ITIMENum", QStringLiteral("Time period between measurements"), vp::NumberField::Whole);
+  RadioGroup1 = addOptions("RadioGroup1", QStringLiteral("Time Unit"),
+                           {QStringLiteral("Days"), QStringLiteral("Weeks"), QStringLiteral("Months"),
+                            QStringLiteral("Years")},
+                           {1, 2, 3, 4}, 0);
+
+  A1Num = resultField("A1Num", 4);
+  addResultRow(label("LabelA1", QStringLiteral("Absolute Growth")), {A1Num});
+  A2Num = resultField("A2Num", 4);
+  A2Label = label("A2Label", QString());
+  addResultRow(label("LabelA2", QStringLiteral("Relative rate of growth (denominator X<sub>1</sub> )")),
+               {A2Num, A2Label});
+  A3Num = resultField("A3Num", 4);
+  A3Label = label("A3Label", QString());
+  addResultRow(label("LabelA3",
+                     QStringLiteral("Relative rate of growth (denominator [ X<sub>1</sub>  + X<sub>2</sub>  ] / 2 )")),
+               {A3Num, A3Label});
+  A4Num = resultField("A4Num", 4);
+  addResultRow(label("LabelA4", QStringLiteral("Finite rate of growth")), {A4Num});
+  A5Num = resultField("A5Num", 4);
+  A5Label = label("A5Label", QString());
+  addResultRow(label("LabelA5", QStringLiteral("Instantaneous rate of growth")), {A5Num, A5Label});
+  A6Num = resultField("A6Num", 4);
+  A6Label = label("A6Label", QString());
+  addResultRow(label("LabelA6", QStringLiteral("Finite rate of change")), {A6Num, A6Label});
+  showUnits();
+}
+
+void TFormGrowth::showUnits() {
+  const QString unit = kUnits.value(std::clamp(RadioGroup1->code(), 1, 4) - 1);
+  for (QLabel* l : {A2Label, A3Label, A5Label}) l->setText(QStringLiteral("per ") + unit);
+  A6Label->setText(QStringLiteral("% per ") + unit);
+}
+
+void TFormGrowth::showDefaults() { showUnits(); }
+
+void TFormGrowth::optionChosen(vp::OptionGroup*) { showUnits(); }
+
+bool TFormGrowth::readInput(vb::RISERATE& call) {
+  call.ITIME = ITIMENum->int32().value_or(0);
+  call.I = RadioGroup1->code();
+  call.X = XNum->value();
+  call.Y = YNum->value();
+  return true;
+}
+
+vw::Check TFormGrowth::validateInput(const vb::RISERATE&) {
+  // The engine takes the period as a 32-bit whole number.
+  if (!ITIMENum->int32()) return refuse(ITIMENum, QStringLiteral("The time period is too large."));
+  return vw::Check::Valid;
+}
+
+void TFormGrowth::showResults(const vb::RISERATE& call) {
+  A1Num->setValue(call.A1);
+  A2Num->setValue(call.A2);
+  A3Num->setValue(call.A3);
+  A4Num->setValue(call.A4);
+  A5Num->setValue(call.A5);
+  A6Num->setValue(call.A6);
+}
+
+void TFormGrowth::inputFileLayout(vp::DataLayout& file) {
+  fileValue(file, ITIMENum, QStringLiteral("...Time period between measurements"));
+  // A unit code outside the list takes the nearest unit.
+  file.code(
+      QStringLiteral("...Time units (1=Days, 2=Weeks, 3=Months, 4=Years)"),
+      [this] { return qint64{RadioGroup1->code()}; },
+      [this](qint64 code) { RadioGroup1->chooseCode(static_cast<std::int32_t>(std::clamp<qint64>(code, 1, 4))); });
+  fileValue(file, XNum, QStringLiteral("...Size at time 1"));
+  fileValue(file, YNum, QStringLiteral("...Size at time 2"));
+}

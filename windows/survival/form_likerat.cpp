@@ -1,0 +1,268 @@
+#include "form_likerat.h"
+
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "dialogs.h"
+#include "number_format.h"
+
+namespace {
+
+constexpr int kMaxTimes = TFormLikeRat::kMaxTimes;
+
+const QString kMoreThan500 = QStringLiteral("The number of observations cannot be more than 500.");
+const QString kNegative = QStringLiteral("You cannot enter negative values!");
+const QString kAddUp = QStringLiteral(
+    "Censored and Uncensored observations must add up to the total number of observations for each group.");
+
+// A time table: observation numbers 1..500 and one column of times.
+vw::TableDesign timeTable(const QString& heading) {
+  return {.headers = {QStringLiteral("Observation Number"), heading},
+          .maxRows = kMaxTimes,
+          .columns = {vw::Column::Real}};
+}
+
+// A real number held within the 32-bit range after rounding a half to the even neighbour
+// (NaN reads as 0).
+std::int32_t roundedCount(double v) {
+  const double r = vp::roundHalfEven(v);
+  if (std::isnan(r)) return 0;
+  return static_cast<std::int32_t>(std::clamp<double>(r, std::numeric_limits<std::int32_t>::min(),
+                                                      std::numeric_limits<std::int32_t>::max()));
+}
+
+}  // namespace
+
+TFormLikeRat::TFormLikeRat(QWidget* parent)
+    : EngineWindow({.className = "TFormLikeRat",
+                    .title = QStringLiteral("Likelihood Ratio Test"),
+                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
+                    .studyText = QStringLiteral("Study Name"),
+                    .inputFile = QStringLiteral("LikeRat.in"),
+                    .waitText = QString()},
+                   parent) {
+  inputLayout()->addRow(label("LabelFirst", QStringLiteral("Enter these data first.")));
+  AdvStringGrid1 = addTable("AdvStringGrid1", {.headers = {QString(), QStringLiteral("Group 1"), QStringLiteral("Group 2")},
+                                               .maxRows = 3,
+                                               .columns = {vw::Column::Real, vw::Column::Real}});
+  AdvStringGrid1->setCells(0, kTotal, QStringLiteral("Total Sample Size"));
+  AdvStringGrid1->setCells(0, kCensored, QStringLiteral("Number of Censored Observations"));
+  AdvStringGrid1->setCells(0, kUncensored, QStringLiteral("Number of Uncensored Observations"));
+  AdvStringGrid1->autoSizeColumns();
+  // Its three rows stay in view whatever the window's size.
+  AdvStringGrid1->setMinimumHeight(AdvStringGrid1->sizeHint().height());
+
+  const QString failure = QStringLiteral("Time to Failure or End of Study");
+  const QString death = QStringLiteral("Time to Death");
+  AdvStringGridG1C = addTable("AdvStringGridG1C", timeTable(failure));
+  AdvStringGridG2C = addTable("AdvStringGridG2C", timeTable(failure));
+  AdvStringGridG1UC = addTable("AdvStringGridG1UC", timeTable(death));
+  AdvStringGridG2UC = addTable("AdvStringGridG2UC", timeTable(death));
+  const QString before = QStringLiteral("  in the box above before entering data here.");
+  times_ = {Times{AdvStringGridG1C, 1, kCensored,
+                  QStringLiteral("You must enter the Number of Censored Observations for Group 1") + before,
+                  QStringLiteral("...Time to failure or end of study for CENSORED observations in Group 1"),
+                  QStringLiteral("You cannot enter negative values!  Check data input for censored observations in "
+                                 "group 1.")},
+            Times{AdvStringGridG1UC, 1, kUncensored,
+                  QStringLiteral("You must enter the Number of Uncensored Observations for Group 1") + before,
+                  QStringLiteral("...Time to death for UNCENSORED observations in Group 1"),
+                  QStringLiteral("You cannot enter negative values!  Check data input for UNcensored observations in "
+                                 "group 1.")},
+            Times{AdvStringGridG2C, 2, kCensored,
+                  QStringLiteral("You must enter the Number of Censored Observations for Group 2") + before,
+                  QStringLiteral("...Time to failure or end of study for CENSORED observations in Group 2"),
+                  QStringLiteral("You cannot enter negative values!  Check data input for censored observations in "
+                                 "group 2.")},
+            Times{AdvStringGridG2UC, 2, kUncensored,
+                  QStringLiteral("You must enter the Number of Uncensored Observations for Group 2") + before,
+                  QStringLiteral("...Time to death for UNCENSORED observations in Group 2"),
+                  QStringLiteral("You cannot enter negative values!  Check data input for UNcensored observations in "
+                                 "group 2.")}};
+
+  // The four time tables side by side under their headings: censored above, deaths below.
+  auto* grid = new QGridLayout;
+  const auto place = [&](vw::DataTable* table, int row, int col) {
+    const QFormLayout::TakeRowResult taken = inputLayout()->takeRow(table);
+    delete taken.labelItem;
+    delete taken.fieldItem;  // the layout item only; the table goes into the grid
+    grid->addWidget(table, row, col);
+    table->autoSizeColumns();
+  };
+  grid->addWidget(label("LabelCensored", QStringLiteral("Censored Observations")), 0, 0, 1, 2, Qt::AlignHCenter);
+  grid->addWidget(label("LabelG1C", QStringLiteral("Group 1")), 1, 0, Qt::AlignHCenter);
+  grid->addWidget(label("LabelG2C", QStringLiteral("Group 2")), 1, 1, Qt::AlignHCenter);
+  place(AdvStringGridG1C, 2, 0);
+  place(AdvStringGridG2C, 2, 1);
+  grid->addWidget(label("LabelUncensored", QStringLiteral("Uncensored Observations")), 3, 0, 1, 2, Qt::AlignHCenter);
+  grid->addWidget(label("LabelG1UC", QStringLiteral("Group 1")), 4, 0, Qt::AlignHCenter);
+  grid->addWidget(label("LabelG2UC", QStringLiteral("Group 2")), 4, 1, Qt::AlignHCenter);
+  place(AdvStringGridG1UC, 5, 0);
+  place(AdvStringGridG2UC, 5, 1);
+  grid->setRowStretch(2, 1);
+  grid->setRowStretch(5, 1);
+  inputLayout()->addRow(grid);
+  sizeTimeTables();
+
+  LAM1Num = resultField("LAM1Num", 5);
+  addResultRow(label("LabelLAM1", QStringLiteral("Death rate per unit time in Group 1")), {LAM1Num});
+  LAM2Num = resultField("LAM2Num", 5);
+  addResultRow(label("LabelLAM2", QStringLiteral("Death rate per unit time in Group 2")), {LAM2Num});
+  CHINum = resultField("CHINum", 3);
+  addResultRow(label("LabelCHI", QStringLiteral("Chi-squared test statistic with 1 degree of freedom")),
+               {CHINum, label("LabelEq", QStringLiteral("(Eq. 14.53)"), true)});
+}
+
+int TFormLikeRat::shownCount(const Times& t) const {
+  return std::clamp(roundedCount(vp::NumberField::readDecimal(AdvStringGrid1->cells(t.group, t.row))), 0, kMaxTimes);
+}
+
+void TFormLikeRat::sizeTimeTables() {
+  for (const Times& t : times_) {
+    const int n = shownCount(t);
+    t.table->setDataRows(n);
+    t.table->setVisible(n > 0);
+  }
+}
+
+bool TFormLikeRat::cellValid(vw::DataTable* table, int, int row, const QString& text) {
+  if (table != AdvStringGrid1 || row == kTotal) return true;
+  const double v = typedReal(text);
+  bool valid = true;
+  if (v > kMaxTimes) {
+    vp::showError(this, kMoreThan500);
+    valid = false;
+  }
+  if (v < 0) {
+    vp::showError(this, kNegative);
+    valid = false;
+  }
+  return valid;
+}
+
+bool TFormLikeRat::tableExitValid(vp::StringGrid* table) {
+  if (table != AdvStringGrid1) return true;
+  try {
+    for (int g = 1; g <= 2; ++g)
+      if (std::int64_t{AdvStringGrid1->cellInt(g, kTotal)} !=
+          std::int64_t{AdvStringGrid1->cellInt(g, kCensored)} + AdvStringGrid1->cellInt(g, kUncensored)) {
+        vp::showError(this, kAddUp);
+        return false;
+      }
+  } catch (const vp::CellConversionError& e) {
+    conversionFailed(e);
+    return false;
+  }
+  sizeTimeTables();
+  return true;
+}
+
+void TFormLikeRat::tableClicked(vp::StringGrid* table, int, int) {
+  clearResults();
+  for (const Times& t : times_)
+    if (t.table == table &&
+        vp::NumberField::readDecimal(AdvStringGrid1->cells(t.group, t.row)) < 1)
+      vp::showError(this, t.clickMessage);
+}
+
+bool TFormLikeRat::readInput(vb::SURVCOMP& call) {
+  for (int g = 1; g <= 2; ++g) {
+    const std::size_t i = static_cast<std::size_t>(g - 1);
+    call.XNN[i] = static_cast<float>(AdvStringGrid1->cellReal(g, kTotal));
+    call.NC[i] = roundedCount(AdvStringGrid1->cellReal(g, kCensored));
+    call.NUC[i] = roundedCount(AdvStringGrid1->cellReal(g, kUncensored));
+  }
+  for (const Times& t : times_) {
+    t.table->zeroBlankCells(kMaxTimes);
+    std::array<float, kMaxTimes>& into = t.group == 1 ? (t.row == kCensored ? call.C1 : call.D1)
+                                                      : (t.row == kCensored ? call.C2 : call.D2);
+    for (int r = 1; r <= kMaxTimes; ++r) into[static_cast<std::size_t>(r - 1)] = static_cast<float>(t.table->cellReal(1, r));
+  }
+  return true;
+}
+
+vw::Check TFormLikeRat::validateInput(const vb::SURVCOMP& call) {
+  try {
+    std::int64_t count[3][3] = {};  // [group][row - 1]
+    for (int g = 1; g <= 2; ++g)
+      for (int r = kTotal; r <= kUncensored; ++r) count[g][r - 1] = AdvStringGrid1->cellInt(g, r);
+    for (int g = 1; g <= 2; ++g)
+      if (count[g][kCensored - 1] > kMaxTimes || count[g][kUncensored - 1] > kMaxTimes)
+        return refuse(AdvStringGrid1, QStringLiteral("The number of observations in any category cannot be more than 500."));
+    for (int g = 1; g <= 2; ++g)
+      if (count[g][kTotal - 1] != count[g][kCensored - 1] + count[g][kUncensored - 1])
+        return refuse(AdvStringGrid1, kAddUp);
+  } catch (const vp::CellConversionError& e) {
+    conversionFailed(e);
+    return vw::Check::Stop;
+  }
+  for (int r = kTotal; r <= kUncensored; ++r)
+    for (int g = 1; g <= 2; ++g)
+      if (AdvStringGrid1->cellReal(g, r) < 0) return refuse(AdvStringGrid1, kNegative);
+  // The counts are good: the time tables show them, so that a refused one can take the focus.
+  sizeTimeTables();
+  for (const Times& t : times_) {
+    const std::size_t i = static_cast<std::size_t>(t.group - 1);
+    const int n = std::clamp(t.row == kCensored ? call.NC[i] : call.NUC[i], 0, kMaxTimes);
+    const std::array<float, kMaxTimes>& from = t.group == 1 ? (t.row == kCensored ? call.C1 : call.D1)
+                                                            : (t.row == kCensored ? call.C2 : call.D2);
+    for (int k = 0; k < n; ++k)
+      if (from[static_cast<std::size_t>(k)] < 0) return refuse(t.table, t.negativeMessage);
+  }
+  return vw::Check::Valid;
+}
+
+void TFormLikeRat::showResults(const vb::SURVCOMP& call) {
+  LAM1Num->setValue(static_cast<double>(call.LAM1A));
+  LAM2Num->setValue(static_cast<double>(call.LAM2A));
+  CHINum->setValue(static_cast<double>(call.CHI));
+}
+
+void TFormLikeRat::inputFileLayout(vp::DataLayout& file) {
+  // The totals as their cells show them (a total that is no number cannot be saved).
+  for (int g = 1; g <= 2; ++g)
+    file.real(
+            QStringLiteral("...Sample size for Group %1").arg(g), -1,
+            [this, g] { return vp::NumberField::readDecimal(AdvStringGrid1->cells(g, kTotal)); },
+            [this, g](double v) { AdvStringGrid1->setCells(g, kTotal, vp::generalForm(v)); })
+        .writtenAs([this, g] {
+          const QString text = AdvStringGrid1->cells(g, kTotal).trimmed();
+          if (text.isEmpty()) return QStringLiteral("0");
+          vp::strictCellReal(text);
+          return text;
+        });
+  // The counts as whole numbers, the time tables following them.
+  const auto count = [this, &file](int g, CountRow row, const QString& comment) {
+    file.integer(
+        comment, [this, g, row] { return qint64{AdvStringGrid1->cellInt(g, row)}; },
+        [this, g, row](qint64 n) {
+          AdvStringGrid1->setCells(g, row, QString::number(n));
+          if (n > kMaxTimes) refuseLoad(kMoreThan500);
+          if (n < 0) refuseLoad(kNegative);
+          sizeTimeTables();
+        });
+  };
+  count(1, kCensored, QStringLiteral("...No. of censored observations in group 1"));
+  count(1, kUncensored, QStringLiteral("...No. of UNcensored observations in group 1"));
+  count(2, kCensored, QStringLiteral("...No. of censored observations in group 2"));
+  count(2, kUncensored, QStringLiteral("...No. of UNcensored observations in group 2"));
+  for (const Times& t : times_) {
+    vp::TableLayout rows = fileTable(t.table, {vp::TableColumn::rowNumber(-1), vp::TableColumn::real(1, 2)});
+    rows.rows = [this, t] { return qint64{shownCount(t)}; };
+    rows.rowComments = {t.fileComment};
+    // A time that is no number cannot be saved: the file would not read back.
+    rows.cellText = [t](int row, int col) {
+      const QString text = t.table->cells(col, row);
+      if (!text.trimmed().isEmpty()) vp::strictCellReal(text);
+      return text;
+    };
+    file.table(std::move(rows));
+  }
+}
+
+void TFormLikeRat::loadFinished() { sizeTimeTables(); }
