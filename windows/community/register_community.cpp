@@ -1,3 +1,4 @@
+#include "form_divboot.h"
 #include "form_rarefac.h"
 #include "form_richnes.h"
 #include "form_similar.h"
@@ -16,6 +17,7 @@ void registerCommunityWindows(WindowFactories& factories) {
                   [window](QWidget* parent) { return new TFormSimilar(window, parent); });
   factories.add("TFormRarefac", [](QWidget* parent) { return new TFormRarefac(parent); });
   factories.add("TFormRichnes", [](QWidget* parent) { return new TFormRichnes(parent); });
+  factories.add("TFormDivBoot", [](QWidget* parent) { return new TFormDivBoot(parent); });
 }
 
 }  // namespace vs

@@ -1,5 +1,5 @@
 // What every window of this chapter shares with the program around it, for the
-// similarity, rarefaction and jackknife richness windows: both menu entries open a fresh
+// similarity, rarefaction, jackknife richness and diversity bootstrap windows: both menu entries open a fresh
 // window, "Help" shows the window's topic (which is installed), "Save Output " presets
 // the report's name, and the layout keeps every control at its natural size at every
 // window size, the smallest fitting a screen of 800 by 800.
@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <functional>
 
+#include "form_divboot.h"
 #include "form_help.h"
 #include "form_main.h"
 #include "form_rarefac.h"
@@ -31,6 +32,7 @@ struct WindowCase {
   const char* topic;
   const char* report;
   std::function<vw::ProcedureWindow*()> make;
+  const char* studyText = "Study Name";
 };
 
 const WindowCase kWindows[] = {
@@ -52,6 +54,8 @@ const WindowCase kWindows[] = {
      "Rarefac.out", [] { return new TFormRarefac; }},
     {"TFormRichnes", "Species Richness - Jackknife Estimate for Quadrat Counts,  Version 7.4",
      "Species_Richness_Jackknife", "Richness.out", [] { return new TFormRichnes; }},
+    {"TFormDivBoot", "Diversity Measurements and Confidence Limits by Bootstrapping,  Version 7.4",
+     "Bootstrap_Heterogeneity_Measures", "DivBoot.out", [] { return new TFormDivBoot; }, "Label for Data"},
 };
 
 class CommunityWindows : public ::testing::TestWithParam<WindowCase> {
@@ -76,7 +80,7 @@ TEST_P(CommunityWindows, BothMenuEntriesOpenAFreshWindow) {
     w->show();
     ++openings;
     EXPECT_EQ(w->windowTitle(), QString::fromLatin1(c.caption));
-    EXPECT_EQ(w->FMTEdit->text(), QStringLiteral("Study Name"));
+    EXPECT_EQ(w->FMTEdit->text(), QString::fromLatin1(c.studyText));
     w->FMTEdit->setText(QStringLiteral("typed in the first opening"));
     QTest::mouseClick(w->MainMenuBitBtn1, Qt::LeftButton);
     return 0;
