@@ -1,12 +1,12 @@
+#include "form_bootstr.h"
 #include "window_registry.h"
 
 namespace vs {
 
-// Registers the factory of every survival window that exists, for example
-//     factories.add("TFormPetersen", [](QWidget* parent) { return new TFormPetersen(parent); });
-// A class without a factory keeps its menu entries disabled.
+// Registers the factory of every survival window that exists. A class without a factory
+// keeps its menu entries disabled.
 void registerSurvivalWindows(WindowFactories& factories) {
-  (void)factories;
+  factories.add("TFormBootstr", [](QWidget* parent) { return new TFormBootstr(parent); });
 }
 
 }  // namespace vs
