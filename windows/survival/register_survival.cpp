@@ -1,4 +1,5 @@
 #include "form_bootstr.h"
+#include "form_poissoncl.h"
 #include "window_registry.h"
 
 namespace vs {
@@ -7,6 +8,7 @@ namespace vs {
 // keeps its menu entries disabled.
 void registerSurvivalWindows(WindowFactories& factories) {
   factories.add("TFormBootstr", [](QWidget* parent) { return new TFormBootstr(parent); });
+  factories.add("TFormPoissonCL", [](QWidget* parent) { return new TFormPoissonCL(parent); });
 }
 
 }  // namespace vs

@@ -1,7 +1,7 @@
 // The Poisson confidence limits binding, called through the real engine library.
 // Expected values: the tabled limits of a count of 10 (5.323 to 17.633 at 95 %), and above
 // 200 the normal approximation by hand: 201 at 95 % gives 201.94 - 1.96 sqrt(200.98) =
-// 174.154 and 202.94 + 1.96 sqrt(201.98) = 230.796.
+// 174.1536 and 202.94 + 1.96 sqrt(201.98) = 230.7955 (sqrt(201.98) = 14.211967).
 #include <gtest/gtest.h>
 
 #include "COUNTLIM_binding.h"
@@ -24,8 +24,8 @@ TEST(COUNTLIMBinding, LimitsComeBackAndTheReportNeedsNoTitle) {
 
   call.M = 201;
   call.call(report.path());
-  EXPECT_NEAR(call.XLOW, 174.154, 1e-3);
-  EXPECT_NEAR(call.XHIGH, 230.796, 1e-3);
+  EXPECT_NEAR(call.XLOW, 174.1536, 2e-4);
+  EXPECT_NEAR(call.XHIGH, 230.7955, 2e-4);
 }
 
 }  // namespace
