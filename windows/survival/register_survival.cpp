@@ -1,5 +1,6 @@
 #include "form_bootstr.h"
 #include "form_poissoncl.h"
+#include "form_randnum.h"
 #include "window_registry.h"
 
 namespace vs {
@@ -9,6 +10,7 @@ namespace vs {
 void registerSurvivalWindows(WindowFactories& factories) {
   factories.add("TFormBootstr", [](QWidget* parent) { return new TFormBootstr(parent); });
   factories.add("TFormPoissonCL", [](QWidget* parent) { return new TFormPoissonCL(parent); });
+  factories.add("TFormRandNum", [](QWidget* parent) { return new TFormRandNum(parent); });
 }
 
 }  // namespace vs
