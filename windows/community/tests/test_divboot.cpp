@@ -352,6 +352,11 @@ TEST_F(DivBootWindow, SampleFileRunsToTheHelpTopicsNumbers) {
     }
   }
   EXPECT_TRUE(report().contains("      No. of Species =  12    No. of Individuals =   240")) << report().toStdString();
+  // "Save Output " copies the report.
+  const QString out = profile.folder("kept") + "/beetles.out";
+  dialogs.fileAnswers.push_back(out);
+  QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
+  EXPECT_EQ(vs::testing::readAll(out), vs::testing::readAll(reportPath()));
 }
 
 }  // namespace
