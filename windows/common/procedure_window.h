@@ -104,7 +104,9 @@ class ProcedureWindow : public QDialog {
   void RunBitBtn1Click();
   void OpenBitBtn1Click();
   void SaveInputBitBtn1Click();
-  void SaveBitBtn1Click();
+  // "Save Output ": the report under the window's report name. A window without an engine
+  // (the random numbers) writes a file of its own instead.
+  virtual void SaveBitBtn1Click();
   void PrintBitBtn1Click();
   void HelpButtonClick();
   void MainMenuBitBtn1Click();

@@ -1,5 +1,6 @@
 #include "window_registry.h"
 
+#include "form_divboot.h"
 #include "form_divers.h"
 #include "form_lognorm.h"
 #include "form_logser.h"
@@ -33,6 +34,7 @@ void registerCommunityWindows(WindowFactories& factories) {
   factories.add("TFormPrefer", [](QWidget* parent) { return new TFormPrefer(parent); });
   factories.add("TFormSelect", [](QWidget* parent) { return new TFormSelect(parent); });
   factories.add("TFormRodgers", [](QWidget* parent) { return new TFormRodgers(parent); });
+  factories.add("TFormDivBoot", [](QWidget* parent) { return new TFormDivBoot(parent); });
 }
 
 }  // namespace vs

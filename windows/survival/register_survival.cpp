@@ -1,6 +1,7 @@
 #include "window_registry.h"
 
 #include "form_binomial.h"
+#include "form_bootstr.h"
 #include "form_convert.h"
 #include "form_ex.h"
 #include "form_finney.h"
@@ -11,7 +12,9 @@
 #include "form_mayfiel.h"
 #include "form_means.h"
 #include "form_multicl.h"
+#include "form_poissoncl.h"
 #include "form_pollock.h"
+#include "form_randnum.h"
 #include "form_repeat.h"
 
 namespace vs {
@@ -32,6 +35,9 @@ void registerSurvivalWindows(WindowFactories& factories) {
   factories.add("TFormGrowth", [](QWidget* parent) { return new TFormGrowth(parent); });
   factories.add("TFormLikeRat", [](QWidget* parent) { return new TFormLikeRat(parent); });
   factories.add("TFormPollock", [](QWidget* parent) { return new TFormPollock(parent); });
+  factories.add("TFormBootstr", [](QWidget* parent) { return new TFormBootstr(parent); });
+  factories.add("TFormPoissonCL", [](QWidget* parent) { return new TFormPoissonCL(parent); });
+  factories.add("TFormRandNum", [](QWidget* parent) { return new TFormRandNum(parent); });
 }
 
 }  // namespace vs

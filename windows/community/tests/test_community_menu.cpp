@@ -1,6 +1,7 @@
 // What every window of this chapter shares with the program around it (menu entries, help
 // topic, report name, layout at every size): chapter_window_checks.h.
 #include "chapter_window_checks.h"
+#include "form_divboot.h"
 #include "form_divers.h"
 #include "form_lognorm.h"
 #include "form_logser.h"
@@ -56,6 +57,9 @@ const vw::testing::ChapterWindow kWindows[] = {
      [] { return new TFormSelect; }},
     {"TFormRodgers", "Rodgers' Index for Cafeteria Food Preferences,  Version 7.4", "Rodgers_Index", "Rodgers.out",
      [] { return new TFormRodgers; }},
+    {"TFormDivBoot", "Diversity Measurements and Confidence Limits by Bootstrapping,  Version 7.4",
+     "Bootstrap_Heterogeneity_Measures", "DivBoot.out", [] { return new TFormDivBoot; }, "DiveBoot.in", {}, nullptr,
+     "Label for Data"},
 };
 
 VERDALIS_CHAPTER_WINDOW_TESTS(CommunityWindows, vs::registerCommunityWindows, kWindows);

@@ -1,0 +1,66 @@
+#include "form_poissoncl.h"
+
+#include <QLabel>
+#include <cmath>
+#include <limits>
+
+#include "dialogs.h"
+
+namespace {
+
+const QString kNotWhole = QStringLiteral("Count must be an integer value.");
+const QString kNegative = QStringLiteral("You cannot enter negative numbers.");
+const QString kTooLarge = QStringLiteral("The count is too large.");
+
+}  // namespace
+
+TFormPoissonCL::TFormPoissonCL(QWidget* parent)
+    : EngineWindow({.className = "TFormPoissonCL",
+                    .title = QStringLiteral("Poisson Confidence Limits"),
+                    .inputFile = QString(),
+                    .waitText = QString(),
+                    .studyTitle = false},
+                   parent) {
+  MNum = addInput("MNum", QStringLiteral("Poisson count"), vp::NumberField::Decimal, 0);
+  connect(MNum, &vp::TextField::exited, this, [this] { MNumExit(); });
+  RadioGroup2 = addConfidenceOptions("RadioGroup2");
+  XLOWNum = resultField("XLOWNum", 3);
+  XHIGHNum = resultField("XHIGHNum", 3);
+  LabelCL = label("LabelCL", confidenceLimitsLabel(2));
+  addResultRow(LabelCL, {XLOWNum, label("LabelTo", QStringLiteral("to")), XHIGHNum});
+}
+
+void TFormPoissonCL::showDefaults() { LabelCL->setText(confidenceLimitsLabel(RadioGroup2->code())); }
+
+void TFormPoissonCL::optionChosen(vp::OptionGroup* group) {
+  if (group == RadioGroup2) LabelCL->setText(confidenceLimitsLabel(group->code()));
+}
+
+// A count with a fraction is not a count: a plain message, and the field starts again at 0.
+void TFormPoissonCL::MNumExit() {
+  const double v = MNum->value();
+  if (v == std::trunc(v)) return;
+  vp::showMessage(this, kNotWhole);
+  MNum->setValue(0.0);
+}
+
+// The count goes to the engine as a 32-bit whole number (a fraction left in the field is
+// cut off); the checks look at the value as typed.
+bool TFormPoissonCL::readInput(vb::COUNTLIM& call) {
+  count_ = MNum->value();
+  call.IP = RadioGroup2->code();
+  call.M = count_ >= 0.0 && count_ <= std::numeric_limits<std::int32_t>::max() ? static_cast<std::int32_t>(count_) : 0;
+  return true;
+}
+
+vw::Check TFormPoissonCL::validateInput(const vb::COUNTLIM&) {
+  if (count_ < 0.0) return refuse(MNum, kNegative);
+  // The engine takes a 32-bit count.
+  if (count_ >= 2147483648.0) return refuse(MNum, kTooLarge);
+  return vw::Check::Valid;
+}
+
+void TFormPoissonCL::showResults(const vb::COUNTLIM& call) {
+  XLOWNum->setValue(static_cast<double>(call.XLOW));
+  XHIGHNum->setValue(static_cast<double>(call.XHIGH));
+}
