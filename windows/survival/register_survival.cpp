@@ -1,12 +1,14 @@
 #include "window_registry.h"
 
+#include "form_regress.h"
+
 namespace vs {
 
 // Registers the factory of every survival window that exists, for example
 //     factories.add("TFormPetersen", [](QWidget* parent) { return new TFormPetersen(parent); });
 // A class without a factory keeps its menu entries disabled.
 void registerSurvivalWindows(WindowFactories& factories) {
-  (void)factories;
+  factories.add("TFormRegress", [](QWidget* parent) { return new TFormRegress(parent); });
 }
 
 }  // namespace vs
