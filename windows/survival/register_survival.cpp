@@ -1,5 +1,6 @@
 #include "window_registry.h"
 
+#include "form_boxcox.h"
 #include "form_regress.h"
 
 namespace vs {
@@ -8,6 +9,7 @@ namespace vs {
 //     factories.add("TFormPetersen", [](QWidget* parent) { return new TFormPetersen(parent); });
 // A class without a factory keeps its menu entries disabled.
 void registerSurvivalWindows(WindowFactories& factories) {
+  factories.add("TFormBoxCox", [](QWidget* parent) { return new TFormBoxCox(parent); });
   factories.add("TFormRegress", [](QWidget* parent) { return new TFormRegress(parent); });
 }
 

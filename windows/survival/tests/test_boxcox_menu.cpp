@@ -1,0 +1,42 @@
+// The Box-Cox window among the others: both menu entries open a fresh
+// window, "Help" shows its topic (installed), "Save Output " offers its report name, and
+// the layout keeps every control at its natural size at every window size.
+#include <gtest/gtest.h>
+
+#include "form_boxcox.h"
+#include "window_fixture.h"
+
+using namespace vw::testing;
+
+
+namespace {
+
+class BoxCoxMenu : public WindowFixture<TFormBoxCox> {};
+
+TEST_F(BoxCoxMenu, BothMenuEntriesOpenAFreshWindow) {
+  const int opened = openFromMenus<TFormBoxCox>("TFormBoxCox", vs::registerSurvivalWindows, [](TFormBoxCox* f) {
+    EXPECT_EQ(f->windowTitle(), "Box-Cox Transformation,  Version 7.4");
+    EXPECT_EQ(f->NNum->text(), "0");
+    f->NNum->setText("12");  // typed in the first opening only
+  });
+  EXPECT_EQ(opened, 2);
+}
+
+TEST_F(BoxCoxMenu, HelpTopicAndReportName) {
+  const QString topic = helpShown(w);
+  EXPECT_EQ(topic, "Box_Cox_Transformation.rtf");
+  EXPECT_TRUE(vs::testing::readAll(vs::GetHelpFolder() + topic).startsWith("{\\rtf1"));
+  EXPECT_EQ(outputNameOffered(w, dialogs), "BoxCox.out");
+}
+
+TEST_F(BoxCoxMenu, LayoutKeepsEveryControlAtItsNaturalSize) {
+  for (WindowSize size : {WindowSize::Minimum, WindowSize::Opened, WindowSize::Maximised}) {
+    resizeTo(w, size);
+    screenshot(w, QStringLiteral("TFormBoxCox-") + QString::fromLatin1(sizeName(size)));
+    expectNaturalLayout(w, sizeName(size));
+  }
+  EXPECT_LE(w->minimumSizeHint().width(), 800);
+  EXPECT_LE(w->minimumSizeHint().height(), 800);
+}
+
+}  // namespace
