@@ -1,6 +1,7 @@
 #include "window_registry.h"
 
 #include "form_boxcox.h"
+#include "form_constant.h"
 #include "form_regress.h"
 
 namespace vs {
@@ -10,6 +11,7 @@ namespace vs {
 // A class without a factory keeps its menu entries disabled.
 void registerSurvivalWindows(WindowFactories& factories) {
   factories.add("TFormBoxCox", [](QWidget* parent) { return new TFormBoxCox(parent); });
+  factories.add("TFormConstant", [](QWidget* parent) { return new TFormConstant(parent); });
   factories.add("TFormRegress", [](QWidget* parent) { return new TFormRegress(parent); });
 }
 

@@ -8,6 +8,8 @@
 
 using namespace vw::testing;
 
+void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 
 namespace {
 

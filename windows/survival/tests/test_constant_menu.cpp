@@ -1,0 +1,44 @@
+// The log-constant window among the others: both menu entries open a fresh
+// window, "Help" shows its topic (installed), "Save Output " offers its report name, and
+// the layout keeps every control at its natural size at every window size.
+#include <gtest/gtest.h>
+
+#include "form_constant.h"
+#include "window_fixture.h"
+
+using namespace vw::testing;
+
+void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+
+namespace {
+
+class ConstantMenu : public WindowFixture<TFormConstant> {};
+
+TEST_F(ConstantMenu, BothMenuEntriesOpenAFreshWindow) {
+  const int opened = openFromMenus<TFormConstant>("TFormConstant", vs::registerSurvivalWindows, [](TFormConstant* f) {
+    EXPECT_EQ(f->windowTitle(), "Log-Transformation Constant in log (X+c),  Version 7.4");
+    EXPECT_EQ(f->XNNum->text(), "0");
+    f->XNNum->setText("12");  // typed in the first opening only
+  });
+  EXPECT_EQ(opened, 2);
+}
+
+TEST_F(ConstantMenu, HelpTopicAndReportName) {
+  const QString topic = helpShown(w);
+  EXPECT_EQ(topic, "Constant_Logarithmic_Transformations.rtf");
+  EXPECT_TRUE(vs::testing::readAll(vs::GetHelpFolder() + topic).startsWith("{\\rtf1"));
+  EXPECT_EQ(outputNameOffered(w, dialogs), "Constant.out");
+}
+
+TEST_F(ConstantMenu, LayoutKeepsEveryControlAtItsNaturalSize) {
+  for (WindowSize size : {WindowSize::Minimum, WindowSize::Opened, WindowSize::Maximised}) {
+    resizeTo(w, size);
+    screenshot(w, QStringLiteral("TFormConstant-") + QString::fromLatin1(sizeName(size)));
+    expectNaturalLayout(w, sizeName(size));
+  }
+  EXPECT_LE(w->minimumSizeHint().width(), 800);
+  EXPECT_LE(w->minimumSizeHint().height(), 800);
+}
+
+}  // namespace
