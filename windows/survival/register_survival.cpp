@@ -2,6 +2,7 @@
 
 #include "form_boxcox.h"
 #include "form_constant.h"
+#include "form_digits.h"
 #include "form_regress.h"
 
 namespace vs {
@@ -12,6 +13,7 @@ namespace vs {
 void registerSurvivalWindows(WindowFactories& factories) {
   factories.add("TFormBoxCox", [](QWidget* parent) { return new TFormBoxCox(parent); });
   factories.add("TFormConstant", [](QWidget* parent) { return new TFormConstant(parent); });
+  factories.add("TFormDigits", [](QWidget* parent) { return new TFormDigits(parent); });
   factories.add("TFormRegress", [](QWidget* parent) { return new TFormRegress(parent); });
 }
 
