@@ -1,10 +1,13 @@
 // The Box-Cox window among the others: both menu entries open a fresh
 // window, "Help" shows its topic (installed), "Save Output " offers its report name, and
-// the layout keeps every control at its natural size at every window size.
+// the layout keeps every control at its natural size at every window size; after a run
+// of the sample file "Save Output " copies the report and "Print" prints it.
 #include <gtest/gtest.h>
 
 #include "form_boxcox.h"
 #include "window_fixture.h"
+
+#include <QFileInfo>
 
 using namespace vw::testing;
 
@@ -39,6 +42,21 @@ TEST_F(BoxCoxMenu, LayoutKeepsEveryControlAtItsNaturalSize) {
   }
   EXPECT_LE(w->minimumSizeHint().width(), 800);
   EXPECT_LE(w->minimumSizeHint().height(), 800);
+}
+
+TEST_F(BoxCoxMenu, TheSampleReportIsSavedAndPrinted) {
+  load(sample("BoxCox.in"));
+  run();
+  ASSERT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  const QString saved = profile.folder(QStringLiteral("out")) + QStringLiteral("/BoxCox.out");
+  dialogs.fileAnswers.push_back(saved);
+  QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
+  EXPECT_EQ(vs::testing::readAll(saved), vs::testing::readAll(reportPath()));
+  EXPECT_TRUE(vs::testing::readAll(saved).contains("(Program "));
+  const QString pdf = profile.folder(QStringLiteral("out")) + QStringLiteral("/BoxCox.pdf");
+  dialogs.printAnswers.push_back(vp::AnsweringDialogs::PrintAnswer::to(pdf));
+  QTest::mouseClick(w->PrintBitBtn1, Qt::LeftButton);
+  EXPECT_GT(QFileInfo(pdf).size(), 0);
 }
 
 }  // namespace
