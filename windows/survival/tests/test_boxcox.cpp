@@ -162,10 +162,11 @@ TEST_P(BoxCoxRefused, ChecksInOrder) {
   run();
   EXPECT_EQ(texts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
   EXPECT_EQ(reportExists(), c.message.isEmpty());
-  if (c.focus)
+  if (c.focus) {
     EXPECT_EQ(focusName(), QString::fromLatin1(c.focus));
-  else if (!c.message.isEmpty())
+  } else if (!c.message.isEmpty()) {
     EXPECT_EQ(focusName(), "RunBitBtn1");  // the row checks leave the focus where it was
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BoxCoxRefused, ::testing::ValuesIn(kRefused),

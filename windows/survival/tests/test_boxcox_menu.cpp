@@ -48,6 +48,7 @@ TEST_F(BoxCoxMenu, TheSampleReportIsSavedAndPrinted) {
   load(sample("BoxCox.in"));
   run();
   ASSERT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  screenshot(w, QStringLiteral("TFormBoxCox-sample"));
   const QString saved = profile.folder(QStringLiteral("out")) + QStringLiteral("/BoxCox.out");
   dialogs.fileAnswers.push_back(saved);
   QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);

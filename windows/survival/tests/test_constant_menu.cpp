@@ -48,6 +48,7 @@ TEST_F(ConstantMenu, TheSampleReportIsSavedAndPrinted) {
   load(sample("Constant.in"));
   run();
   ASSERT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  screenshot(w, QStringLiteral("TFormConstant-sample"));
   const QString saved = profile.folder(QStringLiteral("out")) + QStringLiteral("/Constant.out");
   dialogs.fileAnswers.push_back(saved);
   QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);

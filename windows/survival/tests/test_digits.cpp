@@ -97,7 +97,9 @@ TEST_P(DigitsRefused, TheSizeComesFirst) {
   run();
   EXPECT_EQ(texts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
   EXPECT_EQ(reportExists(), c.message.isEmpty());
-  if (c.focus) EXPECT_EQ(focusName(), QString::fromLatin1(c.focus));
+  if (c.focus) {
+    EXPECT_EQ(focusName(), QString::fromLatin1(c.focus));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DigitsRefused, ::testing::ValuesIn(kRefused),

@@ -48,6 +48,7 @@ TEST_F(DigitsMenu, TheSampleReportIsSavedAndPrinted) {
   load(sample("Digit.in"));
   run();
   ASSERT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  screenshot(w, QStringLiteral("TFormDigits-sample"));
   const QString saved = profile.folder(QStringLiteral("out")) + QStringLiteral("/Digit.out");
   dialogs.fileAnswers.push_back(saved);
   QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);

@@ -170,7 +170,9 @@ TEST_P(RegressRefused, ChecksInOrder) {
   run();
   EXPECT_EQ(texts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
   EXPECT_EQ(reportExists(), c.message.isEmpty());
-  if (c.focus) EXPECT_EQ(focusName(), QString::fromLatin1(c.focus));
+  if (c.focus) {
+    EXPECT_EQ(focusName(), QString::fromLatin1(c.focus));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RegressRefused, ::testing::ValuesIn(kRefused),

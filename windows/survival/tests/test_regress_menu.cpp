@@ -48,6 +48,7 @@ TEST_F(RegressMenu, TheSampleReportIsSavedAndPrinted) {
   load(sample("Regress.in"));
   run();
   ASSERT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  screenshot(w, QStringLiteral("TFormRegress-sample"));
   const QString saved = profile.folder(QStringLiteral("out")) + QStringLiteral("/Regress.out");
   dialogs.fileAnswers.push_back(saved);
   QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
