@@ -164,6 +164,10 @@ QString loadedRealForm(double v, int decimals, int significant) {
 
 QString numberForm(double v, int decimals) { return fixedOrNumber(v, decimals, true); }
 
+QString numberForm(double v, int decimals, int significant) {
+  return fixedOrNumber(v, decimals, true, significant);
+}
+
 QString patternForm(double v, const QString& pattern) {
   const qsizetype point = pattern.indexOf(u'.');
   const QString whole = point < 0 ? pattern : pattern.left(point);

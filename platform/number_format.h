@@ -18,6 +18,9 @@
 //                      12, 4, 11 -> "12.0000"; 1234567.891, 4, 11 -> "1234567.8910".
 // numberForm(v, d)     the fixed form with "," between groups of three integer digits:
 //                      1234567.891, 2 -> "1,234,568.00"; exponent form as above.
+// numberForm(v, d, s)  the same at s significant digits instead of 7 (exponent form with
+//                      s digits when the integer part needs more than s):
+//                      1234567.891, 3, 15 -> "1,234,567.891"; 0.68686, 3, 15 -> "0.687".
 // writerRealForm(v, d) how a real value is written to an input data file: the fixed form.
 // loadedRealForm(v, d) how a real read from an input data file is shown in a cell with d
 //                      decimals: the fixed form, except that a value which is not zero but
@@ -57,6 +60,7 @@ QString generalForm(double v);
 QString fixedForm(double v, int decimals);
 QString fixedForm(double v, int decimals, int significant);
 QString numberForm(double v, int decimals);
+QString numberForm(double v, int decimals, int significant);
 inline QString writerRealForm(double v, int decimals) { return fixedForm(v, decimals); }
 QString loadedRealForm(double v, int decimals);
 QString loadedRealForm(double v, int decimals, int significant);

@@ -174,6 +174,33 @@ TEST(NumberFormat, FixedFormAtOtherPrecisionsRoundsAtTheCoarserPlace) {
   EXPECT_EQ(vp::loadedRealForm(1234567.891, 4, 11), QStringLiteral("1234567.8910"));
 }
 
+TEST(NumberFormat, NumberFormAtOtherPrecisionsGroupsThousands) {
+  // (value, decimals, significant digits) -> text, worked by hand: grouped as the number
+  // form, rounded as the fixed form at that many digits.
+  struct Case {
+    double v;
+    int decimals;
+    int significant;
+    const char* text;
+  };
+  const Case cases[] = {
+      {1234567.891, 3, 15, "1,234,567.891"},        // 7 digits would give 1,234,568.000
+      {12345678.9, 3, 15, "12,345,678.900"},        // no exponent below 15 integer digits
+      {0.68686385, 3, 15, "0.687"},
+      {-0.5861275, 3, 15, "-0.586"},
+      {-0.0004, 3, 15, "0.000"},                    // rounds to zero: no minus sign
+      {999.9996, 3, 15, "1,000.000"},
+      {1234567890123456.0, 3, 15, "1.23456789012346E+15"},  // 16 integer digits
+      {123456789.123456, 3, 11, "123,456,789.120"},  // the 11th digit comes first
+      {std::numeric_limits<double>::quiet_NaN(), 3, 15, "NaN"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.v << " with " << c.decimals << " at " << c.significant);
+    EXPECT_EQ(vp::numberForm(c.v, c.decimals, c.significant), QString::fromLatin1(c.text));
+  }
+  EXPECT_EQ(vp::numberForm(1234.56789, 3, 7), vp::numberForm(1234.56789, 3));
+}
+
 TEST(NumberFormat, AbsurdDecimalsAreBounded) {
   EXPECT_EQ(vp::fixedForm(1.5, -3), QStringLiteral("2"));
   EXPECT_EQ(vp::fixedForm(1.5, 1000000).size(), 2 + 30);

@@ -91,6 +91,7 @@ struct ResultTableDesign {
   struct Col {
     Form form = Form::General;
     int decimals = 0;
+    int significant = 7;  // Fixed and Number: the significant digits kept (fixedForm(v, d, s))
   };
   QStringList headers;      // row 0 from column 0 on
   int rows = 0;             // result rows 1..rows (below the header rows), the most it shows

@@ -2,7 +2,10 @@
 
 #include "form_binomial.h"
 #include "form_bootstr.h"
+#include "form_boxcox.h"
+#include "form_constant.h"
 #include "form_convert.h"
+#include "form_digits.h"
 #include "form_ex.h"
 #include "form_finney.h"
 #include "form_growth.h"
@@ -15,6 +18,7 @@
 #include "form_poissoncl.h"
 #include "form_pollock.h"
 #include "form_randnum.h"
+#include "form_regress.h"
 #include "form_repeat.h"
 
 namespace vs {
@@ -38,6 +42,10 @@ void registerSurvivalWindows(WindowFactories& factories) {
   factories.add("TFormBootstr", [](QWidget* parent) { return new TFormBootstr(parent); });
   factories.add("TFormPoissonCL", [](QWidget* parent) { return new TFormPoissonCL(parent); });
   factories.add("TFormRandNum", [](QWidget* parent) { return new TFormRandNum(parent); });
+  factories.add("TFormBoxCox", [](QWidget* parent) { return new TFormBoxCox(parent); });
+  factories.add("TFormConstant", [](QWidget* parent) { return new TFormConstant(parent); });
+  factories.add("TFormDigits", [](QWidget* parent) { return new TFormDigits(parent); });
+  factories.add("TFormRegress", [](QWidget* parent) { return new TFormRegress(parent); });
 }
 
 }  // namespace vs

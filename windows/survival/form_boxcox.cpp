@@ -1,0 +1,196 @@
+#include "form_boxcox.h"
+
+#include <QFormLayout>
+#include <QLabel>
+
+#include "dialogs.h"
+#include "number_format.h"
+
+namespace {
+
+const QString kRange = QStringLiteral("Number of frequency classes must be between 3 and 9000.");
+const QString kNegativeTyped = QStringLiteral("Values cannot be negative.");
+const QString kNegative = QStringLiteral("Values cannot be negative");
+const QString kZero = QStringLiteral("Y values of 0 are not allowed.  You must add a constant to your data.");
+const QString kConstant = QStringLiteral(
+    "The contant you are adding does not iliminate Y values of 0.  Choose a different constant to add to your data.");
+
+}  // namespace
+
+TFormBoxCox::TFormBoxCox(QWidget* parent)
+    : EngineWindow({.className = "TFormBoxCox",
+                    .title = QStringLiteral("Box-Cox Transformation"),
+                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
+                    .studyText = QStringLiteral("Study Name"),
+                    .inputFile = QStringLiteral("BoxCox.in"),
+                    .waitText = QString()},
+                   parent) {
+  using Form = vw::ResultTableDesign::Form;
+  // Each table asks for the size in its own words (tableClicked).
+  NNum = addSizeField("NNum", QStringLiteral("Number of Frequency Classes"), 3, kMaxValues, kRange, QString());
+  NLabel = qobject_cast<QLabel*>(inputLayout()->labelForField(NNum));
+  NLabel->setObjectName(QStringLiteral("NLabel"));
+  XKONSTNum = addInput("XKONSTNum", QStringLiteral("Constant to be added"), vp::NumberField::Decimal, 2);
+  AdvStringGridObserved = addTable("AdvStringGridObserved", {.headers = {QString(), QStringLiteral("Observed Value")},
+                                                             .maxRows = kMaxValues,
+                                                             .size = NNum,
+                                                             .columns = {vw::Column::Real}});
+  AdvStringGridFreq = addTable("AdvStringGridFreq", {.headers = {QStringLiteral("Observed Value"),
+                                                                 QStringLiteral("Frequency of Observed Value")},
+                                                     .maxRows = kMaxValues,
+                                                     .size = NNum,
+                                                     .columns = {vw::Column::Integer},
+                                                     .fixedColumn = false});
+  for (vw::DataTable* t : {AdvStringGridObserved, AdvStringGridFreq}) t->autoSizeColumns(8);
+  RadioGroup2 = addOptions("RadioGroup2", QStringLiteral(" Data Input "),
+                           {QStringLiteral("Individual data values"), QStringLiteral("Frequency distribution")}, {1, 2},
+                           1);
+  RadioGroup1 = addOptions("RadioGroup1", QStringLiteral(" Constant "),
+                           {QStringLiteral("Add a constant to data (no zero Y values allowed!)"),
+                            QStringLiteral("Do not add a constant")},
+                           {1, 2}, 1);
+
+  LAMNum = resultField("LAMNum", 5);
+  L1Num = resultField("L1Num", 5);
+  L2Num = resultField("L2Num", 5);
+  L0Num = resultField("L0Num", 8);
+  addResultRow(label("LabelLAM", QStringLiteral("Box-Cox Lambda value")),
+               {LAMNum, label("LabelEq", QStringLiteral("(Eq. 15.25)"), true)});
+  addResultRow(label("LabelL1", QStringLiteral("95% Confidence Limits")),
+               {L1Num, label("LabelTo", QStringLiteral("to")), L2Num});
+  addResultRow(label("LabelL0", QStringLiteral("Likelihood Function Value")), {L0Num});
+  AdvStringGridOutput = addResultTable(
+      "AdvStringGridOutput", {.headers = {QStringLiteral("Lambda"), QStringLiteral("Likelihood Function Values")},
+                              .rows = kTableRows,
+                              .columns = {{Form::Number, 3}, {Form::Number, 2}},
+                              .fixedColumn = false});
+  AdvStringGridOutput->autoSizeColumns(8);
+}
+
+// Frequency distribution, no constant; the frequency table and the results start empty.
+void TFormBoxCox::showDefaults() {
+  IF8 = 2;
+  IKON = 2;
+  AdvStringGridFreq->beginUpdate();
+  for (int r = 1; r <= kMaxValues; ++r)
+    for (int c = 0; c < 2; ++c) AdvStringGridFreq->setCells(c, r, QString());
+  AdvStringGridFreq->endUpdate();
+  resultsCleared();
+  showTableOfCode();
+}
+
+void TFormBoxCox::showTableOfCode() {
+  inputLayout()->setRowVisible(AdvStringGridObserved, IF8 == 1);
+  inputLayout()->setRowVisible(AdvStringGridFreq, IF8 != 1);
+  NLabel->setText(IF8 == 1 ? QStringLiteral("Sample Size") : QStringLiteral("Number of Frequency Classes"));
+}
+
+void TFormBoxCox::optionChosen(vp::OptionGroup* group) {
+  if (group == RadioGroup2) {
+    IF8 = group->code();
+    showTableOfCode();
+  } else {
+    IKON = group->code();
+    if (IKON == 2) XKONSTNum->setValue(0.0);
+  }
+}
+
+void TFormBoxCox::resultsCleared() {
+  AdvStringGridOutput->beginUpdate();
+  for (int r = 1; r <= kTableRows; ++r)
+    for (int c = 0; c < 2; ++c) AdvStringGridOutput->setCells(c, r, QString());
+  AdvStringGridOutput->endUpdate();
+}
+
+void TFormBoxCox::tableClicked(vp::StringGrid* table, int col, int row) {
+  EngineWindow::tableClicked(table, col, row);
+  if (sizeInRange(NNum)) return;
+  vp::showError(this, table == AdvStringGridObserved
+                          ? QStringLiteral("You must enter the sample size (3-9000) before entering data.")
+                          : QStringLiteral("You must enter the number of frequency classes (3-9000) before entering data."));
+}
+
+// Column 1 of either table (the value, or the frequency, a whole number by its column's
+// kind) cannot be negative.
+bool TFormBoxCox::cellValid(vw::DataTable* table, int col, int, const QString& text) {
+  if (col != 1) return true;
+  const double v = table == AdvStringGridFreq ? static_cast<double>(typedInt(text)) : typedReal(text);
+  if (v >= 0) return true;
+  vp::showError(this, kNegativeTyped);
+  return false;
+}
+
+// The constant, then rows 1..N of the table of the code (none when N is out of range:
+// the first check refuses the run), each cell strictly.
+bool TFormBoxCox::readInput(vb::POWTRANS& call) {
+  call.IF8 = IF8;
+  call.IKON = IKON;
+  call.XKONST = IKON == 1 ? vb::real32(XKONSTNum->value()) : 0.0f;
+  rows_ = sizeInRange(NNum).value_or(0);
+  call.N = rows_;
+  for (int r = 1; r <= rows_; ++r) {
+    if (IF8 == 1) {
+      call.Y[r - 1] = vb::real32(AdvStringGridObserved->cellReal(1, r));
+    } else {
+      call.Y[r - 1] = vb::real32(AdvStringGridFreq->cellReal(0, r));
+      call.F[r - 1] = vb::real32(AdvStringGridFreq->cellReal(1, r));
+    }
+  }
+  return true;
+}
+
+// The size, then row by row: no negative value (nor frequency, read as a whole number),
+// and no value that the logarithm cannot take: without a constant no 0, with one no
+// value that the constant leaves at or below 0.
+vw::Check TFormBoxCox::validateInput(const vb::POWTRANS& call) {
+  if (rows_ == 0) return refuse(NNum, kRange);
+  for (int i = 0; i < rows_; ++i) {
+    const float y = call.Y[static_cast<std::size_t>(i)];
+    if (y < 0) return refuse(nullptr, kNegative);
+    if (IF8 != 1) {
+      try {
+        if (AdvStringGridFreq->cellInt(1, i + 1) < 0) return refuse(nullptr, kNegative);
+      } catch (const vp::CellConversionError& e) {
+        conversionFailed(e);
+        return vw::Check::Stop;
+      }
+    }
+    if (IKON == 2 && y == 0) return refuse(nullptr, kZero);
+    if (IKON == 1 && y + call.XKONST <= 0.0f) return refuse(nullptr, kConstant);
+  }
+  return vw::Check::Valid;
+}
+
+void TFormBoxCox::showResults(const vb::POWTRANS& call) {
+  LAMNum->setValue(call.LAM0);
+  L1Num->setValue(call.L1);
+  L2Num->setValue(call.L2);
+  L0Num->setValue(call.L0);
+  AdvStringGridOutput->beginUpdate();
+  for (int i = 1; i <= kTableRows; ++i) {
+    AdvStringGridOutput->setValue(0, i, static_cast<double>(call.X[static_cast<std::size_t>(i - 1)]));
+    AdvStringGridOutput->setValue(1, i, static_cast<double>(call.YY[static_cast<std::size_t>(i - 1)]));
+  }
+  AdvStringGridOutput->endUpdate();
+}
+
+// After the title: the data-input code; N with the values (code 1) or the class values
+// and frequencies (code 2), read back in their shortest form; the constant code and, for
+// code 1, the constant.
+void TFormBoxCox::inputFileLayout(vp::DataLayout& file) {
+  fileCode(file, RadioGroup2, QStringLiteral("...Data Input: 1=individual data 2=grouped freq. data"));
+  fileSize(file, NNum, QStringLiteral("...Number of Observations")).onlyIf([this] { return IF8 == 1; });
+  fileSize(file, NNum, QStringLiteral("...Number of Frequency Classes")).onlyIf([this] { return IF8 != 1; });
+  vp::TableLayout values = fileTable(AdvStringGridObserved, {vp::TableColumn::real(1)});
+  values.rowComments = {QStringLiteral("...array of Observed Values.")};
+  file.table(std::move(values)).onlyIf([this] { return IF8 == 1; });
+  vp::TableLayout classes = fileTable(AdvStringGridFreq, {vp::TableColumn::real(0), vp::TableColumn::real(1)});
+  classes.rowComments = {QStringLiteral("...array of Frequency of each Y Observed Value.")};
+  file.table(std::move(classes)).onlyIf([this] { return IF8 != 1; });
+  fileCode(file, RadioGroup1, QStringLiteral("...1= add a constant  2= do not add a constant"));
+  file.real(
+          QStringLiteral("...Constant to be added to each Y value"), 2, [this] { return XKONSTNum->value(); },
+          [this](double v) { XKONSTNum->setText(vp::generalForm(v)); })
+      .writtenAs([this] { return vp::generalForm(XKONSTNum->value()); })
+      .onlyIf([this] { return IKON == 1; });
+}

@@ -1,0 +1,121 @@
+#include "form_constant.h"
+
+#include <QFormLayout>
+#include <QLabel>
+
+namespace {
+
+const QString kRange = QStringLiteral("Sample size must be between 3 and 5000.");
+const QString kLimits = QStringLiteral("The lower limit of c must be less than the upper limit.");
+
+}  // namespace
+
+TFormConstant::TFormConstant(QWidget* parent)
+    : EngineWindow({.className = "TFormConstant",
+                    .title = QStringLiteral("Log-Transformation Constant in log (X+c)"),
+                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
+                    .studyText = QStringLiteral("Study Name"),
+                    .inputFile = QStringLiteral("Constant.in"),
+                    .waitText = QString()},
+                   parent) {
+  using Form = vw::ResultTableDesign::Form;
+  XNNum = addSizeField("XNNum", QStringLiteral("Sample Size"), 3, kMaxValues, kRange,
+                       QStringLiteral("You must enter the sample size (3-5000) before entering data."));
+  ANum = addInput("ANum", QStringLiteral("Lower Limit of C"), vp::NumberField::Whole);
+  ZNum = addInput("ZNum", QStringLiteral("Upper Limit of C"), vp::NumberField::Whole);
+  AdvStringGrid1 = addTable("AdvStringGrid1", {.headers = {QStringLiteral("Observation Number"), QStringLiteral("Values")},
+                                               .maxRows = kMaxValues,
+                                               .size = XNNum,
+                                               .columns = {vw::Column::Real}});
+  AdvStringGrid1->autoSizeColumns(8);
+  // The limits the engine takes by default.
+  RadioGroup1 = addOptions("RadioGroup1", QStringLiteral(" c values"),
+                           {QStringLiteral("Use default c values (Lower = -4, Upper = +13)"),
+                            QStringLiteral("Enter lower and upper limits for c values")},
+                           {1, 2}, 0);
+
+  Z66Num = resultField("Z66Num", 1);
+  addResultRow(label("LabelZ66", QStringLiteral("Recommended c-value for log (X+c) transformation")),
+               {Z66Num, label("LabelEqZ66", QStringLiteral("(Eq. 15.9)"), true)});
+  const Form number = Form::Number;
+  AdvStringGrid2 = addResultTable(
+      "AdvStringGrid2",
+      {.headers = {QStringLiteral("c-Value"), QStringLiteral("<P align=\"center\">G-function<BR>(Eq. 15.6)</p>"),
+                   QStringLiteral("<P align=\"center\">g<Sub>1</Sub> Value</p>"),
+                   QStringLiteral("<P align=\"center\">g<Sub>2</Sub> Value</p>")},
+       .rows = kRows,
+       .columns = {{number, 3, 15}, {number, 3, 15}, {number, 3, 15}, {number, 3, 15}},
+       .zeroOnClear = true,
+       .fixedColumn = false});
+  AdvStringGrid2->setRowHeight(0, 2 * AdvStringGrid2->fontMetrics().lineSpacing() + 6);
+  for (int c = 0; c < 4; ++c) AdvStringGrid2->setColWidth(c, AdvStringGrid2->fontMetrics().horizontalAdvance("-0,000,000.000") + 16);
+}
+
+void TFormConstant::showDefaults() {
+  KKK = 1;
+  AdvStringGrid2->clear();
+  showLimits();
+}
+
+void TFormConstant::showLimits() {
+  for (vp::NumberField* f : {ANum, ZNum}) inputLayout()->setRowVisible(f, KKK == 2);
+}
+
+void TFormConstant::optionChosen(vp::OptionGroup*) {
+  KKK = RadioGroup1->code();
+  showLimits();
+}
+
+// All 5000 rows are read (blank cells become "0"); the engine takes the first n.
+bool TFormConstant::readInput(vb::LOGSHIFT& call) {
+  call.XN = static_cast<float>(XNNum->whole());
+  call.A = static_cast<double>(ANum->whole());
+  call.Z = static_cast<double>(ZNum->whole());
+  call.KKK = KKK;
+  AdvStringGrid1->zeroBlankCells(kMaxValues);
+  for (int r = 1; r <= kMaxValues; ++r) call.X[static_cast<std::size_t>(r - 1)] = AdvStringGrid1->cellReal(1, r);
+  return true;
+}
+
+// The size; with limits of the user's own, the lower below the upper (otherwise the grid
+// of constants would not climb towards the upper limit).
+vw::Check TFormConstant::validateInput(const vb::LOGSHIFT& call) {
+  if (!sizeInRange(XNNum)) return refuse(XNNum, kRange);
+  if (KKK == 2 && !(call.A < call.Z)) return refuse(ANum, kLimits);
+  return vw::Check::Valid;
+}
+
+void TFormConstant::showResults(const vb::LOGSHIFT& call) {
+  Z66Num->setValue(static_cast<double>(call.Z66));
+  AdvStringGrid2->beginUpdate();
+  for (int i = 1; i <= kRows; ++i) {
+    const auto k = static_cast<std::size_t>(i - 1);
+    AdvStringGrid2->setValue(0, i, static_cast<double>(call.AW[k]));
+    AdvStringGrid2->setValue(1, i, static_cast<double>(call.AG[k]));
+    AdvStringGrid2->setValue(2, i, static_cast<double>(call.AG1[k]));
+    AdvStringGrid2->setValue(3, i, static_cast<double>(call.AG2[k]));
+  }
+  AdvStringGrid2->endUpdate();
+}
+
+// After the title: the size, the limits code, for code 2 both limits on one line, then
+// the rows (number and value) to the end of the file.
+void TFormConstant::inputFileLayout(vp::DataLayout& file) {
+  fileSize(file, XNNum, QStringLiteral("...Sample Size"));
+  file.code(
+      QStringLiteral("...1=use default c values, 2=input c values limits"), [this] { return qint64{KKK}; },
+      // Any code but 2 takes the default limits.
+      [this](qint64 code) { RadioGroup1->chooseCode(code == 2 ? 2 : 1); });
+  vp::TableLayout limits;
+  limits.setColumns({vp::TableColumn::integer(0), vp::TableColumn::integer(1)});
+  limits.setRows(1);
+  limits.maxRows = 1;
+  limits.rowComments = {QStringLiteral("...lower and upper c limits")};
+  limits.cellText = [this](int, int column) { return (column == 0 ? ANum : ZNum)->text(); };
+  limits.setCellText = [this](int, int column, const QString& text) { (column == 0 ? ANum : ZNum)->setText(text); };
+  file.table(std::move(limits)).onlyIf([this] { return KKK == 2; });
+  vp::TableLayout values = fileTable(AdvStringGrid1, {vp::TableColumn::rowNumber(0), vp::TableColumn::real(1)});
+  values.untilEnd = true;
+  values.rowComments = {QStringLiteral("... Data values")};
+  file.table(std::move(values));
+}

@@ -1,0 +1,198 @@
+#include "form_regress.h"
+
+#include <QFont>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "number_format.h"
+#include "transform_codes.h"
+
+namespace {
+
+const QString kPairsRange = QStringLiteral("Sample size for regression data must be between 1 and 2000.");
+const QString kPointsRange = QStringLiteral("Number of points must be between 1 and 100.");
+
+QStringList transformNames() {
+  QStringList names;
+  for (const char* name : vd::kTransformNames) names << QString::fromLatin1(name);
+  return names;
+}
+
+// The list codes are the item indexes 0..9.
+QVector<std::int32_t> transformCodes() {
+  QVector<std::int32_t> codes;
+  for (std::int32_t c = 0; c < 10; ++c) codes << c;
+  return codes;
+}
+
+}  // namespace
+
+TFormRegress::TFormRegress(QWidget* parent)
+    : EngineWindow({.className = "TFormRegress",
+                    .title = QStringLiteral("Geometric Mean Regression"),
+                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
+                    .studyText = QStringLiteral("Study Name .... You should also enter Labels for X and Y variables here"),
+                    .inputFile = QStringLiteral("Regress.in"),
+                    .waitText = QString()},
+                   parent) {
+  using Form = vw::ResultTableDesign::Form;
+  NNum = addSizeField("NNum", QStringLiteral("Sample size of regression data"), 1, kMaxPairs, kPairsRange,
+                      QStringLiteral("You must enter the sample size (1-2000) before entering data."));
+  NPNum = addSizeField("NPNum", QStringLiteral("Number of Predicted Points"), 1, kMaxPoints, kPointsRange,
+                       QStringLiteral("You must enter the Number of Predicted Points (1-100) before entering data."));
+  ComboBox1 = addList("ComboBox1", QStringLiteral("Transformation Code for X Variable"), transformNames(),
+                      transformCodes(), 0);
+  ComboBox2 = addList("ComboBox2", QStringLiteral("Transformation Code for Y Variable"), transformNames(),
+                      transformCodes(), 0);
+  for (vp::DropDownList* list : {ComboBox1, ComboBox2}) list->setMaxVisibleItems(list->count());
+  AdvStringGrid1 = addTable("AdvStringGrid1", {.headers = {QString(), QStringLiteral("1st Variable"),
+                                                           QStringLiteral("2nd Variable")},
+                                               .maxRows = kMaxPairs,
+                                               .size = NNum,
+                                               .columns = {vw::Column::Real, vw::Column::Real}});
+  AdvStringGrid2 = addTable("AdvStringGrid2",
+                            {.headers = {QString(), QStringLiteral("X Values Desired as Predicted Points")},
+                             .maxRows = kMaxPoints,
+                             .size = NPNum,
+                             .columns = {vw::Column::Real}});
+  for (vw::DataTable* t : {AdvStringGrid1, AdvStringGrid2}) t->autoSizeColumns(8);
+  RadioGroup1 = addOptions("RadioGroup1", QString(),
+                           {QStringLiteral("First Variable is Y (dependent)"), QStringLiteral("Second Variable is Y")},
+                           {1, 2}, 1);
+
+  XBARNum = resultField("XBARNum", 5);
+  YBARNum = resultField("YBARNum", 5);
+  VARXNum = resultField("VARXNum", 7);
+  VARYNum = resultField("VARYNum", 7);
+  COVAXYNum = resultField("COVAXYNum", 7);
+  RNum = resultField("RNum", 4);
+  BYNum = resultField("BYNum", 6);
+  AYNum = resultField("AYNum", 6);
+  SEBNum = resultField("SEBNum", 6);
+  AANum = resultField("AANum", 5);
+  BBNum = resultField("BBNum", 5);
+  RICKNum = resultField("RICKNum", 6);
+  SEB2Num = resultField("SEB2Num", 6);
+  R22Num = resultField("R22Num", 6);
+
+  // The statistics of both variables on the left, the two lines on the right, the
+  // predicted points under them.
+  auto* sideBySide = new QHBoxLayout;
+  auto* left = new QVBoxLayout;
+  auto* right = new QVBoxLayout;
+  sideBySide->addLayout(left);
+  sideBySide->addSpacing(24);
+  sideBySide->addLayout(right);
+  sideBySide->addStretch(1);
+  resultArea()->addLayout(sideBySide);
+  const auto heading = [this](const char* name, const QString& text) {
+    QLabel* l = label(name, text);
+    QFont bold = l->font();
+    bold.setBold(true);
+    l->setFont(bold);
+    return l;
+  };
+  addResultRow(label("LabelXBAR", QStringLiteral("Mean X value")), {XBARNum}, left);
+  addResultRow(label("LabelYBAR", QStringLiteral("Mean Y value")), {YBARNum}, left);
+  addResultRow(label("LabelVARX", QStringLiteral("Variance of X")), {VARXNum}, left);
+  addResultRow(label("LabelVARY", QStringLiteral("Variance of Y")), {VARYNum}, left);
+  addResultRow(label("LabelCOVAXY", QStringLiteral("Covariance of X and Y")), {COVAXYNum}, left);
+  addResultRow(label("LabelR", QStringLiteral("Correlation Coefficient")), {RNum}, left);
+  left->addStretch(1);
+  addResultRow(heading("LabelStandard", QStringLiteral("Standard Regression of Y on X:  Y = BX + A")), {}, right);
+  addResultRow(label("LabelBY", QStringLiteral("B")), {BYNum, label("LabelAY", QStringLiteral("A")), AYNum}, right);
+  addResultRow(label("LabelSEB", QStringLiteral("Standard Error of Slope (B)")), {SEBNum}, right);
+  addResultRow(label("LabelAA", QStringLiteral("Variance about regression")), {AANum}, right);
+  addResultRow(label("LabelBB", QStringLiteral("Standard Error of Y-intercept (A)")), {BBNum}, right);
+  addResultRow(heading("LabelRicker", QStringLiteral("Ricker's Geometric Mean Regression")), {}, right);
+  addResultRow(label("LabelRICK", QStringLiteral("Slope")),
+               {RICKNum, label("LabelEqRICK", QStringLiteral("(Eq. 15.34)"), true)}, right);
+  addResultRow(label("LabelSEB2", QStringLiteral("Standard Error of Slope")),
+               {SEB2Num, label("LabelEqSEB2", QStringLiteral("(Eq. 15.35)"), true)}, right);
+  addResultRow(label("LabelR22", QStringLiteral("Y-intercept")),
+               {R22Num, label("LabelR22When", QStringLiteral("(i.e. when X=0)"))}, right);
+  right->addStretch(1);
+
+  AdvStringGrid3 = addResultTable(
+      "AdvStringGrid3",
+      {.headers = {QStringLiteral("X Values Desired as Predicted Points"),
+                   QStringLiteral("Y-intercept for Standard Regression"), QStringLiteral("Y-intercept for Ricker's GMR")},
+       .rows = kMaxPoints,
+       .columns = {{}, {Form::Fixed, 5}, {Form::Fixed, 5}},
+       .fixedColumn = false,
+       .size = NPNum});
+  AdvStringGrid3->autoSizeColumns(8);
+}
+
+void TFormRegress::showDefaults() {
+  AdvStringGrid3->beginUpdate();
+  for (int r = 1; r <= kMaxPoints; ++r)
+    for (int c = 0; c < 3; ++c) AdvStringGrid3->setCells(c, r, QStringLiteral("0"));
+  AdvStringGrid3->endUpdate();
+}
+
+// Blank cells of every row become "0"; all 2000 pairs and 100 points are read, the
+// engine takes the first N and NP.
+bool TFormRegress::readInput(vb::GMFIT& call) {
+  AdvStringGrid1->zeroBlankCells(kMaxPairs);
+  AdvStringGrid2->zeroBlankCells(kMaxPoints);
+  for (int r = 1; r <= kMaxPairs; ++r) {
+    call.AAA[r - 1] = vb::real32(AdvStringGrid1->cellReal(1, r));
+    call.BBB[r - 1] = vb::real32(AdvStringGrid1->cellReal(2, r));
+  }
+  for (int r = 1; r <= kMaxPoints; ++r) call.PP[r - 1] = vb::real32(AdvStringGrid2->cellReal(1, r));
+  call.INDEX = RadioGroup1->code();
+  call.INDY = ComboBox2->code();
+  call.INDX = ComboBox1->code();
+  call.N = sizeInRange(NNum).value_or(0);
+  points_ = sizeInRange(NPNum).value_or(0);
+  call.NP = points_;
+  return true;
+}
+
+vw::Check TFormRegress::validateInput(const vb::GMFIT&) {
+  if (!sizeInRange(NNum)) return refuse(NNum, kPairsRange);
+  if (!sizeInRange(NPNum)) return refuse(NPNum, kPointsRange);
+  return vw::Check::Valid;
+}
+
+void TFormRegress::showResults(const vb::GMFIT& call) {
+  AdvStringGrid3->beginUpdate();
+  for (int i = 1; i <= points_; ++i) {
+    AdvStringGrid3->setCells(0, i, AdvStringGrid2->cells(1, i));
+    AdvStringGrid3->setValue(1, i, static_cast<double>(call.YPPS[i - 1]));
+    AdvStringGrid3->setValue(2, i, static_cast<double>(call.YPPR[i - 1]));
+  }
+  AdvStringGrid3->endUpdate();
+  XBARNum->setValue(static_cast<double>(call.XBAR));
+  YBARNum->setValue(static_cast<double>(call.YBAR));
+  VARXNum->setValue(static_cast<double>(call.VARX));
+  VARYNum->setValue(static_cast<double>(call.VARY));
+  COVAXYNum->setValue(static_cast<double>(call.COVAXY));
+  RNum->setValue(static_cast<double>(call.R));
+  BYNum->setValue(static_cast<double>(call.BY));
+  AYNum->setValue(static_cast<double>(call.AY));
+  SEBNum->setValue(static_cast<double>(call.SEB));
+  SEB2Num->setValue(static_cast<double>(call.SEB));
+  AANum->setValue(static_cast<double>(call.AA));
+  BBNum->setValue(static_cast<double>(call.BB));
+  RICKNum->setValue(static_cast<double>(call.RICK));
+  R22Num->setValue(static_cast<double>(call.R22));
+}
+
+// After the title: the Y column, the transformations of Y and X, N and the pairs, NP and
+// the X values. Pairs are shown with 3 decimals, X values with 1, as read.
+void TFormRegress::inputFileLayout(vp::DataLayout& file) {
+  fileCode(file, RadioGroup1, QStringLiteral("...1=Y variable is 1st column,  2=Y variable is 2nd column of array"));
+  fileList(file, ComboBox2, QStringLiteral("...Transformation Code of Y (0=no transformation)"));
+  fileList(file, ComboBox1, QStringLiteral("...Transformation Code of X (0=no transformation)"));
+  fileSize(file, NNum, QStringLiteral("...Sample size of regression data"));
+  vp::TableLayout pairs = fileTable(AdvStringGrid1, {vp::TableColumn::real(1, 3), vp::TableColumn::real(2, 3)});
+  pairs.rowComments = {QStringLiteral("...Array of two variables for regression")};
+  file.table(std::move(pairs));
+  fileSize(file, NPNum, QStringLiteral("...Sample size of number of points for predictions"));
+  vp::TableLayout points = fileTable(AdvStringGrid2, {vp::TableColumn::real(1, 1)});
+  points.rowComments = {QStringLiteral("...Array of points of X values for predicted regressions")};
+  file.table(std::move(points));
+}

@@ -1,0 +1,229 @@
+// The log-constant window, driven as a user drives it. Independent values (R: type-2
+// skewness g1 and kurtosis g2 of log(x + c), G = |g1| + |g2|): x = (0, 1, 2, 3, 5, 8, 13,
+// 21) on the default grid -4 .. 13 (step 17/35): the first constant above 0 is 0.371,
+// with G 0.686864, g1 -0.586128, g2 0.100736, the smallest G. On the grid 1 .. 8 (step
+// 0.2): c = 1 gives G 0.816771, g1 -0.103833, g2 -0.712939; the smallest G, 0.810849, is
+// at c = 1.2. The sample file (25 snail counts): the smallest G, 0.908810 (g1 0.790160,
+// g2 -0.118650), at c = 2.314.
+#include <gtest/gtest.h>
+
+#include <QFormLayout>
+
+#include "form_constant.h"
+#include "window_fixture.h"
+
+using namespace vw::testing;
+
+void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+void PrintTo(const QStringList& l, std::ostream* os) { *os << '{' << l.join("|").toStdString() << '}'; }
+
+namespace {
+
+const QString kRange = QStringLiteral("Sample size must be between 3 and 5000.");
+const QString kLimits = QStringLiteral("The lower limit of c must be less than the upper limit.");
+const QString kValues = QStringLiteral("0\r\n1\r\n2\r\n3\r\n5\r\n8\r\n13\r\n21\r\n");
+
+class ConstantWindow : public WindowFixture<TFormConstant> {
+ protected:
+  void fill(const QString& n, const QString& values) {
+    enter(w->XNNum, n);
+    if (!values.isEmpty()) paste(w->AdvStringGrid1, 1, 1, values);
+    dialogs.asked.clear();
+  }
+  void ownLimits(const QString& a, const QString& z) {
+    clickOption(w->RadioGroup1->button(1));
+    enter(w->ANum, a);
+    enter(w->ZNum, z);
+  }
+  QStringList row(int i) const {
+    QStringList out;
+    for (int c = 0; c < 4; ++c) out << w->AdvStringGrid2->cells(c, i);
+    return out;
+  }
+  bool limitsShown() const { return w->ANum->isVisible() && w->ZNum->isVisible(); }
+};
+
+const QStringList kZeros = {"0", "0", "0", "0"};
+const QStringList kZeroValues = {"0.000", "0.000", "0.000", "0.000"};
+
+TEST_F(ConstantWindow, OpensWithDefaultLimitsAndZeros) {
+  EXPECT_EQ(w->windowTitle(), "Log-Transformation Constant in log (X+c),  Version 7.4");
+  EXPECT_EQ(w->RadioGroup1->code(), 1);
+  EXPECT_EQ(w->RadioGroup1->button(0)->text(), "Use default c values (Lower = -4, Upper = +13)");
+  EXPECT_FALSE(limitsShown());
+  EXPECT_EQ(w->AdvStringGrid1->cells(0, 0), "Observation Number");
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 0), "Values");
+  EXPECT_EQ(w->AdvStringGrid1->cells(0, 5000), "5000");
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 5000), "0");
+  EXPECT_EQ(w->AdvStringGrid2->cells(0, 0), "c-Value");
+  EXPECT_EQ(w->AdvStringGrid2->cells(1, 0), "<P align=\"center\">G-function<BR>(Eq. 15.6)</p>");
+  EXPECT_EQ(w->AdvStringGrid2->cells(2, 0), "<P align=\"center\">g<Sub>1</Sub> Value</p>");
+  EXPECT_EQ(w->AdvStringGrid2->cells(3, 0), "<P align=\"center\">g<Sub>2</Sub> Value</p>");
+  EXPECT_EQ(w->AdvStringGrid2->rowCount(), 36);
+  EXPECT_EQ(w->AdvStringGrid2->fixedCols(), 0);
+  EXPECT_EQ(row(1), kZeros);
+  EXPECT_EQ(row(35), kZeros);
+
+  clickOption(w->RadioGroup1->button(1));
+  EXPECT_TRUE(limitsShown());
+  clickOption(w->RadioGroup1->button(0));
+  EXPECT_FALSE(limitsShown());
+}
+
+TEST_F(ConstantWindow, DefaultGridSkipsConstantsThatLeaveAValueAtZero) {
+  fill("8", kValues);
+  run();
+  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  EXPECT_EQ(row(1), QStringList({"0.371", "0.687", "-0.586", "0.101"}));
+  EXPECT_EQ(w->Z66Num->text(), "0.4");
+  EXPECT_EQ(row(33), kZeroValues);  // the engine tabulates 32 constants
+  EXPECT_EQ(row(35), kZeroValues);
+  EXPECT_TRUE(report().contains("  RECOMMENDATION: c =     0.37 for LOG (X+c).\r\n")) << report().toStdString();
+  // Any change sets the results back to 0.
+  enter(w->XNNum, "8");
+  EXPECT_EQ(w->Z66Num->value(), 0.0);
+  EXPECT_EQ(row(1), kZeros);
+}
+
+TEST_F(ConstantWindow, OwnLimits) {
+  fill("8", kValues);
+  ownLimits("1", "8");
+  run();
+  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  EXPECT_EQ(row(1), QStringList({"1.000", "0.817", "-0.104", "-0.713"}));
+  EXPECT_EQ(row(2)[0], "1.200");
+  EXPECT_EQ(row(2)[1], "0.811");
+  EXPECT_EQ(w->Z66Num->text(), "1.2");
+  // Back to the default limits: the typed ones are ignored.
+  clickOption(w->RadioGroup1->button(0));
+  run();
+  EXPECT_EQ(row(1)[0], "0.371");
+}
+
+TEST_F(ConstantWindow, ThreeValuesAreTooFewForTheTable) {
+  fill("3", "1\r\n2\r\n4\r\n");
+  run();
+  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  EXPECT_EQ(w->Z66Num->value(), 0.0);
+  EXPECT_EQ(row(1), kZeroValues);
+  EXPECT_TRUE(report().contains("  SAMPLE SIZE TOO SMALL TO CALCULATE g(1) AND g(2).\r\n"));
+}
+
+struct RefusedCase {
+  const char* name;
+  const char* n;
+  const char *a, *z;  // nullptr: default limits
+  QString message;
+  const char* focus;
+};
+
+const RefusedCase kRefused[] = {
+    {"size_too_small", "2", nullptr, nullptr, kRange, "XNNum"},
+    {"size_too_large", "5001", nullptr, nullptr, kRange, "XNNum"},
+    {"size_before_limits", "2", "5", "1", kRange, "XNNum"},
+    {"equal_limits", "8", "5", "5", kLimits, "ANum"},
+    {"limits_reversed", "8", "6", "2", kLimits, "ANum"},
+    {"empty_limits", "8", "", "", kLimits, "ANum"},
+    {"limits_in_order", "8", "-1", "10", QString(), nullptr},
+    {"reversed_but_default", "8", nullptr, nullptr, QString(), nullptr},
+};
+
+class ConstantRefused : public ConstantWindow, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(ConstantRefused, ChecksInOrder) {
+  const RefusedCase& c = GetParam();
+  fill(QString::fromLatin1(c.n), kValues);
+  if (c.a) {
+    ownLimits(QString::fromLatin1(c.a), QString::fromLatin1(c.z));
+  } else {
+    // Reversed limits typed, then the default limits chosen: they do not count.
+    ownLimits("9", "1");
+    clickOption(w->RadioGroup1->button(0));
+  }
+  dialogs.asked.clear();
+  run();
+  EXPECT_EQ(texts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
+  EXPECT_EQ(reportExists(), c.message.isEmpty());
+  if (c.focus) {
+    EXPECT_EQ(focusName(), QString::fromLatin1(c.focus));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ConstantRefused, ::testing::ValuesIn(kRefused),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConstantWindow, ValuesAreNotCheckedButCellsMustBeNumbers) {
+  fill("4", "-2\r\n0\r\n1.5\r\nabc\r\n");
+  run();
+  EXPECT_EQ(texts(), QStringList{"'abc' is not a valid floating point value."});
+  dialogs.asked.clear();
+  paste(w->AdvStringGrid1, 1, 4, "3\r\n");
+  w->AdvStringGrid1->setCells(1, 4000, "");  // a blank cell far below is read as 0
+  run();
+  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 4000), "0");
+  EXPECT_GT(w->AdvStringGrid2->cells(0, 1).toDouble(), 2.0);  // every value + c above 0
+}
+
+TEST_F(ConstantWindow, SizeAndClicks) {
+  enter(w->XNNum, "5001");
+  EXPECT_EQ(texts(), QStringList{kRange});
+  EXPECT_EQ(w->AdvStringGrid1->rowCount(), 5001);
+  w->FMTEdit->setFocus();
+  dialogs.asked.clear();
+  clickCell(w->AdvStringGrid1, 1, 1);
+  EXPECT_EQ(texts(), QStringList{"You must enter the sample size (3-5000) before entering data."});
+  dialogs.asked.clear();
+  enter(w->XNNum, "12");
+  EXPECT_TRUE(texts().isEmpty());
+  EXPECT_EQ(w->AdvStringGrid1->rowCount(), 13);
+}
+
+TEST_F(ConstantWindow, SavedInputReopensWithItsLimits) {
+  const QString path = profile.folder(QStringLiteral("data")) + QStringLiteral("/constant.in");
+  fill("8", kValues);
+  ownLimits("1", "8");
+  w->FMTEdit->setText("Counts");
+  run();
+  save(path);
+  QByteArray want = "Counts\r\n8\t...Sample Size\r\n2\t...1=use default c values, 2=input c values limits\r\n"
+                    "1\t8\t...lower and upper c limits\r\n1\t0\t... Data values\r\n2\t1\r\n3\t2\r\n4\t3\r\n5\t5\r\n"
+                    "6\t8\r\n7\t13\r\n8\t21\r\n";
+  EXPECT_EQ(vs::testing::readAll(path), want);
+  open();
+  load(path);
+  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  EXPECT_EQ(w->RadioGroup1->code(), 2);
+  EXPECT_TRUE(limitsShown());
+  EXPECT_EQ(w->ANum->text(), "1");
+  EXPECT_EQ(w->ZNum->text(), "8");
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 8), "21");
+  run();
+  EXPECT_EQ(w->Z66Num->text(), "1.2");
+
+  // Default limits: no limits line; a code other than 2 reads as the default.
+  clickOption(w->RadioGroup1->button(0));
+  dialogs.asked.clear();
+  save(path);
+  EXPECT_FALSE(vs::testing::readAll(path).contains("limits\r\n1\t8"));
+  load(file("code.in", "Counts\r\n8\t...n\r\n7\t...code\r\n1\t0\r\n2\t1\r\n3\t2\r\n4\t3\r\n5\t5\r\n6\t8\r\n7\t13\r\n8\t21\r\n"));
+  dialogs.asked.clear();
+  EXPECT_EQ(w->RadioGroup1->code(), 1);
+  EXPECT_FALSE(limitsShown());
+  run();
+  EXPECT_EQ(w->Z66Num->text(), "0.4");
+}
+
+TEST_F(ConstantWindow, TheSampleFileRunsAsItsHelpTopicTells) {
+  load(sample("Constant.in"));
+  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  EXPECT_EQ(w->XNNum->text(), "25");
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 10), "12");
+  run();
+  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  EXPECT_EQ(w->Z66Num->text(), "2.3");
+  EXPECT_EQ(row(5), QStringList({"2.314", "0.909", "0.790", "-0.119"}));
+  EXPECT_EQ(row(1)[0], "0.371");
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+// The significant digits window among the others: both menu entries open a fresh
+// window, "Help" shows its topic (installed), "Save Output " offers its report name, and
+// the layout keeps every control at its natural size at every window size; after a run
+// of the sample file "Save Output " copies the report and "Print" prints it.
+#include <gtest/gtest.h>
+
+#include "form_digits.h"
+#include "window_fixture.h"
+
+#include <QFileInfo>
+
+using namespace vw::testing;
+
+void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+
+namespace {
+
+class DigitsMenu : public WindowFixture<TFormDigits> {};
+
+TEST_F(DigitsMenu, BothMenuEntriesOpenAFreshWindow) {
+  const int opened = openFromMenus<TFormDigits>("TFormDigits", vs::registerSurvivalWindows, [](TFormDigits* f) {
+    EXPECT_EQ(f->windowTitle(), "Significant Digits for Recording Data (Chapter 1),  Version 7.4");
+    EXPECT_EQ(f->NNum->text(), "0");
+    f->NNum->setText("12");  // typed in the first opening only
+  });
+  EXPECT_EQ(opened, 2);
+}
+
+TEST_F(DigitsMenu, HelpTopicAndReportName) {
+  const QString topic = helpShown(w);
+  EXPECT_EQ(topic, "Significant_Digits_For_ Data.rtf");
+  EXPECT_TRUE(vs::testing::readAll(vs::GetHelpFolder() + topic).startsWith("{\\rtf1"));
+  EXPECT_EQ(outputNameOffered(w, dialogs), "Digit.out");
+}
+
+TEST_F(DigitsMenu, LayoutKeepsEveryControlAtItsNaturalSize) {
+  for (WindowSize size : {WindowSize::Minimum, WindowSize::Opened, WindowSize::Maximised}) {
+    resizeTo(w, size);
+    screenshot(w, QStringLiteral("TFormDigits-") + QString::fromLatin1(sizeName(size)));
+    expectNaturalLayout(w, sizeName(size));
+  }
+  EXPECT_LE(w->minimumSizeHint().width(), 800);
+  EXPECT_LE(w->minimumSizeHint().height(), 800);
+}
+
+TEST_F(DigitsMenu, TheSampleReportIsSavedAndPrinted) {
+  load(sample("Digit.in"));
+  run();
+  ASSERT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  screenshot(w, QStringLiteral("TFormDigits-sample"));
+  const QString saved = profile.folder(QStringLiteral("out")) + QStringLiteral("/Digit.out");
+  dialogs.fileAnswers.push_back(saved);
+  QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
+  EXPECT_EQ(vs::testing::readAll(saved), vs::testing::readAll(reportPath()));
+  EXPECT_TRUE(vs::testing::readAll(saved).contains("(Program "));
+  const QString pdf = profile.folder(QStringLiteral("out")) + QStringLiteral("/Digit.pdf");
+  dialogs.printAnswers.push_back(vp::AnsweringDialogs::PrintAnswer::to(pdf));
+  QTest::mouseClick(w->PrintBitBtn1, Qt::LeftButton);
+  EXPECT_GT(QFileInfo(pdf).size(), 0);
+}
+
+}  // namespace
