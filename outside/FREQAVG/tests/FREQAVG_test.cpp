@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -43,8 +44,9 @@ struct Call {
     std::copy(rawData.begin(), rawData.end(), raw.begin());
     std::copy(classes.begin(), classes.end(), cls.begin());
     std::copy(freqs.begin(), freqs.end(), frq.begin());
-    if (n < 0) n = static_cast<std::int32_t>(rawData.size());
-    if (k < 0) k = static_cast<std::int32_t>(classes.size());
+    // -1: the count of the values given.
+    if (n == -1) n = static_cast<std::int32_t>(rawData.size());
+    if (k == -1) k = static_cast<std::int32_t>(classes.size());
     const auto rawGiven = raw;
     const auto frqGiven = frq;
     float* s = st.data();
@@ -241,6 +243,35 @@ TEST(FREQAVG, CodesOutsideTheirRanges) {
   Call magnitude(12, 1, 2, negative, {}, {});
   expectStats(magnitude, kF1Stats, 1e-6, "absolute value");
   EXPECT_TRUE(magnitude.report.contains("     Transformation: " + padded("Absolute value", 40)));
+
+  // The extremes of a 32-bit code take the same branches.
+  const std::int32_t lowest = std::numeric_limits<std::int32_t>::min();
+  const std::int32_t highest = std::numeric_limits<std::int32_t>::max();
+  EXPECT_EQ(Call(lowest, 1, 2, kF1, {}, {}).st, none.st);
+  EXPECT_EQ(Call(highest, 1, 2, negative, {}, {}).st, magnitude.st);
+  for (std::int32_t lcl : {lowest, highest}) {
+    Call c(0, 2, lcl, {}, kF2Classes, kF2Freqs);
+    EXPECT_EQ(c.st, f2.st) << lcl;
+  }
+  EXPECT_EQ(Call(0, lowest, 1, kF1, kF2Classes, kF2Freqs).st, f2.st);
+  // 99 % is labelled as such.
+  EXPECT_TRUE(Call(0, 1, 3, kF1, {}, {}).report.contains("       99 % confidence limits ="));
+}
+
+// A negative count is no observations at all: nothing is read, no statistic, the reason
+// in the report.
+TEST(FREQAVG, NegativeCountsReadNothing) {
+  Call raw(0, 1, 2, kF1, {}, {}, -7);
+  Call classes(0, 2, 2, {}, kF2Classes, kF2Freqs, -1, -3);
+  Call lowest(0, 2, 2, {}, kF2Classes, kF2Freqs, -1, std::numeric_limits<std::int32_t>::min());
+  for (const Call* c : {&raw, &classes, &lowest}) {
+    for (int i = 0; i < 24; ++i) EXPECT_TRUE(std::isnan(c->st[i])) << i;
+    EXPECT_TRUE(c->report.contains("     There are no observations: no statistic is defined."));
+    EXPECT_TRUE(c->report.contains("Sample size =        0."));
+  }
+  // The class values were not touched, and no row of the class table was written.
+  for (std::size_t k = 0; k < kF2Classes.size(); ++k) EXPECT_EQ(classes.cls[k], kF2Classes[k]) << k;
+  for (std::size_t k = 0; k < 60; ++k) EXPECT_EQ(classes.upper[k], 0.0f) << k;
 }
 
 TEST(FREQAVG, CountsAreHeldToTheArrays) {
