@@ -2,6 +2,7 @@
 
 #include "number_format.h"
 #include "number_read.h"
+#include "string_grid.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -522,6 +523,19 @@ QString alignedNumberCell(const QString& text) {
   return t.trimmed().isEmpty() ? QStringLiteral("0") : t;
 }
 
+// A number cell is written only if the reader will take it back as the number it reads
+// there: a whole number in an integer column, a real in a real column, within the
+// reader's token length. Anything else (text pasted into a table, "12 13", a whole
+// number with decimals) would make the file fail on opening, or shift the row's cells:
+// the cell's conversion error ends the save, and the old file stays.
+void refuseUnreadable(const QString& cell, TableColumn::Kind kind) {
+  if (kind == TableColumn::Kind::Integer) {
+    if (cell.size() > kMaxWholeNumberChars || !parseWholeNumber(cell)) throw CellConversionError(notValidIntegerMessage(cell));
+  } else if (cell.size() > kMaxRealChars || !parseRealNumber(cell)) {
+    throw CellConversionError(notValidRealMessage(cell));
+  }
+}
+
 void writeTable(QIODevice& out, const TableLayout& t) {
   std::vector<TableColumn> cols = t.columns ? t.columns() : std::vector<TableColumn>{};
   if (cols.size() > static_cast<size_t>(kMaxTableColumns)) cols.resize(kMaxTableColumns);
@@ -549,6 +563,7 @@ void writeTable(QIODevice& out, const TableLayout& t) {
           } else {
             cell = numberCell(text());
             if (c.skipOnRead && cell == u"0" && text().trimmed().isEmpty()) cell = QString::number(row);
+            else refuseUnreadable(cell, c.kind);
           }
           break;
       }

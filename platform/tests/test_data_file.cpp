@@ -2,6 +2,7 @@
 #include "data_file.h"
 #include "data_file_fixtures.h"
 #include "file_size_limit.h"
+#include "string_grid.h"
 
 #include <gtest/gtest.h>
 
@@ -159,14 +160,48 @@ TEST(DataFileWrite, TextsCannotBreakTheLines) {
   Sessions s;
   s.title = QStringLiteral("Two\r\nlines\tand a tab");
   s.n = 3;
-  s.grid.set(1, 1, QStringLiteral("1\t2"));
-  s.grid.set(2, 1, QStringLiteral("3\n"));
   const QByteArray text = vp::dataFileText(s.layout);
   const QList<QByteArray> lines = text.split('\n');
   ASSERT_EQ(lines.size(), 3 + 3 + 1);
   EXPECT_EQ(lines[0], QByteArray("Two  lines\tand a tab\r"));
-  EXPECT_EQ(lines[3], QByteArray("0\t1 2\t0\t0\t...column2=total number of captures\r"));
-  EXPECT_EQ(lines[4], QByteArray("0\t3\t0\t0\t   column3=number of recaptures\r"));
+}
+
+// A number cell the reader would not take back as one number (text pasted into a table,
+// two numbers in one cell, decimals in a whole-number column, a token longer than the
+// reader reads) ends the save with the cell's conversion error, so no file is written that
+// fails on opening or shifts a row's cells; blanks are still written as 0.
+TEST(DataFileWrite, NumberCellsThatWouldNotReadBackEndTheSave) {
+  struct Case {
+    const char* cell;
+    const char* message;  // empty: written
+  };
+  const Case cases[] = {
+      {"1\t2", "'1 2' is not a valid integer value"},
+      {"12 13", "'12 13' is not a valid integer value"},
+      {"3\n", ""},
+      {"abc", "'abc' is not a valid integer value"},
+      {"2.5", "'2.5' is not a valid integer value"},
+      {"123456789012345678901234567890123", "'123456789012345678901234567890123' is not a valid integer value"},
+      {"  7 ", ""},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    Sessions s;
+    s.n = 1;
+    s.grid.set(1, 1, QString::fromLatin1(c.cell));
+    if (*c.message) {
+      try {
+        vp::dataFileText(s.layout);
+        ADD_FAILURE() << c.cell << " was written";
+      } catch (const vp::CellConversionError& e) {
+        EXPECT_EQ(e.message(), QString::fromLatin1(c.message));
+      }
+    } else {
+      const QByteArray text = vp::dataFileText(s.layout);
+      Sessions back;
+      ASSERT_TRUE(readText(text, back.layout).ok()) << c.cell;
+    }
+  }
 }
 
 // ---------------------------------------------------------------------------------------
