@@ -126,9 +126,10 @@ bool TFormMayfiel::cellValid(vw::DataTable* table, int col, int row, const QStri
 // out of range is then refused by the checks.
 bool TFormMayfiel::readInput(vb::DAILYSUR& call) {
   call.LCL = LCL;
-  // The days go as the field's real value; the checks refuse a negative one, even one
-  // that is no whole number ("-0.5").
-  call.XD = vb::real32(vp::NumberField::readDecimal(XDNum->text()));
+  // The days are the field's whole number, as the adjusted rate shown and the input file
+  // take them ("2.5" is 0 days); the checks refuse a negative text, even one that is no
+  // whole number ("-0.5").
+  call.XD = vb::real32(static_cast<double>(XDNum->whole()));
   const std::int64_t n = NNum->whole();
   const int rows = static_cast<int>(std::clamp<std::int64_t>(n, 0, kMaxRows));
   call.N = rows;
@@ -141,7 +142,7 @@ bool TFormMayfiel::readInput(vb::DAILYSUR& call) {
 }
 
 vw::Check TFormMayfiel::validateInput(const vb::DAILYSUR& call) {
-  if (call.XD < 0) return refuse(XDNum, kNegativeDays);
+  if (call.XD < 0 || vp::NumberField::readDecimal(XDNum->text()) < 0) return refuse(XDNum, kNegativeDays);
   const auto n = sizeInRange(NNum);
   if (!n) return refuse(NNum, kRange);
   try {

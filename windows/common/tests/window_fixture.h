@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QTest>
+#include <QTextDocument>
 #include <functional>
 #include <gtest/gtest.h>
 #include <type_traits>
@@ -24,6 +25,7 @@
 #include "form_help.h"
 #include "form_main.h"
 #include "report_output.h"
+#include "rtf_reader.h"
 #include "shell_test_support.h"
 #include "window_registry.h"
 #include "window_test_support.h"
@@ -120,6 +122,14 @@ inline QString helpShown(ProcedureWindow* w) {
   QTest::mouseClick(w->HelpButton, Qt::LeftButton);
   vs::setModalRunner(previous);
   return topic;
+}
+
+// A help topic as the help window shows it, as plain text: what a reader sees, with the
+// blanks that the rich-text control words leave or take.
+inline QString helpTopicText(const QString& topic) {
+  QTextDocument document;
+  vs::loadRtf(document, vs::testing::readAll(vs::GetHelpFolder() + topic + QStringLiteral(".rtf")));
+  return document.toPlainText();
 }
 
 // The file name "Save Output " offers (the dialog cancelled).

@@ -172,6 +172,13 @@ TEST_F(ConvertWindow, SaveOutputPrintHelpAndLayout) {
   EXPECT_LE(w->minimumSizeHint().height(), 800);
 }
 
+// The help names the fields as the window labels them, each name a word of its own.
+TEST(ConvertHelp, NamesTheFieldsWithTheirWordsApart) {
+  const QString help = helpTopicText(QStringLiteral("Conversion_Survival_Rates"));
+  EXPECT_TRUE(help.contains(QStringLiteral("Finite Survival Rate (or Instantaneous Mortality Rate): ")));
+  EXPECT_TRUE(help.contains(QStringLiteral("Original Time Base and New Time Base: ")));
+}
+
 TEST(ConvertMenu, BothEntriesOpenAFreshWindow) {
   vs::testing::Profile profile;
   vp::AnsweringDialogs dialogs;

@@ -290,4 +290,13 @@ TEST_F(FinneyWindow, SampleFileRunsToTheHelpTopicsNumbers) {
                             "(limits 24.1925 to 68.5223)."));
 }
 
+// The help writes Finney's factor so that it reads unambiguously: the fourth power of s
+// as such, not as a square sign doubled.
+TEST(FinneyHelp, WritesFinneysFactorWithTheFourthPowerOfS) {
+  const QString help = helpTopicText(QStringLiteral("Correction_for_Means_with_Logarithmic_Transform"));
+  EXPECT_TRUE(help.contains(QStringLiteral("M = 1 - s\u00b2(s\u00b2 + 2)/(4n) + s\u2074(3s\u2074 + 44s\u00b2 + 84)/(96n\u00b2)")))
+      << help.toStdString();
+  EXPECT_FALSE(help.contains(QStringLiteral("\u00b2\u00b2")));
+}
+
 }  // namespace

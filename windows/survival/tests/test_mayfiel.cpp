@@ -158,6 +158,30 @@ TEST_F(MayfieldWindow, AdjustedRateShowsOnlyForDaysAboveZero) {
   EXPECT_EQ(w->ZULNum->text(), w->PUNum->text());
 }
 
+// The days are a whole number: a text that is none ("2.5", "30.0") counts as 0 days, the
+// same for the adjusted rate the window hides, for the engine (the finite rate over 0
+// days is 1) and for the input file, which keeps 0.
+TEST_F(MayfieldWindow, DaysThatAreNoWholeNumberCountAsZeroEverywhere) {
+  for (const char* days : {"2.5", "30.0"}) {
+    open();
+    fill(kThreeRows, days);
+    EXPECT_FALSE(adjustedShown()) << days;
+    run();
+    EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+    EXPECT_EQ(w->SMNum->text(), "0.960386") << days;
+    EXPECT_EQ(w->ZNum->text(), "1.000000") << days;
+    const QString before = report();
+    EXPECT_TRUE(before.contains(QStringLiteral("* Finite Survival Rate per    0. days =  1.000000"))) << days;
+    const QString path = profile.folder(QStringLiteral("saved")) + QStringLiteral("/fraction.in");
+    save(path);
+    EXPECT_TRUE(vs::testing::readAll(path).endsWith("\r\n0\t...Days to adjust survival rate to\r\n")) << days;
+    open();
+    load(path);
+    run();
+    EXPECT_EQ(report(), before) << days;
+  }
+}
+
 // Every change of an input clears all results: the size, the days, a click or a typed
 // value in the table.
 TEST_F(MayfieldWindow, InputChangesClearTheResults) {

@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTabWidget>
 
 #include "confidence_code.h"
@@ -400,6 +401,21 @@ TEST_F(MeansWindow, BothMenuEntriesHelpReportNameAndLayout) {
     }
     EXPECT_LE(w->minimumSizeHint().width(), 800);
     EXPECT_LE(w->minimumSizeHint().height(), 800);
+  }
+}
+
+// The help sends the reader to the result pages by the titles of their tabs, and to no
+// page the window does not have.
+TEST_F(MeansWindow, TheHelpNamesTheResultPagesTheWindowHas) {
+  const QString help = helpTopicText(QStringLiteral("Estimating_Means_and_Confidence_Limits"));
+  QStringList titles;
+  for (int page = 0; page < w->resultPages()->count(); ++page) titles << w->resultPages()->tabText(page);
+  ASSERT_EQ(titles.size(), 5);
+  for (const QString& title : titles) EXPECT_TRUE(help.contains(title + QStringLiteral(" page"))) << title.toStdString();
+  static const QRegularExpression pageNamed(QStringLiteral("[Tt]he ([A-Z][A-Za-z ]*) page"));
+  for (auto m = pageNamed.globalMatch(help); m.hasNext();) {
+    const QString named = m.next().captured(1);
+    EXPECT_TRUE(titles.contains(named)) << named.toStdString();
   }
 }
 

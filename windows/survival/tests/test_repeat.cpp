@@ -322,6 +322,15 @@ TEST_F(RepeatWindow, HelpReportNameAndLayout) {
   EXPECT_LE(w->minimumSizeHint().height(), 800);
 }
 
+// The help names the tables and results as the window heads them, each name a word of its
+// own.
+TEST(RepeatHelp, NamesTheTablesAndResultsWithTheirWordsApart) {
+  const QString help = helpTopicText(QStringLiteral("Repeatability"));
+  for (const char* named : {"Sample Size (left table): ", "Data Measurement (right table): ",
+                            "Repeatability and its Confidence Limits: "})
+    EXPECT_TRUE(help.contains(QString::fromLatin1(named))) << named;
+}
+
 TEST(RepeatMenu, BothEntriesOpenAFreshWindow) {
   vs::testing::Profile profile;
   vp::AnsweringDialogs dialogs;
