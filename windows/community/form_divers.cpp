@@ -72,7 +72,9 @@ void TFormDivers::showType(std::int32_t code) {
 }
 
 QString TFormDivers::shownValue(double v, std::int32_t code) {
-  if (code == kIndividuals) return QString::number(vp::roundHalfEven(v), 'f', 0);
+  // The general form writes a whole number below 1E15 in plain digits, and a larger one
+  // (every double there is whole) in the exponent form: a short text that reads back.
+  if (code == kIndividuals) return vp::generalForm(vp::roundHalfEven(v));
   return vp::fixedForm(v, 3);
 }
 
