@@ -186,9 +186,13 @@ void TFormDivers::inputFileLayout(vp::DataLayout& file) {
   fileSize(file, NSPNum, QStringLiteral("...Number of species"));
   vp::TableLayout values = fileTable(AdvStringGrid1, {vp::TableColumn::real(1)});
   values.rowComments = {QStringLiteral("...array of abundances, or biomass, etc.")};
+  // Other than counts, a value too small for 3 decimals keeps its general form, so that
+  // a file reads back as it was saved (see loadedRealForm).
   values.setCellText = [this](int row, int column, const QString& text) {
     const auto v = vp::parseRealNumber(text);
-    AdvStringGrid1->setCells(column, row, v ? shownValue(*v, RadioGroup1->code()) : text);
+    const std::int32_t code = RadioGroup1->code();
+    AdvStringGrid1->setCells(column, row,
+                             !v ? text : code == kIndividuals ? shownValue(*v, code) : vp::loadedRealForm(*v, 3));
   };
   // A cell that is not a number stops the save with the conversion error box.
   values.cellText = [this](int row, int column) {

@@ -338,6 +338,28 @@ TEST_F(DiversWindow, HugeCountsStayNumbersThatTheFileReadsBack) {
   EXPECT_EQ(cells(1, 3), QStringList({"1E+70", "2", "6"}));
 }
 
+// A proportion or a biomass too small for 3 decimals is read back as it was saved, not
+// as "0.000", which the run would refuse.
+TEST_F(DiversWindow, SmallValuesSavedReadBackAsTheyWere) {
+  for (int item : {1, 2}) {
+    SCOPED_TRACE(item);
+    open();
+    fill(item, "3", {"0.5", "0.25", "0.0004"});
+    run();
+    ASSERT_TRUE(messages().empty()) << texts().join("|").toStdString();
+    const QStringList before = results();
+    const QString path = profile.folder("kept") + QStringLiteral("/small%1.in").arg(item);
+    save(path);
+    open();
+    load(path);
+    EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
+    EXPECT_EQ(cells(1, 3), QStringList({"0.500", "0.250", "0.0004"}));
+    run();
+    EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
+    EXPECT_EQ(results(), before);
+  }
+}
+
 TEST_F(DiversWindow, FilesWithACodeOrSizeOutOfRangeStopTheLoad) {
   load(dataFile("code.in", "Code\r\n4\r\n3\r\n1\r\n2\r\n3\r\n"));
   ASSERT_EQ(texts().size(), 1);
