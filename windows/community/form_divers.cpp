@@ -72,7 +72,9 @@ void TFormDivers::showType(std::int32_t code) {
 }
 
 QString TFormDivers::shownValue(double v, std::int32_t code) {
-  if (code == kIndividuals) return QString::number(vp::roundHalfEven(v), 'f', 0);
+  // The general form writes a whole number below 1E15 in plain digits, and a larger one
+  // (every double there is whole) in the exponent form: a short text that reads back.
+  if (code == kIndividuals) return vp::generalForm(vp::roundHalfEven(v));
   return vp::fixedForm(v, 3);
 }
 
@@ -184,9 +186,13 @@ void TFormDivers::inputFileLayout(vp::DataLayout& file) {
   fileSize(file, NSPNum, QStringLiteral("...Number of species"));
   vp::TableLayout values = fileTable(AdvStringGrid1, {vp::TableColumn::real(1)});
   values.rowComments = {QStringLiteral("...array of abundances, or biomass, etc.")};
+  // Other than counts, a value too small for 3 decimals keeps its general form, so that
+  // a file reads back as it was saved (see loadedRealForm).
   values.setCellText = [this](int row, int column, const QString& text) {
     const auto v = vp::parseRealNumber(text);
-    AdvStringGrid1->setCells(column, row, v ? shownValue(*v, RadioGroup1->code()) : text);
+    const std::int32_t code = RadioGroup1->code();
+    AdvStringGrid1->setCells(column, row,
+                             !v ? text : code == kIndividuals ? shownValue(*v, code) : vp::loadedRealForm(*v, 3));
   };
   // A cell that is not a number stops the save with the conversion error box.
   values.cellText = [this](int row, int column) {

@@ -117,7 +117,12 @@ void TFormLogNorm::prepareLoad() {
 // as whole numbers. Saved: rows 1 to the last positive one, as they stand, so an inner 0
 // is kept and nothing after it lost.
 void TFormLogNorm::inputFileLayout(vp::DataLayout& file) {
-  vp::TableLayout abundances = fileTable(AdvStringGrid1, {vp::TableColumn::real(1, 0)});
+  // Shown at 10 significant digits, so that every whole number of 32 bits is written in
+  // plain digits, which the run reads as a whole number (at 7 digits 25000000 would show
+  // as 2.500000E+07, a text the run refuses).
+  vp::TableColumn abundance = vp::TableColumn::real(1, 0);
+  abundance.significant = 10;
+  vp::TableLayout abundances = fileTable(AdvStringGrid1, {abundance});
   abundances.rows = [this] { return static_cast<qint64>(lastPositiveRow()); };
   // A cell that is not a number stops the save with the conversion error box.
   abundances.cellText = [this](int row, int column) {

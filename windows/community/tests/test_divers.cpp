@@ -319,6 +319,47 @@ TEST_F(DiversWindow, SavedFileReopensToTheSameInputsAndResults) {
   EXPECT_EQ(results(), kWorked[5].expected);
 }
 
+// A count far beyond any sample, made whole, stays a short number text (not 71 digits of
+// binary noise), so the file saved from the table reads back.
+TEST_F(DiversWindow, HugeCountsStayNumbersThatTheFileReadsBack) {
+  fill(0, "3", {"4", "5", "6"});
+  typeCell(w->AdvStringGrid1, 1, 1, "1e70");
+  typeCell(w->AdvStringGrid1, 1, 2, "2.5");  // accepting it rewrites every cell
+  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), "1E+70");
+  clickOption(w->RadioGroup1->button(1));
+  clickOption(w->RadioGroup1->button(0));
+  EXPECT_EQ(cells(1, 3), QStringList({"1E+70", "2", "6"}));
+  const QString path = profile.folder("kept") + "/huge.in";
+  save(path);
+  open();
+  load(path);
+  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
+  EXPECT_EQ(cells(1, 3), QStringList({"1E+70", "2", "6"}));
+}
+
+// A proportion or a biomass too small for 3 decimals is read back as it was saved, not
+// as "0.000", which the run would refuse.
+TEST_F(DiversWindow, SmallValuesSavedReadBackAsTheyWere) {
+  for (int item : {1, 2}) {
+    SCOPED_TRACE(item);
+    open();
+    fill(item, "3", {"0.5", "0.25", "0.0004"});
+    run();
+    ASSERT_TRUE(messages().empty()) << texts().join("|").toStdString();
+    const QStringList before = results();
+    const QString path = profile.folder("kept") + QStringLiteral("/small%1.in").arg(item);
+    save(path);
+    open();
+    load(path);
+    EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
+    EXPECT_EQ(cells(1, 3), QStringList({"0.500", "0.250", "0.0004"}));
+    run();
+    EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
+    EXPECT_EQ(results(), before);
+  }
+}
+
 TEST_F(DiversWindow, FilesWithACodeOrSizeOutOfRangeStopTheLoad) {
   load(dataFile("code.in", "Code\r\n4\r\n3\r\n1\r\n2\r\n3\r\n"));
   ASSERT_EQ(texts().size(), 1);

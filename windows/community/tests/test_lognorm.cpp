@@ -209,6 +209,26 @@ TEST_F(LogNormWindow, SavedRowsReachTheLastPositiveOneAndReopenToTheSameResults)
             QStringList({"13", "3", "100", "0"}));
 }
 
+// An abundance of eight digits (left out of the fit: it lies beyond the octaves) reads
+// back from the saved file as the whole number it was, not in an exponent form that the
+// run's whole-number reading refuses.
+TEST_F(LogNormWindow, LargeAbundancesReadBackAsWholeNumbers) {
+  fill(kTen + lines({25000000}));
+  run();
+  ASSERT_TRUE(messages().empty()) << texts().join("|").toStdString();
+  EXPECT_EQ(w->TOTNum->text(), "119");
+  const QString path = profile.folder("kept") + "/large.in";
+  save(path);
+  open();
+  load(path);
+  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 11), "25000000");
+  run();
+  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
+  EXPECT_EQ(w->TOTNum->text(), "119");
+  EXPECT_EQ(w->STNum->text(), "10.2");
+}
+
 TEST_F(LogNormWindow, AFullTableOfTwoThousandSpeciesRuns) {
   QString block;
   for (int i = 1; i <= 2000; ++i) block += QString::number(1 + (i * 7919) % 5000) + QStringLiteral("\r\n");
