@@ -42,6 +42,8 @@ struct State {
   bool bold = false;
   bool italic = false;
   bool underline = false;
+  // Subscript or superscript (\sub, \super; \nosupersub and \plain end them).
+  QTextCharFormat::VerticalAlignment script = QTextCharFormat::AlignNormal;
   double pointSize = 12.0;
   int font = 0;
   int unicodeSkip = 1;
@@ -275,6 +277,7 @@ class Reader {
       s.spaceBefore = s.spaceAfter = 0;
     } else if (w == "plain") {
       s.bold = s.italic = s.underline = false;
+      s.script = QTextCharFormat::AlignNormal;
       s.pointSize = 12.0;
       s.font = defaultFont_;
     } else if (w == "b") {
@@ -285,6 +288,12 @@ class Reader {
       s.underline = on;
     } else if (w == "ulnone") {
       s.underline = false;
+    } else if (w == "sub") {
+      s.script = QTextCharFormat::AlignSubScript;
+    } else if (w == "super") {
+      s.script = QTextCharFormat::AlignSuperScript;
+    } else if (w == "nosupersub") {
+      s.script = QTextCharFormat::AlignNormal;
     } else if (w == "fs") {
       if (hasParameter && p > 0) s.pointSize = std::clamp(p / 2.0, 1.0, 400.0);
     } else if (w == "f") {
@@ -398,6 +407,7 @@ class Reader {
     f.setFontWeight(s.bold ? QFont::Bold : QFont::Normal);
     f.setFontItalic(s.italic);
     f.setFontUnderline(s.underline);
+    f.setVerticalAlignment(s.script);
     f.setFontPointSize(s.pointSize);
     auto it = fonts_.constFind(s.font);
     if (it != fonts_.constEnd() && it->fixedPitch) {

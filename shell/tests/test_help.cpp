@@ -5,7 +5,10 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextFragment>
 
 #include "dialogs.h"
 #include "folders.h"
@@ -316,5 +319,37 @@ TEST(HelpTopics, EveryShippedTopicIsRtfNamedForAWindow) {
     QTextDocument doc;
     EXPECT_TRUE(loadRtf(doc, readAll(GetHelpFolder() + name))) << name.toStdString();
     EXPECT_GT(doc.toPlainText().size(), 200) << name.toStdString();
+  }
+}
+
+// A word must not run into the next where the format changes back: "{\b Amount}and" or
+// "p{\sub j}of" read "Amountand" and "pⱼof" (the blank after a control word belongs to
+// it). Flags the end of bold, of italics and of a subscript or superscript directly
+// followed by a letter (or, after bold, by an opening parenthesis).
+TEST(HelpTopics, NoWordRunsIntoTheNextWhereTheFormatChanges) {
+  const QStringList files = QDir(GetHelpFolder()).entryList({QStringLiteral("*.rtf")}, QDir::Files);
+  for (const QString& name : files) {
+    QTextDocument doc;
+    ASSERT_TRUE(loadRtf(doc, readAll(GetHelpFolder() + name))) << name.toStdString();
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+      QTextFragment previous;
+      for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment f = it.fragment();
+        if (previous.isValid() && !previous.text().isEmpty() && !f.text().isEmpty()) {
+          const QTextCharFormat a = previous.charFormat(), b = f.charFormat();
+          const QChar last = previous.text().back(), next = f.text().front();
+          const bool wordEnds = last.isLetterOrNumber() || last == u')' || last == u'\'';
+          const bool boldEnds = a.fontWeight() > QFont::Normal && b.fontWeight() <= QFont::Normal;
+          const bool italicEnds = a.fontItalic() && !b.fontItalic();
+          const bool scriptEnds = a.verticalAlignment() != QTextCharFormat::AlignNormal &&
+                                  b.verticalAlignment() == QTextCharFormat::AlignNormal;
+          const bool glued = wordEnds && ((boldEnds && (next.isLetter() || next == u'(')) ||
+                                          ((italicEnds || scriptEnds) && next.isLetter()));
+          EXPECT_FALSE(glued) << name.toStdString() << ": \"" << (previous.text().right(20) + f.text().left(20)).toStdString()
+                              << "\"";
+        }
+        previous = f;
+      }
+    }
   }
 }

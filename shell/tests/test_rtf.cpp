@@ -88,6 +88,18 @@ TEST(Rtf, CharacterFormats) {
   EXPECT_FALSE(formatAt(doc, "reset").fontItalic());
 }
 
+TEST(Rtf, SubscriptsAndSuperscripts) {
+  QTextDocument doc;
+  ASSERT_TRUE(loadRtf(doc, "{\\rtf1 share p\\sub jay\\nosupersub  of s\\super two\\nosupersub  plus "
+                           "{\\sub grouped} x\\super cube\\plain  reset}"));
+  EXPECT_EQ(doc.toPlainText(), "share pjay of stwo plus grouped xcube reset");
+  EXPECT_EQ(formatAt(doc, "jay").verticalAlignment(), QTextCharFormat::AlignSubScript);
+  EXPECT_EQ(formatAt(doc, "two").verticalAlignment(), QTextCharFormat::AlignSuperScript);
+  EXPECT_EQ(formatAt(doc, "grouped").verticalAlignment(), QTextCharFormat::AlignSubScript);
+  for (const char* plain : {"share", "of", "plus", "reset"})
+    EXPECT_EQ(formatAt(doc, plain).verticalAlignment(), QTextCharFormat::AlignNormal) << plain;
+}
+
 TEST(Rtf, ParagraphFormats) {
   QTextDocument doc;
   ASSERT_TRUE(loadRtf(doc,
