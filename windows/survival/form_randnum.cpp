@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSaveFile>
+#include <algorithm>
 #include <cmath>
 
 #include "dialogs.h"
@@ -75,7 +76,9 @@ void TFormRandNum::resultsCleared() {
 }
 
 // Each number is k / s for a whole k drawn uniformly from lower x s (rounded up) to
-// upper x s: draws from 0 to R - 1 (R = upper x s + 1) below lower x s are drawn again.
+// upper x s (rounded down): draws from 0 to R - 1 (R = upper x s + 1, rounded) outside
+// them are drawn again. An upper limit between two numbers of d decimals (6.5 with none)
+// rounds R up, so the largest draw can lie above it: that one is drawn again as well.
 void TFormRandNum::runOnce() {
   const std::int64_t n = NumHowMany->whole();
   if (n < 1 || n > kMaxNumbers) {
@@ -87,17 +90,20 @@ void TFormRandNum::runOnce() {
   const double s = kScale[d];
   const float lo = static_cast<float>(lower * s);
   const float hi = static_cast<float>(upper * s + 1.0);
+  const float up = static_cast<float>(upper * s);
   const double range = vp::roundHalfEven(hi);
   const double first = std::ceil(static_cast<double>(lo));
+  const double last = std::min(range - 1.0, std::floor(static_cast<double>(up)));
   // The generator draws from 0 to R - 1 with R below 2^31: limits outside that, or a
   // range that holds no number of d decimals, are refused rather than drawn for ever.
-  if (upper < lower || lower < 0.0 || !(range < 2147483648.0) || first > range - 1.0) {
+  if (upper < lower || lower < 0.0 || !(range < 2147483648.0) || first > last) {
     refuse(LowerNum, kLimits);
     return;
   }
   const auto R = static_cast<std::uint32_t>(range);
   const auto k0 = static_cast<std::uint32_t>(first);
-  const std::uint32_t admissible = R - k0;
+  const auto kLast = static_cast<std::uint32_t>(last);
+  const std::uint32_t admissible = kLast - k0 + 1;
   vp::Randomize();
   AdvStringGridOut->beginUpdate();
   for (int i = 1; i <= n; ++i) {
@@ -107,7 +113,7 @@ void TFormRandNum::runOnce() {
       k = k0 + vp::Random(admissible);
     } else {
       do k = vp::Random(R);
-      while (static_cast<float>(k) < lo);
+      while (static_cast<float>(k) < lo || k > kLast);
     }
     AdvStringGridOut->setCells(1, i, vp::fixedForm(static_cast<double>(k) / s, d));
   }

@@ -10,7 +10,7 @@
 //   0.7255732, S.E. 0.08854179, 0.5520313 to 0.8991151, 29 animals, a year 0.2490493
 //   (0.0761803 to 0.6307630); weeks 1-4: 0.92, S.E. 0.05425864, 0.8136531 to 1, 27
 //   animals, a year 0.3382531; weeks 1-8: 0.8066667, S.E. 0.07755094, 0.6546668 to
-//   0.9586665.
+//   0.9586665, a year 0.8066667^(52/8) = 0.2474638.
 #include <gtest/gtest.h>
 
 #include <QTextDocument>
@@ -401,12 +401,12 @@ TEST_F(PollockWindow, TheSampleFileGivesWhatItsHelpTopicQuotes) {
   EXPECT_EQ(whole(), QStringList({"0.72557", "0.08854", "0.55203", "0.89912", "29", "0.24905", "0.07618", "0.63076"}));
   EXPECT_EQ(step(1), QStringList({"4", "0.92000", "0.054259", "0.81365", "1.00000", "27", "0.33825", "0.06850",
                                   "1.00000"}));
-  EXPECT_EQ(step(2).mid(0, 6), QStringList({"8", "0.80667", "0.077551", "0.65467", "0.95867", "29"}));
+  EXPECT_EQ(step(2).mid(0, 7), QStringList({"8", "0.80667", "0.077551", "0.65467", "0.95867", "29", "0.24746"}));
   EXPECT_EQ(step(3).mid(0, 6), QStringList({"12", "0.72557", "0.088542", "0.55203", "0.89912", "29"}));
   QTextDocument topic;
   ASSERT_TRUE(vs::loadRtf(topic, vs::testing::readAll(vs::GetHelpFolder() + "Kaplan_Meier.rtf")));
   for (const char* quoted : {"0.72557", "0.08854", "0.55203", "0.89912", "29", "0.24905", "0.07618", "0.63076",
-                             "0.92000", "0.054259", "0.81365", "27", "0.33825", "0.80667", "0.077551"})
+                             "0.92000", "0.054259", "0.81365", "27", "0.33825", "0.80667", "0.077551", "0.24746"})
     EXPECT_TRUE(topic.toPlainText().contains(QString::fromLatin1(quoted))) << quoted;
 }
 

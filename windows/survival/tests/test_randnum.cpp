@@ -104,6 +104,9 @@ TEST_F(RandNumWindow, EveryValueOfTheRangeAndNothingElse) {
       {"2.25", "2.27", 2, {"2.25", "2.26", "2.27"}},
       {"3", "3", 0, {"3"}},
       {"0", "1", 0, {"0", "1"}},
+      // An upper limit between two numbers of d decimals: never a number above it.
+      {"1", "6.5", 0, {"1", "2", "3", "4", "5", "6"}},
+      {"0.5", "0.79", 1, {"0.5", "0.6", "0.7"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lower);
@@ -137,6 +140,7 @@ TEST_F(RandNumWindow, ChecksInOrderWithTheirFocus) {
       {"a negative lower limit", "-3", "5", "5", 0, kLimits, "LowerNum"},
       {"no whole number between", "2.4", "2.4", "5", 0, kLimits, "LowerNum"},
       {"no tenth between", "0.51", "0.54", "5", 1, kLimits, "LowerNum"},
+      {"no whole number up to the upper limit", "2.6", "2.6", "5", 0, kLimits, "LowerNum"},
       {"beyond the generator", "1", "2147483647", "5", 0, kLimits, "LowerNum"},
       {"far beyond it", "0", "3e12", "5", 0, kLimits, "LowerNum"},
   };
