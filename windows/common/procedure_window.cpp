@@ -69,6 +69,36 @@ void addTabStops(QLayout* layout, std::vector<QWidget*>& out) {
   }
 }
 
+// Eats the mouse press that moved the focus out of a table whose exit was refused, so the
+// control clicked (a button, an option) does not act on what the window has just refused:
+// the press is swallowed, and a release without its press clicks nothing. Goes with the
+// first press or release the control gets.
+class PressEater : public QObject {
+ public:
+  explicit PressEater(QWidget* target) : QObject(target) { target->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* target, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+        done(target);
+        return true;
+      case QEvent::MouseButtonRelease:
+        done(target);
+        return false;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  void done(QObject* target) {
+    target->removeEventFilter(this);  // at once: the next click is the user's
+    deleteLater();
+  }
+};
+
 }  // namespace
 
 ProcedureWindow::ProcedureWindow(Identity identity, QWidget* parent)
@@ -398,9 +428,14 @@ void ProcedureWindow::focusMoved(QWidget* old, QWidget* now) {
     auto* table = qobject_cast<vp::StringGrid*>(w);
     if (!table) continue;
     if (table == now || table->isAncestorOf(now)) return;  // within the table (its cell editor)
+    // A click moved the focus: its press is still to come to the control clicked.
+    const bool byMouse = QGuiApplication::mouseButtons() != Qt::NoButton;
     exitChecking_ = true;
     const bool valid = tableExitValid(table);
-    if (!valid) table->setFocus(Qt::OtherFocusReason);
+    if (!valid) {
+      table->setFocus(Qt::OtherFocusReason);
+      if (byMouse) new PressEater(now);
+    }
     exitChecking_ = false;
     return;
   }

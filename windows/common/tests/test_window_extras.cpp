@@ -158,6 +158,24 @@ TEST_F(ExtrasWindow, AFailedExitCheckKeepsTheFocusInTheTable) {
   EXPECT_TRUE(w->FirstNum->hasFocus());
 }
 
+TEST_F(ExtrasWindow, AClickThatLeavesARefusedTableDoesNothingElse) {
+  clickCell(w->Table, 1, 2);
+  dialogs.asked.clear();
+  QTest::mouseClick(w->RunBitBtn1, Qt::LeftButton);
+  EXPECT_EQ(texts(), QStringList{kAtRisk});  // the exit message only: no run
+  EXPECT_TRUE(w->titleSent.isEmpty());
+  EXPECT_TRUE(w->Table->hasFocus());
+  // Once the rows pass, the same click runs, and later clicks are not eaten.
+  fillRows();
+  dialogs.asked.clear();
+  QTest::mouseClick(w->RunBitBtn1, Qt::LeftButton);
+  EXPECT_TRUE(texts().isEmpty());
+  EXPECT_EQ(w->TotalNum->text(), "15.0");
+  w->titleSent.clear();
+  QTest::mouseClick(w->RunBitBtn1, Qt::LeftButton);
+  EXPECT_FALSE(w->titleSent.isEmpty());
+}
+
 TEST_F(ExtrasWindow, MainMenuClosesEvenWhenTheTableWouldKeepTheFocus) {
   clickCell(w->Table, 1, 1);
   dialogs.asked.clear();
