@@ -3,6 +3,8 @@
 #include <QFormLayout>
 #include <QLabel>
 
+#include <algorithm>
+
 namespace {
 
 const QString kRange = QStringLiteral("Sample size must be between 3 and 5000.");
@@ -78,10 +80,14 @@ bool TFormConstant::readInput(vb::LOGSHIFT& call) {
 }
 
 // The size; with limits of the user's own, the lower below the upper (otherwise the grid
-// of constants would not climb towards the upper limit).
+// of constants would not climb towards the upper limit). The limits compared are those
+// the engine takes: an upper limit above 35 becomes 30 and a lower one below -5 becomes -5,
+// so 32 to 40 would run downward from 32.
 vw::Check TFormConstant::validateInput(const vb::LOGSHIFT& call) {
   if (!sizeInRange(XNNum)) return refuse(XNNum, kRange);
-  if (KKK == 2 && !(call.A < call.Z)) return refuse(ANum, kLimits);
+  const double lower = std::max(call.A, -5.0);
+  const double upper = call.Z > 35.0 ? 30.0 : call.Z;
+  if (KKK == 2 && !(lower < upper)) return refuse(ANum, kLimits);
   return vw::Check::Valid;
 }
 

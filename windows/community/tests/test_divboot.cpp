@@ -359,4 +359,14 @@ TEST_F(DivBootWindow, SampleFileRunsToTheHelpTopicsNumbers) {
   EXPECT_EQ(vs::testing::readAll(out), vs::testing::readAll(reportPath()));
 }
 
+// Hill's numbers N1 and N2 carry their order as an index, as the window's labels show it:
+// a raised 2 or 1 would read as N squared.
+TEST_F(DivBootWindow, HelpTopicWritesHillsNumbersWithAnIndex) {
+  const QByteArray help = vs::testing::readAll(vs::GetHelpFolder() + "Bootstrap_Heterogeneity_Measures.rtf");
+  EXPECT_FALSE(help.contains("N\\'b2"));
+  EXPECT_FALSE(help.contains("N\\'b9"));
+  EXPECT_TRUE(help.contains("N\\sub 2\\nosupersub"));
+  EXPECT_TRUE(help.contains("N\\sub 1\\nosupersub"));
+}
+
 }  // namespace

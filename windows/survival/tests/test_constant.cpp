@@ -125,6 +125,11 @@ const RefusedCase kRefused[] = {
     {"limits_reversed", "8", "6", "2", kLimits, "ANum"},
     {"empty_limits", "8", "", "", kLimits, "ANum"},
     {"limits_in_order", "8", "-1", "10", QString(), nullptr},
+    // The limits as the engine takes them (an upper above 35 as 30, a lower below -5 as
+    // -5) must still climb: 32 to 40 becomes 32 to 30, -9 to -6 becomes -5 to -6.
+    {"upper_taken_below_lower", "8", "32", "40", kLimits, "ANum"},
+    {"lower_taken_above_upper", "8", "-9", "-6", kLimits, "ANum"},
+    {"both_taken_in_order", "8", "-9", "40", QString(), nullptr},
     {"reversed_but_default", "8", nullptr, nullptr, QString(), nullptr},
 };
 
