@@ -290,8 +290,8 @@ vp::DropDownList* ProcedureWindow::addList(const char* name, const QString& capt
   return list;
 }
 
-vp::OptionGroup* ProcedureWindow::addConfidenceOptions(const char* name) {
-  return addOptions(name, QStringLiteral("Confidence Limits"),
+vp::OptionGroup* ProcedureWindow::addConfidenceOptions(const char* name, const QString& caption) {
+  return addOptions(name, caption,
                     {QStringLiteral("90 %"), QStringLiteral("95 %"), QStringLiteral("99 %")}, {1, 2, 3}, 1);
 }
 
@@ -524,6 +524,20 @@ bool ProcedureWindow::cellAccepted(DataTable* table, int col, int row, const QSt
 std::int32_t ProcedureWindow::typedInt(const QString& text) { return vp::strictCellInt(text); }
 
 double ProcedureWindow::typedReal(const QString& text) { return vp::strictCellReal(text); }
+
+bool ProcedureWindow::typedCountValid(DataTable* table, int col, int row, const QString& text, int partColumn,
+                                      const QString& negative, const QString& partAboveWhole) {
+  const std::int32_t v = typedInt(text);
+  if (v < 0) {
+    vp::showError(this, negative);
+    return false;
+  }
+  if (col == partColumn && vp::strictCellInt(table->cells(partColumn - 1, row)) < v) {
+    vp::showError(this, partAboveWhole);
+    return false;
+  }
+  return true;
+}
 
 void ProcedureWindow::conversionFailed(const vp::CellConversionError& error) { vs::showFailure(this, error.message()); }
 

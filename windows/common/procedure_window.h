@@ -154,8 +154,10 @@ class ProcedureWindow : public QDialog {
   // 3 ...). A choice of the user runs `listChosen`, then clears the results.
   vp::DropDownList* addList(const char* name, const QString& label, const QStringList& items,
                             const QVector<std::int32_t>& codes, int defaultItem);
-  // A confidence group "90 %", "95 %", "99 %" with codes 1, 2, 3, default 95 %.
-  vp::OptionGroup* addConfidenceOptions(const char* name = "RadioGroup2");
+  // A confidence group "90 %", "95 %", "99 %" with codes 1, 2, 3, default 95 %, under
+  // `caption` (some windows pad it: " Confidence Limits ").
+  vp::OptionGroup* addConfidenceOptions(const char* name = "RadioGroup2",
+                                        const QString& caption = QStringLiteral("Confidence Limits"));
   // A whole-number size field (the number of samples, classes ...) with its range: on
   // leaving it the tables that follow it (data and result tables, by their `size` or
   // `columnSize`) get its rows or columns, or their maximum and `rangeMessage` when it is
@@ -293,6 +295,12 @@ class ProcedureWindow : public QDialog {
   // which the base shows in the conversion error box, refusing the value.
   static std::int32_t typedInt(const QString& text);
   static double typedReal(const QString& text);
+  // A count typed into a table of two counts a row, the second part of the first (deaths
+  // among those at risk): a whole number of 0 or more (else `negative`), and one typed into
+  // `partColumn` no more than the row's count in `partColumn` - 1 (else `partAboveWhole`).
+  // Each failure shows its error box and returns false.
+  bool typedCountValid(DataTable* table, int col, int row, const QString& text, int partColumn,
+                       const QString& negative, const QString& partAboveWhole);
   // A cell that a run could not read: the conversion error box; the run ends.
   void conversionFailed(const vp::CellConversionError& error);
 

@@ -49,8 +49,7 @@ TFormNicheB::TFormNicheB(QWidget* parent)
                                                .size = NRNum,
                                                .columns = {vw::Column::Real, vw::Column::Real}});
   AdvStringGrid1->autoSizeColumns(8);
-  RadioGroup1 = addOptions("RadioGroup1", QStringLiteral(" Confidence Limits "),
-                           {QStringLiteral("90 %"), QStringLiteral("95 %"), QStringLiteral("99 %")}, {1, 2, 3}, 1);
+  RadioGroup1 = addConfidenceOptions("RadioGroup1", QStringLiteral(" Confidence Limits "));
   RadioGroup2 = addOptions("RadioGroup2", QStringLiteral(" Resource Abundance "),
                            {QStringLiteral("Assume all resources are equally abundant"),
                             QStringLiteral("Input each resource abundance")},

@@ -42,8 +42,7 @@ TFormBinomial::TFormBinomial(QWidget* parent)
   connect(YNNum, &vp::TextField::exited, this, [this] { YNNumExit(); });
   RadioGroup1 = addOptions("RadioGroup1", QString(),
                            {QStringLiteral("Finite Population"), QStringLiteral("Infinite Population")}, {1, 2}, 1);
-  RadioGroup2 = addOptions("RadioGroup2", QStringLiteral("Confidence Limits"),
-                           {QStringLiteral("90 %"), QStringLiteral("95 %"), QStringLiteral("99 %")}, {1, 2, 3}, 1);
+  RadioGroup2 = addConfidenceOptions("RadioGroup2");
 
   ZZNum = resultField("ZZNum", 5);
   XLLNum = resultField("XLLNum", 5);

@@ -31,8 +31,7 @@ TFormBootstr::TFormBootstr(QWidget* parent)
                                                    .columns = {vw::Column::Real}});
   for (int c = 0; c < 2; ++c)
     AdvStringGridRaw->setColWidth(c, AdvStringGridRaw->fontMetrics().horizontalAdvance(AdvStringGridRaw->cells(c, 0)) + 24);
-  RadioGroup1 = addOptions("RadioGroup1", QStringLiteral(" Confidence Limits "),
-                           {QStringLiteral("90 %"), QStringLiteral("95 %"), QStringLiteral("99 %")}, {1, 2, 3}, 1);
+  RadioGroup1 = addConfidenceOptions("RadioGroup1", QStringLiteral(" Confidence Limits "));
 
   YBARNum = resultField("YBARNum", 5);
   YBARL1Num = resultField("YBARL1Num", 5);

@@ -48,8 +48,7 @@ TFormEx::TFormEx(QWidget* parent)
                              .columns = {vw::Column::Real, vw::Column::Real},
                              .typedCheck = false});
   AdvStringGrid1->autoSizeColumns(4);
-  RadioGroup1 = addOptions("RadioGroup1", QStringLiteral("Confidence Limits"),
-                           {QStringLiteral("90 %"), QStringLiteral("95 %"), QStringLiteral("99 %")}, {1, 2, 3}, 1);
+  RadioGroup1 = addConfidenceOptions("RadioGroup1");
 
   EXNum = resultField("EXNum", 3);
   VAREXNum = resultField("VAREXNum", 3);

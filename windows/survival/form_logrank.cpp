@@ -92,16 +92,7 @@ void TFormLogRank::tableClicked(vp::StringGrid* table, int, int) {
 
 // Whole numbers of 0 or more, and no more deaths than animals at risk in the row.
 bool TFormLogRank::cellValid(vw::DataTable* table, int col, int row, const QString& text) {
-  const std::int32_t v = typedInt(text);
-  if (v < 0) {
-    vp::showError(this, kNegativeTyped);
-    return false;
-  }
-  if (col == 2 && vp::strictCellInt(table->cells(1, row)) < v) {
-    vp::showError(this, kMoreDeathsTyped);
-    return false;
-  }
-  return true;
+  return typedCountValid(table, col, row, text, 2, kNegativeTyped, kMoreDeathsTyped);
 }
 
 // Rows 1..NDAYS are read before NDAYS is checked, but never a row beyond the tables' 1000:

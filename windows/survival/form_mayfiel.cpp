@@ -110,16 +110,7 @@ void TFormMayfiel::clearAfterOption(vp::OptionGroup* group) {
 // Every value is a whole number of 0 or more; the dead of a row are no more than its
 // animals checked.
 bool TFormMayfiel::cellValid(vw::DataTable* table, int col, int row, const QString& text) {
-  const std::int32_t v = typedInt(text);
-  if (v < 0) {
-    vp::showError(this, kNegativeTyped);
-    return false;
-  }
-  if (col == 2 && vp::strictCellInt(table->cells(1, row)) < v) {
-    vp::showError(this, kMoreDead);
-    return false;
-  }
-  return true;
+  return typedCountValid(table, col, row, text, 2, kNegativeTyped, kMoreDead);
 }
 
 // Rows 1..N are read before N is checked, but never a row beyond the table's 200: a size

@@ -56,8 +56,7 @@ TFormMeans::TFormMeans(QWidget* parent)
                             QStringLiteral("Log-10 (X+1)"), QStringLiteral("Arcsin (Square root X) for proportions"),
                             QStringLiteral("Arcsin (Square root X) for %"), QStringLiteral("Reciprocal of X")},
                            {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 0);
-  RadioGroup1 = addOptions("RadioGroup1", QStringLiteral(" Confidence Limits "),
-                           {QStringLiteral("90 %"), QStringLiteral("95 %"), QStringLiteral("99 %")}, {1, 2, 3}, 1);
+  RadioGroup1 = addConfidenceOptions("RadioGroup1", QStringLiteral(" Confidence Limits "));
 
   // The two short groups side by side over the transformations, so that the window fits
   // a small screen.

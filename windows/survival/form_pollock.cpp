@@ -69,8 +69,7 @@ TFormPollock::TFormPollock(QWidget* parent)
                            {1, 2}, 1);
   // Long items in lines, so that the inputs keep room for their long labels.
   RadioGroup2->wrapItems(200);
-  RadioGroup1 = addOptions("RadioGroup1", QStringLiteral(" Confidence Limits "),
-                           {QStringLiteral("90 %"), QStringLiteral("95 %"), QStringLiteral("99 %")}, {1, 2, 3}, 1);
+  RadioGroup1 = addConfidenceOptions("RadioGroup1", QStringLiteral(" Confidence Limits "));
 
   AdvStringGrid1 = addTable("AdvStringGrid1",
                             {.headers = {QStringLiteral("Day"), QStringLiteral("Number at Risk"),

@@ -55,8 +55,7 @@ TFormRepeat::TFormRepeat(QWidget* parent)
   }
   inputLayout()->addRow(tables);
   resetTables();
-  RadioGroup1 = addOptions("RadioGroup1", QStringLiteral(" Confidence Limits "),
-                           {QStringLiteral("90 %"), QStringLiteral("95 %"), QStringLiteral("99 %")}, {1, 2, 3}, 1);
+  RadioGroup1 = addConfidenceOptions("RadioGroup1", QStringLiteral(" Confidence Limits "));
 
   XTOTNum = resultField("XTOTNum", 0);
   SANum = resultField("SANum", 5);

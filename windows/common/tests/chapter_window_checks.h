@@ -4,7 +4,8 @@
 // its caption and defaults, "Help" shows the window's topic (which is installed), "Save
 // Output " presets the report's name (and "Open Data File" the input file's), and the
 // layout keeps every control at its natural size at its smallest, as it opens and
-// maximised, on a screen of 800 by 800, in each state a window names.
+// maximised, on a screen of 800 by 800, in each state a window names. A window without a
+// study title shows no title field, from either menu entry.
 //
 //     const vw::testing::ChapterWindow kWindows[] = {
 //         {"TFormZero", "Zero-Truncated Poisson Test of Equal Catchability,  Version 7.4", "Zero", "Zero.out",
@@ -19,6 +20,7 @@
 #include <QTest>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "dialogs.h"
 #include "folders.h"
@@ -30,10 +32,18 @@
 
 namespace vw::testing {
 
+// A state of a window whose layout is checked too, with its name in the failure messages.
+struct ChapterWindowState {
+  const char* name;
+  std::function<void(ProcedureWindow*)> set;
+};
+
 struct ChapterWindow {
   const char* className;
   const char* caption;
   const char* topic;
+  // The report's preset name; nullptr for a window whose "Save Output " writes a file of
+  // its own after checks of its own (tested with the window).
   const char* report;
   std::function<ProcedureWindow*()> make;
   // The input file's preset name, checked when given.
@@ -44,6 +54,8 @@ struct ChapterWindow {
   const char* otherStateName = nullptr;
   // The study title field's first text.
   const char* studyText = "Study Name";
+  // More states after `otherState`, checked in order (each set on the one before).
+  std::vector<ChapterWindowState> moreStates = {};
 };
 
 inline std::string chapterWindowName(const ::testing::TestParamInfo<ChapterWindow>& info) {
@@ -70,6 +82,8 @@ inline void expectBothMenuEntriesOpenAFreshWindow(const ChapterWindow& c,
     if (w->identity().studyTitle) {
       EXPECT_EQ(w->FMTEdit->text(), QString::fromLatin1(c.studyText));
       w->FMTEdit->setText(QStringLiteral("typed in the first opening"));
+    } else {
+      EXPECT_TRUE(!w->FMTEdit || !w->FMTEdit->isVisible());
     }
     QTest::mouseClick(w->MainMenuBitBtn1, Qt::LeftButton);
     return 0;
@@ -98,17 +112,20 @@ inline void expectHelpTopicAndPresetNames(const ChapterWindow& c, vp::AnsweringD
   EXPECT_TRUE(QFile::exists(vs::GetHelpFolder() + topic));
   EXPECT_TRUE(vs::testing::readAll(vs::GetHelpFolder() + topic).startsWith("{\\rtf1"));
 
-  dialogs.asked.clear();
-  dialogs.fileAnswers.push_back(std::nullopt);
-  QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
-  ASSERT_EQ(dialogs.asked.size(), 1u);
-  EXPECT_EQ(dialogs.asked[0].file.fileName, QString::fromLatin1(c.report));
+  if (c.report) {
+    dialogs.asked.clear();
+    dialogs.fileAnswers.push_back(std::nullopt);
+    QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].file.fileName, QString::fromLatin1(c.report));
+  }
   if (c.inputFile) {
     ASSERT_TRUE(w->OpenBitBtn1 && w->SaveInputBitBtn1);
+    dialogs.asked.clear();
     dialogs.fileAnswers.push_back(std::nullopt);
     QTest::mouseClick(w->OpenBitBtn1, Qt::LeftButton);
-    ASSERT_EQ(dialogs.asked.size(), 2u);
-    EXPECT_EQ(dialogs.asked[1].file.fileName, QString::fromLatin1(c.inputFile));
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].file.fileName, QString::fromLatin1(c.inputFile));
   }
   w->close();
   flushDeletes();
@@ -131,6 +148,10 @@ inline void expectNaturalLayoutAtEverySize(const ChapterWindow& c) {
   if (c.otherState) {
     c.otherState(w);
     checkSizes(c.otherStateName ? c.otherStateName : "other state");
+  }
+  for (const ChapterWindowState& state : c.moreStates) {
+    state.set(w);
+    checkSizes(state.name);
   }
   w->close();
   flushDeletes();

@@ -979,4 +979,61 @@ TEST(WindowBaseCodes, CodeWithNoItemEndsTheLoadWithTheBadFileMessage) {
   flushDeletes();
 }
 
+// The sum window with a second confidence group under a padded caption, and the check of
+// counts typed into a table of two counts a row opened to the test.
+class TFormCounts : public TFormSumTest {
+ public:
+  TFormCounts() { Padded = addConfidenceOptions("RadioGroup9", QStringLiteral(" Confidence Limits ")); }
+  using ProcedureWindow::typedCountValid;
+  vp::OptionGroup* Padded;
+};
+
+TEST(WindowHelpers, ConfidenceGroupsOfEitherCaptionOfferTheThreeLevelsOn95) {
+  vs::testing::Profile profile;
+  vp::AnsweringDialogs dialogs;
+  TFormCounts w;
+  EXPECT_EQ(w.RadioGroup2->title(), "Confidence Limits");
+  EXPECT_EQ(w.Padded->title(), " Confidence Limits ");
+  for (vp::OptionGroup* g : {w.RadioGroup2, w.Padded}) {
+    ASSERT_EQ(g->count(), 3);
+    EXPECT_EQ(g->itemText(0), "90 %");
+    EXPECT_EQ(g->itemText(1), "95 %");
+    EXPECT_EQ(g->itemText(2), "99 %");
+    EXPECT_EQ(g->code(), 2);
+    clickOption(g->button(2));
+    EXPECT_EQ(g->code(), 3);
+  }
+}
+
+TEST(WindowHelpers, TypedCountsAreWholeNotNegativeAndAPartNoMoreThanItsWhole) {
+  vs::testing::Profile profile;
+  vp::AnsweringDialogs dialogs;
+  TFormCounts w;
+  const QString negative = QStringLiteral("no negative counts");
+  const QString above = QStringLiteral("no more deaths than at risk");
+  w.Table->setCells(1, 1, QStringLiteral("5"));  // row 1: 5 at risk (column 1); deaths in column 2
+  struct Case {
+    int col;
+    const char* text;
+    bool valid;
+    QStringList messages;
+  };
+  const Case cases[] = {
+      {2, "5", true, {}},            // as many as the whole
+      {2, "0", true, {}},
+      {2, "6", false, {above}},      // one more than the whole
+      {2, "-1", false, {negative}},  // the sign first
+      {1, "-1", false, {negative}},
+      {1, "2", true, {}},            // the whole itself is not held to the part
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.col) + ":" + c.text);
+    dialogs.asked.clear();
+    EXPECT_EQ(w.typedCountValid(w.Table, c.col, 1, QString::fromLatin1(c.text), 2, negative, above), c.valid);
+    EXPECT_EQ(dialogs.messageTexts(), c.messages);
+  }
+  // A text that is no whole number is left to the conversion error box of the base.
+  EXPECT_THROW(w.typedCountValid(w.Table, 2, 1, QStringLiteral("x"), 2, negative, above), vp::CellConversionError);
+}
+
 }  // namespace

@@ -201,25 +201,4 @@ TEST_F(BinomialWindow, TheHelpTopicsExampleAndTheReport) {
   EXPECT_GT(QFile(pdf).size(), 0);
 }
 
-TEST_F(BinomialWindow, BothMenuEntriesHelpReportNameAndLayout) {
-  const int opened = openFromMenus<TFormBinomial>("TFormBinomial", vs::registerSurvivalWindows, [](TFormBinomial* b) {
-    EXPECT_EQ(b->windowTitle(), "Binomial Confidence Limits,  Version 7.4");
-    EXPECT_FALSE(b->FMTEdit->isVisible());
-  });
-  EXPECT_EQ(opened, 2);
-  EXPECT_EQ(helpShown(w), "Binomial_Confidence_Intervals.rtf");
-  EXPECT_TRUE(QFile::exists(vs::GetHelpFolder() + "Binomial_Confidence_Intervals.rtf"));
-  EXPECT_EQ(outputNameOffered(w, dialogs), "Binom.out");
-  for (int population : {1, 0}) {
-    clickOption(w->RadioGroup1->button(population));
-    for (WindowSize size : {WindowSize::Minimum, WindowSize::Opened, WindowSize::Maximised}) {
-      resizeTo(w, size);
-      screenshot(w, QStringLiteral("TFormBinomial-%1-").arg(population) + QString::fromLatin1(sizeName(size)));
-      expectNaturalLayout(w, sizeName(size));
-    }
-    EXPECT_LE(w->minimumSizeHint().width(), 800);
-    EXPECT_LE(w->minimumSizeHint().height(), 800);
-  }
-}
-
 }  // namespace

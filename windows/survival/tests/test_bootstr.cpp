@@ -256,24 +256,10 @@ TEST_F(BootstrWindow, SampleFileRunsToTheHelpTopicsNumbers) {
   EXPECT_TRUE(report().contains("      Sample Size =  20")) << report().toStdString();
 }
 
-TEST_F(BootstrWindow, SaveOutputHelpAndLayout) {
-  EXPECT_EQ(outputNameOffered(w, dialogs), "BootStr.out");
-  EXPECT_EQ(helpShown(w), "Bootstrap_Confidence_Intervals_Mean.rtf");
-  EXPECT_TRUE(QFile::exists(vs::GetHelpFolder() + "Bootstrap_Confidence_Intervals_Mean.rtf"));
-  for (WindowSize size : {WindowSize::Minimum, WindowSize::Opened, WindowSize::Maximised}) {
-    resizeTo(w, size);
-    screenshot(w, QStringLiteral("bootstr-") + QString::fromLatin1(sizeName(size)));
-    expectNaturalLayout(w, sizeName(size));
-  }
-  EXPECT_LE(w->minimumSizeHint().width(), 800);
-  EXPECT_LE(w->minimumSizeHint().height(), 800);
-}
-
 TEST(BootstrMenu, BothEntriesOpenAFreshWindow) {
   vs::testing::Profile profile;
   vp::AnsweringDialogs dialogs;
   const int opened = openFromMenus<TFormBootstr>("TFormBootstr", vs::registerSurvivalWindows, [](TFormBootstr* w) {
-    EXPECT_EQ(w->windowTitle(), "Bootstrapped Means,  Version 7.4");
     EXPECT_EQ(w->RadioGroup1->code(), 2);
     EXPECT_EQ(w->NNum->text(), "0");
     clickOption(w->RadioGroup1->button(2));

@@ -8,6 +8,8 @@
 // limits -0.60699 and 0.26539, L -26.93753; L(0) = -27.0595, L(1) = -41.2630.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
 #include <QFormLayout>
 #include <QLabel>
 
@@ -289,6 +291,31 @@ TEST_F(BoxCoxWindow, TheSampleFileRunsAsItsHelpTopicTells) {
   EXPECT_NEAR(w->L0Num->value(), -26.93753, 1e-3);
   EXPECT_EQ(row(9), QStringList({"0.000", "-27.06"}));
   EXPECT_EQ(row(11), QStringList({"1.000", "-41.26"}));
+}
+
+// Each menu entry opens a window of its own: what was typed in the first is gone in the second.
+TEST_F(BoxCoxWindow, EachMenuEntryOpensAFreshWindow) {
+  const int opened = openFromMenus<TFormBoxCox>("TFormBoxCox", vs::registerSurvivalWindows, [](TFormBoxCox* f) {
+    EXPECT_EQ(f->NNum->text(), "0");
+    f->NNum->setText("12");  // typed in the first opening only
+  });
+  EXPECT_EQ(opened, 2);
+}
+
+TEST_F(BoxCoxWindow, TheSampleReportIsSavedAndPrinted) {
+  load(sample("BoxCox.in"));
+  run();
+  ASSERT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  screenshot(w, QStringLiteral("TFormBoxCox-sample"));
+  const QString saved = profile.folder(QStringLiteral("out")) + QStringLiteral("/BoxCox.out");
+  dialogs.fileAnswers.push_back(saved);
+  QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
+  EXPECT_EQ(vs::testing::readAll(saved), vs::testing::readAll(reportPath()));
+  EXPECT_TRUE(vs::testing::readAll(saved).contains("(Program "));
+  const QString pdf = profile.folder(QStringLiteral("out")) + QStringLiteral("/BoxCox.pdf");
+  dialogs.printAnswers.push_back(vp::AnsweringDialogs::PrintAnswer::to(pdf));
+  QTest::mouseClick(w->PrintBitBtn1, Qt::LeftButton);
+  EXPECT_GT(QFileInfo(pdf).size(), 0);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 // g2 -0.118650), at c = 2.314.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
 #include <QFormLayout>
 
 #include "form_constant.h"
@@ -229,6 +231,31 @@ TEST_F(ConstantWindow, TheSampleFileRunsAsItsHelpTopicTells) {
   EXPECT_EQ(w->Z66Num->text(), "2.3");
   EXPECT_EQ(row(5), QStringList({"2.314", "0.909", "0.790", "-0.119"}));
   EXPECT_EQ(row(1)[0], "0.371");
+}
+
+// Each menu entry opens a window of its own: what was typed in the first is gone in the second.
+TEST_F(ConstantWindow, EachMenuEntryOpensAFreshWindow) {
+  const int opened = openFromMenus<TFormConstant>("TFormConstant", vs::registerSurvivalWindows, [](TFormConstant* f) {
+    EXPECT_EQ(f->XNNum->text(), "0");
+    f->XNNum->setText("12");  // typed in the first opening only
+  });
+  EXPECT_EQ(opened, 2);
+}
+
+TEST_F(ConstantWindow, TheSampleReportIsSavedAndPrinted) {
+  load(sample("Constant.in"));
+  run();
+  ASSERT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  screenshot(w, QStringLiteral("TFormConstant-sample"));
+  const QString saved = profile.folder(QStringLiteral("out")) + QStringLiteral("/Constant.out");
+  dialogs.fileAnswers.push_back(saved);
+  QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
+  EXPECT_EQ(vs::testing::readAll(saved), vs::testing::readAll(reportPath()));
+  EXPECT_TRUE(vs::testing::readAll(saved).contains("(Program "));
+  const QString pdf = profile.folder(QStringLiteral("out")) + QStringLiteral("/Constant.pdf");
+  dialogs.printAnswers.push_back(vp::AnsweringDialogs::PrintAnswer::to(pdf));
+  QTest::mouseClick(w->PrintBitBtn1, Qt::LeftButton);
+  EXPECT_GT(QFileInfo(pdf).size(), 0);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 // 0.023263, range 0.060612 to 0.107137, precision 0.046525.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
 #include "form_digits.h"
 #include "window_fixture.h"
 
@@ -150,6 +152,31 @@ TEST_F(DigitsWindow, TheSampleFileRunsAsItsHelpTopicTells) {
   EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
   EXPECT_EQ(fields(), QStringList({"12.1467", "0.084", "11.6000", "12.7000", "1.100", "0.0367", "0.0037", "0.27735",
                                    "0.02326", "0.06061", "0.10714", "0.0465"}));
+}
+
+// Each menu entry opens a window of its own: what was typed in the first is gone in the second.
+TEST_F(DigitsWindow, EachMenuEntryOpensAFreshWindow) {
+  const int opened = openFromMenus<TFormDigits>("TFormDigits", vs::registerSurvivalWindows, [](TFormDigits* f) {
+    EXPECT_EQ(f->NNum->text(), "0");
+    f->NNum->setText("12");  // typed in the first opening only
+  });
+  EXPECT_EQ(opened, 2);
+}
+
+TEST_F(DigitsWindow, TheSampleReportIsSavedAndPrinted) {
+  load(sample("Digit.in"));
+  run();
+  ASSERT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  screenshot(w, QStringLiteral("TFormDigits-sample"));
+  const QString saved = profile.folder(QStringLiteral("out")) + QStringLiteral("/Digit.out");
+  dialogs.fileAnswers.push_back(saved);
+  QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
+  EXPECT_EQ(vs::testing::readAll(saved), vs::testing::readAll(reportPath()));
+  EXPECT_TRUE(vs::testing::readAll(saved).contains("(Program "));
+  const QString pdf = profile.folder(QStringLiteral("out")) + QStringLiteral("/Digit.pdf");
+  dialogs.printAnswers.push_back(vp::AnsweringDialogs::PrintAnswer::to(pdf));
+  QTest::mouseClick(w->PrintBitBtn1, Qt::LeftButton);
+  EXPECT_GT(QFileInfo(pdf).size(), 0);
 }
 
 }  // namespace

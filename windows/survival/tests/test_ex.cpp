@@ -279,23 +279,10 @@ TEST_F(ExWindow, SampleFileRunsToTheHelpTopicsNumbers) {
   EXPECT_GT(QFile(pdf).size(), 0);
 }
 
-TEST_F(ExWindow, BothMenuEntriesHelpReportNameAndLayout) {
-  const int opened = openFromMenus<TFormEx>("TFormEx", vs::registerSurvivalWindows, [](TFormEx* x) {
-    EXPECT_EQ(x->windowTitle(), "Expectation of Life,  Version 7.4");
-    EXPECT_EQ(x->FMTEdit->text(), "Study Name");
-    EXPECT_EQ(x->LabelTime->text(), "years");
-  });
+TEST_F(ExWindow, BothMenuEntriesOpenOnYears) {
+  const int opened = openFromMenus<TFormEx>("TFormEx", vs::registerSurvivalWindows,
+                                            [](TFormEx* x) { EXPECT_EQ(x->LabelTime->text(), "years"); });
   EXPECT_EQ(opened, 2);
-  EXPECT_EQ(helpShown(w), "Expectation_Life.rtf");
-  EXPECT_TRUE(QFile::exists(vs::GetHelpFolder() + "Expectation_Life.rtf"));
-  EXPECT_EQ(outputNameOffered(w, dialogs), "Ex.out");
-  for (WindowSize size : {WindowSize::Minimum, WindowSize::Opened, WindowSize::Maximised}) {
-    resizeTo(w, size);
-    screenshot(w, QStringLiteral("TFormEx-") + QString::fromLatin1(sizeName(size)));
-    expectNaturalLayout(w, sizeName(size));
-  }
-  EXPECT_LE(w->minimumSizeHint().width(), 800);
-  EXPECT_LE(w->minimumSizeHint().height(), 800);
 }
 
 }  // namespace

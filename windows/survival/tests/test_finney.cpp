@@ -248,29 +248,6 @@ TEST_F(FinneyWindow, FilesWithCodesOrSizesOutOfRangeAreRefused) {
   }
 }
 
-TEST_F(FinneyWindow, MenusHelpAndReportName) {
-  const int opened = openFromMenus<TFormFinney>("TFormFinney", vs::registerSurvivalWindows, [](TFormFinney* f) {
-    EXPECT_EQ(f->windowTitle(), "Correction for means of logarithmic transformations,  Version 7.4");
-    EXPECT_EQ(f->FMTEdit->text(), "Study Name");
-    f->FMTEdit->setText("typed in one opening");
-  });
-  EXPECT_EQ(opened, 2);
-  const QString topic = helpShown(w);
-  EXPECT_EQ(topic, "Correction_for_Means_with_Logarithmic_Transform.rtf");
-  EXPECT_TRUE(vs::testing::readAll(vs::GetHelpFolder() + topic).startsWith("{\\rtf1"));
-  EXPECT_EQ(outputNameOffered(w, dialogs), "Finney.out");
-}
-
-TEST_F(FinneyWindow, LayoutKeepsEveryControlAtItsNaturalSize) {
-  for (WindowSize size : {WindowSize::Minimum, WindowSize::Opened, WindowSize::Maximised}) {
-    resizeTo(w, size);
-    screenshot(w, QStringLiteral("TFormFinney-%1").arg(sizeName(size)));
-    expectNaturalLayout(w, sizeName(size));
-  }
-  EXPECT_LE(w->minimumSizeHint().width(), 800);
-  EXPECT_LE(w->minimumSizeHint().height(), 800);
-}
-
 TEST_F(FinneyWindow, SampleFileRunsToTheHelpTopicsNumbers) {
   load(sample("Finney.in"));
   EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();

@@ -6,6 +6,8 @@
 //   4.669355, 0.096314, 10.110454.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
 #include <QLabel>
 #include <QTextDocument>
 
@@ -156,6 +158,37 @@ TEST_F(GrowthWindow, TheSampleFileGivesWhatItsHelpTopicQuotes) {
   QTextDocument topic;
   ASSERT_TRUE(vs::loadRtf(topic, vs::testing::readAll(vs::GetHelpFolder() + "Growth_Measurements.rtf")));
   for (const QString& quoted : want) EXPECT_TRUE(topic.toPlainText().contains(quoted)) << quoted.toStdString();
+}
+
+// A window opened from either menu entry works on its own: the sample file opens and runs
+// in each.
+TEST(GrowthMenu, EachEntryOpensAWorkingWindow) {
+  vs::testing::Profile profile;
+  vp::AnsweringDialogs dialogs;
+  EXPECT_EQ(openFromMenus<TFormGrowth>("TFormGrowth", vs::registerSurvivalWindows,
+                                 [&](TFormGrowth* w) {
+                                   dialogs.fileAnswers.push_back(vs::GetDataFolder() + "Growth.in");
+                                   QTest::mouseClick(w->OpenBitBtn1, Qt::LeftButton);
+                                   QTest::mouseClick(w->RunBitBtn1, Qt::LeftButton);
+                                   EXPECT_EQ(w->A6Num->text(), "10.1105");
+                                 }),
+            2);
+  EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+}
+
+TEST_F(GrowthWindow, SaveOutputAndPrintGiveTheReport) {
+  load(sample("Growth.in"));
+  run();
+  ASSERT_TRUE(reportExists());
+  const QString saved = profile.folder("out") + "/report.out";
+  dialogs.fileAnswers.push_back(saved);
+  QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
+  EXPECT_EQ(vs::testing::readAll(saved), vs::testing::readAll(reportPath()));
+  const QString pdf = profile.folder("out") + "/report.pdf";
+  dialogs.printAnswers.push_back(vp::AnsweringDialogs::PrintAnswer::to(pdf));
+  QTest::mouseClick(w->PrintBitBtn1, Qt::LeftButton);
+  EXPECT_GT(QFileInfo(pdf).size(), 0);
+  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
 }
 
 }  // namespace

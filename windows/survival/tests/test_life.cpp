@@ -302,25 +302,4 @@ TEST_F(LifeWindow, SampleFileRunsToTheHelpTopicsNumbers) {
   EXPECT_GT(QFile(pdf).size(), 0);
 }
 
-TEST_F(LifeWindow, BothMenuEntriesHelpReportNameAndLayout) {
-  const int opened = openFromMenus<TFormLife>("TFormLife", vs::registerSurvivalWindows, [](TFormLife* l) {
-    EXPECT_EQ(l->windowTitle(), "Life Tables,  Version 7.4");
-    EXPECT_EQ(l->FMTEdit->text(), "Study Name");
-  });
-  EXPECT_EQ(opened, 2);
-  EXPECT_EQ(helpShown(w), "Life_Table.rtf");
-  EXPECT_TRUE(QFile::exists(vs::GetHelpFolder() + "Life_Table.rtf"));
-  EXPECT_EQ(outputNameOffered(w, dialogs), "Life.out");
-  for (int method : {1, 4, 6}) {
-    clickOption(w->RadioGroup1->button(method - 1));
-    for (WindowSize size : {WindowSize::Minimum, WindowSize::Opened, WindowSize::Maximised}) {
-      resizeTo(w, size);
-      screenshot(w, QStringLiteral("TFormLife-%1-").arg(method) + QString::fromLatin1(sizeName(size)));
-      expectNaturalLayout(w, sizeName(size));
-    }
-    EXPECT_LE(w->minimumSizeHint().width(), 800);
-    EXPECT_LE(w->minimumSizeHint().height(), 800);
-  }
-}
-
 }  // namespace

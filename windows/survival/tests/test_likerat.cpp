@@ -7,6 +7,8 @@
 //   deaths and 2 censored in 551 days): rates 0.0090566 and 0.0217786, chi-square 4.478336.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
 #include <QTextDocument>
 
 #include <vector>
@@ -306,6 +308,38 @@ TEST_F(LikeRatWindow, TheSampleFileGivesWhatItsHelpTopicQuotes) {
   ASSERT_TRUE(vs::loadRtf(topic, vs::testing::readAll(vs::GetHelpFolder() + "Likelihood_Ratio_Test_Survival.rtf")));
   for (const char* quoted : {"0.00906", "0.02178", "4.478", "1325", "551"})
     EXPECT_TRUE(topic.toPlainText().contains(QString::fromLatin1(quoted))) << quoted;
+}
+
+// A window opened from either menu entry works on its own: the sample file opens and runs
+// in each.
+TEST(LikeRatMenu, EachEntryOpensAWorkingWindow) {
+  vs::testing::Profile profile;
+  vp::AnsweringDialogs dialogs;
+  EXPECT_EQ(openFromMenus<TFormLikeRat>("TFormLikeRat", vs::registerSurvivalWindows,
+                                 [&](TFormLikeRat* w) {
+                                   EXPECT_FALSE(w->AdvStringGridG1C->isVisible());
+                                   dialogs.fileAnswers.push_back(vs::GetDataFolder() + "LikeRat.in");
+                                   QTest::mouseClick(w->OpenBitBtn1, Qt::LeftButton);
+                                   QTest::mouseClick(w->RunBitBtn1, Qt::LeftButton);
+                                   EXPECT_EQ(w->CHINum->text(), "4.478");
+                                 }),
+            2);
+  EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+}
+
+TEST_F(LikeRatWindow, SaveOutputAndPrintGiveTheReport) {
+  load(sample("LikeRat.in"));
+  run();
+  ASSERT_TRUE(reportExists());
+  const QString saved = profile.folder("out") + "/report.out";
+  dialogs.fileAnswers.push_back(saved);
+  QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
+  EXPECT_EQ(vs::testing::readAll(saved), vs::testing::readAll(reportPath()));
+  const QString pdf = profile.folder("out") + "/report.pdf";
+  dialogs.printAnswers.push_back(vp::AnsweringDialogs::PrintAnswer::to(pdf));
+  QTest::mouseClick(w->PrintBitBtn1, Qt::LeftButton);
+  EXPECT_GT(QFileInfo(pdf).size(), 0);
+  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
 }
 
 }  // namespace

@@ -265,27 +265,11 @@ TEST_F(LogRankWindow, SampleFileGivesTheHelpTopicsExample) {
   EXPECT_GT(QFile(pdf).size(), 0);
 }
 
-TEST_F(LogRankWindow, HelpReportNameAndLayout) {
-  EXPECT_EQ(outputNameOffered(w, dialogs), "LogRank.out");
-  EXPECT_EQ(helpShown(w), "Log_Rank_Survival_Test.rtf");
-  EXPECT_TRUE(QFile::exists(vs::GetHelpFolder() + QStringLiteral("Log_Rank_Survival_Test.rtf")));
-  fill(kSurvdiff);
-  run();
-  for (WindowSize size : {WindowSize::Minimum, WindowSize::Opened, WindowSize::Maximised}) {
-    resizeTo(w, size);
-    screenshot(w, QStringLiteral("logrank-") + sizeName(size));
-    expectNaturalLayout(w, sizeName(size));
-  }
-  EXPECT_LE(w->minimumSizeHint().width(), 800);
-  EXPECT_LE(w->minimumSizeHint().height(), 800);
-}
-
 TEST(LogRankMenu, BothEntriesOpenAFreshWindow) {
   vs::testing::Profile profile;
   vp::AnsweringDialogs dialogs;
   EXPECT_EQ(openFromMenus<TFormLogRank>("TFormLogRank", vs::registerSurvivalWindows,
                                         [](TFormLogRank* w) {
-                                          EXPECT_EQ(w->windowTitle(), QStringLiteral("Log Rank Test,  Version 7.4"));
                                           EXPECT_EQ(w->AdvStringGrid2->cells(1, 1), "0");
                                           type(w->NDAYSNum, "5");
                                         }),

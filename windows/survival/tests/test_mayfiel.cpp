@@ -349,29 +349,11 @@ TEST_F(MayfieldWindow, SampleFileGivesTheHelpTopicsExample) {
   EXPECT_GT(QFile(pdf).size(), 0);
 }
 
-TEST_F(MayfieldWindow, HelpReportNameAndLayout) {
-  EXPECT_EQ(outputNameOffered(w, dialogs), "Mayfield.out");
-  EXPECT_EQ(helpShown(w), "Radio_Telemetry_Survival.rtf");
-  EXPECT_TRUE(QFile::exists(vs::GetHelpFolder() + QStringLiteral("Radio_Telemetry_Survival.rtf")));
-  fill(kThreeRows, "30");
-  run();
-  for (WindowSize size : {WindowSize::Minimum, WindowSize::Opened, WindowSize::Maximised}) {
-    resizeTo(w, size);
-    screenshot(w, QStringLiteral("mayfiel-") + sizeName(size));
-    expectNaturalLayout(w, sizeName(size));
-  }
-  EXPECT_LE(w->minimumSizeHint().width(), 800);
-  EXPECT_LE(w->minimumSizeHint().height(), 800);
-}
-
 TEST(MayfieldMenu, BothEntriesOpenAFreshWindow) {
   vs::testing::Profile profile;
   vp::AnsweringDialogs dialogs;
   EXPECT_EQ(openFromMenus<TFormMayfiel>("TFormMayfiel", vs::registerSurvivalWindows,
                                         [](TFormMayfiel* w) {
-                                          EXPECT_EQ(w->windowTitle(), QStringLiteral(
-                                                                          "Radio Telemetry Survival Rates (Mayfield),  "
-                                                                          "Version 7.4"));
                                           EXPECT_EQ(w->AdvStringGrid1->cells(2, 1), "0");
                                           type(w->XDNum, "7");
                                         }),

@@ -379,31 +379,6 @@ TEST_F(MeansWindow, SampleFileRunsToTheHelpTopicsNumbers) {
   EXPECT_GT(QFile(pdf).size(), 0);
 }
 
-TEST_F(MeansWindow, BothMenuEntriesHelpReportNameAndLayout) {
-  const int opened = openFromMenus<TFormMeans>("TFormMeans", vs::registerSurvivalWindows, [](TFormMeans* m) {
-    EXPECT_EQ(m->windowTitle(), "Mean for Raw Data or Frequency Distributions,  Version 7.4");
-    EXPECT_EQ(m->FMTEdit->text(), "Study Name");
-  });
-  EXPECT_EQ(opened, 2);
-  EXPECT_EQ(helpShown(w), "Estimating_Means_and_Confidence_Limits.rtf");
-  EXPECT_TRUE(QFile::exists(vs::GetHelpFolder() + "Estimating_Means_and_Confidence_Limits.rtf"));
-  EXPECT_EQ(outputNameOffered(w, dialogs), "Means.out");
-  for (int code : {1, 0}) {
-    clickOption(w->RadioGroup2->button(code));
-    for (int page : {0, 1, 2, 3, 4}) {
-      if (!w->resultPages()->isTabVisible(page)) continue;
-      w->resultPages()->setCurrentIndex(page);
-      for (WindowSize size : {WindowSize::Minimum, WindowSize::Opened, WindowSize::Maximised}) {
-        resizeTo(w, size);
-        screenshot(w, QStringLiteral("TFormMeans-%1-%2-").arg(code).arg(page) + QString::fromLatin1(sizeName(size)));
-        expectNaturalLayout(w, sizeName(size));
-      }
-    }
-    EXPECT_LE(w->minimumSizeHint().width(), 800);
-    EXPECT_LE(w->minimumSizeHint().height(), 800);
-  }
-}
-
 // The help sends the reader to the result pages by the titles of their tabs, and to no
 // page the window does not have.
 TEST_F(MeansWindow, TheHelpNamesTheResultPagesTheWindowHas) {

@@ -1,6 +1,4 @@
-// The multinomial confidence limits window, driven as a user drives it, with what it
-// shares with the program around it (both menu entries, its help topic, the report name,
-// the layout at every size). Values by hand and R (tools/oracles/multinomial_limits_window.R),
+// The multinomial confidence limits window, driven as a user drives it. Values by hand and R (tools/oracles/multinomial_limits_window.R),
 // with the Bonferroni deviate the program tabulates (z_4 = 2.4981, so C = z^2 at alpha
 // 0.05 / 4 = 0.0125): counts 10, 20, 30, 40 of N = 100, proportions .1 .. .4;
 // Goodman (C + 2x -+ sqrt(C (C + 4x (N - x) / N))) / (2 (N + C)) with x = n - 1/2 and
@@ -43,28 +41,6 @@ class MulticlWindow : public WindowFixture<TFormMulticl> {
   }
   static QStringList cleared(int i) { return {TFormMulticl::presetName(i), "0", "0", "0", "0", "0", "0"}; }
 };
-
-TEST_F(MulticlWindow, BothMenuEntriesOpenItAndHelpAndSaveOutputAreItsOwn) {
-  const int opened = openFromMenus<TFormMulticl>("TFormMulticl", vs::registerSurvivalWindows, [](TFormMulticl* m) {
-    EXPECT_EQ(m->windowTitle(), "Multlinomial Confidence Limits,  Version 7.4");
-    EXPECT_EQ(m->FMTEdit->text(), "Study Name");
-  });
-  EXPECT_EQ(opened, 2);
-  const QString topic = helpShown(w);
-  EXPECT_EQ(topic, "Multinomial_Confidence_Limits.rtf");
-  EXPECT_TRUE(vs::testing::readAll(vs::GetHelpFolder() + topic).startsWith("{\\rtf1"));
-  EXPECT_EQ(outputNameOffered(w, dialogs), "MultiCL.out");
-}
-
-TEST_F(MulticlWindow, LayoutKeepsEveryControlAtItsNaturalSize) {
-  for (WindowSize size : {WindowSize::Minimum, WindowSize::Opened, WindowSize::Maximised}) {
-    resizeTo(w, size);
-    screenshot(w, QStringLiteral("TFormMulticl-") + QString::fromLatin1(sizeName(size)));
-    expectNaturalLayout(w, sizeName(size));
-  }
-  EXPECT_LE(w->minimumSizeHint().width(), 800);
-  EXPECT_LE(w->minimumSizeHint().height(), 800);
-}
 
 TEST_F(MulticlWindow, ShowsPresetNamesAndTheLimitsUnderTwoRowsOfHeadings) {
   vw::DataTable* in = w->AdvStringGridIn;

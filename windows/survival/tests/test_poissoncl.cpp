@@ -127,31 +127,22 @@ TEST_F(PoissonCLWindow, RunRefusesNegativeAndTooLargeCountsOnTheField) {
   }
 }
 
-TEST_F(PoissonCLWindow, SaveOutputHelpAndLayout) {
+TEST_F(PoissonCLWindow, SaveOutputAndTheHelpTopicsExamples) {
   runWith("10", 1);
   const QString out = profile.folder("kept") + "/nests.out";
   dialogs.fileAnswers.push_back(out);
   QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
-  EXPECT_EQ(dialogs.asked.back().file.fileName, "PoissCL.out");
   EXPECT_EQ(vs::testing::readAll(out), vs::testing::readAll(reportPath()));
-  EXPECT_EQ(helpShown(w), "Poisson_Confidence_Intervals.rtf");
   const QByteArray help = vs::testing::readAll(vs::GetHelpFolder() + "Poisson_Confidence_Intervals.rtf");
-  ASSERT_TRUE(help.startsWith("{\\rtf1"));
   // The topic's worked examples are the window's: 10 and 350 at 95 %.
   for (const char* quoted : {"5.323 to 17.633", "314.273 to 388.660", "0 to 3.285"})
     EXPECT_TRUE(help.contains(quoted)) << quoted;
-  for (WindowSize size : {WindowSize::Minimum, WindowSize::Opened, WindowSize::Maximised}) {
-    resizeTo(w, size);
-    screenshot(w, QStringLiteral("poissoncl-") + QString::fromLatin1(sizeName(size)));
-    expectNaturalLayout(w, sizeName(size));
-  }
 }
 
 TEST(PoissonCLMenu, BothEntriesOpenAFreshWindowOn95Percent) {
   vs::testing::Profile profile;
   vp::AnsweringDialogs dialogs;
   const int opened = openFromMenus<TFormPoissonCL>("TFormPoissonCL", vs::registerSurvivalWindows, [](TFormPoissonCL* w) {
-    EXPECT_EQ(w->windowTitle(), "Poisson Confidence Limits,  Version 7.4");
     EXPECT_EQ(w->RadioGroup2->code(), 2);
     EXPECT_EQ(w->LabelCL->text(), "95% Confidence Limits");
     EXPECT_EQ(w->MNum->text(), "0");

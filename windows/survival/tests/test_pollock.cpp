@@ -13,6 +13,8 @@
 //   0.9586665, a year 0.8066667^(52/8) = 0.2474638.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
 #include <QTextDocument>
 
 #include <array>
@@ -408,6 +410,38 @@ TEST_F(PollockWindow, TheSampleFileGivesWhatItsHelpTopicQuotes) {
   for (const char* quoted : {"0.72557", "0.08854", "0.55203", "0.89912", "29", "0.24905", "0.07618", "0.63076",
                              "0.92000", "0.054259", "0.81365", "27", "0.33825", "0.80667", "0.077551", "0.24746"})
     EXPECT_TRUE(topic.toPlainText().contains(QString::fromLatin1(quoted))) << quoted;
+}
+
+// A window opened from either menu entry works on its own: the sample file opens and runs
+// in each.
+TEST(PollockMenu, EachEntryOpensAWorkingWindow) {
+  vs::testing::Profile profile;
+  vp::AnsweringDialogs dialogs;
+  EXPECT_EQ(openFromMenus<TFormPollock>("TFormPollock", vs::registerSurvivalWindows,
+                                 [&](TFormPollock* w) {
+                                   EXPECT_EQ(w->AdvStringGrid1->rowCount(), 801);
+                                   dialogs.fileAnswers.push_back(vs::GetDataFolder() + "Kaplan.in");
+                                   QTest::mouseClick(w->OpenBitBtn1, Qt::LeftButton);
+                                   QTest::mouseClick(w->RunBitBtn1, Qt::LeftButton);
+                                   EXPECT_EQ(w->SUMNum->text(), "0.72557");
+                                 }),
+            2);
+  EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+}
+
+TEST_F(PollockWindow, SaveOutputAndPrintGiveTheReport) {
+  load(sample("Kaplan.in"));
+  run();
+  ASSERT_TRUE(reportExists());
+  const QString saved = profile.folder("out") + "/report.out";
+  dialogs.fileAnswers.push_back(saved);
+  QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
+  EXPECT_EQ(vs::testing::readAll(saved), vs::testing::readAll(reportPath()));
+  const QString pdf = profile.folder("out") + "/report.pdf";
+  dialogs.printAnswers.push_back(vp::AnsweringDialogs::PrintAnswer::to(pdf));
+  QTest::mouseClick(w->PrintBitBtn1, Qt::LeftButton);
+  EXPECT_GT(QFileInfo(pdf).size(), 0);
+  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
 }
 
 }  // namespace

@@ -240,27 +240,17 @@ TEST_F(RandNumWindow, SavingRefusesANumberOutOfRangeBeforeAskingForAFile) {
   }
 }
 
-TEST_F(RandNumWindow, HelpTopicAndLayout) {
-  EXPECT_EQ(helpShown(w), "Random_Number_Generator.rtf");
+TEST_F(RandNumWindow, TheHelpTopicsExample) {
   const QByteArray help = vs::testing::readAll(vs::GetHelpFolder() + "Random_Number_Generator.rtf");
-  ASSERT_TRUE(help.startsWith("{\\rtf1"));
   // The topic's example: 0.5 to 0.7 with one decimal, 7 numbers in 3 columns.
   for (const char* quoted : {"0.5, 0.6 and 0.7", "Random numbers between 0.5 and 0.7", "three lines"})
     EXPECT_TRUE(help.contains(quoted)) << quoted;
-  for (WindowSize size : {WindowSize::Minimum, WindowSize::Opened, WindowSize::Maximised}) {
-    resizeTo(w, size);
-    screenshot(w, QStringLiteral("randnum-") + QString::fromLatin1(sizeName(size)));
-    expectNaturalLayout(w, sizeName(size));
-  }
-  EXPECT_LE(w->minimumSizeHint().width(), 800);
-  EXPECT_LE(w->minimumSizeHint().height(), 800);
 }
 
 TEST(RandNumMenu, BothEntriesOpenAFreshWindow) {
   vs::testing::Profile profile;
   vp::AnsweringDialogs dialogs;
   const int opened = openFromMenus<TFormRandNum>("TFormRandNum", vs::registerSurvivalWindows, [](TFormRandNum* w) {
-    EXPECT_EQ(w->windowTitle(), "Random Number Generator,  Version 7.4");
     EXPECT_EQ(w->RadioGroupPrecision->code(), 0);
     EXPECT_EQ(w->AdvStringGridOut->cells(1, 1), "");
     clickOption(w->RadioGroupPrecision->button(2));

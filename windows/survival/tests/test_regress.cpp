@@ -8,6 +8,8 @@
 // and 60 mm: 18.83107 / 18.78478, 23.94462 / 23.93594, 29.05817 / 29.08710.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
 #include "form_regress.h"
 #include "window_fixture.h"
 
@@ -277,6 +279,31 @@ TEST_F(RegressWindow, TheSampleFileRunsAsItsHelpTopicTells) {
     EXPECT_NEAR(w->AdvStringGrid3->cells(2, i).toDouble(), ricker[i - 1], 1e-4);
   }
   EXPECT_EQ(point(3)[0], "60.0");
+}
+
+// Each menu entry opens a window of its own: what was typed in the first is gone in the second.
+TEST_F(RegressWindow, EachMenuEntryOpensAFreshWindow) {
+  const int opened = openFromMenus<TFormRegress>("TFormRegress", vs::registerSurvivalWindows, [](TFormRegress* f) {
+    EXPECT_EQ(f->NNum->text(), "0");
+    f->NNum->setText("12");  // typed in the first opening only
+  });
+  EXPECT_EQ(opened, 2);
+}
+
+TEST_F(RegressWindow, TheSampleReportIsSavedAndPrinted) {
+  load(sample("Regress.in"));
+  run();
+  ASSERT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  screenshot(w, QStringLiteral("TFormRegress-sample"));
+  const QString saved = profile.folder(QStringLiteral("out")) + QStringLiteral("/Regress.out");
+  dialogs.fileAnswers.push_back(saved);
+  QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
+  EXPECT_EQ(vs::testing::readAll(saved), vs::testing::readAll(reportPath()));
+  EXPECT_TRUE(vs::testing::readAll(saved).contains("(Program "));
+  const QString pdf = profile.folder(QStringLiteral("out")) + QStringLiteral("/Regress.pdf");
+  dialogs.printAnswers.push_back(vp::AnsweringDialogs::PrintAnswer::to(pdf));
+  QTest::mouseClick(w->PrintBitBtn1, Qt::LeftButton);
+  EXPECT_GT(QFileInfo(pdf).size(), 0);
 }
 
 }  // namespace

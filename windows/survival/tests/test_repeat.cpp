@@ -306,22 +306,6 @@ TEST_F(RepeatWindow, SampleFileGivesTheHelpTopicsExample) {
   EXPECT_GT(QFile(pdf).size(), 0);
 }
 
-TEST_F(RepeatWindow, HelpReportNameAndLayout) {
-  EXPECT_EQ(outputNameOffered(w, dialogs), "Repeat.out");
-  EXPECT_EQ(helpShown(w), "Repeatability.rtf");
-  EXPECT_TRUE(QFile::exists(vs::GetHelpFolder() + QStringLiteral("Repeatability.rtf")));
-  fill({{"1", "3"}, {"2", "2"}, {"3", "1"}});
-  run();
-  ASSERT_TRUE(w->WarningLabel->isVisible());
-  for (WindowSize size : {WindowSize::Minimum, WindowSize::Opened, WindowSize::Maximised}) {
-    resizeTo(w, size);
-    screenshot(w, QStringLiteral("repeat-") + sizeName(size));
-    expectNaturalLayout(w, sizeName(size));
-  }
-  EXPECT_LE(w->minimumSizeHint().width(), 800);
-  EXPECT_LE(w->minimumSizeHint().height(), 800);
-}
-
 // The help names the tables and results as the window heads them, each name a word of its
 // own.
 TEST(RepeatHelp, NamesTheTablesAndResultsWithTheirWordsApart) {
@@ -336,8 +320,6 @@ TEST(RepeatMenu, BothEntriesOpenAFreshWindow) {
   vp::AnsweringDialogs dialogs;
   EXPECT_EQ(openFromMenus<TFormRepeat>("TFormRepeat", vs::registerSurvivalWindows,
                                        [](TFormRepeat* w) {
-                                         EXPECT_EQ(w->windowTitle(),
-                                                   QStringLiteral("Repeatability of Measurements,  Version 7.4"));
                                          EXPECT_EQ(w->AdvStringGrid2->dataRows(), 10000);
                                          type(w->NNum, "3");
                                        }),
