@@ -140,17 +140,28 @@ TEST(Rtf, HostileInputEndsQuickly) {
   }
 }
 
-TEST(Rtf, MutatedTopicsNeverCrash) {
-  // Every shipped topic and a sample with every feature, mutated many times: bytes
-  // flipped, inserted, deleted, blocks duplicated and cut. The reader must return.
+// Every shipped topic and a sample with every feature, mutated many times: bytes flipped,
+// inserted, deleted, blocks duplicated and cut. The reader must return. The topics are
+// dealt to shards that run as tests of their own, so they run side by side.
+class MutatedTopics : public ::testing::TestWithParam<int> {
+ public:
+  static constexpr int kShards = 16;
+};
+
+TEST_P(MutatedTopics, NeverCrashTheReader) {
+  const int shard = GetParam();
   QList<QByteArray> seeds;
-  for (const QString& name : QDir(GetHelpFolder()).entryList({"*.rtf"}, QDir::Files))
-    seeds << vs::testing::readAll(GetHelpFolder() + name);
-  seeds << QByteArray(
-      "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 A;}{\\f1\\fmodern C;}}{\\colortbl;\\red1;}{\\*\\x y}"
-      "\\pard\\qc\\li100\\fi-50\\sa60\\b\\i\\ul\\fs30 T\\'e9\\u946?\\par\\line\\tab\\page{\\pict 00ff}\\bin3 abc}");
+  const QStringList names = QDir(GetHelpFolder()).entryList({"*.rtf"}, QDir::Files);
+  ASSERT_FALSE(names.isEmpty());
+  for (int i = shard; i < names.size(); i += MutatedTopics::kShards)
+    seeds << vs::testing::readAll(GetHelpFolder() + names[i]);
+  if (shard == 0)
+    seeds << QByteArray(
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 A;}{\\f1\\fmodern C;}}{\\colortbl;\\red1;}{\\*\\x y}"
+        "\\pard\\qc\\li100\\fi-50\\sa60\\b\\i\\ul\\fs30 T\\'e9\\u946?\\sub 2\\super 3\\nosupersub"
+        "\\par\\line\\tab\\page{\\pict 00ff}\\bin3 abc}");
   const char alphabet[] = "{}\\'*0123456789abcdefu-; \r\n";
-  QRandomGenerator rng(20191123);
+  QRandomGenerator rng(20191123u + static_cast<quint32>(shard));
   int mutations = 0;
   for (const QByteArray& seed : seeds) {
     for (int round = 0; round < 300; ++round) {
@@ -172,8 +183,10 @@ TEST(Rtf, MutatedTopicsNeverCrash) {
       ++mutations;
     }
   }
-  EXPECT_GE(mutations, 600);
+  EXPECT_EQ(mutations, 300 * seeds.size());
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, MutatedTopics, ::testing::Range(0, MutatedTopics::kShards));
 
 TEST(Rtf, TheDocumentIsLaidOutOnceNotAfterEveryRun) {
   // A paragraph of many short runs in alternating formats. Were the layout told of every

@@ -45,6 +45,7 @@ TFormRandNum::TFormRandNum(QWidget* parent)
                                  {1, 2, 3, 4, 5}, 0);
   AdvStringGridOut = addResultTable("AdvStringGridOut", {.headers = {QString(), QStringLiteral("Random Number")},
                                                          .rows = kMaxNumbers,
+                                                         .columns = {},
                                                          .zeroOnClear = false,
                                                          .numberRows = true,
                                                          .size = NumHowMany});
