@@ -24,11 +24,30 @@ endfunction()
 # A GoogleTest program that shows widgets: it runs off screen, with the help topics and
 # sample data files beside it as beside the program, and its tests are listed by ctest
 # as <prefix>.<Suite>.<Test>.
+# add_verdalis_window_test_pch(PREFIX)
+# One precompiled header, PREFIX_window_test_pch, of what every window test includes
+# (GoogleTest, Qt Test and Widgets, the window test fixture), built once in the current
+# folder and reused by its window test programs (PCH), so the heavy headers are parsed
+# once a folder instead of once a program. One a folder: Qt Test defines the folder of
+# the tests into every program, and a header is reused only with the same definitions.
+function(add_verdalis_window_test_pch PREFIX)
+  get_property(support GLOBAL PROPERTY VERDALIS_WINDOW_TEST_SUPPORT_DIR)
+  add_library(${PREFIX}_window_test_pch OBJECT ${support}/window_test_pch.cpp)
+  target_link_libraries(${PREFIX}_window_test_pch PRIVATE verdalis_window_test_support verdalis_test_support
+    GTest::gtest Qt6::Test)
+  target_compile_options(${PREFIX}_window_test_pch PRIVATE -O1)
+  target_precompile_headers(${PREFIX}_window_test_pch PRIVATE <gtest/gtest.h> <QtTest/QtTest>
+    <QtWidgets/QtWidgets> ${support}/window_fixture.h)
+endfunction()
+
 function(add_verdalis_window_test NAME)
-  cmake_parse_arguments(T "" "PREFIX;LABEL" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "PREFIX;LABEL;PCH" "LIBS" ${ARGN})
   add_executable(${NAME} ${T_UNPARSED_ARGUMENTS})
   target_link_libraries(${NAME} PRIVATE ${T_LIBS})
   target_compile_options(${NAME} PRIVATE -O1)
+  if(T_PCH)
+    target_precompile_headers(${NAME} REUSE_FROM ${T_PCH})
+  endif()
   add_dependencies(${NAME} verdalis_resources)
   gtest_discover_tests(${NAME}
     TEST_PREFIX "${T_PREFIX}."
@@ -61,10 +80,11 @@ endfunction()
 # linked with the chapter's windows and the window test support.
 function(add_window_chapter_tests CHAPTER)
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test_*.cpp)
+  add_verdalis_window_test_pch(${CHAPTER})
   foreach(file IN LISTS tests)
     get_filename_component(stem ${file} NAME_WE)
     string(REGEX REPLACE "^test_" "" name ${stem})
     add_verdalis_window_test(${CHAPTER}_${name}_test ${file} PREFIX ${CHAPTER} LABEL windows
-      LIBS verdalis_window_test_support verdalis_windows_${CHAPTER})
+      LIBS verdalis_window_test_support verdalis_windows_${CHAPTER} PCH ${CHAPTER}_window_test_pch)
   endforeach()
 endfunction()
