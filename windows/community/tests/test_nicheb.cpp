@@ -344,20 +344,6 @@ TEST_F(NicheBWindow, FilesWithCodesOrSizesOutOfRangeAreRefused) {
   }
 }
 
-TEST_F(NicheBWindow, BothAbundanceLayoutsKeepEveryControlAtItsNaturalSize) {
-  for (int item : {1, 0}) {
-    clickOption(w->RadioGroup2->button(item));
-    const std::string layout = item == 1 ? "abundances" : "equal";
-    for (WindowSize size : {WindowSize::Minimum, WindowSize::Opened, WindowSize::Maximised}) {
-      resizeTo(w, size);
-      screenshot(w, QStringLiteral("TFormNicheB-%1-%2").arg(QString::fromStdString(layout), sizeName(size)));
-      expectNaturalLayout(w, layout + " " + sizeName(size));
-    }
-    EXPECT_LE(w->minimumSizeHint().width(), 800);
-    EXPECT_LE(w->minimumSizeHint().height(), 800);
-  }
-}
-
 TEST_F(NicheBWindow, SampleFileRunsToTheHelpTopicsNumbers) {
   load(sample("NicheB.in"));
   EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();

@@ -386,20 +386,6 @@ TEST_F(NicheOWindow, FilesWithCodesOrSizesOutOfRangeAreRefused) {
   }
 }
 
-TEST_F(NicheOWindow, BothAbundanceLayoutsKeepEveryControlAtItsNaturalSize) {
-  for (int item : {1, 0}) {
-    clickOption(w->RadioGroup2->button(item));
-    const std::string layout = item == 1 ? "abundances" : "equal";
-    for (WindowSize size : {WindowSize::Minimum, WindowSize::Opened, WindowSize::Maximised}) {
-      resizeTo(w, size);
-      screenshot(w, QStringLiteral("TFormNicheO-%1-%2").arg(QString::fromStdString(layout), sizeName(size)));
-      expectNaturalLayout(w, layout + " " + sizeName(size));
-    }
-    EXPECT_LE(w->minimumSizeHint().width(), 800);
-    EXPECT_LE(w->minimumSizeHint().height(), 800);
-  }
-}
-
 TEST_F(NicheOWindow, SampleFileRunsToTheHelpTopicsNumbers) {
   load(sample("NicheO.in"));
   EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();

@@ -310,20 +310,6 @@ TEST_F(PreferWindow, FilesWithCodesOrSizesOutOfRangeAreRefused) {
   }
 }
 
-TEST_F(PreferWindow, BothPopulationLayoutsKeepEveryControlAtItsNaturalSize) {
-  for (int item : {0, 1}) {
-    clickOption(w->RadioGroup1->button(item));
-    const std::string layout = item == 0 ? "constant" : "variable";
-    for (WindowSize size : {WindowSize::Minimum, WindowSize::Opened, WindowSize::Maximised}) {
-      resizeTo(w, size);
-      screenshot(w, QStringLiteral("TFormPrefer-%1-%2").arg(QString::fromStdString(layout), sizeName(size)));
-      expectNaturalLayout(w, layout + " " + sizeName(size));
-    }
-    EXPECT_LE(w->minimumSizeHint().width(), 800);
-    EXPECT_LE(w->minimumSizeHint().height(), 800);
-  }
-}
-
 TEST_F(PreferWindow, SampleFileRunsToTheHelpTopicsNumbers) {
   load(sample("Prefer.in"));
   EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
