@@ -1,0 +1,190 @@
+// Every help topic's worked example against its window: the sample files the example
+// names are opened in the window, "Run Program" is pressed, and every number with
+// decimals that the example's text quotes must be one the window then shows (in a field,
+// a label, a table or the report), to the example's decimals. A number in the fixed-pitch
+// listings of the example (the sample data themselves) and equation numbers ("Eq. 4.32")
+// are not results and are not looked for.
+//
+// A topic whose example names no sample file (its inputs are typed) is checked by its
+// window's own tests; so is a window without "Open Data File".
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "dialogs.h"
+#include "folders.h"
+#include "report_output.h"
+#include "rtf_reader.h"
+#include "shell_test_support.h"
+#include "string_grid.h"
+#include "window_registry.h"
+
+using namespace vs;
+using vs::testing::Profile;
+using vs::testing::readAll;
+
+namespace {
+
+// A number as a text shows it: its value and its decimals. Thousands separators are read
+// over; a sign belongs to the number.
+struct Number {
+  double value;
+  int decimals;
+  QString text;
+};
+
+const QRegularExpression kNumber(QStringLiteral(R"((?<![\w.])(-?\d{1,3}(?:,\d{3})+(?:\.\d+)?|-?\d+(?:\.\d+)?)(?![\w]))"));
+
+std::vector<Number> numbersIn(const QString& text, bool decimalsOnly) {
+  std::vector<Number> out;
+  for (auto it = kNumber.globalMatch(text); it.hasNext();) {
+    const auto m = it.next();
+    QString t = m.captured(1);
+    const qsizetype point = t.indexOf(QLatin1Char('.'));
+    if (decimalsOnly && point < 0) continue;
+    // Equation and page references are no results.
+    const QString before = text.mid(std::max<qsizetype>(0, m.capturedStart(1) - 5), std::min<qsizetype>(5, m.capturedStart(1)));
+    if (before.contains(QStringLiteral("Eq.")) || before.contains(QStringLiteral("Eqs")) || before.endsWith(QStringLiteral("Eq ")))
+      continue;
+    const QString plain = QString(t).remove(QLatin1Char(','));
+    out.push_back({plain.toDouble(), point < 0 ? 0 : static_cast<int>(t.size() - point - 1), t});
+  }
+  return out;
+}
+
+// The text after the heading "A worked example", without the fixed-pitch listings.
+QString workedExample(const QString& topic) {
+  QTextDocument document;
+  loadRtf(document, readAll(GetHelpFolder() + topic + QStringLiteral(".rtf")));
+  QString text;
+  bool inExample = false;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    if (block.text().trimmed().startsWith(QStringLiteral("A worked example"))) {
+      inExample = true;
+      continue;
+    }
+    if (!inExample) continue;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment f = it.fragment();
+      const QTextCharFormat format = f.charFormat();
+      const bool fixed = format.fontFixedPitch() || format.fontFamilies().toStringList().join(' ').contains("Courier");
+      if (!fixed) text += f.text();
+      else text += QLatin1Char(' ');
+    }
+    text += QLatin1Char('\n');
+  }
+  return text;
+}
+
+// The sample files the text names ("Similar2.in").
+QStringList sampleFilesNamed(const QString& text) {
+  QStringList files;
+  static const QRegularExpression name(QStringLiteral(R"(\b([A-Za-z][\w-]*\.in)\b)"));
+  for (auto it = name.globalMatch(text); it.hasNext();) {
+    const QString f = it.next().captured(1);
+    if (!files.contains(f) && QFile::exists(GetDataFolder() + f)) files << f;
+  }
+  return files;
+}
+
+// Every text the window shows: fields, labels, list items chosen and table cells.
+QStringList shownTexts(QWidget* window) {
+  QStringList texts;
+  for (auto* e : window->findChildren<QLineEdit*>()) texts << e->text();
+  for (auto* l : window->findChildren<QLabel*>()) texts << l->text();
+  for (auto* g : window->findChildren<vp::StringGrid*>())
+    for (int r = 0; r < g->rowCount(); ++r)
+      for (int c = 0; c < g->colCount(); ++c) texts << g->cells(c, r);
+  return texts;
+}
+
+// Whether `shown` holds `n` to n's decimals: the help rounds what the window shows.
+bool shows(const std::vector<Number>& shown, const Number& n) {
+  const double half = 0.5 * std::pow(10.0, -n.decimals) * (1 + 1e-9);
+  for (const Number& s : shown)
+    if (s.decimals >= n.decimals && std::fabs(s.value - n.value) <= half) return true;
+  return false;
+}
+
+// Topics whose windows and examples another piece of work is mending now.
+const std::set<std::string> kElsewhere = {};
+
+struct Example {
+  std::string className;
+  std::string topic;
+};
+
+std::vector<Example> examples() {
+  std::vector<Example> out;
+  for (const WindowClass& c : windowClasses())
+    if (*c.helpTopic) out.push_back({c.className, c.helpTopic});
+  return out;
+}
+
+class WorkedExample : public ::testing::TestWithParam<Example> {
+ protected:
+  Profile profile;
+  vp::AnsweringDialogs dialogs;
+};
+
+TEST_P(WorkedExample, QuotesWhatTheWindowShowsForItsSampleFiles) {
+  const Example& e = GetParam();
+  if (kElsewhere.count(e.topic)) GTEST_SKIP() << e.topic << " is mended with its window elsewhere";
+  WindowFactories factories;
+  registerAllWindows(factories);
+  const WindowFactory* make = factories.find(QString::fromStdString(e.className));
+  if (!make) GTEST_SKIP() << "no window";
+  const QString example = workedExample(QString::fromStdString(e.topic));
+  if (example.trimmed().isEmpty()) GTEST_SKIP() << "no worked example";
+  const QStringList files = sampleFilesNamed(example);
+  if (files.isEmpty()) GTEST_SKIP() << "the example is typed, not read from a sample file";
+
+  QPointer<QDialog> w = (*make)(nullptr);
+  ASSERT_TRUE(w);
+  w->show();
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  auto* open = w->findChild<QPushButton*>(QStringLiteral("OpenBitBtn1"));
+  auto* run = w->findChild<QPushButton*>(QStringLiteral("RunBitBtn1"));
+  if (!open || !run) {
+    w->close();
+    GTEST_SKIP() << "no Open Data File";
+  }
+  std::vector<Number> shown;
+  for (const QString& file : files) {
+    dialogs.fileAnswers.push_back(GetDataFolder() + file);
+    QTest::mouseClick(open, Qt::LeftButton);
+    QTest::mouseClick(run, Qt::LeftButton);
+    QStringList texts = shownTexts(w);
+    texts << ReportText(readAll(CurrentReportPath()));
+    for (const QString& t : texts)
+      for (const Number& n : numbersIn(t, false)) shown.push_back(n);
+  }
+  std::vector<std::string> missing;
+  for (const Number& n : numbersIn(example, true))
+    if (!shows(shown, n)) missing.push_back(n.text.toStdString());
+  EXPECT_TRUE(missing.empty()) << e.topic << " (" << files.join(", ").toStdString() << ") quotes numbers the window does not show: "
+                               << ::testing::PrintToString(missing);
+  w->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+INSTANTIATE_TEST_SUITE_P(Topics, WorkedExample, ::testing::ValuesIn(examples()),
+                         [](const ::testing::TestParamInfo<Example>& info) { return info.param.className; });
+
+}  // namespace
