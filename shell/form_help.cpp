@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "dialogs.h"
 #include "failure.h"
@@ -251,17 +252,16 @@ void TFormHelp::showBeside(QWidget* caller) {
       caller->installEventFilter(this);
     }
   }
-  if (caller && !isVisible()) {
-    // Beside the caller where the screen has room, so the help hides none of its inputs.
-    const QScreen* screen = caller->screen();
-    if (screen) {
-      const QRect place = helpPlacement(caller->frameGeometry(), frameGeometry().size(), minimumSizeHint(),
-                                        screen->availableGeometry());
-      const QSize frame = frameGeometry().size() - size();  // the title bar and borders
-      resize(place.size() - frame);
-      move(place.topLeft());
-    }
-  }
+  // Beside the caller where the screen has room, so the help hides none of its inputs.
+  std::optional<QRect> place;
+  if (caller && !isVisible())
+    if (const QScreen* screen = caller->screen())
+      place = helpPlacement(caller->frameGeometry(), frameGeometry().size(), minimumSizeHint(),
+                            screen->availableGeometry());
+  const auto standThere = [this](const QRect& frame) {
+    resize(frame.size() - (frameGeometry().size() - size()));  // less the title bar and borders
+    move(frame.topLeft());
+  };
   if (isVisible()) {
     // Already open beside the caller: load the topic named now.
     guarded(this, [this] { FormShow(); });
@@ -269,7 +269,10 @@ void TFormHelp::showBeside(QWidget* caller) {
     activateWindow();
     return;
   }
+  if (place) standThere(*place);
   show();
+  // The frame is known once shown.
+  if (place && frameGeometry() != *place) standThere(*place);
 }
 
 void TFormHelp::detach() {

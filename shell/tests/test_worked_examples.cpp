@@ -7,9 +7,13 @@
 //
 // A topic whose example names no sample file (its inputs are typed) is checked by its
 // window's own tests; so is a window without "Open Data File".
+//
+// The sign of a number is part of it: an example that writes "Y = 0.5114 X - 1.623" quotes
+// 1.623, which the window shows as -1.623; such numbers are listed below.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +26,7 @@
 #include <QTextFragment>
 
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -74,7 +79,8 @@ QString workedExample(const QString& topic) {
   QString text;
   bool inExample = false;
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-    if (block.text().trimmed().startsWith(QStringLiteral("A worked example"))) {
+    static const QRegularExpression heading(QStringLiteral("^(A )?[Ww]orked examples?$"));
+    if (heading.match(block.text().trimmed()).hasMatch()) {
       inExample = true;
       continue;
     }
@@ -121,8 +127,29 @@ bool shows(const std::vector<Number>& shown, const Number& n) {
   return false;
 }
 
-// Topics whose windows and examples another piece of work is mending now.
-const std::set<std::string> kElsewhere = {};
+// Numbers an example quotes that are not results of the run it describes: steps of the
+// hand calculation that leads to a result (a mean, a t value, a first pass), limits at
+// another confidence level than the sample file's, bootstrap results (another run differs).
+// Anything else the example quotes must be shown.
+const std::map<std::string, std::set<QString>> kNotShown = {
+    {"Aerial_Survey", {"3.5", "7.9091", "2.201"}},
+    {"Bootstrap_Heterogeneity_Measures", {"0.79", "0.76", "0.82", "4.76", "4.1", "5.5", "2.64", "2.46", "2.80", "6.2",
+                                          "7.0", "2.52", "2.35", "2.68", "0.796", "2.67"}},
+    {"Central_Trend_Lines_Regression", {"1.623", "1.820"}},  // intercepts, quoted with their sign in the equation
+    {"Change_In_Ratio", {"40.9", "17.7"}},
+    {"Correction_for_Means_with_Logarithmic_Transform", {"40.3"}},
+    {"Expectation_Life", {"2.282", "3.107"}},  // the 99 % limits
+    {"Line_Intercept", {"29.18", "486.3", "2.571"}},
+    {"Mean_Ratio", {"438.0", "25.0"}},
+    {"Resource_Selection", {"9.5", "26.4"}},
+    {"Sample_Size_Means", {"2.0", "68.3", "1.990"}},
+    {"Sample_Size_Negative_Binomial", {"2.0", "2.000"}},
+    {"Sample_Size_Poisson", {"0.5345", "2.0"}},
+    {"Sample_Size_Proportions", {"2.0", "0.88"}},
+    {"Sample_Size_Specialized_Variables", {"0.2", "2.0"}},
+    {"Sample_Size_Variances", {"0.3", "1.645", "6.513", "0.5", "1.5"}},
+    {"Significant_Digits_For_ Data", {"0.01"}},  // the rule's advice, a text of the report
+};
 
 struct Example {
   std::string className;
@@ -144,7 +171,6 @@ class WorkedExample : public ::testing::TestWithParam<Example> {
 
 TEST_P(WorkedExample, QuotesWhatTheWindowShowsForItsSampleFiles) {
   const Example& e = GetParam();
-  if (kElsewhere.count(e.topic)) GTEST_SKIP() << e.topic << " is mended with its window elsewhere";
   WindowFactories factories;
   registerAllWindows(factories);
   const WindowFactory* make = factories.find(QString::fromStdString(e.className));
@@ -176,8 +202,10 @@ TEST_P(WorkedExample, QuotesWhatTheWindowShowsForItsSampleFiles) {
       for (const Number& n : numbersIn(t, false)) shown.push_back(n);
   }
   std::vector<std::string> missing;
+  const auto notShown = kNotShown.find(e.topic);
   for (const Number& n : numbersIn(example, true))
-    if (!shows(shown, n)) missing.push_back(n.text.toStdString());
+    if (!shows(shown, n) && (notShown == kNotShown.end() || !notShown->second.count(n.text)))
+      missing.push_back(n.text.toStdString());
   EXPECT_TRUE(missing.empty()) << e.topic << " (" << files.join(", ").toStdString() << ") quotes numbers the window does not show: "
                                << ::testing::PrintToString(missing);
   w->close();

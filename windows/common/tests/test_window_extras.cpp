@@ -226,7 +226,9 @@ TEST_F(ExtrasWindow, TheClickAfterARefusedTableActsOnce) {
     QTest::mouseClick(c.get(w), Qt::LeftButton);
     EXPECT_TRUE(c.acted(w, dialogs));
     EXPECT_EQ(texts(), QStringList{kAtRisk});  // and says nothing again
-    if (c.button == std::string("Run Program")) EXPECT_EQ(w->TotalNum->text(), "0.0");  // the rows read as 0
+    if (c.button == std::string("Run Program")) {
+      EXPECT_EQ(w->TotalNum->text(), "0.0");  // the rows read as 0
+    }
   }
 }
 

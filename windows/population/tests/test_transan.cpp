@@ -785,6 +785,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TransanExit, ::testing::ValuesIn(kExits),
 TEST_F(TransanWindow, OneBoxForEachExitWhenTheNextFieldIsInErrorToo) {
   type(w->NFLATNum, "0");
   w->NTRANNum->setText("0");  // in error as well, though never left
+  w->TAILXNum->setText("10");  // left below: in range
   dialogs.asked.clear();
   // From the shoulder width into the number of transects: only the field left is
   // checked, and the focus goes back to it.
