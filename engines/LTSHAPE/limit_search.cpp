@@ -52,7 +52,7 @@ void NBPAR(R4& AVAL, R4* PVAL, std::int32_t NTRAN, const R4* RNUMOB, const R4* R
 }
 
 void NMAKER(double& DSEED, float AVAL, const R4* PVAL, float EXPECT, std::int32_t& NMADE, std::int32_t NTRAN,
-            R4* RNUMBR, const R4* RLONG) {
+            R4* RNUMBR, const R4* RLONG, std::int32_t CAP) {
   NMADE = 0;
   const bool poisson = PVAL[0] == 0.0;
   for (std::int32_t i = 0; i < NTRAN; ++i) {
@@ -64,10 +64,10 @@ void NMAKER(double& DSEED, float AVAL, const R4* PVAL, float EXPECT, std::int32_
       RANGAM(GAMMA, AVAL, DSEED);
       LAMBDA = PVAL[i] * GAMMA;
     }
-    // Product of uniforms in logarithmic form; the count stops at kMaxCount.
-    std::int32_t count = kMaxCount;
+    // Product of uniforms in logarithmic form; the count stops at CAP.
+    std::int32_t count = CAP;
     R4 SUM = 0.0;
-    for (std::int32_t k = 1; k <= kMaxCount; ++k) {
+    for (std::int32_t k = 1; k <= CAP; ++k) {
       SUM = SUM + std::log(double(SRAND(DSEED)));
       if (SUM <= -LAMBDA) {
         count = k - 1;
@@ -95,7 +95,7 @@ void MULTIN(std::int32_t* IR, std::int32_t NMADE, std::int32_t NOC, const R4* PR
   }
 }
 
-void REGR(const R4* T, const R4* X, const R4* Y, std::int32_t NACT, R4& A, R4& B) {
+void REGR(const R4* T, const R4* X, const R4* Y, std::int32_t NACT, R4& A, R4& B, bool spreadGuard) {
   R4 TOTAL = 0.0;
   for (std::int32_t i = 0; i < NACT; ++i) TOTAL = TOTAL + T[i];
   R4 AVX = 0.0, AVY = 0.0;
@@ -109,7 +109,7 @@ void REGR(const R4* T, const R4* X, const R4* Y, std::int32_t NACT, R4& A, R4& B
     SXX = SXX + (X[i] - AVX) * (X[i] - AVX) * wgt;
     SXY = SXY + (X[i] - AVX) * (Y[i] - AVY) * wgt;
   }
-  B = SXX > double(1.0e-5f) ? SXY / SXX : 1.0e10;
+  B = SXX > (spreadGuard ? double(1.0e-5f) : 0.0) ? SXY / SXX : 1.0e10;
   A = AVY - B * AVX;
 }
 
@@ -187,7 +187,7 @@ void search(bool lower, float PERC, float INIT, R4& EST, double& DSEED, const Se
     FREQ[t] = 0.0;
     for (std::int32_t b = 0; b < s.NBIN; ++b) {
       std::int32_t NMADE = 0;
-      NMAKER(DSEED, AVAL, PVAL, EXPECT, NMADE, s.NTRAN, RNUMBR, s.RLONG);
+      NMAKER(DSEED, AVAL, PVAL, EXPECT, NMADE, s.NTRAN, RNUMBR, s.RLONG, countCap(s.NALL));
       MULTIN(IR, NMADE, NOC, PROB, DSEED);
       for (std::int32_t k = 0; k < NOC; ++k) BFQ[k] = IR[k] * double(s.RNOC) / (2.0 * s.BOUND * s.TRANSL);
       const R4 RNMADE = NMADE;
@@ -219,10 +219,17 @@ void search(bool lower, float PERC, float INIT, R4& EST, double& DSEED, const Se
     trial(t, j);
   }
 
-  // The visited grid points in increasing order, shares transformed.
+  // The visited grid points in increasing order, shares transformed. When every trial
+  // found all of its refits, or none, beyond the estimate, the limit lies in a step of
+  // the grid across which the share jumps from none to all: the line through the
+  // visited points places it within that step, whatever the spread of the points (the
+  // weighted mean of the points, taken for a spread below 1.0E-5, would place it at the
+  // middle of the visited points for either limit).
+  bool allOrNothing = true;
   std::int32_t NACT = 0;
   for (std::int32_t jj = 1; jj <= NPOINT; ++jj) {
     if (T[jj - 1] > 0.0) {
+      allOrNothing = allOrNothing && (Y[jj - 1] == 0.0 || Y[jj - 1] == T[jj - 1] * double(s.NBIN));
       const R4 share = vd::casin(vd::csqrt(Y[jj - 1] / T[jj - 1] / s.NBIN));
       const R4 count = T[jj - 1];
       Y[NACT] = share;
@@ -237,7 +244,7 @@ void search(bool lower, float PERC, float INIT, R4& EST, double& DSEED, const Se
     return;
   }
   R4 A = 0.0, B = 0.0;
-  REGR(T, X, Y, NACT, A, B);
+  REGR(T, X, Y, NACT, A, B, !allOrNothing);
   EST = (vd::casin(vd::csqrt(PERC)) - A) / B;
 }
 

@@ -138,12 +138,20 @@ TEST(Nmaker, PoissonAndGammaMixedCounts) {
   const double mean = t / n, var = tt / n - mean * mean;
   EXPECT_NEAR(mean, 5.0, 0.1);
   EXPECT_NEAR(var, 5.0 + 25.0 / 2.0, 1.0);
-  // A mean far above the cap: every transect stops at 1000.
+  // Means of 1200 and 3600 under a cap of 5000 are drawn in full; under the least cap,
+  // 1000, both stop there. The cap is ten times the observed sightings, at least 1000.
   std::int32_t made;
-  NMAKER(seed, 0.0f, pval, 1.0e6f, made, 2, rnumbr, lengths);
+  NMAKER(seed, 0.0f, pval, 120.0f, made, 2, rnumbr, lengths, 5000);
+  EXPECT_NEAR(rnumbr[0], 1200.0f, 5 * std::sqrt(1200.0));
+  EXPECT_NEAR(rnumbr[1], 3600.0f, 5 * std::sqrt(3600.0));
+  NMAKER(seed, 0.0f, pval, 120.0f, made, 2, rnumbr, lengths);
   EXPECT_EQ(rnumbr[0], 1000.0f);
   EXPECT_EQ(rnumbr[1], 1000.0f);
   EXPECT_EQ(made, 2000);
+  EXPECT_EQ(countCap(1), 1000);
+  EXPECT_EQ(countCap(99), 1000);
+  EXPECT_EQ(countCap(100), 1000);
+  EXPECT_EQ(countCap(20000), 200000);
 }
 
 // The searches on a grid of their own: 0.125, 0.25, ..., 1.125 (points 1 to 9). Twenty
