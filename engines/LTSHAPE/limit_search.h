@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "fit.h"
+#include "refit_pool.h"
 #include "real32.h"
 
 namespace vd::ltshape {
@@ -24,15 +25,6 @@ constexpr std::int32_t countCap(std::int32_t NALL) {
 // Most sightings whose surveys the searches simulate (each simulated survey draws about
 // as many uniforms as it has sightings, twice): beyond it there are no limits.
 constexpr std::int32_t kMaxSimulatedSightings = 100000;
-
-// The work areas of the fit, sized once for the largest system.
-struct FitWork {
-  std::int32_t LDPDEX[kMaxRows];
-  R4 G[kMaxRows * kMaxClasses];
-  R4 H[kMaxRows];
-  R4 Z[kMaxClasses];
-  R4 WLDP[kMaxWork];
-};
 
 // Everything the searches pass unchanged to the fit and the simulation.
 struct SearchSetup {
@@ -56,6 +48,7 @@ struct SearchSetup {
   FitWork* work;
   std::int32_t NTRAN;
   const R4* PRO;            // class proportions of the observed fit (NOC)
+  RefitPool* pool;          // threads for the refits; null: all on the caller, in `work`
 };
 
 // True when the grid of trial densities can be laid out in 32 bits: a usable step

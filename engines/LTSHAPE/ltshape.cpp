@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "classes.h"
@@ -321,7 +322,10 @@ VERDALIS_ENGINE_ENTRY LTSHAPE(const char* FILEZ, const std::int32_t* NGROUP, con
     const R4 BBB = dest * 2.0 * transl * STEP;
     SearchSetup s{SFQ, NBIN, NCHECK, DMIN, DMAX, DELTA, noc, bound, &tl, &tu, nall, dest, M, nflat, NEDGE,
                   ALLN, NY, TAIL, rnoc, transl, reinterpret_cast<const R4*>(RNUMOB),
-                  reinterpret_cast<const R4*>(RLONG), LDPVAL, &work, ntran, PROB};
+                  reinterpret_cast<const R4*>(RLONG), LDPVAL, &work, ntran, PROB, nullptr};
+    // The refits run on several threads; the limits do not depend on how many.
+    std::optional<RefitPool> pool;
+    if (limitsSearched) s.pool = &pool.emplace(RefitPool::defaultThreads());
     R4 INITLO, INITUP, lest = kUndefined, uest = kUndefined;
     if (classesFormed && !gridLaid)
       out.write("('0',' Error: the densities are out of the range of 32-bit reals; no confidence limits.')");

@@ -131,6 +131,30 @@ TEST_P(Golden, ReportAndResultsUnchanged) {
   EXPECT_EQ(values, readFile(goldenPath(k.name, "results")));
 }
 
+// The refits of the simulated surveys run on several threads: one, three or seven give
+// the same bytes and bits as the pinned files.
+TEST(GoldenThreads, SameResultsWhateverTheNumberOfThreads) {
+  const char* const kept = std::getenv("LTSHAPE_THREADS");
+  const std::string previous = kept ? kept : "";
+  for (const char* threads : {"1", "3", "7"}) {
+    setenv("LTSHAPE_THREADS", threads, 1);
+    for (const Case& k : cases()) {
+      if (std::string(k.name) != "raw_five_sightings" && std::string(k.name) != "grouped_largest_shoulder1" &&
+          std::string(k.name) != "raw_three_transects_percentiles")
+        continue;
+      Call c;
+      k.setUp(c);
+      c.run();
+      EXPECT_EQ(c.report.bytes(), readFile(goldenPath(k.name, "report"))) << k.name << ", threads " << threads;
+      EXPECT_EQ(results(c), readFile(goldenPath(k.name, "results"))) << k.name << ", threads " << threads;
+    }
+  }
+  if (kept)
+    setenv("LTSHAPE_THREADS", previous.c_str(), 1);
+  else
+    unsetenv("LTSHAPE_THREADS");
+}
+
 INSTANTIATE_TEST_SUITE_P(Surveys, Golden, testing::ValuesIn(cases()),
                          [](const testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
 

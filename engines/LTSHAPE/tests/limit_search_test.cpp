@@ -181,7 +181,7 @@ TEST(Search, StartPairsAndStepsWhenEveryRefitFallsOnOneSide) {
   R4 tl = 50, tu = 90;
   const std::int32_t noc = 5, nflat = 1, M = noc + nflat + 2;
   const SearchSetup s{sfq, 40, 25, 0.125, 1.125, 0.125, noc, 5.0, &tl, &tu, 18000, 0.9375, M, nflat, nflat - 1,
-                      18000.0, noc + 3, 1.0, 5.0, 2000.0, rnumob, rlong, (M + 2) * (noc + 1) + 2 * M, &work, 20, pro};
+                      18000.0, noc + 3, 1.0, 5.0, 2000.0, rnumob, rlong, (M + 2) * (noc + 1) + 2 * M, &work, 20, pro, nullptr};
   double seed = 140265.0;
   R4 lest = -1, uest = -1;
   SERCHL(0.025f, 0.125f, lest, seed, s);
@@ -227,7 +227,7 @@ TEST(Search, UnusableGridsAndStartsBeyondTheGrid) {
   for (const Case& c : cases) {
     const SearchSetup s{sfq, 40, 25, c.xmin, c.xmax, c.delta, noc, 5.0, &tl, &tu, 18000, 0.9375, M, nflat, nflat - 1,
                         18000.0, noc + 3, 1.0, 5.0, 2000.0, rnumob, rlong, (M + 2) * (noc + 1) + 2 * M, &work, 20,
-                        pro};
+                        pro, nullptr};
     double seed = 140265.0;
     R4 lest = -1, uest = -1;
     SERCHL(0.025f, c.start, lest, seed, s);
