@@ -33,6 +33,22 @@ void G2(float COS, float SIN, R4& X, R4& Y) {
   X = XR;
 }
 
+namespace {
+// The Householder transformation with pivot vector u (contiguous, element k at u[k-1]),
+// UP and B = 1 / (UP x u(LPIVOT)) applied to the contiguous vector c: the sums of H12 in
+// the same order, on plain arrays.
+inline void reflect(const float* u, double up, double B, std::int32_t LPIVOT, std::int32_t L1, std::int32_t M,
+                    float* c) {
+  double SM = double(c[LPIVOT - 1]) * up;
+  for (std::int32_t k = L1 - 1; k < M; ++k) SM = SM + double(c[k]) * double(u[k]);
+  if (SM != 0.0) {
+    SM = SM * B;
+    c[LPIVOT - 1] = static_cast<float>(double(c[LPIVOT - 1]) + SM * up);
+    for (std::int32_t k = L1 - 1; k < M; ++k) c[k] = static_cast<float>(double(c[k]) + SM * double(u[k]));
+  }
+}
+}  // namespace
+
 void H12(std::int32_t MODE, std::int32_t LPIVOT, std::int32_t L1, std::int32_t M, R4* U, std::int32_t IUE,
          R4& UP, R4* C, std::int32_t ICE, std::int32_t ICV, std::int32_t NCV) {
   if (LPIVOT <= 0 || LPIVOT >= L1 || L1 > M) return;
@@ -65,18 +81,7 @@ void H12(std::int32_t MODE, std::int32_t LPIVOT, std::int32_t L1, std::int32_t M
   if (IUE == 1 && ICE == 1) {
     // Contiguous vectors (every call of the solver): the same sums in the same order on
     // plain arrays, which the compiler can keep in registers and vectorise.
-    const float* uu = U[0].ptr();
-    const double up = UP;
-    for (std::int32_t j = 1; j <= NCV; ++j) {
-      float* c = C[(j - 1) * ICV].ptr();
-      double SM = double(c[LPIVOT - 1]) * up;
-      for (std::int32_t k = L1 - 1; k < M; ++k) SM = SM + double(c[k]) * double(uu[k]);
-      if (SM != 0.0) {
-        SM = SM * B;
-        c[LPIVOT - 1] = static_cast<float>(double(c[LPIVOT - 1]) + SM * up);
-        for (std::int32_t k = L1 - 1; k < M; ++k) c[k] = static_cast<float>(double(c[k]) + SM * double(uu[k]));
-      }
-    }
+    for (std::int32_t j = 1; j <= NCV; ++j) reflect(U[0].ptr(), UP, B, LPIVOT, L1, M, C[(j - 1) * ICV].ptr());
     return;
   }
   for (std::int32_t j = 1; j <= NCV; ++j) {
@@ -214,18 +219,8 @@ void NNLS(R4* A, std::int32_t MDA, std::int32_t M, std::int32_t N, R4* B, R4* X,
       double BH = double(UP) * double(a(NSETP, J));
       if (BH < 0.0) {
         BH = 1.0 / BH;
-        const float* uu = a(1, J).ptr();
-        const double up = UP;
-        for (std::int32_t JZ = IZ1; JZ <= IZ2; ++JZ) {
-          float* c = a(1, index(JZ)).ptr();
-          double SM = double(c[NSETP - 1]) * up;
-          for (std::int32_t k = NPP1 - 1; k < M; ++k) SM = SM + double(c[k]) * double(uu[k]);
-          if (SM != 0.0) {
-            SM = SM * BH;
-            c[NSETP - 1] = static_cast<float>(double(c[NSETP - 1]) + SM * up);
-            for (std::int32_t k = NPP1 - 1; k < M; ++k) c[k] = static_cast<float>(double(c[k]) + SM * double(uu[k]));
-          }
-        }
+        for (std::int32_t JZ = IZ1; JZ <= IZ2; ++JZ)
+          reflect(a(1, J).ptr(), UP.value(), BH, NSETP, NPP1, M, a(1, index(JZ)).ptr());
       }
     }
     if (NSETP != M) {
