@@ -147,7 +147,10 @@ inline void expectSavedAndPrinted(ProcedureWindow* w, vp::AnsweringDialogs& dial
   dialogs.printAnswers.push_back(vp::AnsweringDialogs::PrintAnswer::to(pdf));
   QTest::mouseClick(w->PrintBitBtn1, Qt::LeftButton);
   const QString drawn = vs::testing::pdfCharacters(pdf);
-  for (QChar c : text) EXPECT_TRUE(drawn.contains(c)) << QString(c).toStdString() << " not in " << drawn.toStdString();
+  for (QChar c : text) {
+    if (c.isSpace()) continue;  // a blank draws no glyph of its own
+    EXPECT_TRUE(drawn.contains(c)) << QString(c).toStdString() << " not in " << drawn.toStdString();
+  }
   for (QChar c : never) EXPECT_FALSE(drawn.contains(c)) << QString(c).toStdString();
 }
 
