@@ -17,7 +17,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
-#include <optional>
 
 #include "dialogs.h"
 #include "failure.h"
@@ -253,14 +252,14 @@ void TFormHelp::showBeside(QWidget* caller) {
     }
   }
   // Beside the caller where the screen has room, so the help hides none of its inputs.
-  std::optional<QRect> place;
-  if (caller && !isVisible())
-    if (const QScreen* screen = caller->screen())
-      place = helpPlacement(caller->frameGeometry(), frameGeometry().size(), minimumSizeHint(),
-                            screen->availableGeometry());
-  const auto standThere = [this](const QRect& frame) {
-    resize(frame.size() - (frameGeometry().size() - size()));  // less the title bar and borders
-    move(frame.topLeft());
+  const QScreen* screen = caller && !isVisible() ? caller->screen() : nullptr;
+  const QSize natural = frameGeometry().size();
+  const auto standBeside = [this, caller, screen, natural] {
+    const QSize frame = frameGeometry().size() - size();  // the title bar and borders
+    const QRect place = helpPlacement(caller->frameGeometry(), natural, minimumSizeHint() + frame,
+                                      screen->availableGeometry());
+    resize(place.size() - frame);
+    move(place.topLeft());
   };
   if (isVisible()) {
     // Already open beside the caller: load the topic named now.
@@ -269,10 +268,9 @@ void TFormHelp::showBeside(QWidget* caller) {
     activateWindow();
     return;
   }
-  if (place) standThere(*place);
+  if (screen) standBeside();
   show();
-  // The frame is known once shown.
-  if (place && frameGeometry() != *place) standThere(*place);
+  if (screen) standBeside();  // the frame is known once shown
 }
 
 void TFormHelp::detach() {

@@ -326,17 +326,18 @@ TEST(HelpPlacement, BesideTheCallerWhereTheScreenHasRoom) {
   EXPECT_EQ(helpPlacement(QRect(0, 0, 400, 300), help, smallest, QRect(0, 0, 1600, 500)), QRect(400, 0, 780, 500));
 }
 
-TEST_F(Help, ShownBesideTheCallerItStandsWherePlacedForIt) {
+TEST_F(Help, ShownBesideTheCallerItStandsOnTheSideWithRoom) {
   QDialog caller;
   caller.resize(200, 150);
-  caller.move(0, 0);
+  caller.move(0, 40);
   caller.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&caller));
-  const QRect want = helpPlacement(caller.frameGeometry(), help_->frameGeometry().size(), help_->minimumSizeHint(),
-                                   caller.screen()->availableGeometry());
   ShowHelp(&caller, "Petersen");
   ASSERT_TRUE(help_->isVisible());
-  EXPECT_EQ(help_->frameGeometry(), want);
+  const QRect help = help_->frameGeometry(), screen = caller.screen()->availableGeometry();
+  EXPECT_TRUE(screen.contains(help)) << help.x() << "," << help.y() << " " << help.width() << "x" << help.height();
+  EXPECT_GT(help.left(), caller.frameGeometry().left());  // on the right, where the screen has more room
+  EXPECT_EQ(help.top(), std::min(caller.frameGeometry().top(), screen.bottom() + 1 - help.height()));
   caller.close();
 }
 

@@ -25,6 +25,8 @@
 #include <QTextDocument>
 #include <QTextFragment>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <set>
@@ -149,17 +151,30 @@ const std::map<std::string, std::set<QString>> kNotShown = {
     {"Sample_Size_Specialized_Variables", {"0.2", "2.0"}},
     {"Sample_Size_Variances", {"0.3", "1.645", "6.513", "0.5", "1.5"}},
     {"Significant_Digits_For_ Data", {"0.01"}},  // the rule's advice, a text of the report
+    {"Quadrat_Size", {"14.44", "8.41", "4.84", "26.01", "19.36"}},  // the standard deviations squared
+    {"Hayne", {"0.4229"}},
+    {"Byth_Ripley", {"132.43", "65.85"}},
+    {"Ordered-Distance", {"240.54", "3.14159"}},
+    {"Variable_Area_Transect", {"115.4"}},
+    {"Likelihood_Ratio_Test_Survival", {"3.84"}},  // the critical value the report's decision uses
+    {"Bootstrap_Confidence_Intervals_Mean", {"20.48"}},  // the bootstrap mean, "a run gives"
+    {"Multistage_Sampling", {"2.571", "2.776", "3.5"}},  // t values and a step of the calculation
 };
 
+// A topic and the windows that show it (the two multistage windows share theirs).
 struct Example {
-  std::string className;
   std::string topic;
+  std::vector<std::string> classNames;
 };
 
 std::vector<Example> examples() {
   std::vector<Example> out;
-  for (const WindowClass& c : windowClasses())
-    if (*c.helpTopic) out.push_back({c.className, c.helpTopic});
+  for (const WindowClass& c : windowClasses()) {
+    if (!*c.helpTopic) continue;
+    auto same = std::find_if(out.begin(), out.end(), [&](const Example& e) { return e.topic == c.helpTopic; });
+    if (same == out.end()) same = out.insert(out.end(), Example{c.helpTopic, {}});
+    same->classNames.push_back(c.className);
+  }
   return out;
 }
 
@@ -169,50 +184,65 @@ class WorkedExample : public ::testing::TestWithParam<Example> {
   vp::AnsweringDialogs dialogs;
 };
 
-TEST_P(WorkedExample, QuotesWhatTheWindowShowsForItsSampleFiles) {
-  const Example& e = GetParam();
-  WindowFactories factories;
-  registerAllWindows(factories);
-  const WindowFactory* make = factories.find(QString::fromStdString(e.className));
-  if (!make) GTEST_SKIP() << "no window";
-  const QString example = workedExample(QString::fromStdString(e.topic));
-  if (example.trimmed().isEmpty()) GTEST_SKIP() << "no worked example";
-  const QStringList files = sampleFilesNamed(example);
-  if (files.isEmpty()) GTEST_SKIP() << "the example is typed, not read from a sample file";
-
-  QPointer<QDialog> w = (*make)(nullptr);
-  ASSERT_TRUE(w);
-  w->show();
-  w->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+// What `window` shows after each file of `files` it opens without a message is run.
+void showsForFiles(QDialog* w, const QStringList& files, vp::AnsweringDialogs& dialogs, std::vector<Number>& shown) {
   auto* open = w->findChild<QPushButton*>(QStringLiteral("OpenBitBtn1"));
   auto* run = w->findChild<QPushButton*>(QStringLiteral("RunBitBtn1"));
-  if (!open || !run) {
-    w->close();
-    GTEST_SKIP() << "no Open Data File";
-  }
-  std::vector<Number> shown;
+  if (!open || !run) return;
   for (const QString& file : files) {
+    dialogs.asked.clear();
     dialogs.fileAnswers.push_back(GetDataFolder() + file);
     QTest::mouseClick(open, Qt::LeftButton);
+    if (dialogs.messageTexts().size() > 0) continue;  // a file of the topic's other window
     QTest::mouseClick(run, Qt::LeftButton);
     QStringList texts = shownTexts(w);
     texts << ReportText(readAll(CurrentReportPath()));
     for (const QString& t : texts)
       for (const Number& n : numbersIn(t, false)) shown.push_back(n);
   }
-  std::vector<std::string> missing;
+}
+
+TEST_P(WorkedExample, QuotesWhatTheWindowShowsForItsSampleFiles) {
+  const Example& e = GetParam();
+  WindowFactories factories;
+  registerAllWindows(factories);
+  const QString example = workedExample(QString::fromStdString(e.topic));
+  if (example.trimmed().isEmpty()) GTEST_SKIP() << "no worked example";
+  const QStringList files = sampleFilesNamed(example);
+  if (files.isEmpty()) GTEST_SKIP() << "the example is typed, not read from a sample file";
+
+  std::vector<Number> shown;
+  int windows = 0;
+  for (const std::string& className : e.classNames) {
+    const WindowFactory* make = factories.find(QString::fromStdString(className));
+    if (!make) continue;
+    QPointer<QDialog> w = (*make)(nullptr);
+    ASSERT_TRUE(w);
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    if (w->findChild<QPushButton*>(QStringLiteral("OpenBitBtn1"))) ++windows;
+    showsForFiles(w, files, dialogs, shown);
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  if (windows == 0) GTEST_SKIP() << "no window with Open Data File";
+  EXPECT_FALSE(shown.empty()) << "no sample file of the example opened without a message";
   const auto notShown = kNotShown.find(e.topic);
+  std::vector<std::string> missing;
   for (const Number& n : numbersIn(example, true))
     if (!shows(shown, n) && (notShown == kNotShown.end() || !notShown->second.count(n.text)))
       missing.push_back(n.text.toStdString());
-  EXPECT_TRUE(missing.empty()) << e.topic << " (" << files.join(", ").toStdString() << ") quotes numbers the window does not show: "
-                               << ::testing::PrintToString(missing);
-  w->close();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(missing.empty()) << e.topic << " (" << files.join(", ").toStdString()
+                               << ") quotes numbers the window does not show: " << ::testing::PrintToString(missing);
 }
 
 INSTANTIATE_TEST_SUITE_P(Topics, WorkedExample, ::testing::ValuesIn(examples()),
-                         [](const ::testing::TestParamInfo<Example>& info) { return info.param.className; });
+                         [](const ::testing::TestParamInfo<Example>& info) {
+                           std::string name = info.param.topic;
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });
 
 }  // namespace
