@@ -456,11 +456,11 @@ bool ProcedureWindow::checkOnLeaving(QWidget* control, const std::function<bool(
   const bool byMouse = QGuiApplication::mouseButtons() != Qt::NoButton;
   exitChecking_ = true;
   const bool valid = check();
-  if (!valid) {
-    if (focusBack) {
-      control->setFocus(Qt::OtherFocusReason);
-      excuse(control);
-    }
+  // A refusal that keeps the focus eats the click that tried to leave; a message after
+  // which the focus goes on (a size's range) lets the click act.
+  if (!valid && focusBack) {
+    control->setFocus(Qt::OtherFocusReason);
+    excuse(control);
     if (byMouse) new PressEater(this);
   }
   exitChecking_ = false;
