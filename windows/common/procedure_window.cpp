@@ -457,7 +457,7 @@ bool ProcedureWindow::checkOnLeaving(QWidget* control, const std::function<bool(
   exitChecking_ = true;
   const bool valid = check();
   // A refusal that keeps the focus eats the click that tried to leave; a message after
-  // which the focus goes on (a size's range) lets the click act.
+  // which the focus goes on (a size's range, `focusBack` false) lets the click act.
   if (!valid && focusBack) {
     control->setFocus(Qt::OtherFocusReason);
     excuse(control);

@@ -388,10 +388,9 @@ class ProcedureWindow : public QDialog {
   bool leavingFor(QWidget* now) const;
   // Runs the exit check of `control` (a field or a table), which the focus is leaving
   // by a key or a click; true when the value passed. A refused value that was shown in a
-  // box with `focusBack`: the focus goes back to `control`, the click that moved the
+  // box: the focus goes back to `control` when `focusBack`, the click that moved the
   // focus is eaten (a box shown during a press would leave half a click behind), and
-  // the next leaving with the value unchanged is let through (`excuse`). Without
-  // `focusBack` (a size's range message) the focus and the click go on.
+  // the next leaving with the value unchanged is let through (`excuse`).
   bool checkOnLeaving(QWidget* control, const std::function<bool()>& check, bool focusBack);
   // `control`'s value has been refused in a box and the focus put back there: its next
   // leaving is not checked again while its text (a table: its cells) stays the same.
