@@ -205,9 +205,12 @@ QSize ScatterChart::minimumSizeHint() const {
   const QAbstractAxis* left = logLeft_ ? static_cast<QAbstractAxis*>(logLeft_) : left_;
   const QFontMetrics leftTitle(left->titleFont());
   const QFontMetrics bottomTitle(bottom_->titleFont());
-  const int axisRoom = 3 * fontMetrics().height() + 16;
-  return {std::max(240, bottomTitle.horizontalAdvance(bottom_->titleText()) + axisRoom),
-          std::max(200, leftTitle.horizontalAdvance(left->titleText()) + axisRoom)};
+  // (The chart elides a title longer than the plot beside it, and keeps a little room at
+  // its ends.)
+  const int axisRoom = 6 * fontMetrics().height() + 24;
+  const auto length = [](const QFontMetrics& fm, const QString& t) { return fm.horizontalAdvance(t) * 6 / 5; };
+  return {std::max(240, length(bottomTitle, bottom_->titleText()) + axisRoom),
+          std::max(200, length(leftTitle, left->titleText()) + axisRoom)};
 }
 
 }  // namespace vp

@@ -405,11 +405,12 @@ QSize StringGrid::sizeHint() const {
 }
 
 QSize StringGrid::minimumSizeHint() const {
+  // As high as its natural size: a window shows kNaturalRows rows of each table, or
+  // scrolls; as narrow as one column beside the fixed ones (a wide table scrolls itself).
   const int frame = 2 * frameWidth();
   const int column = fixedCols() < colCount() ? effectiveColWidth(fixedCols()) : 0;
   const int width = fixedWidth() + column + verticalScrollBar()->sizeHint().width() + frame;
-  const int height = fixedHeight() + 2 * defaultRowHeight_ + horizontalScrollBar()->sizeHint().height() + frame;
-  return {width, height};
+  return {width, sizeHint().height()};
 }
 
 int StringGrid::effectiveColWidth(int col) const { return isColumnHidden(col) ? 0 : colWidth(col); }

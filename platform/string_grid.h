@@ -127,8 +127,8 @@ class StringGrid : public QTableView {
 
   // Natural size: the fixed cells with every other column whole and up to kNaturalRows
   // rows, so that a window opens showing its tables whole (or at least kNaturalRows of
-  // their rows). Smallest size: the fixed cells with one more column and two more rows;
-  // a layout gives a table any size between, and more when it has room.
+  // their rows). Smallest size: as high, and as wide as the fixed cells with one more
+  // column (a wide table scrolls itself); a layout gives a table any size from there.
   static constexpr int kNaturalRows = 8;
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;

@@ -124,14 +124,10 @@ void ProcedureWindow::buildFrame() {
   FMTEdit->setObjectName(QStringLiteral("FMTEdit"));
   FMTEdit->setTypedLimit(kStudyTitleLength);
   FMTEdit->setToolTip(identity_.studyHint);
-  // As wide as the content, but no wider than a whole title (and room for its frame).
-  FMTEdit->setMaximumWidth(FMTEdit->fontMetrics().averageCharWidth() * (kStudyTitleLength + 4));
   Label1->setBuddy(FMTEdit);
   Label1->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-  QHBoxLayout* title = frame_->titleRow();
-  title->addWidget(Label1);
-  title->addWidget(FMTEdit, 1);
-  title->addStretch(0);  // room beyond a whole title
+  // As wide as the content, but no wider than a whole title (and room for its frame).
+  frame_->setTitleField(Label1, FMTEdit, kStudyTitleLength);
   if (!identity_.studyTitle) {
     Label1->hide();
     FMTEdit->hide();

@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QScreen>
+#include <QStyle>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -56,11 +57,24 @@ QString nameIn(QLayout* layout, QWidget* control) {
     parts.removeAll(QString());
     return parts.join(QStringLiteral(", "));
   }
-  // A row of a caption and its fields: the caption before it.
-  for (int i = index - 1; i >= 0; --i)
-    if (auto* l = qobject_cast<QLabel*>(layout->itemAt(i)->widget()); l && !l->text().isEmpty())
-      return labelWords(l);
-  return {};
+  // A row of a caption and its fields (a result row): the caption, the first item; the
+  // second field of the row and those after it with their place ("95% Confidence
+  // Limits (2)").
+  QWidget* first = layout->itemAt(0) ? layout->itemAt(0)->widget() : nullptr;
+  if (!first || first == control || qobject_cast<QLineEdit*>(first)) return {};
+  QString caption;
+  if (auto* l = qobject_cast<QLabel*>(first)) {
+    caption = labelWords(l);
+  } else {
+    QStringList words;  // a caption made of several labels (a symbol with a subscript)
+    for (QLabel* l : first->findChildren<QLabel*>()) words << labelWords(l);
+    caption = words.join(QString());
+  }
+  if (caption.isEmpty()) return {};
+  int place = 1;
+  for (int i = 1; i < index; ++i)
+    if (qobject_cast<QLineEdit*>(layout->itemAt(i)->widget())) ++place;
+  return place == 1 ? caption : QStringLiteral("%1 (%2)").arg(caption).arg(place);
 }
 
 // A table by its headings.
@@ -104,6 +118,27 @@ WindowFrame::WindowFrame(QWidget* window) : QObject(window), window_(window) {
   results_ = new QVBoxLayout;
   grid_->addLayout(results_, 4, 0, 1, 2, Qt::AlignTop);
   spaceToTables();
+}
+
+void WindowFrame::setTitleField(QWidget* label, QLineEdit* field, int length) {
+  titleLabel_ = label;
+  titleField_ = field;
+  titleLength_ = length;
+  titleRow_->addWidget(label);
+  titleRow_->addWidget(field, 1);
+  titleRow_->addStretch(0);  // room beyond a whole title
+  const auto follow = [this] {
+    titleField_->setMaximumWidth(std::max(titleField_->fontMetrics().averageCharWidth() * (titleLength_ + 4), titleWidth()));
+    requestFit();
+  };
+  connect(field, &QLineEdit::textChanged, this, follow);
+  follow();
+}
+
+// The field's width that shows the title it holds whole.
+int WindowFrame::titleWidth() const {
+  const int frame = titleField_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, titleField_);
+  return titleField_->fontMetrics().horizontalAdvance(titleField_->text()) + 2 * frame + 8;
 }
 
 void WindowFrame::setPanel(QWidget* panel) { grid_->addWidget(panel, 3, 0, 1, 2); }
@@ -160,8 +195,15 @@ void WindowFrame::spaceToTables() {
 // ---- sizes ------------------------------------------------------------------------------
 
 QSize WindowFrame::fullSize() const {
-  // The scroll area has no frame and the window no margins: the grid's natural size.
-  return content_->sizeHint().expandedTo(content_->minimumSizeHint());
+  // The scroll area has no frame and the window no margins: the grid's natural size,
+  // wide enough for the whole study title.
+  QSize full = content_->sizeHint().expandedTo(content_->minimumSizeHint());
+  if (titleField_ && titleField_->isVisibleTo(window_)) {
+    const QMargins m = grid_->contentsMargins();
+    const int title = m.left() + m.right() + titleLabel_->sizeHint().width() + titleRow_->spacing() + titleWidth();
+    full.setWidth(std::max(full.width(), title));
+  }
+  return full;
 }
 
 QSize WindowFrame::available() const {

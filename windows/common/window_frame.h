@@ -41,6 +41,7 @@
 class QFormLayout;
 class QGridLayout;
 class QHBoxLayout;
+class QLineEdit;
 class QScrollArea;
 class QTabWidget;
 class QVBoxLayout;
@@ -66,6 +67,10 @@ class WindowFrame : public QObject {
   QScrollArea* scrollArea() const { return scroll_; }
 
   QHBoxLayout* titleRow() const { return titleRow_; }
+  // The study title's label and field in the title row: the full size shows a whole
+  // title, and the field grows with the window up to a title of `length` characters (or
+  // the title shown, where that is wider).
+  void setTitleField(QWidget* label, QLineEdit* field, int length);
   QFormLayout* inputs() const { return inputs_; }
   QVBoxLayout* options() const { return options_; }
   QHBoxLayout* buttons() const { return buttons_; }
@@ -108,7 +113,12 @@ class WindowFrame : public QObject {
   QSize available() const;
   void keepOnScreen();
 
+  int titleWidth() const;
+
   QWidget* window_;
+  QWidget* titleLabel_ = nullptr;
+  QLineEdit* titleField_ = nullptr;
+  int titleLength_ = 0;
   QScrollArea* scroll_ = nullptr;
   QWidget* content_ = nullptr;
   QGridLayout* grid_ = nullptr;
