@@ -96,6 +96,7 @@ WindowFrame::WindowFrame(QWidget* window) : QObject(window), window_(window) {
   scroll_ = new QScrollArea(window);
   scroll_->setObjectName(QStringLiteral("FrameScroll"));
   scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setFocusPolicy(Qt::NoFocus);  // Tab goes through the controls, not the frame
   scroll_->setWidgetResizable(true);
   content_ = new QWidget;
   content_->setObjectName(QStringLiteral("FrameContent"));
