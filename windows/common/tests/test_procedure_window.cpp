@@ -785,7 +785,6 @@ class TFormSumMore : public TFormSumTest {
   };
   QList<Told> told;
   vp::AnsweringDialogs* dialogs = nullptr;
-  void showHelpBeside() { setHelpBeside(true); }
 
  protected:
   void sizeApplied(vp::NumberField* size, std::optional<std::int32_t> n) override {
@@ -863,15 +862,12 @@ TEST_F(WindowBaseMore, TheWindowIsToldOfItsSizeAfterItsTablesAndBeforeTheRangeMe
   EXPECT_EQ(dialogs.messageTexts(), QStringList{kRange});
 }
 
-TEST_F(WindowBaseMore, HelpShowsModallyOrBesideTheWindowAsTheWindowChooses) {
+TEST_F(WindowBaseMore, HelpShowsBesideTheWindowWhichStillTakesInput) {
   int modal = 0;
   const auto previous = vs::setModalRunner([&](QDialog*) { return ++modal, 0; });
   QTest::mouseClick(w->HelpButton, Qt::LeftButton);
-  EXPECT_EQ(modal, 1);
-  more->showHelpBeside();
-  QTest::mouseClick(w->HelpButton, Qt::LeftButton);
   vs::setModalRunner(previous);
-  EXPECT_EQ(modal, 1);
+  EXPECT_EQ(modal, 0);
   ASSERT_TRUE(vs::FormHelp()->isVisible());
   EXPECT_EQ(vs::FormHelp()->attachedTo(), w.data());
   EXPECT_EQ(vs::FormHelp()->HelpFileName(), w->helpTopic() + ".rtf");
