@@ -197,10 +197,18 @@ void variancesPlan(vd::ReportWriter& out, const std::string& title, Sprt& s) {
 constexpr const char* kLines34 =
     "(2X,/,5X,'Lower Sequential Line:  Y =',F15.5,' + ',F15.5,' N',/,5X,'Upper Line:  Y =',F15.5,' + ',F15.5,' N')";
 
-// The pairs of plans 3 and 4, from the lowest parameter value to the highest: the
-// bottom of the range, the two critical values with their midpoint between them, and a
+// The expected sample sizes of plans 3 and 4, from the lowest parameter value to the
+// highest: 0, the two critical values with their midpoint between them, and `above`, a
 // value above the upper one.
-void writeFivePairs(vd::ReportWriter& out, const Sprt& s) {
+void writeFivePairs(vd::ReportWriter& out, Sprt& s, const Observations& o, double above) {
+  s.x5 = 0.0;
+  s.x3 = (s.x0 + s.x1) / 2.0;
+  s.x4 = above;
+  s.xn5 = expectedSize(s, o, s.x5);
+  s.xn1 = expectedSize(s, o, s.x0);
+  s.xn3 = expectedSize(s, o, s.x3);
+  s.xn2 = expectedSize(s, o, s.x1);
+  s.xn4 = expectedSize(s, o, s.x4);
   writeExpected(out, std::array<Pair, 5>{{{s.x5, s.xn5}, {s.x0, s.xn1}, {s.x3, s.xn3}, {s.x1, s.xn2}, {s.x4, s.xn4}}});
 }
 
@@ -231,15 +239,7 @@ void proportionsPlan(vd::ReportWriter& out, const std::string& title, Sprt& s) {
         return std::expm1(-h * z2) / std::expm1(h * (z1 - z2));
       },
       [](const Sprt&, double t) { return t * (1.0 - t); }, 0.0, 1.0};
-  s.x5 = 0.0;
-  s.x3 = (s.x0 + s.x1) / 2.0;
-  s.x4 = 1.0;
-  s.xn5 = expectedSize(s, kProportions, s.x5);
-  s.xn1 = expectedSize(s, kProportions, s.x0);
-  s.xn3 = expectedSize(s, kProportions, s.x3);
-  s.xn2 = expectedSize(s, kProportions, s.x1);
-  s.xn4 = expectedSize(s, kProportions, s.x4);
-  writeFivePairs(out, s);
+  writeFivePairs(out, s, kProportions, 1.0);
 }
 
 // Counts of a negative binomial distribution with exponent k; Y is the accumulated
@@ -270,15 +270,7 @@ void countsPlan(vd::ReportWriter& out, const std::string& title, Sprt& s) {
         return -k * std::expm1(h * lz1) / std::expm1(h * lz2);
       },
       [](const Sprt& p, double t) { return t + t * t / p.xk; }, 0.0, kInfinity};
-  s.x5 = 0.0;
-  s.x3 = (s.x0 + s.x1) / 2.0;
-  s.x4 = 2.0 * s.x1;
-  s.xn5 = expectedSize(s, kCounts, s.x5);
-  s.xn1 = expectedSize(s, kCounts, s.x0);
-  s.xn3 = expectedSize(s, kCounts, s.x3);
-  s.xn2 = expectedSize(s, kCounts, s.x1);
-  s.xn4 = expectedSize(s, kCounts, s.x4);
-  writeFivePairs(out, s);
+  writeFivePairs(out, s, kCounts, 2.0 * s.x1);
 }
 
 // Sum of marked animals at large, held to the 32-bit range.
