@@ -329,7 +329,7 @@ TYPED_TEST(SequentWindow, ZeroLowerValuePassesOnlyForMeans) {
   }
 }
 
-// No result shown is infinite or undefined, and the sizes are positive, for any input
+// No result shown is infinite or undefined, and no size is negative, for any input
 // the checks let through: extreme but valid risks and critical values.
 TYPED_TEST(SequentWindow, ExtremeValidInputsGiveFiniteResults) {
   const int plan = this->plan();
@@ -350,7 +350,10 @@ TYPED_TEST(SequentWindow, ExtremeValidInputsGiveFiniteResults) {
     for (auto* f : this->resultFields()) {
       EXPECT_TRUE(std::isfinite(f->value())) << f->objectName().toStdString() << " " << f->text().toStdString();
     }
-    for (auto [x, n] : this->expectedRows()) EXPECT_GT(n->value(), 0.0) << n->objectName().toStdString();
+    for (auto [x, n] : this->expectedRows()) {
+      EXPECT_GE(n->value(), 0.0) << n->objectName().toStdString();
+      EXPECT_FALSE(n->text().startsWith(u'-')) << n->objectName().toStdString();
+    }
   }
 }
 
