@@ -1,5 +1,5 @@
 // TRAPEQ against values worked out independently in R: the zero-truncated Poisson mean as
-// the root of m / (1 - exp(-m)) = mean (uniroot) and as the end of the documented walk in
+// the root of m / (1 - exp(-m)) = mean (uniroot) and as the end of the method's walk in
 // steps of 0.0005, expected frequencies from dpois and dbinom, and the zero-truncated
 // binomial P as the root of S p / (1 - (1 - p)^S) = mean.
 #include "TRAPEQ.h"
