@@ -1,5 +1,6 @@
 // COUNTLIM through its shared library. The tabled rows are the published limits; above
-// 200 the limits follow the normal approximation, worked by hand.
+// 200 the limits follow the normal approximation, which the R script
+// tools/oracles/utility_engines.R recomputes.
 #include "COUNTLIM.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,58 @@
+# Reference values of the quadrat-count engines' tests, from the methods' formulas in R,
+# independently of the engines, in double from the decimal inputs.
+#   KFITTEST  Anscombe's U = s2 - (m + m^2/k) and T (the third moment about the mean less
+#             its expected value) with their large-sample standard errors.
+#     Rscript tools/oracles/quadrat_engines.R   (prints CHECK lines; see oracle.R)
+source("tools/oracles/oracle.R")
+
+## KFITTEST
+test_file("engines/KFITTEST/tests/KFITTEST_test.cpp")
+anscombe_u <- function(N, m, s2, k) {
+  a <- m / k; b <- a + 1
+  u <- s2 - (m + m^2 / k)
+  c <- b * a^4 / (b * log(b) - a)^2 * (b^(k + 1) - (b + m))
+  e <- (log(b) * b^2 - a * (2 * a + 1)) / (b * log(b) - a) * b * (a + m) * 2 * m
+  se <- sqrt((c + e) / N)
+  c(u = u, se = se, ratio = abs(u / se))
+}
+anscombe_t <- function(N, m, s2, k, f) {
+  a <- m / k; b <- a + 1
+  x <- seq_along(f) - 1
+  # The published form: sums of x, x^2, x^3 about the given mean m.
+  t <- (sum(f * x^3) - 3 * m * sum(f * x^2) + 2 * m^2 * sum(f * x)) / N - s2 * (2 * s2 / m - 1)
+  se <- sqrt(b^2 * (a + m) * 2 * m * (3 * m * b + 2 * a * (3 + 5 * a)) / N)
+  c(t = t, se = se, ratio = abs(t / se))
+}
+u1 <- anscombe_u(30, 1.9666667, 5.136782, 1.123)
+expect("UStatistic", u1, "%.10f")
+expect("UStatistic", anscombe_u(50, 2, 6, 1)[2], "%.8f")
+expect("UStatistic", anscombe_u(120, 4.35, 11.2, 3.1), "%.10f")
+expect("UReportAsText", sprintf("%.3f", u1[1]))
+expect("UReportAsText", sprintf("%.4f", u1[2]))
+expect("UReportAsText", sprintf("U is %5.1f times", u1[3]))
+f30 <- c(10, 6, 5, 3, 2, 2, 0, 1, 0, 1)
+t1 <- anscombe_t(30, 1.9666667, 5.136782, 1.123, f30)
+expect("TStatistic", t1, "%.10f")
+expect("TStatistic", anscombe_t(40, 3.2, 9.5, 2.2, 0), "%.9f")
+wide <- c(5, 7, 6, 6, 5, 5, 4, 4, 3, 3, 2, 2, 2, 1, 1, 1, 1, rep(0, 24)); wide[32] <- 1; wide[41] <- 1
+expect("TStatistic", anscombe_t(60, 5.5, 20.25, 2, wide), "%.8f")
+expect("TReportListsClassesZeroToTwenty", sprintf("%.3f", t1[1]))
+expect("TReportListsClassesZeroToTwenty", sprintf("T is %5.1f times", t1[3]))
+expect("TestCodeAndDivisorAsPassed", u1[1:2], "%.12f")
+expect("TestCodeAndDivisorAsPassed", anscombe_t(40, 1.9666667, 5.136782, 1.123, f30), "%.11f")
+
+## KEXPECT: expected frequencies N dnbinom(i, size = k, mu = m) for i below the last class,
+## the last class taking the upper tail (pnbinom); proportions when N is 0 in the report.
+test_file("engines/KEXPECT/tests/KEXPECT_test.cpp")
+kexpect <- function(m, k, ncl, N) {
+  i <- 0:(ncl - 2)
+  c(N * dnbinom(i, size = k, mu = m), N * pnbinom(ncl - 2, size = k, mu = m, lower.tail = FALSE))
+}
+p <- kexpect(1, 1, 4, 1)
+expect("ReportOfProportions", p, "%.5f")
+expect("ExpectedFrequencies", kexpect(1, 1, 4, 100), "%.1f")
+expect("ExpectedFrequencies", sprintf("%.1f / 3.0", kexpect(2, 1, 2, 40) * 3))
+expect("ExpectedFrequencies", kexpect(50, 2, 5, 100), "%.10f")
+w <- kexpect(300, 0.8, 1400, 500)
+expect("WidestTableAgainstR", w[c(1, 2, 3, 11, 101, 501, 1001, 1399) + 0], "%.13f")
+expect("WidestTableAgainstR", w[1400], "%.11g")
