@@ -60,7 +60,8 @@ function near(text, value, tol,    rest, tok) {
 BEGIN { FS = "\t" }
 $1 == "CHECK" || $1 == "NEAR" {
   n++
-  if (system("test -f \"" $2 "\"") != 0) { print "  no such test file: " $2; bad++; next }
+  if (!($2 in exists)) { exists[$2] = ((getline probe < $2) >= 0); close($2) }
+  if (!exists[$2]) { print "  no such test file: " $2; bad++; next }
   b = block($2, $3)
   if (b == "") { print "  " $2 ": no test " $3; bad++; next }
   if ($1 == "CHECK" && !stands(b, $4)) { print "  " $2 " " $3 ": " $4 " is not there"; bad++ }
