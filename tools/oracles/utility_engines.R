@@ -96,8 +96,11 @@ for (case in list(c(5, 10, 20), c(3, 8, 8), c(2, 20, 10)))
 expect("WholeReport", rates(5, 10, 20), "%.4f")
 
 ## COUNTLIM above 200: the normal approximation x + 1.94 + 1.96 sqrt(x + 0.98) and
-## x + 0.94 - 1.96 sqrt(x - 0.02) at 95 %. (The rows up to 200 are the published table of
+## x + 0.94 - 1.96 sqrt(x - 0.02) at 95 %, and at 99 %. (The rows up to 200 are the published table of
 ## Poisson limits, which the test copies; they are not recomputed here.)
 test_file("engines/COUNTLIM/tests/COUNTLIM_test.cpp")
 x <- 201
 expect("FormulaAbove200", c(x + 0.94 - 1.96 * sqrt(x - 0.02), x + 1.94 + 1.96 * sqrt(x + 0.98)), "%.6f")
+# At 99 %: x + 2.99 + 2.576 sqrt(x + 1.33) and, as the upper limit of x - 1 with the sign of
+# the deviate turned, x + 1.99 - 2.576 sqrt(x + 0.33).
+expect("FormulaAbove200", c(x + 1.99 - 2.576 * sqrt(x + 0.33), x + 2.99 + 2.576 * sqrt(x + 1.33)), "%.6f")
