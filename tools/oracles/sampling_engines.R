@@ -1,0 +1,47 @@
+# Reference values of the sampling-design engines' tests, from the published formulas in
+# R, independently of the engines.
+#     Rscript tools/oracles/sampling_engines.R   (prints CHECK lines; see oracle.R)
+source("tools/oracles/oracle.R")
+t3 <- function(df, code = 2) round(qt(c(0.95, 0.975, 0.995)[code], df), 3)
+
+## LYRMEAN: the stratified mean and total with their standard errors (finite population
+## corrections), Satterthwaite's degrees of freedom with g = N (N - n)/n, limits with the
+## tabled t for the whole degrees of freedom; for proportions the variance
+## sum N^2 (N - n)/(N - 1) p q/(n - 1) / N_total^2 with s^2 = p q/(n - 1); the sample
+## sizes: proportional allocation t^2 S3/D^2 (t = 2) and its finite correction, optimal
+## allocation for a fixed cost (C - c0) sum(N S/sqrt(c))/sum(N S sqrt(c)) and for a fixed
+## precision (sum W S sqrt(c))(sum W S/sqrt(c))/((d/t)^2 + S3/N), Neyman's without costs.
+test_file("engines/LYRMEAN/tests/LYRMEAN_test.cpp")
+strat <- function(N, n, m, v, prop = FALSE, code = 2) {
+  W <- N / sum(N); s2 <- if (prop) m * (1 - m) / (n - 1) else v
+  var <- if (prop) sum(N^2 * (N - n) / (N - 1) * s2) / sum(N)^2 else sum(W^2 * s2 / n * (1 - n / N))
+  g <- N * (N - n) / n; df <- sum(g * s2)^2 / sum(g^2 * s2^2 / (n - 1))
+  t <- t3(floor(df), code); xst <- sum(W * m); se <- sqrt(var)
+  c(xst = xst, se = se, tot = sum(N) * xst, set = sum(N) * se, df = df, xl = xst - t * se, xu = xst + t * se,
+    zl = sum(N) * (xst - t * se), zu = sum(N) * (xst + t * se), S3 = sum(W * s2))
+}
+o <- strat(c(100, 200), c(10, 20), c(5, 8), c(4, 9))
+T <- "MeansWithProportionalAllocationWholeReport"
+near(T, o[c("se", "set", "df", "xl", "xu", "zl", "zu")], 1e-6)
+en <- 4 * o[["S3"]] / 0.5^2
+near(T, c(en, en / (1 + en / 300)), 1e-7)
+expect("-", c(o["xst"], o["xl"], o["xu"]), "%.6f")
+expect("-", o["se"], "%.7f")
+expect("-", o[c("zl", "zu")], "%.4f")
+p <- strat(c(100, 200), c(10, 20), c(0.2, 0.5), NULL, prop = TRUE)
+near("ProportionsWithoutAllocationWholeReport", p[c("se", "set", "df", "xl", "xu")], 1e-6)
+expect("ProportionsWithoutAllocationWholeReport", p[c("xl", "xu")], "%.6f")
+en <- 4 * p[["S3"]] / 0.1^2
+near("ProportionsFeedPqOverNMinusOneIntoTheAllocation", en, 1e-7)
+o90 <- strat(c(100, 200), c(10, 20), c(5, 8), c(4, 9), code = 1)
+near("CodesOutsideTheirListsTakeTheirDefaults", o90[c("xl", "zu")], 1e-7)
+expect("CodesOutsideTheirListsTakeTheirDefaults", o90[c("xl", "xu")], "%.6f")
+# Allocations, costs (1, 4), standard deviations (2, 3).
+N <- c(100, 200); W <- N / 300; S <- c(2, 3); cost <- c(1, 4); S3 <- sum(W * S^2)
+fixed_cost <- (100 - 10) * sum(N * S / sqrt(cost)) / sum(N * S * sqrt(cost))
+fixed_prec <- function(z) sum(W * S * sqrt(cost)) * sum(W * S / sqrt(cost)) / ((0.5 / z)^2 + S3 / 300)
+neyman <- sum(W * S)^2 / ((0.5 / 2)^2 + S3 / 300)
+near("OptimalAllocations", c(fixed_cost, fixed_prec(2), fixed_prec(1.67), neyman), 2e-7)
+expect("OptimalAllocations", sprintf("needed =%12.1f", c(fixed_cost, fixed_prec(2), fixed_prec(1.67), neyman)))
+expect("OptimalAllocations", sprintf("n =%11.1f", c(fixed_cost * N * S / sqrt(cost) / sum(N * S / sqrt(cost)),
+                                                  neyman * N * S / sum(N * S))))
