@@ -45,3 +45,32 @@ near("OptimalAllocations", c(fixed_cost, fixed_prec(2), fixed_prec(1.67), neyman
 expect("OptimalAllocations", sprintf("needed =%12.1f", c(fixed_cost, fixed_prec(2), fixed_prec(1.67), neyman)))
 expect("OptimalAllocations", sprintf("n =%11.1f", c(fixed_cost * N * S / sqrt(cost) / sum(N * S / sqrt(cost)),
                                                   neyman * N * S / sum(N * S))))
+
+## ORDERSAM: ranked set sampling: the mean of all measurements, var() of each rank over
+## the cycles, SE = sqrt(sum(var)/(M^2 NR)), limits mean -+ t SE with the tabled t for
+## M NR - 1 degrees of freedom, relative precision M var(all)/sum(var), sd(all).
+test_file("engines/ORDERSAM/tests/ORDERSAM_test.cpp")
+rss <- function(cycles, code = 2, f = identity) {
+  y <- f(do.call(rbind, cycles)); M <- ncol(y); NR <- nrow(y)
+  rv <- apply(y, 2, var); se <- sqrt(sum(rv) / (M^2 * NR)); t <- t3(M * NR - 1, code); m <- mean(y)
+  c(mean = m, se = se, lo = m - t * se, hi = m + t * se, rp = M * var(c(y)) / sum(rv), sd = sd(c(y)))
+}
+report <- function(T, o) {
+  expect(T, sprintf("%-22s%12.5f", c("     Mean", "     Standard Error", "        Lower C.L.", "        Upper C.L."),
+                    o[c("mean", "se", "lo", "hi")]))
+  expect(T, sprintf("     Standard Deviation %14.5f", o["sd"]))
+}
+o <- rss(list(c(1, 3), c(2, 5)))
+near("TwoRanksWholeReport", o[c("se", "lo", "hi", "rp")], 1e-6)
+report("TwoRanksWholeReport", o)
+o <- rss(list(c(1.5, 2.25, 3, 4.5, 5, 6.5, 7.25), c(1, 2, 3.5, 4, 5.5, 6, 7), c(2, 2.5, 3.5, 5, 5, 7, 8.5)))
+near("SevenRanksContinueOnASecondRecordWholeReport", o[c("mean", "se", "lo", "hi", "rp")], 1e-6)
+report("SevenRanksContinueOnASecondRecordWholeReport", o)
+o <- rss(list(c(2, 4, 7), c(1, 5, 6), c(3, 4, 9), c(2, 6, 8)))
+near("ThreeRanksFourCycles", o[c("se", "lo", "hi", "rp")], 1e-6)
+report("ThreeRanksFourCycles", o)
+expect("ThreeRanksFourCycles", sprintf("Simple Random Sampling is %6.2f", o["rp"]))
+o <- rss(list(c(1, 4), c(4, 9), c(9, 16)), 1, sqrt)
+near("SquareRootsAtNinetyPerCent", o[c("se", "lo", "hi")], 1e-6)
+expect("SquareRootsAtNinetyPerCent", sprintf("%-22s%12.5f", c("        Lower C.L.", "        Upper C.L."), o[c("lo", "hi")]))
+expect("SquareRootsAtNinetyPerCent", sprintf("     Standard Deviation %14.5f", o["sd"]))
