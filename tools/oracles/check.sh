@@ -36,7 +36,7 @@ function stands(text, lit,    at, off, end, c) {
   while ((at = index(substr(text, off + 1), lit)) > 0) {
     at += off
     off = at
-    if (at > 1 && substr(text, at - 1, 1) ~ /[0-9.]/) continue
+    if (lit ~ /^[-+.0-9]/ && at > 1 && substr(text, at - 1, 1) ~ /[0-9.]/) continue
     if (lit ~ /^[0-9]/ && at > 1 && substr(text, at - 1, 1) == "-") continue
     # Trailing zeros the test writes beyond the digits printed (0.2 as 0.20, 2 as 2.0).
     end = at + length(lit)

@@ -56,3 +56,31 @@ expect("ExpectedFrequencies", kexpect(50, 2, 5, 100), "%.10f")
 w <- kexpect(300, 0.8, 1400, 500)
 expect("WidestTableAgainstR", w[c(1, 2, 3, 11, 101, 501, 1001, 1399) + 0], "%.13f")
 expect("WidestTableAgainstR", w[1400], "%.11g")
+
+## PLOTSIZE: Wiegert's choice, the smallest product of relative variance (variance over
+## the smallest) and relative cost; Hendricks' regression lm(log(variance) ~ log(area)) and
+## the optimum b/(1 - b) C1/C2 with b = -slope (default costs C1 = 10, C2 = 2).
+test_file("engines/PLOTSIZE/tests/PLOTSIZE_test.cpp")
+wiegert <- function(v, cost) { sv <- v / min(v); sc <- cost / min(cost); rbind(v, sv, sc, sv * sc) }
+w <- wiegert(c(4, 2, 8), c(1, 3, 1))
+expect("WiegertWholeReport", sprintf("%13.4f", w[2:4, ]))
+w <- wiegert(f32(c(3.1, 2.4, 5.0, 1.9))^2, c(2, 3.5, 1.2, 6))
+near("WiegertStandardDeviationsAgainstR", w, 2e-7)
+expect("WiegertStandardDeviationsAgainstR", sprintf("%13.4f", w[2:4, ]))
+expect("WiegertCases", sprintf("%.8g", min(wiegert(c(2, 1.5, 3)^2, c(1, 3, 1))[4, ])))
+hendricks <- function(area, sd, c1 = 10, c2 = 2) {
+  fit <- lm(log(sd^2) ~ log(area)); b <- -coef(fit)[[2]]
+  c(ay = coef(fit)[[1]], slope = -b, r = cor(log(area), log(sd^2)), a = b / (1 - b) * c1 / c2)
+}
+h <- hendricks(c(1, 2, 4, 8, 16), c(10, 8.5, 7, 6.2, 5))
+near("HendricksAgainstLm", h, 1e-7)
+near("HendricksAgainstLm", log(c(10, 8.5, 7, 6.2, 5)^2), 1e-7)
+expect("HendricksAgainstLm", sprintf("Log (Variance) = %10.4f + %10.4f Log", h["ay"], h["slope"]))
+expect("HendricksAgainstLm", sprintf("(Correlation coefficient = %7.4f)", h["r"]))
+expect("HendricksAgainstLm", sprintf("Optimum Quadrat Size = %12.4f", h["a"]))
+near("HendricksSlopes", hendricks(c(1, 2, 4, 8, 16), c(5, 6, 7.5, 9, 12))["slope"], 1e-7)
+h <- hendricks(c(0.25, 0.5, 1, 2, 4, 8), c(14, 11.5, 9.8, 8.1, 7.0, 5.9), 12, 1.5)
+near("HendricksSecondSetAgainstLm", h, 1e-7)
+expect("HendricksSecondSetAgainstLm", sprintf("Log (Variance) = %10.4f + %10.4f Log", h["ay"], h["slope"]))
+h <- hendricks(c(1, 2, 4, 8), c(20, 12, 7.5, 4.4))
+near("HendricksSlopeBelowMinusOne", h, 1e-7)
