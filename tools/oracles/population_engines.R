@@ -49,3 +49,42 @@ near("ConfidenceLevels", sapply(1:3, function(code) clust(100, 3, c(4, 2), c(20,
 expect("EmptyUnitsLowerTheMeanAndAddTheSquareOfTheMean", clust(100, 8, c(4, 2), c(20, 6), 1)["SS"], "%.1f")
 near("MoreUnitsThanTheAreaHoldsTakesTheRootOfTheMagnitude", clust(3, 3, c(4, 2), c(20, 6), 2)[2:5], 1e-12)
 expect("MoreUnitsThanTheAreaHoldsTakesTheRootOfTheMagnitude", clust(3, 3, c(4, 2), c(20, 6), 2)["s2"], "%.7f")
+
+## REMOVAL: catch-effort models. Leslie: lm(Y ~ CC) with Y = catch/effort and CC the catch
+## taken before; K = -slope, N = x-intercept, its large-sample standard error
+## (s^2/K^2)(1/n + (N - mean CC)^2/Sxx), limits N -+ z SE; the small-sample limits: the N at
+## which the line's value 0 lies t standard errors from the fit (the quadratic in N, Student
+## t of the table held in 32 bits). Ricker: lm(log10 Y ~ FF) with FF the effort spent
+## before; K = 1 - 10^slope, N = 10^intercept / K, its standard error by the delta method
+## from vcov() of the fit, limits N -+ z SE.
+test_file("engines/REMOVAL/tests/REMOVAL_test.cpp")
+removal <- function(C, f, code) {
+  n <- length(C); Y <- C / f; CC <- c(0, cumsum(C)[-n]); FF <- c(0, cumsum(f)[-n])
+  z <- c(1.645, 1.96, 2.576)[code]
+  les <- lm(Y ~ CC); a <- coef(les)[[1]]; b <- coef(les)[[2]]; s2 <- sigma(les)^2
+  K <- -b; N <- -a / b; Sxx <- sum((CC - mean(CC))^2)
+  sen <- sqrt(s2 / K^2 * (1 / n + (N - mean(CC))^2 / Sxx))
+  t <- f32(t3(n - 2, code))
+  # (a + b x)^2 = t^2 s^2 (1/n + (x - mean CC)^2 / Sxx): the quadratic in x.
+  qa <- b^2 - t^2 * s2 / Sxx; qb <- 2 * a * b + 2 * t^2 * s2 * mean(CC) / Sxx
+  qc <- a^2 - t^2 * s2 * (1 / n + mean(CC)^2 / Sxx)
+  r <- (-qb + c(-1, 1) * sqrt(max(qb^2 - 4 * qa * qc, 0))) / (2 * qa)
+  ric <- lm(log10(Y) ~ FF); p <- coef(ric)
+  Nr <- function(p) 10^p[[1]] / (1 - 10^p[[2]])
+  g <- sapply(1:2, function(i) { h <- c(0, 0); h[i] <- 1e-6 * max(1, abs(p[[i]])); (Nr(p + h) - Nr(p - h)) / (2 * h[i]) })
+  sen2 <- sqrt(drop(t(g) %*% vcov(ric) %*% g))
+  c(c3 = K, pn = N, sen = sen, xll = N - z * sen, ucl = N + z * sen, xll2 = r[1], ucl2 = r[2],
+    h2 = 1 - 10^p[[2]], pn2 = Nr(p), sen2 = sen2, xll3 = Nr(p) - z * sen2, ucl3 = Nr(p) + z * sen2)
+}
+C1 <- c(200, 170, 150, 120, 110, 90, 80); F1 <- c(10, 10, 11, 9, 10, 10, 9)
+cases <- list(list(C1, F1, 2), list(C1, F1, 3), list(c(60, 45, 40), c(5, 5, 6), 1),
+              list(c(100, 80, 5, 70, 60), c(10, 10, 1, 10, 10), 2),
+              list(c(620, 540, 490, 400, 390, 310, 280, 250, 190, 180), c(20, 20, 22, 18, 21, 19, 20, 21, 17, 19), 3))
+for (k in cases) near("-", do.call(removal, k), 2e-6)
+o <- removal(C1, F1, 2)
+T <- "FullReportAt95PerCent"
+expect(T, o["c3"], "%.7f")
+expect(T, o[c("pn", "ucl", "xll2", "ucl2", "pn2", "xll3", "ucl3")], "%.2f")
+expect(T, o[c("sen", "sen2")], "%.4f")
+expect(T, o["h2"], "%.7f")
+near("CodeOutsideTheTableUsesNinetyPerCent", o[c("pn", "sen", "pn2", "sen2")], 1e-6)
