@@ -45,3 +45,14 @@ near <- function(test, value, tol = 1e-6) {
     cat("NEAR\t", .oracle_file, "\t", test, "\t", sprintf("%.17g", v), "\t", sprintf("%.3g", tol * max(1, abs(v))),
         "\n", sep = "")
 }
+
+# Student's t of the program's table (two-sided, codes 1..3 for 90, 95, 99 %): the quantile
+# to three decimals, except the published 12.707 for one degree of freedom at 95 %;
+# degrees of freedom between the rows above 50 take the next row up, above 1000 the normal
+# deviates.
+t3 <- function(df, code = 2) {
+  rows <- c(1:50, 60, 80, 100, 150, 200, 300, 500, 1000)
+  if (df > 1000) return(c(1.6449, 1.96, 2.5758)[code])
+  if (df == 1 && code == 2) return(12.707)
+  round(qt(c(0.95, 0.975, 0.995)[code], rows[rows >= df][1]), 3)
+}

@@ -2,8 +2,6 @@
 # published formulas in R, independently of the engines.
 #     Rscript tools/oracles/population_engines.R   (prints CHECK lines; see oracle.R)
 source("tools/oracles/oracle.R")
-# Student's t of the program's table: the quantile to three decimals.
-t3 <- function(df, code = 2) round(qt(c(0.95, 0.975, 0.995)[code], df), 3)
 
 ## TELEMARK: Bowden's estimate from resightings: the mean and the variance (divisor T) of
 ## the sightings of the T tagged animals, N = ((M + U)/f + s2/f^2)/(1 + s2/(T f^2)), its
@@ -88,3 +86,27 @@ expect(T, o[c("pn", "ucl", "xll2", "ucl2", "pn2", "xll3", "ucl3")], "%.2f")
 expect(T, o[c("sen", "sen2")], "%.4f")
 expect(T, o["h2"], "%.7f")
 near("CodeOutsideTheTableUsesNinetyPerCent", o[c("pn", "sen", "pn2", "sen2")], 1e-6)
+
+## MRMULTI: Schnabel's census. Schumacher and Eschmeyer's estimate: the regression of R/C on
+## M through the origin weighted by C (lm), 1/N its slope, limits 1/(1/N -+ t SE) with t for
+## S - 2 degrees of freedom; Schnabel's binomial form sum(C M)/sum(R) with the variance of
+## 1/N sum(R)/sum(C M)^2 and t for S - 1 degrees of freedom (normal approximation).
+test_file("engines/MRMULTI/tests/MRMULTI_test.cpp")
+schnabel <- function(C, R, U, code = 2) {
+  S <- length(C); M <- c(0, cumsum(U)[-S])
+  # The first sample (M = 0) carries no information: S - 2 degrees of freedom.
+  fit <- lm(I(R / C) ~ 0 + M, weights = C); b <- coef(fit)[[1]]
+  se <- sqrt(sum(weighted.residuals(fit)^2) / (S - 2) / sum(C * M^2))
+  t <- t3(S - 2, code); lim <- 1 / (b + c(1, -1) * t * se); lim[lim < 0] <- Inf
+  zn2 <- sum(C * M) / sum(R); se2 <- sqrt(sum(R)) / sum(C * M); t2 <- t3(S - 1, code)
+  lim2 <- 1 / (1 / zn2 + c(1, -1) * t2 * se2); lim2[lim2 < 0] <- Inf
+  c(xn = 1 / b, xlu = lim[1], xll = lim[2], zn2 = zn2, xlu2 = lim2[1], xll2 = lim2[2])
+}
+near("ModifiedSchnabelAndSchumacherWholeReport", schnabel(c(20, 25, 30, 25, 30), c(0, 1, 1, 1, 2),
+                                                          c(20, 24, 29, 24, 28))[1:3], 1e-7)
+CB <- c(100, 120, 110, 130, 140); RB <- c(0, 20, 35, 55, 70); UB <- c(100, 100, 75, 75, 70)
+near("-", c(schnabel(CB, RB, UB, 2), schnabel(CB, RB, UB, 1)), 1e-8)
+near("BinomialFormWithPoissonLimitsAndOneDegreeOfFreedom",
+     schnabel(c(30, 30, 30), c(0, 3, 5), c(30, 27, 25))[1:3], 2e-8)
+near("UnboundedUpperLimitsAreInfinite", schnabel(c(20, 20, 20, 20), c(0, 6, 1, 9), c(20, 14, 19, 11))[1:2], 1e-8)
+near("UnboundedUpperLimitsAreInfinite", schnabel(c(100, 100), c(0, 60), c(100, 40))[4:5], 1e-8)

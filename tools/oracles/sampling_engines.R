@@ -2,7 +2,6 @@
 # R, independently of the engines.
 #     Rscript tools/oracles/sampling_engines.R   (prints CHECK lines; see oracle.R)
 source("tools/oracles/oracle.R")
-t3 <- function(df, code = 2) round(qt(c(0.95, 0.975, 0.995)[code], df), 3)
 
 ## LYRMEAN: the stratified mean and total with their standard errors (finite population
 ## corrections), Satterthwaite's degrees of freedom with g = N (N - n)/n, limits with the
