@@ -110,3 +110,34 @@ near("BinomialFormWithPoissonLimitsAndOneDegreeOfFreedom",
      schnabel(c(30, 30, 30), c(0, 3, 5), c(30, 27, 25))[1:3], 2e-8)
 near("UnboundedUpperLimitsAreInfinite", schnabel(c(20, 20, 20, 20), c(0, 6, 1, 9), c(20, 14, 19, 11))[1:2], 1e-8)
 near("UnboundedUpperLimitsAreInfinite", schnabel(c(100, 100), c(0, 60), c(100, 40))[4:5], 1e-8)
+
+## MRTWO: Petersen's estimate, (M + 1)(C + 1)/(R + 1) - 1 without replacement (Chapman) or
+## M (C + 1)/(R + 1) with; the normal approximation to the proportion marked p = R/C with
+## the continuity term 1/(2C), limits M/(p -+ d); binomial limits by Clopper and Pearson
+## (qbeta), drawn in by s = sqrt(1 - C/N) without replacement (the lower toward
+## (R - 0.5)/C, the upper toward (R + R/C)/C, as the method writes it), limits M/upper
+## and M/lower.
+test_file("engines/MRTWO/tests/MRTWO_test.cpp")
+petersen <- function(M, C, R, k) if (k == 1) (M + 1) * (C + 1) / (R + 1) - 1 else M * (C + 1) / (R + 1)
+normal_limits <- function(M, C, R, k, code) {
+  p <- R / C; f <- if (k == 2) 0 else R / M
+  d <- c(1.645, 1.96, 2.576)[code] * sqrt(p * (1 - f) * (1 - p) / (C - 1)) + 1 / (2 * C)
+  c(M / (p + d), M / (p - d))
+}
+near("-", c(petersen(200, 300, 60, 1), normal_limits(200, 300, 60, 1, 2),
+            petersen(200, 300, 60, 2), normal_limits(200, 300, 60, 2, 3)), 1e-7)
+binomial_limits <- function(M, C, R, k, code) {
+  a <- c(0.10, 0.05, 0.01)[code]; N <- petersen(M, C, R, k)
+  lo <- qbeta(a / 2, R, C - R + 1); hi <- qbeta(1 - a / 2, R + 1, C - R)
+  if (k == 1) {
+    s <- sqrt(1 - C / N)
+    lo <- (R - 0.5) / C - ((R - 0.5) / C - lo) * s
+    hi <- (R + R / C) / C + (hi - (R + R / C) / C) * s
+  }
+  c(N, M / hi, M / lo)
+}
+T <- "-"
+near(T, binomial_limits(100, 50, 10, 1, 2), 2e-6)
+near(T, binomial_limits(100, 50, 10, 2, 1), 2e-6)
+near(T, binomial_limits(80, 20, 5.5, 2, 2), 2e-6)
+near(T, binomial_limits(100, 40, 10.5, 2, 2), 2e-6)
