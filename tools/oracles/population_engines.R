@@ -141,3 +141,24 @@ near(T, binomial_limits(100, 50, 10, 1, 2), 2e-6)
 near(T, binomial_limits(100, 50, 10, 2, 1), 2e-6)
 near(T, binomial_limits(80, 20, 5.5, 2, 2), 2e-6)
 near(T, binomial_limits(100, 40, 10.5, 2, 2), 2e-6)
+
+## CHGPROP: the change-in-ratio estimate N1 = (Rx - p2 R)/(p2 - p1), N2 = N1 + Rx + Ry; with
+## samples of 500 and more at both times N -+ z SE (the variance (N1^2 var p1 + N2^2 var
+## p2)/(p1 - p2)^2), otherwise limits on 1/N from the variance of 1/N, shifted to time 2.
+test_file("engines/CHGPROP/tests/CHGPROP_test.cpp")
+cir <- function(x1, y1, x2, y2, rx, ry, code) {
+  z <- f32(c(1.645, 1.96, 2.576)[code]); R <- rx + ry
+  p1 <- x1 / (x1 + y1); p2 <- x2 / (x2 + y2); N1 <- (rx - p2 * R) / (p2 - p1); N2 <- N1 + R
+  v1 <- p1 * (1 - p1) / (x1 + y1); v2 <- p2 * (1 - p2) / (x2 + y2)
+  if (x1 + y1 >= 500 && x2 + y2 >= 500) {
+    se <- z * sqrt((N1^2 * v1 + N2^2 * v2) / (p1 - p2)^2); lo <- N1 - se; hi <- N1 + se
+    lo2 <- N2 - se; hi2 <- N2 + se
+  } else {
+    se <- z * sqrt(v1 / (rx - p2 * R)^2 + v2 * (rx - p1 * R)^2 / (rx - p2 * R)^4)
+    lo <- 1 / (1 / N1 + se); hi <- 1 / (1 / N1 - se); lo2 <- N2 - (N1 - lo); hi2 <- N2 + (hi - N1)
+  }
+  c(N1, lo, hi, N1 * p1, N2, lo2, hi2)
+}
+cases <- rbind(c(60, 40, 30, 35, -300, -50, 2), c(600, 400, 300, 350, -300, -50, 2), c(300, 200, 240, 260, -300, -50, 1),
+               c(299, 200, 240, 260, -300, -50, 1), c(6, 4, 3, 4, -300, -50, 2), c(60, 40, 30, 35, -300, -50, 3))
+for (i in seq_len(nrow(cases))) near("-", do.call(cir, as.list(cases[i, ])), 1e-6)
