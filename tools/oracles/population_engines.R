@@ -162,3 +162,26 @@ cir <- function(x1, y1, x2, y2, rx, ry, code) {
 cases <- rbind(c(60, 40, 30, 35, -300, -50, 2), c(600, 400, 300, 350, -300, -50, 2), c(300, 200, 240, 260, -300, -50, 1),
                c(299, 200, 240, 260, -300, -50, 1), c(6, 4, 3, 4, -300, -50, 2), c(60, 40, 30, 35, -300, -50, 3))
 for (i in seq_len(nrow(cases))) near("-", do.call(cir, as.list(cases[i, ])), 1e-6)
+
+## INTERCPT: line intercept sampling. Per line the sum of 1/width of the plants it crosses
+## (widths as 32-bit values); with the study area known N = (W/n) sum(s) and D = N/A,
+## otherwise D = sum(s)/sum(L); the relative variance (sd(s)/mean(s))^2 + (sd(L)/mean(L))^2
+## - 2 cov(s, L)/(mean(s) mean(L)) over n - 1, limits D -+ t SE.
+test_file("engines/INTERCPT/tests/INTERCPT_test.cpp")
+intercept <- function(L, widths, W, A, code) {
+  s <- sapply(widths, function(v) sum(1 / f32(v))); n <- length(L)
+  D <- if (A > 0) W / n * sum(s) / A else sum(s) / sum(L)
+  rv <- (sd(s) / mean(s))^2 + (sd(L) / mean(L))^2 - 2 * cov(s, L) / (mean(s) * mean(L))
+  se <- D * sqrt(rv / (n - 1)); cl <- f32(t3(n - 1, code)) * se  # t held in 32 bits
+  c(N = W / n * sum(s), D = D, se = se, lo = D - cl, hi = D + cl, cl = cl, clp = 100 * cl / D)
+}
+L5 <- c(12, 15, 9, 20, 14); W5 <- list(c(0.4, 1.2, 0.8), 2.5, numeric(0), c(0.3, 0.6, 1.5, 0.9), c(1.1, 0.7))
+a <- intercept(L5, W5, 50, 2000, 1); b <- intercept(L5, W5, 50, 0, 1)
+near("FiveLinesAgainstR", c(a, b[2:7]), 1e-9)
+expect("FiveLinesAgainstR", sprintf("Population Size = %10.0f.", a["N"]))
+expect("FiveLinesAgainstR", sprintf("S.E. of Density = %14.6f", a["se"]))
+expect("FiveLinesAgainstR", sprintf("Density = %14.5f to %15.5f", a["lo"], a["hi"]))
+k <- intercept(c(10, 20, 15), list(c(0.5, 0.25), c(0.5, 1.0, 0.2), 2.0), 20, 400, 2)
+near("KnownAreaWholeReport", k, 1e-7)
+expect("KnownAreaWholeReport", sprintf("Density = %14.5f to %15.5f", k["lo"], k["hi"]))
+expect("KnownAreaWholeReport", sprintf("S.E. of Density = %14.6f", k["se"]))
