@@ -185,3 +185,19 @@ k <- intercept(c(10, 20, 15), list(c(0.5, 0.25), c(0.5, 1.0, 0.2), 2.0), 20, 400
 near("KnownAreaWholeReport", k, 1e-7)
 expect("KnownAreaWholeReport", sprintf("Density = %14.5f to %15.5f", k["lo"], k["hi"]))
 expect("KnownAreaWholeReport", sprintf("S.E. of Density = %14.6f", k["se"]))
+
+## FLYCOUNT: aerial survey, units of unequal size (ratio method): R = sum(y)/sum(z), total
+## Y = area R, its variance F (var(y) - 2 R cov(y, z) + R^2 var(z)) with F = TN^2/n with
+## replacement or (TN - n) TN/n without (the covariance held in 32 bits, as the engine keeps
+## it), limits Y -+ t SE with t for n - 1 degrees of freedom.
+test_file("engines/FLYCOUNT/tests/FLYCOUNT_test.cpp")
+flyratio <- function(y, z, TN, area, with, code) {
+  n <- length(y); R <- sum(y) / sum(z); Fc <- if (with) TN^2 / n else (TN - n) * TN / n
+  v <- Fc * (var(y) - 2 * R * f32(cov(y, z)) + R^2 * var(z)); se <- sqrt(v)
+  cl <- f32(t3(n - 1, code)) * se; Y <- area * R
+  c(v = v, se = se, lo = Y - cl, hi = Y + cl, cl = cl, clp = 100 * cl / Y)
+}
+y6 <- c(12, 30, 7, 22, 15, 9); z6 <- c(2.5, 4, 1.2, 3.8, 2.2, 1.5)
+a <- flyratio(y6, z6, 40, 120, TRUE, 1); b <- flyratio(y6, z6, 40, 120, FALSE, 1)
+near("UnequalUnitsAgainstR", c(a, b), 1e-9)
+expect("UnequalUnitsAgainstR", sprintf("Variance of Totals = %14.4f", c(a["v"], b["v"])))
