@@ -73,3 +73,19 @@ o <- rss(list(c(1, 4), c(4, 9), c(9, 16)), 1, sqrt)
 near("SquareRootsAtNinetyPerCent", o[c("se", "lo", "hi")], 1e-6)
 expect("SquareRootsAtNinetyPerCent", sprintf("%-22s%12.5f", c("        Lower C.L.", "        Upper C.L."), o[c("lo", "hi")]))
 expect("SquareRootsAtNinetyPerCent", sprintf("     Standard Deviation %14.5f", o["sd"]))
+
+## NEEDSIZE, means: n = (t s/d)^2 (absolute) or (100 t CV/r)^2 (relative), starting from
+## t = 1.7, 2.0 or 2.6 and taking the tabled t for n degrees of freedom (n rounded; the
+## program's rule, where the textbook takes n - 1) for at most three passes in all; the
+## finite population correction n/(1 + n/N).
+test_file("engines/NEEDSIZE/tests/NEEDSIZE_test.cpp")
+needsize_means <- function(ratio, code) {
+  t <- c(1.7, 2.0, 2.6)[code]; n <- (t * ratio)^2
+  for (pass in 2:3) { t <- t3(round(n), code); n <- (t * ratio)^2 }
+  n
+}
+n1 <- needsize_means(10 / 5, 2)
+near("MeansAbsolutePrecisionWithFiniteCorrectionWholeReport", c(n1, n1 / (1 + n1 / 100)), 1e-7)
+expect("MeansAbsolutePrecisionWithFiniteCorrectionWholeReport",
+       sprintf("Sample Size Needed = %11.1f", c(n1, n1 / (1 + n1 / 100))))
+near("MeansIterations", c(n1, needsize_means(100 * 0.5 / 20, 1), needsize_means(10 / 5, 3)), 1e-7)
