@@ -1,0 +1,64 @@
+# Reference values of the stand-in engines' tests (outside/), from R and the published
+# formulas, independently of the engines.
+#     Rscript tools/oracles/outside_engines.R   (prints CHECK lines; see oracle.R)
+source("tools/oracles/oracle.R")
+
+## RATESCAL: a finite survival rate s over t_old becomes s^(t_new/t_old), its
+## instantaneous mortality ln of that; an instantaneous rate i gives the finite rate e^i.
+test_file("outside/RATESCAL/tests/RATESCAL_test.cpp")
+near("WorkedExamples", c(0.92^(365 / 30), 0.5^(1 / 12), 0.75^4, exp(-0.35)), 1e-12)
+expect("ReportOfAFiniteRate", sprintf("%.6f", c(0.92^(365 / 30), log(0.92^(365 / 30)))))
+expect("ReportOfAnInstantaneousRate", sprintf("%.6f", c(exp(-0.35), 1 - exp(-0.35))))
+near("OtherCodesConvertAFiniteRate", c(0.5^(1 / 12), log(0.5^(1 / 12))), 1e-6)
+
+## QUOTIENT: the ratio estimator R = sum(y)/sum(x), s2 = sum((y - R x)^2)/(n - 1),
+## SE = sqrt((1 - f) s2/(n xbar^2)), limits R -+ t SE (tabled t, n - 1 d.f.); the mean of the
+## ratios for comparison.
+test_file("outside/QUOTIENT/tests/QUOTIENT_test.cpp")
+ratio <- function(y, x, f, code) {
+  n <- length(y); R <- sum(y) / sum(x); s2 <- sum((y - R * x)^2) / (n - 1)
+  se <- sqrt((1 - f) * s2 / (n * mean(x)^2)); t <- t3(n - 1, code)
+  c(R = R, se = se, lo = R - t * se, hi = R + t * se)
+}
+y <- c(14, 9, 22, 17, 6, 31, 12, 19); x <- c(3.2, 2.5, 5.1, 4.0, 1.9, 6.8, 3.0, 4.4)
+near("RatioEstimates", c(ratio(y, x, 0, 2), ratio(y, x, 0.25, 1), ratio(y, x, 0, 3)), 1e-9)
+o <- ratio(y, x, 0, 2)
+expect("ReportInfinitePopulation", sprintf("%.4f", c(mean(y), mean(x))))
+expect("ReportInfinitePopulation", sprintf("%.6f", c(o, mean(y / x))))
+expect("ReportFinitePopulation", sprintf("%.6f", ratio(y, x, 0.25, 1)))
+
+## SPACETST: Clark and Evans and Thompson, distances in 32 bits (rho = n/A, r_A = sum/n,
+## r_E = 0.5/sqrt(rho), SE 0.26136/sqrt(n rho), z, R = r_A/r_E).
+test_file("outside/SPACETST/tests/SPACETST_test.cpp")
+clark <- function(area, n, d = NULL, sum = NULL) {
+  if (!is.null(d)) sum <- sum(f32(d))
+  rho <- n / area; ra <- sum / n; re <- 0.5 / sqrt(rho); sr <- 0.26136 / sqrt(n * rho)
+  c(ra, re, sr, (ra - re) / sr, ra / re)
+}
+near("ClarkAndEvans", clark(400, 25, c(2.1, 3.4, 1.8, 2.9, 4.2, 3.1, 2.2, 1.5, 3.8, 2.7, 2.4, 3.3, 1.9, 2.6, 4.0,
+                                       3.6, 2.8, 2.0, 3.0, 2.5, 1.7, 3.9, 2.3, 3.2, 2.95)), 3e-6)
+near("ClarkAndEvans", clark(2500, 30, c(0.4, 0.6, 0.3, 0.5, 0.4, 1.2, 0.8, 0.3, 0.7, 0.5, 0.9, 0.4, 0.6, 2.5, 0.3,
+                                        0.5, 0.6, 0.4, 1.1, 0.7, 0.5, 0.3, 0.8, 0.6, 0.4, 3.1, 0.5, 0.7, 0.4, 0.6)), 3e-6)
+near("ClarkAndEvans", clark(1000, 50, sum = 118), 3e-6)
+near("ClarkAndEvans", clark(16, 4, c(1, 2, 1.5, 1.5)), 3e-6)
+
+## PROPLIM: Clopper-Pearson limits (binom.test); with a finite population N the limits as
+## the least and greatest M whose hypergeometric tails stay above alpha/2, over N; for a
+## sample of 10^30 the Poisson limits qgamma(alpha/2, x)/n and qgamma(1 - alpha/2, x + 1)/n.
+test_file("outside/PROPLIM/tests/PROPLIM_test.cpp")
+cp <- function(x, n, conf) if (x == 0) c(0, 1 - ((1 - conf) / 2)^(1 / n)) else binom.test(x, n, conf.level = conf)$conf.int
+hyper <- function(x, n, N, conf) {
+  a <- (1 - conf) / 2; M <- 0:N
+  ok_lo <- phyper(x - 1, M, N - M, n, lower.tail = FALSE) > a
+  ok_hi <- phyper(x, M, N - M, n) > a
+  c(min(M[ok_lo]), max(M[ok_hi])) / N
+}
+T <- "WorkedExamples"
+near(T, c(cp(7, 40, 0.95), cp(0, 25, 0.90)[2], cp(12, 12, 0.99)[1], cp(33, 50, 0.99)), 1e-9)
+expect(T, sprintf("%.0f.0 / %d", hyper(7, 40, 120, 0.95) * 120, 120))
+expect(T, sprintf("%.0f.0 / %d", c(hyper(0, 25, 60, 0.90)[2] * 60), 60))
+expect(T, sprintf("%.0f.0 / %d", hyper(33, 50, 400, 0.99) * 400, 400))
+near(T, c(cp(123456, 1e6, 0.95), cp(300, 1000, 0.90)), 1e-11)
+near("SamplesBeyondExactWholeNumbers", c(qgamma(0.025, 7), qgamma(0.975, 8)) / 1e30, 1e-40)
+expect("ReportWithAFinitePopulation", sprintf("%.5f", c(cp(7, 40, 0.95), hyper(7, 40, 120, 0.95))))
+expect("ReportWithAnInfinitePopulation", sprintf("%.5f", cp(0, 25, 0.99)[2]))
