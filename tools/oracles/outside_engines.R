@@ -62,3 +62,26 @@ near(T, c(cp(123456, 1e6, 0.95), cp(300, 1000, 0.90)), 1e-11)
 near("SamplesBeyondExactWholeNumbers", c(qgamma(0.025, 7), qgamma(0.975, 8)) / 1e30, 1e-40)
 expect("ReportWithAFinitePopulation", sprintf("%.5f", c(cp(7, 40, 0.95), hyper(7, 40, 120, 0.95))))
 expect("ReportWithAnInfinitePopulation", sprintf("%.5f", cp(0, 25, 0.99)[2]))
+
+## EQUITAB: 1 - D (vegan's simpson.unb for counts, 1 - sum p^2 otherwise), N2 (invsimpson),
+## H' in bits and N1 = 2^H' (vegan's diversity), Brillouin's H from lfactorial (counts
+## only), E(1/D) = N2/S, Camargo's E' = 1 - sum_{i<j} |p_i - p_j|/S, Smith and Wilson's
+## Evar = 1 - (2/pi) atan(sum (ln x - mean ln x)^2 / S), EQ = -(2/pi) atan(slope of the
+## scaled rank (1 the most abundant, ties averaged, over the largest rank) on ln x).
+test_file("outside/EQUITAB/tests/EQUITAB_test.cpp")
+suppressMessages(library(vegan))
+equitab <- function(x, counts) {
+  p <- x / sum(x); S <- length(x); N <- sum(x)
+  H <- diversity(x, "shannon", base = 2)
+  HB <- if (counts) (lfactorial(N) - sum(lfactorial(x))) / N / log(2) else NaN
+  rk <- rank(-x); srk <- rk / max(rk)
+  EQ <- if (length(unique(x)) == 1) 1 else -2 / pi * atan(coef(lm(srk ~ log(x)))[[2]])
+  c(if (counts) simpson.unb(x) else 1 - sum(p^2), diversity(x, "invsimpson"), H, 2^H, HB,
+    diversity(x, "invsimpson") / S, 1 - sum(dist(p)) / S,
+    1 - 2 / pi * atan(sum((log(x) - mean(log(x)))^2) / S), EQ)
+}
+cases <- list(list(c(45, 23, 12, 9, 5, 3, 2, 1), TRUE), list(c(12.5, 8.25, 8.25, 3.125, 0.75), FALSE),
+              list(c(0.375, 0.25, 0.25, 0.0625), FALSE), list(c(10, 10, 10, 10), TRUE),
+              list(c(30, 12, 5, 1, 1, 1), TRUE))
+for (k in cases) { v <- do.call(equitab, k); near("-", v[!is.nan(v)], 1e-9) }
+expect("ReportForEachTypeOfData", sprintf("\"%.4f\"", equitab(c(45, 23, 12, 9, 5, 3, 2, 1), TRUE)))
