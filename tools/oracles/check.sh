@@ -50,7 +50,7 @@ function stands(text, lit,    at, off, end, c) {
 # Whether a number within tol of value stands in text.
 function near(text, value, tol,    rest, tok) {
   rest = text
-  while (match(rest, /-?[0-9]+(\.[0-9]*)?([eE][-+]?[0-9]+)?/)) {
+  while (match(rest, /-?([0-9]+(\.[0-9]*)?|\.[0-9]+)([eE][-+]?[0-9]+)?/)) {
     tok = substr(rest, RSTART, RLENGTH)
     rest = substr(rest, RSTART + RLENGTH)
     if ((tok + 0) - value <= tol && value - (tok + 0) <= tol) return 1

@@ -85,3 +85,34 @@ cases <- list(list(c(45, 23, 12, 9, 5, 3, 2, 1), TRUE), list(c(12.5, 8.25, 8.25,
               list(c(30, 12, 5, 1, 1, 1), TRUE))
 for (k in cases) { v <- do.call(equitab, k); near("-", v[!is.nan(v)], 1e-9) }
 expect("ReportForEachTypeOfData", sprintf("\"%.4f\"", equitab(c(45, 23, 12, 9, 5, 3, 2, 1), TRUE)))
+
+## AGETABLE: life tables (Caughley): alive as the deaths summed from the oldest age, or
+## the differences of the cohort sizes; remains and age structures corrected by e^(r x);
+## q = d/alive, p = 1 - q, l_x = alive/alive_1 or, for a recorded age structure, the
+## product of 1 - q; e_0 = sum of (l_x + l_x+1)/2 over l_1.
+test_file("outside/AGETABLE/tests/AGETABLE_test.cpp")
+lifetable <- function(method, r = 0, a = NULL, d = NULL, l = NULL) {
+  if (method %in% c(1, 3, 5)) {
+    if (method == 5) d <- d * exp(r * (seq_along(d) - 1))
+    alive <- rev(cumsum(rev(d)))
+  } else if (method %in% c(2, 6)) {
+    alive <- if (method == 6) l * exp(r * (seq_along(l) - 1)) else l
+    d <- alive - c(alive[-1], 0)
+  } else {
+    alive <- a
+  }
+  q <- ifelse(alive > 0, d / alive, 0)
+  lx <- if (method == 4) cumprod(c(1, 1 - q)) else c(alive, 0) / alive[1]
+  lx[length(lx)] <- if (method == 4) lx[length(lx)] else 0
+  e0 <- sum((lx[-length(lx)] + lx[-1]) / 2) / lx[1]
+  q <- c(q, 0); p <- ifelse(c(alive, 0) > 0, 1 - q, 0)
+  list(table = c(c(alive, 0), lx, c(d, 0), q, p), e0 = e0)
+}
+T <- "WorkedExamples"
+for (case in list(list(1, d = c(34, 21, 12, 8, 4, 1)), list(2, l = c(500, 320, 210, 130, 60, 15)),
+                  list(4, a = c(200, 150, 90, 50, 20), d = c(40, 45, 30, 25, 20)),
+                  list(5, 0.125, d = c(40, 22, 15, 10, 6, 2)), list(6, 0.0625, l = c(120, 80, 50, 30, 12)),
+                  list(6, 0, l = c(100, 60, 65, 20)), list(1, d = c(10, 5, 0, 0)))) {
+  o <- do.call(lifetable, case)
+  near(T, c(o$table, o$e0), 2e-7)
+}
