@@ -116,3 +116,29 @@ for (case in list(list(1, d = c(34, 21, 12, 8, 4, 1)), list(2, l = c(500, 320, 2
   o <- do.call(lifetable, case)
   near(T, c(o$table, o$e0), 2e-7)
 }
+
+## PRIMSEC, primary units of equal size (Cochran, two-stage sampling): the mean of the unit
+## means, s1^2 among and s2^2 within units, v = (1 - f1) s1^2/n + f1 (1 - f2) s2^2/(n m),
+## limits -+ t SE; the variance component s1^2 - s2^2/m as a share of the total, and the
+## optimum subsample sqrt(s2^2/component) held to 1..M. Checked against a one-way analysis
+## of variance (MS among = m s1^2, MS within = s2^2).
+test_file("outside/PRIMSEC/tests/PRIMSEC_test.cpp")
+twostage <- function(units, N, M, code) {
+  y <- do.call(rbind, units); n <- nrow(y); m <- ncol(y)
+  g <- factor(rep(1:n, each = m)); tab <- anova(lm(c(t(y)) ~ g))
+  s1 <- tab[1, 3] / m; s2 <- tab[2, 3]
+  stopifnot(abs(s1 - var(rowMeans(y))) < 1e-9)
+  f1 <- if (N > 0) n / N else 0; f2 <- m / M
+  se <- sqrt((1 - f1) * s1 / n + f1 * (1 - f2) * s2 / (n * m)); t <- t3(n - 1, code); mean <- mean(y)
+  su <- s1 - s2 / m; pp1 <- if (su > 0) 100 * su / (su + s2) else 0
+  zm <- if (su > 0) min(max(sqrt(s2 / su), 1), M) else M
+  c(mean = mean, se = se, lo = mean - t * se, hi = mean + t * se, s1 = s1, s2 = s2, pp1 = pp1, pp2 = 100 - pp1, zm = zm,
+    su = su)
+}
+plots <- list(c(12, 18, 9, 15), c(7, 13, 4, 10), c(15, 10, 19, 16), c(9, 14, 6, 11), c(13, 8, 17, 12))
+T <- "EqualSizeUnits"
+near(T, c(twostage(plots, 0, 25, 2)[1:9], twostage(plots, 12, 25, 1)[2:4], twostage(plots, 5, 25, 3)[2:4]), 1e-9)
+near(T, twostage(list(c(5, 9, 7), c(8, 4, 6), c(6, 8, 7)), 0, 6, 3)[3:4], 1e-9)
+o <- twostage(plots, 0, 25, 2)
+expect("ReportEqualSize", sprintf("%.6f", c(o[c("lo", "hi", "s1", "s2", "su")])))
+expect("ReportEqualSize", sprintf("%.7f", o["se"]))
