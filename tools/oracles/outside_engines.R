@@ -142,3 +142,39 @@ near(T, twostage(list(c(5, 9, 7), c(8, 4, 6), c(6, 8, 7)), 0, 6, 3)[3:4], 1e-9)
 o <- twostage(plots, 0, 25, 2)
 expect("ReportEqualSize", sprintf("%.6f", c(o[c("lo", "hi", "s1", "s2", "su")])))
 expect("ReportEqualSize", sprintf("%.7f", o["se"]))
+
+## FREQAVG: the 24 statistics (Sokal and Rohlf): mean, SE, limits; median (middle order
+## statistic, or the grouped median), SE sqrt(pi/2) s/sqrt(n), limits; CV, its SE, limits;
+## g1 and g2 (type 2) with their SEs and normal limits; DMAX (ks.test with the estimated
+## mean and s, or the largest gap between cumulative shares and the normal at the class
+## limits) and Stephens' critical value 0.895/(sqrt(n) - 0.01 + 0.85/sqrt(n)); s and s^2.
+## Expected frequencies n (Phi(U_k) - Phi(U_k-1)) with open end classes.
+test_file("outside/FREQAVG/tests/FREQAVG_test.cpp")
+freqavg <- function(v, f = rep(1, length(v)), code, grouped = FALSE) {
+  n <- sum(f); m <- sum(f * v) / n; s2 <- sum(f * (v - m)^2) / (n - 1); s <- sqrt(s2); se <- s / sqrt(n)
+  t <- t3(floor(n) - 1, code); z <- c(1.6449, 1.96, 2.5758)[code]
+  K <- length(v); U <- c((v[-1] + v[-K]) / 2, v[K] + (v[K] - v[K - 1]) / 2); L1 <- v[1] - (v[2] - v[1]) / 2
+  if (grouped) {
+    cf <- cumsum(f); k <- which(cf >= n / 2)[1]; lo <- if (k == 1) L1 else U[k - 1]
+    med <- lo + (n / 2 - c(0, cf)[k]) / f[k] * (U[k] - lo)
+    dmax <- max(abs(cf[-K] / n - pnorm((U[-K] - m) / s)))
+  } else {
+    med <- median(v); dmax <- unname(suppressWarnings(ks.test(v, "pnorm", m, s))$statistic)
+  }
+  sem <- sqrt(pi / 2) * s / sqrt(n); cv <- 100 * s / m; secv <- cv / sqrt(2 * n) * sqrt(1 + 2 * (cv / 100)^2)
+  g1 <- n * sum(f * (v - m)^3) / ((n - 1) * (n - 2) * s^3); seg1 <- sqrt(6 * n * (n - 1) / ((n - 2) * (n + 1) * (n + 3)))
+  g2 <- n * (n + 1) * sum(f * (v - m)^4) / ((n - 1) * (n - 2) * (n - 3) * s^4) - 3 * (n - 1)^2 / ((n - 2) * (n - 3))
+  seg2 <- sqrt(24 * n * (n - 1)^2 / ((n - 3) * (n - 2) * (n + 3) * (n + 5)))
+  stats <- c(m, se, m - t * se, m + t * se, med, sem, med - t * sem, med + t * sem, cv, secv, cv - t * secv,
+             cv + t * secv, g1, seg1, g1 - z * seg1, g1 + z * seg1, g2, seg2, g2 - z * seg2, g2 + z * seg2, dmax,
+             0.895 / (sqrt(n) - 0.01 + 0.85 / sqrt(n)), s, s2)
+  P <- c(pnorm((U[-K] - m) / s), 1)
+  list(stats = stats, expected = n * diff(c(0, P)))
+}
+f1 <- freqavg(c(4.25, 5.125, 3.75, 6.0, 5.5, 4.875, 5.25, 4.375, 7.125, 5.0, 4.75, 5.75), code = 2)
+near("-", f1$stats, 1e-8)
+expect("ReportOfRawData", sprintf("\"%.5f\"", f1$stats))
+f2 <- freqavg(c(10, 12, 14, 16, 18, 20, 22, 24), c(2, 5, 11, 18, 14, 7, 3, 1), code = 1, grouped = TRUE)
+near("-", f2$stats, 1e-9)
+near("-", f2$expected, 1e-6)
+expect("ReportOfAFrequencyDistribution", sprintf("\"%.5f\"", f2$stats))
