@@ -178,3 +178,29 @@ f2 <- freqavg(c(10, 12, 14, 16, 18, 20, 22, 24), c(2, 5, 11, 18, 14, 7, 3, 1), c
 near("-", f2$stats, 1e-9)
 near("-", f2$expected, 1e-6)
 expect("ReportOfAFrequencyDistribution", sprintf("\"%.5f\"", f2$stats))
+
+## MARKEQ: the newly marked animals released at t (our design, markeq.md): from the
+## table r(j, i) of re-marked animals caught at j last caught at i, m(t), R(t) and Jolly's
+## z(t); X = s z/R, N = (m + X)/(m/n), T = (X + s)/(m(t+1)/n(t+1)), Z = T - (N - n + s); the
+## delta-method variance V = (1/a1 - 1/a0)^2 X (X + s)(1/R - 1/s) + T (T - n(t+1))(1 - a1)/m(t+1)
+## + N (N - n)(1 - a0)/m(t); limits Z -+ 2 SE; results in 32 bits.
+test_file("outside/MARKEQ/tests/MARKEQ_test.cpp")
+markeq <- function(N, n, s, cells) {
+  r <- matrix(0, N, N); for (c in cells) r[c[1], c[2]] <- c[3]
+  m <- rowSums(r); R <- colSums(r)
+  z <- sapply(1:N, function(t) if (t < 2 || t > N - 1) 0 else sum(r[(t + 1):N, 1:(t - 1), drop = FALSE]))
+  out <- NULL
+  for (t in 3:(N - 1)) {
+    X <- s[t] * z[t] / R[t]; a0 <- m[t] / n[t]; a1 <- m[t + 1] / n[t + 1]
+    Nt <- (m[t] + X) / a0; Tt <- (X + s[t]) / a1; Z <- Tt - (Nt - n[t] + s[t])
+    V <- (1 / a1 - 1 / a0)^2 * X * (X + s[t]) * (1 / R[t] - 1 / s[t]) + Tt * (Tt - n[t + 1]) * (1 - a1) / m[t + 1] +
+      Nt * (Nt - n[t]) * (1 - a0) / m[t]
+    se <- sqrt(max(V, 0))
+    out <- rbind(out, f32(c(Z, se, Z - 2 * se, Z + 2 * se)))
+  }
+  out
+}
+six <- markeq(6, c(0, 24, 26, 29, 30, 22), c(0, 24, 26, 29, 28, 21),
+              list(c(3, 2, 8), c(4, 2, 2), c(5, 2, 1), c(6, 2, 1), c(4, 3, 10), c(5, 3, 3), c(5, 4, 11), c(6, 5, 9)))
+near("Estimates", six, 5e-7)
+near("Estimates", markeq(4, c(0, 10, 10, 10), c(0, 10, 10, 10), list(c(3, 2, 3), c(4, 3, 4))), 1e-12)
