@@ -21,3 +21,34 @@ expect("TwoTermLocalQuadratVariances", sprintf("%.0f", ttlqv(1:12, 6)[2, c(2, 4,
 x <- (37 * (1:4000)) %% 11
 w <- ttlqv(x, 1999)
 near("LongestTransect", w[2, c(1, 7, 500, 1999)], 1e-5)
+
+## SPREADIX: indices of dispersion: mean, var(), variance/mean, the chi-square (n - 1)
+## var/mean on n - 1 d.f. with its tail by the program's approximation (pchi of
+## common_tables.R) and by pchisq, Morisita's index n sum x(x - 1)/(N(N - 1)), and Smith-Gill's
+## standardized index from the uniform and clumped indices (qchisq at 0.025 and 0.975; the
+## program's polynomial quantiles lie within 0.1 % of these, so the standardized index is
+## compared to 0.001).
+test_file("engines/SPREADIX/tests/SPREADIX_test.cpp")
+source_lines <- readLines("tools/oracles/common_tables.R")
+eval(parse(text = source_lines[grep("^pchi <- function", source_lines):(grep("^  if \\(flip\\) 1 - q else q", source_lines) + 1)]))
+dispersion <- function(x) {
+  n <- length(x); N <- sum(x); m <- mean(x); v <- var(x); chi <- (n - 1) * v / m
+  Id <- n * sum(x * (x - 1)) / (N * (N - 1))
+  Mu <- (qchisq(0.025, n - 1) - n + N) / (N - 1); Mc <- (qchisq(0.975, n - 1) - n + N) / (N - 1)
+  Ip <- if (Id >= Mc && Mc > 1) 0.5 + 0.5 * (Id - Mc) / (n - Mc) else if (Mc > Id && Id >= 1) 0.5 * (Id - 1) / (Mc - 1) else
+    if (1 > Id && Id > Mu) -0.5 * (Id - 1) / (Mu - 1) else -0.5 + 0.5 * (Id - Mu) / Mu
+  list(exact = c(m, v, v / m, chi, Id), pchi = if (chi > 0) pchi(chi, n - 1) else 1,
+       pchisq = pchisq(chi, n - 1, lower.tail = FALSE), Ip = Ip)
+}
+T <- "StatisticsAndTheFourCasesOfTheStandardizedCoefficient"
+for (x in list(c(2, 0, 5, 1), c(0, 0, 0, 1, 1, 2, 4, 8), c(1, 2, 1, 2, 1, 2, 1, 2, 1, 2), c(2, 3, 1, 2, 4, 2, 3, 1, 2, 3, 2, 1),
+               c(3, 3, 3, 3))) {
+  d <- dispersion(x)
+  near(T, d$exact, 1e-7)
+  near(T, d$pchi, 1e-6)
+  near(T, d$pchisq, 1e-7)
+  near(T, d$Ip, 1e-3)
+}
+d <- dispersion(c(2, 0, 5, 1))
+expect("ReportAsText", sprintf("%.5f", d$pchi))
+near("CountBeyondTheTallyCountsAsAQuadratButIsNotTallied", var(c(1500, 2, 3, 1399.5)), 1e-9)
