@@ -52,3 +52,9 @@ for (x in list(c(2, 0, 5, 1), c(0, 0, 0, 1, 1, 2, 4, 8), c(1, 2, 1, 2, 1, 2, 1, 
 d <- dispersion(c(2, 0, 5, 1))
 expect("ReportAsText", sprintf("%.5f", d$pchi))
 near("CountBeyondTheTallyCountsAsAQuadratButIsNotTallied", var(c(1500, 2, 3, 1399.5)), 1e-9)
+
+## SPREADIX's quantile routine: the table of qchisq(0.025, n) and qchisq(0.975, n) against
+## which the method's polynomial is compared, n = 3..100.
+test_file("engines/SPREADIX/tests/dispersion_test.cpp")
+n <- 3:100
+expect("-", sprintf("{%d, %.6f, %.6f}", n, qchisq(0.025, n), qchisq(0.975, n)))
