@@ -84,3 +84,22 @@ near("HendricksSecondSetAgainstLm", h, 1e-7)
 expect("HendricksSecondSetAgainstLm", sprintf("Log (Variance) = %10.4f + %10.4f Log", h["ay"], h["slope"]))
 h <- hendricks(c(1, 2, 4, 8), c(20, 12, 7.5, 4.4))
 near("HendricksSlopeBelowMinusOne", h, 1e-7)
+
+## RANDCNT: counts against the Poisson: the mean, var(), the index var/mean and its
+## chi-square (n - 1) var/mean on n - 1 d.f.; expected frequencies N dpois with the upper
+## tail (ppois) as the last class; the chi-square over all classes on classes - 2 d.f.; the
+## tail probabilities by the program's approximation (pchi of common_tables.R). (The pooled
+## test and Williams' G are not recomputed here.)
+test_file("engines/RANDCNT/tests/RANDCNT_test.cpp")
+source_lines <- readLines("tools/oracles/common_tables.R")
+eval(parse(text = source_lines[grep("^pchi <- function", source_lines):(grep("^  if \\(flip\\) 1 - q else q", source_lines) + 1)]))
+poisson_fit <- function(freq) {
+  x <- seq_along(freq) - 1; N <- sum(freq); m <- sum(x * freq) / N
+  v <- sum(freq * (x - m)^2) / (N - 1); chi3 <- (N - 1) * v / m
+  E <- c(N * dpois(x, m), N * ppois(max(x), m, lower.tail = FALSE)); O <- c(freq, 0)
+  chi2 <- sum((O - E)^2 / E); df <- length(E) - 2
+  c(m, v, v / m, chi3, pchi(chi3, N - 1), E, chi2, pchi(chi2, df))
+}
+T <- "StatisticsAndPooling"
+for (f in list(c(12, 25, 28, 18, 10, 5, 2), c(30, 30), c(90, 10), c(3, 0, 9, 12, 10, 8, 4, 2, 1, 1)))
+  near(T, poisson_fit(f), 5e-7)
