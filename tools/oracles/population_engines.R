@@ -201,3 +201,14 @@ y6 <- c(12, 30, 7, 22, 15, 9); z6 <- c(2.5, 4, 1.2, 3.8, 2.2, 1.5)
 a <- flyratio(y6, z6, 40, 120, TRUE, 1); b <- flyratio(y6, z6, 40, 120, FALSE, 1)
 near("UnequalUnitsAgainstR", c(a, b), 1e-9)
 expect("UnequalUnitsAgainstR", sprintf("Variance of Totals = %14.4f", c(a["v"], b["v"])))
+
+## TRAPEQ: the observed mean of the zero-truncated counts and the exact root of
+## m/(1 - exp(-m)) = mean (uniroot), within one step of which the method's walk ends.
+## (The walk's end and the expected frequencies built on it are followed in the test's
+## comments, not here.)
+test_file("engines/TRAPEQ/tests/TRAPEQ_test.cpp")
+ztp <- function(f) {
+  x <- seq_along(f); mean <- sum(x * f) / sum(f)
+  c(mean, uniroot(function(m) m / (1 - exp(-m)) - mean, c(1e-9, 100), tol = 1e-14)$root)
+}
+for (f in list(c(20, 10, 5, 2, 1), c(1, 1, 1), c(1, 1), c(8, 2), c(0, 0, 0, 2, 1, 2))) near("-", ztp(f), 1e-12)

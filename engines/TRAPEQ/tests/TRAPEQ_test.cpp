@@ -2,6 +2,7 @@
 // the root of m / (1 - exp(-m)) = mean (uniroot) and as the end of the method's walk in
 // steps of 0.0005, expected frequencies from dpois and dbinom, and the zero-truncated
 // binomial P as the root of S p / (1 - (1 - p)^S) = mean.
+// The R script tools/oracles/population_engines.R recomputes these values.
 #include "TRAPEQ.h"
 
 #include <gtest/gtest.h>
