@@ -58,3 +58,31 @@ near("CountBeyondTheTallyCountsAsAQuadratButIsNotTallied", var(c(1500, 2, 3, 139
 test_file("engines/SPREADIX/tests/dispersion_test.cpp")
 n <- 3:100
 expect("-", sprintf("{%d, %.6f, %.6f}", n, qchisq(0.025, n), qchisq(0.975, n)))
+
+## SPATTEST: Clark and Evans and Thompson as in common_tables.R (2 pi written 6.28318, the
+## statistic in 32 bits); Campbell and Clarke's test: expected shares 1 - exp(-pi rho r^2) at
+## the upper class limits (the last one included), the chi-square over the classes (the last
+## pooled on its own) on classes - 2 d.f., its tail by the program's approximation.
+test_file("engines/SPATTEST/tests/SPATTEST_test.cpp")
+nn <- function(area, n, d) {
+  d <- f32(d); sum <- sum(d); ss <- sum(d^2)
+  rho <- n / area; ra <- sum / n; re <- 1 / (2 * sqrt(rho)); sr <- 0.26136 / sqrt(n * rho)
+  tt <- f32(f32(6.28318) * rho * ss)
+  c(sum, ss, ra, re, sr, (ra - re) / sr, ra / re, tt, 2 * n, sqrt(2 * tt) - sqrt(4 * n - 1))
+}
+T <- "ClarkEvansAndThompson"
+near(T, nn(16, 4, c(1, 2, 1.5, 1.5)), 3e-6)
+near(T, nn(100, 4, c(5, 6, 5, 6)), 3e-6)
+near(T, nn(100, 4, c(0.5, 0.6, 0.5, 0.6)), 3e-6)
+d20 <- c(0.4, 0.7, 0.9, 1.1, 1.3, 1.4, 1.6, 1.7, 1.9, 2.0, 2.2, 2.3, 2.5, 2.7, 2.9, 3.1, 3.3, 3.6, 4.1, 4.8)
+o <- nn(400, 20, d20)
+T <- "ReportWithTheGoodnessOfFitTest"
+expect(T, sprintf("%.3f", o[3:4]))
+expect(T, sprintf("%.2f", c(o[6], o[8], o[10])))
+lim <- c(1.5, 2.5, 3.5, 6); rho <- 20 / 400
+share <- 1 - exp(-pi * rho * lim^2); E <- 20 * diff(c(0, share))
+O <- as.numeric(table(cut(f32(d20), c(0, lim[-4], Inf))))
+chi <- sum((O - E)^2 / E)
+expect(T, sprintf("%.2f", E))
+near(T, c(share, chi), 1e-4)
+expect(T, sprintf("= %.4f", pchi(chi, 2)))
