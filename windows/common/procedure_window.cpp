@@ -186,6 +186,8 @@ void ProcedureWindow::buildFrame() {
   Panel2->setObjectName(QStringLiteral("Panel2"));
   grid->addWidget(Panel2, 3, 0, 1, 2);
   resultArea_ = new QVBoxLayout;
+  ResultNoteLabel = new ResultNote(this);
+  resultArea_->addWidget(ResultNoteLabel);
   grid->addLayout(resultArea_, 4, 0, 1, 2, Qt::AlignTop);
   spaceToTables();
 }
@@ -618,6 +620,7 @@ void ProcedureWindow::FormShow() {
 void ProcedureWindow::clearResults() {
   for (vp::NumberField* f : results_) f->setValue(0.0);
   for (ResultTable* t : resultTables_) t->clear();
+  ResultNoteLabel->clearNote();
   resultsCleared();
 }
 
@@ -642,6 +645,11 @@ Check ProcedureWindow::refuseNegative(QWidget* field, const QString& what) {
 }
 
 void ProcedureWindow::warning(const QString& message) { vp::showWarning(this, message); }
+
+void ProcedureWindow::notEstimable(const std::vector<vp::NumberField*>& fields, const QString& reason) {
+  showBlank(fields);
+  ResultNoteLabel->add(reason);
+}
 
 void ProcedureWindow::callEngine(const QString& libraryFile,
                                  const std::function<void(const QString&, const QString&)>& call,

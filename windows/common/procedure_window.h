@@ -43,6 +43,7 @@
 #include "drop_down_list.h"
 #include "fields.h"
 #include "option_group.h"
+#include "result_note.h"
 #include "result_panel.h"
 #include "scatter_chart.h"
 
@@ -98,6 +99,8 @@ class ProcedureWindow : public QDialog {
   QPushButton* MainMenuBitBtn1 = nullptr;
   QPushButton* HelpButton = nullptr;
   vp::ResultPanel* Panel2 = nullptr;
+  // The note line under "Program Output": why a result is not estimable (notEstimable).
+  ResultNote* ResultNoteLabel = nullptr;
 
   // Handlers, public so that tests run them as the buttons do.
   void FormShow();
@@ -285,6 +288,10 @@ class ProcedureWindow : public QDialog {
   Check refuseNegative(QWidget* field, const QString& what);
   // A warning box; the run goes on.
   void warning(const QString& message);
+  // Results that cannot be estimated from data the checks accepted (in `showResults`):
+  // the fields show blank and `reason` stands in the note line under "Program Output"
+  // until the results are cleared. Never NaN, Inf or a negative variance as a result.
+  void notEstimable(const std::vector<vp::NumberField*>& fields, const QString& reason);
   // The report path, the wait panel and the engine call in its error trap: `call`
   // calls the engine, `show` puts its results into the window. A failure of either, or
   // an engine run that ended without results, shows the engine error box.

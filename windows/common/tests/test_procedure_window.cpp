@@ -40,6 +40,7 @@ const QString kRange = QStringLiteral("Number of samples must be between 2 and 1
 const QString kClick = QStringLiteral("You must enter the Number of Samples (2-10) before entering data.");
 const QString kCode = QStringLiteral("The confidence code must be 1, 2 or 3.");
 const QString kNegative = QStringLiteral("Values cannot be negative.");
+const QString kNotEstimable = QStringLiteral("A negative scale gives no total.");
 
 // The engine side of the fixture.
 struct SumEngine {
@@ -126,6 +127,8 @@ class TFormSumTest : public vw::EngineWindow<SumEngine> {
   }
   void showResults(const SumEngine& call) override {
     TotalNum->setValue(static_cast<double>(call.TOTAL));
+    // A negative scale stands here for data the checks accept but that give no estimate.
+    if (call.SCALE < 0) notEstimable({TotalNum}, kNotEstimable);
     for (int r = 1; r <= std::clamp<int>(call.N, 0, SumEngine::kExtent); ++r)
       Scaled->setValue(1, r, static_cast<double>(call.SCALE) * static_cast<double>(call.X[r - 1]));
   }
@@ -1063,3 +1066,24 @@ TEST(WindowHelpers, TypedCountsAreWholeNotNegativeAndAPartNoMoreThanItsWhole) {
 }
 
 }  // namespace
+
+// A result that cannot be estimated shows blank with its reason in the note line, which
+// the next change of the inputs empties and hides again.
+TEST_F(WindowBase, NotEstimableResultsShowBlankWithTheirReason) {
+  runSample();
+  EXPECT_FALSE(w->ResultNoteLabel->isVisible());
+  type(w->ScaleNum, "-1");
+  run();
+  EXPECT_EQ(w->TotalNum->text(), QString());
+  EXPECT_TRUE(w->ResultNoteLabel->isVisible());
+  EXPECT_EQ(w->ResultNoteLabel->reasons(), kNotEstimable);
+  EXPECT_EQ(w->ResultNoteLabel->text(), kNotEstimable);
+  EXPECT_EQ(w->Scaled->cells(1, 1), QStringLiteral("-4.00"));  // other results stand
+  type(w->ScaleNum, "2");
+  EXPECT_FALSE(w->ResultNoteLabel->isVisible());
+  EXPECT_EQ(w->ResultNoteLabel->reasons(), QString());
+  EXPECT_EQ(w->TotalNum->text(), QStringLiteral("0.00"));
+  run();
+  EXPECT_EQ(w->TotalNum->text(), QStringLiteral("19.50"));
+  EXPECT_FALSE(w->ResultNoteLabel->isVisible());
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The note line of a window's results: results that cannot be estimated from data the
+// checks accepted are shown blank, never as NaN, Inf or a made-up number, and the note
+// line under the "Program Output" band says why. Clearing the results empties it.
+//
+//     notEstimable({XNNum, XLLNum, XULNum}, "No animal was recaptured, so the population cannot be estimated.");
+#include <QLabel>
+#include <QString>
+#include <vector>
+
+namespace vp {
+class NumberField;
+}
+
+namespace vw {
+
+class ResultNote : public QLabel {
+  Q_OBJECT
+ public:
+  explicit ResultNote(QWidget* parent);
+  // Adds a reason on a line of its own (a reason already shown is not repeated) and
+  // shows the note.
+  void add(const QString& reason);
+  // Empties and hides the note.
+  void clearNote();
+  // The reasons shown, one a line; empty when there is none.
+  QString reasons() const;
+
+ private:
+  QStringList reasons_;
+};
+
+// Shows each field blank: a result the run could not estimate.
+void showBlank(const std::vector<vp::NumberField*>& fields);
+
+}  // namespace vw
