@@ -26,20 +26,9 @@ expect("StatedValuesAndRowBoundaries", sprintf("{%d, %d, %.3ff}", stated[, 1], s
 expect("StatedValuesAndRowBoundaries", sprintf("{%d, %d, %.4ff}", c(1001, 1001, 5000), 1:3,
                                                mapply(tea2, c(1001, 1001, 5000), 1:3)))
 
-## PCHI: the upper tail by the program's approximation: F = x/n against F(n, 1E10) (pair
+## PCHI: the upper tail by the program's approximation (pchi of oracle.R: F = x/n against F(n, 1E10), pair
 ## swapped below 1), the cube-root normal approximation, the tail polynomial of Abramowitz
 ## and Stegun 26.2.17 (the exact chi-square tail differs, by design).
-pchi <- function(x, n) {
-  f <- x / n; d1 <- n; d2 <- 1e10; flip <- f < 1
-  if (flip) { f <- 1 / f; d1 <- 1e10; d2 <- n }
-  a1 <- 2 / (9 * d1); a2 <- 2 / (9 * d2)
-  z <- abs(((1 - a2) * f^(1 / 3) - (1 - a1)) / sqrt(a1 + a2 * f^(2 / 3)))
-  if (d2 <= 3) z <- z * (1 + 0.08 * z^4 / d2^3)
-  t <- 1 / (1 + 0.2316419 * z)
-  q <- 0.398942292 * exp(-z^2 / 2) * t *
-    (0.319381530 + t * (-0.356563782 + t * (1.781477937 + t * (-1.821255978 + 1.330274429 * t))))
-  if (flip) 1 - q else q
-}
 pts <- rbind(c(3.841, 1), c(5.991, 2), c(7.815, 3), c(18.307, 10), c(124.342, 100), c(10.83, 1), c(20, 1),
              c(0.95, 1), c(1, 1), c(9.9, 10), c(10, 10), c(99.9, 100), c(100, 100), c(0.5, 3))
 near("ApproximationAtStatedPoints", mapply(pchi, pts[, 1], pts[, 2]), 2e-7)

@@ -74,16 +74,6 @@ d1 <- select(c(30, 30, 40), c(0.3, 0.5, 0.2))
 near("KnownProportions", c(rows(d1), d1$chi2), 1e-6)
 d2 <- select(c(30, 30, 40), c(20, 50, 30), c(20, 50, 30))
 near("SampledProportions", c(rows(d2), d2$chi2), 1e-6)
-pchi <- function(x, df) {
-  f <- x / df; d1 <- df; d2 <- 1e10; flip <- f < 1
-  if (flip) { f <- 1 / f; d1 <- 1e10; d2 <- df }
-  a1 <- 2 / (9 * d1); a2 <- 2 / (9 * d2)
-  z <- abs(((1 - a2) * f^(1 / 3) - (1 - a1)) / sqrt(a1 + a2 * f^(2 / 3)))
-  if (d2 <= 3) z <- z * (1 + 0.08 * z^4 / d2^3)
-  t <- 1 / (1 + 0.2316419 * z)
-  q <- 0.3989423 * exp(-z^2 / 2) * t * (0.3193815 + t * (-0.3565638 + t * (1.781478 + t * (-1.821256 + 1.330274 * t))))
-  if (flip) 1 - q else q
-}
 near("KnownProportions", pchi(d1$chi2, 2), 1e-9)
 near("SampledProportions", pchi(d2$chi2, 2), 1e-7)
 

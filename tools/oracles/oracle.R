@@ -56,3 +56,19 @@ t3 <- function(df, code = 2) {
   if (df == 1 && code == 2) return(12.707)
   round(qt(c(0.95, 0.975, 0.995)[code], rows[rows >= df][1]), 3)
 }
+
+# The program's upper tail of chi-square (its PCHI): F = x/n against F(n, 1E10) (the pair
+# swapped below 1), the cube-root normal approximation, multiplied by (1 + 0.08 z^4/d2^3)
+# for d2 <= 3, and the tail polynomial of Abramowitz and Stegun 26.2.17. The exact tail
+# differs, by design.
+pchi <- function(x, n) {
+  f <- x / n; d1 <- n; d2 <- 1e10; flip <- f < 1
+  if (flip) { f <- 1 / f; d1 <- 1e10; d2 <- n }
+  a1 <- 2 / (9 * d1); a2 <- 2 / (9 * d2)
+  z <- abs(((1 - a2) * f^(1 / 3) - (1 - a1)) / sqrt(a1 + a2 * f^(2 / 3)))
+  if (d2 <= 3) z <- z * (1 + 0.08 * z^4 / d2^3)
+  t <- 1 / (1 + 0.2316419 * z)
+  q <- 0.398942292 * exp(-z^2 / 2) * t *
+    (0.319381530 + t * (-0.356563782 + t * (1.781477937 + t * (-1.821255978 + 1.330274429 * t))))
+  if (flip) 1 - q else q
+}

@@ -29,8 +29,6 @@ near("LongestTransect", w[2, c(1, 7, 500, 1999)], 1e-5)
 ## program's polynomial quantiles lie within 0.1 % of these, so the standardized index is
 ## compared to 0.001).
 test_file("engines/SPREADIX/tests/SPREADIX_test.cpp")
-source_lines <- readLines("tools/oracles/common_tables.R")
-eval(parse(text = source_lines[grep("^pchi <- function", source_lines):(grep("^  if \\(flip\\) 1 - q else q", source_lines) + 1)]))
 dispersion <- function(x) {
   n <- length(x); N <- sum(x); m <- mean(x); v <- var(x); chi <- (n - 1) * v / m
   Id <- n * sum(x * (x - 1)) / (N * (N - 1))

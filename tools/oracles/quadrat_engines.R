@@ -88,11 +88,9 @@ near("HendricksSlopeBelowMinusOne", h, 1e-7)
 ## RANDCNT: counts against the Poisson: the mean, var(), the index var/mean and its
 ## chi-square (n - 1) var/mean on n - 1 d.f.; expected frequencies N dpois with the upper
 ## tail (ppois) as the last class; the chi-square over all classes on classes - 2 d.f.; the
-## tail probabilities by the program's approximation (pchi of common_tables.R). (The pooled
+## tail probabilities by the program's approximation (pchi of oracle.R). (The pooled
 ## test and Williams' G are not recomputed here.)
 test_file("engines/RANDCNT/tests/RANDCNT_test.cpp")
-source_lines <- readLines("tools/oracles/common_tables.R")
-eval(parse(text = source_lines[grep("^pchi <- function", source_lines):(grep("^  if \\(flip\\) 1 - q else q", source_lines) + 1)]))
 poisson_fit <- function(freq) {
   x <- seq_along(freq) - 1; N <- sum(freq); m <- sum(x * freq) / N
   v <- sum(freq * (x - m)^2) / (N - 1); chi3 <- (N - 1) * v / m
