@@ -26,9 +26,7 @@ expect("StatedValuesAndRowBoundaries", sprintf("{%d, %d, %.3ff}", stated[, 1], s
 expect("StatedValuesAndRowBoundaries", sprintf("{%d, %d, %.4ff}", c(1001, 1001, 5000), 1:3,
                                                mapply(tea2, c(1001, 1001, 5000), 1:3)))
 
-## PCHI: the upper tail by the program's approximation (pchi of oracle.R: F = x/n against F(n, 1E10), pair
-## swapped below 1), the cube-root normal approximation, the tail polynomial of Abramowitz
-## and Stegun 26.2.17 (the exact chi-square tail differs, by design).
+## PCHI: the upper tail by the program's approximation (pchi of oracle.R).
 pts <- rbind(c(3.841, 1), c(5.991, 2), c(7.815, 3), c(18.307, 10), c(124.342, 100), c(10.83, 1), c(20, 1),
              c(0.95, 1), c(1, 1), c(9.9, 10), c(10, 10), c(99.9, 100), c(100, 100), c(0.5, 3))
 near("ApproximationAtStatedPoints", mapply(pchi, pts[, 1], pts[, 2]), 2e-7)
