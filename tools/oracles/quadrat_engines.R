@@ -101,3 +101,32 @@ poisson_fit <- function(freq) {
 T <- "StatisticsAndPooling"
 for (f in list(c(12, 25, 28, 18, 10, 5, 2), c(30, 30), c(90, 10), c(3, 0, 9, 12, 10, 8, 4, 2, 1, 1)))
   near(T, poisson_fit(f), 5e-7)
+
+## KCLUMP: a frequency table of counts (class i = i - 1 organisms): the mean, var(), the
+## chi-square (N - 1) var/mean with its tail by the program's approximation, Morisita's
+## index N sum x(x - 1)/(S(S - 1)) (S the total), and k by the method's estimator: Anscombe's
+## zero-frequency equation log(N/n0) = k log(1 + m/k) (the method's search ends within 1E-4 of
+## the root), maximum likelihood (MASS::fitdistr), or the moments (m^2 - s^2/N)/(s^2 - m); expected frequencies N dnbinom with the upper tail as the last
+## class.
+test_file("engines/KCLUMP/tests/KCLUMP_test.cpp")
+suppressPackageStartupMessages(library(MASS))
+kclump <- function(f, how, classes = length(f)) {
+  x <- seq_along(f) - 1; N <- sum(f); S <- sum(x * f); m <- S / N; v <- sum(f * (x - m)^2) / (N - 1)
+  chi <- (N - 1) * v / m; Id <- N * sum(f * x * (x - 1)) / (S * (S - 1))
+  k <- switch(how,
+    zero = uniroot(function(k) k * log(1 + m / k) - log(N / f[1]), c(1e-6, 1e3), tol = 1e-12)$root,
+    ml = unname(suppressWarnings(fitdistr(rep(x, f), "negative binomial",
+                                          control = list(reltol = 1e-14)))$estimate["size"]),
+    moments = (m^2 - v / N) / (v - m))
+  i <- 0:(classes - 2)
+  E <- c(N * dnbinom(i, size = k, mu = m), N * pnbinom(classes - 2, size = k, mu = m, lower.tail = FALSE))
+  list(stats = c(m, v, chi, pchi(chi, N - 1), Id), k = k, E = E)
+}
+T <- "EstimatesFitAndLimits"
+check_k <- function(o, ktol) { near(T, o$stats, 1e-8); near(T, o$k, ktol); near(T, o$E, 1e-4) }
+check_k(kclump(c(3, 1, 1, 0, 0, 1), "zero", 7), 1e-4)
+check_k(kclump(c(10, 6, 5, 3, 2, 2, 0, 1, 0, 1), "ml", 11), 2e-5)
+spread <- c(7, 5, 4, 3, 2, 2, 0, 1, rep(0, 7)); spread[15] <- 1
+check_k(kclump(spread, "ml", 16), 2e-5)
+check_k(kclump(c(2, 3, 3, 2, 1, 1, 1, 1, 0, 1), "moments", 11), 2e-7)
+check_k(kclump(c(5, 5, 4, 3, 1, 1, 0, 1), "moments", 10), 2e-7)
