@@ -130,3 +130,8 @@ spread <- c(7, 5, 4, 3, 2, 2, 0, 1, rep(0, 7)); spread[15] <- 1
 check_k(kclump(spread, "ml", 16), 2e-5)
 check_k(kclump(c(2, 3, 3, 2, 1, 1, 1, 1, 0, 1), "moments", 11), 2e-7)
 check_k(kclump(c(5, 5, 4, 3, 1, 1, 0, 1), "moments", 10), 2e-7)
+
+## KCLUMP's series: trigamma() and asinh() of R.
+test_file("engines/KCLUMP/tests/kclump_math_test.cpp")
+near("TrigammaMatchesKnownValues", trigamma(c(0.005, 0.3, 0.5, 1, 1.05, 1.099, 2, 5.5, 12, 100)), 1e-13)
+near("InverseHyperbolicSineSeries", asinh(c(0.1, 20, 3)), 1e-13)
