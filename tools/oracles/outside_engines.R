@@ -179,7 +179,7 @@ near("-", f2$stats, 1e-9)
 near("-", f2$expected, 1e-6)
 expect("ReportOfAFrequencyDistribution", sprintf("\"%.5f\"", f2$stats))
 
-## MARKEQ: the newly marked animals released at t (our design, markeq.md): from the
+## MARKEQ: the newly marked animals released at t (the estimator of our stand-in): from the
 ## table r(j, i) of re-marked animals caught at j last caught at i, m(t), R(t) and Jolly's
 ## z(t); X = s z/R, N = (m + X)/(m/n), T = (X + s)/(m(t+1)/n(t+1)), Z = T - (N - n + s); the
 ## delta-method variance V = (1/a1 - 1/a0)^2 X (X + s)(1/R - 1/s) + T (T - n(t+1))(1 - a1)/m(t+1)
