@@ -22,7 +22,13 @@ set.seed(20240611)
 x <- c(50, 30, 20); T <- sum(x); ind <- rep(seq_along(x), x)
 R <- 200000
 m <- matrix(0, R, 5)
-for (k in 1:R) m[k, ] <- measures(tabulate(sample(ind, T, replace = TRUE), nbins = length(x)))
+# The same five measures in base R (vegan's functions are too slow for 200000 calls).
+fast <- function(n) {
+  p <- n / T; h <- -sum(ifelse(p > 0, p * log2(p), 0))
+  c(1 - sum(n * (n - 1)) / (T * (T - 1)), 1 / sum(p^2), h, 2^h, (lfactorial(T) - sum(lfactorial(n))) / T / log(2))
+}
+stopifnot(isTRUE(all.equal(fast(x), measures(x))))
+for (k in 1:R) m[k, ] <- fast(tabulate(sample(ind, T, replace = TRUE), nbins = length(x)))
 z <- qnorm(0.975)
 lim <- sapply(1:5, function(j) {
   v <- sort(m[, j]); share <- mean(v <= mean(v))
