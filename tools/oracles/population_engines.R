@@ -212,3 +212,23 @@ ztp <- function(f) {
   c(mean, uniroot(function(m) m / (1 - exp(-m)) - mean, c(1e-9, 100), tol = 1e-14)$root)
 }
 for (f in list(c(20, 10, 5, 2, 1), c(1, 1, 1), c(1, 1), c(8, 2), c(0, 0, 0, 2, 1, 2))) near("-", ztp(f), 1e-12)
+
+## FLUSHLT: Hayne's estimate D = n/(2L) mean(1/r) with the sighting distances r, its
+## variance D^2 (1/n + sum(1/r - mean)^2/(mean^2 n (n - 1))); the modified estimate D C with
+## C = 1.9661 - 0.02954 (mean sighting angle, degrees); the test of the mean angle against
+## 32.7 degrees, z = (mean - 32.7) sqrt(n)/21.56. Distances from the perpendicular and the
+## angle (r = p/sin(angle)), or angles from asin(p/r) (57.29578 degrees a radian). (The
+## modified estimate's variance is not recomputed here.)
+test_file("engines/FLUSHLT/tests/FLUSHLT_test.cpp")
+hayne <- function(L, r, angle) {
+  n <- length(r); R <- mean(1 / r); D <- n / (2 * L) * R
+  V <- D^2 * (1 / n + sum((1 / r - R)^2) / (R^2 * n * (n - 1)))
+  C <- 1.9661 - 0.02954 * mean(angle)
+  c(D, V, sqrt(V), D * C, mean(angle), (mean(angle) - 32.7) * sqrt(n) / 21.56)
+}
+T <- "-"
+near(T, hayne(100, c(10, 20, 40, 50), c(20, 30, 40, 50)), 1e-8)
+near(T, hayne(10, c(25, 25, 25), c(10, 20, 30)), 1e-8)
+r8 <- f32(c(12.5, 30.2, 8.7, 45.0, 22.3, 17.8, 60.1, 9.4)); p8 <- f32(c(3.1, 12.0, 2.2, 20.5, 15.0, 4.4, 30.0, 9.4))
+near(T, hayne(250, r8, asin(p8 / r8) * 57.29578), 1e-7)
+near("TwoObservationsOneDegreeOfFreedom", hayne(5, c(10, 30), c(20, 40))[1:2], 1e-9)
