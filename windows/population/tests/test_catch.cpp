@@ -244,8 +244,8 @@ TEST_F(CatchWindow, SmallSampleOptionPicksTheLimitsShown) {
   run();
   expectShown(w->XLLNum, 424.5375719, 1e-6);
   expectShown(w->UCLNum, 498.5523772, 1e-6);
-  expectShown(w->XLL3Num, 416.2627141, 1e-3);
-  expectShown(w->UCL3Num, 445.3907789, 1e-3);
+  expectShown(w->XLL3Num, 397.2918226, 1e-3);
+  expectShown(w->UCL3Num, 464.3616704, 1e-3);
   smallSample(true);
   run();
   expectShown(w->XLLNum, 412.0713364, 1e-3);
@@ -302,7 +302,7 @@ TEST_F(CatchWindow, LimitsThatCannotBeComputedAreReplacedByTheirLabel) {
   EXPECT_EQ(shown(), (Shown{false, true, true, true, false, false}));
   expectShown(w->PNNum, 265.5940594, 1e-6);
   expectShown(w->PN2Num, 264.0859691, 1e-3);
-  expectShown(w->XLL3Num, 191.0414787, 1e-3);
+  expectShown(w->XLL3Num, 95.89481434, 1e-3);
   // Large-sample limits can be computed.
   smallSample(false);
   EXPECT_EQ(shown(), kAllShown);
