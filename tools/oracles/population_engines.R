@@ -232,3 +232,25 @@ near(T, hayne(10, c(25, 25, 25), c(10, 20, 30)), 1e-8)
 r8 <- f32(c(12.5, 30.2, 8.7, 45.0, 22.3, 17.8, 60.1, 9.4)); p8 <- f32(c(3.1, 12.0, 2.2, 20.5, 15.0, 4.4, 30.0, 9.4))
 near(T, hayne(250, r8, asin(p8 / r8) * 57.29578), 1e-7)
 near("TwoObservationsOneDegreeOfFreedom", hayne(5, c(10, 30), c(20, 40))[1:2], 1e-9)
+
+## CLOSEPOP: Caughley's closed-population estimators from the frequencies of capture (the
+## functions of quadrat_counts.R: the truncated negative binomial fitted by moments, the
+## geometric, the zero-truncated Poisson by its root, Chao's moment and modified moment
+## estimators with their log-normal limits). The method's Poisson mean is the end of its
+## walk in 32-bit steps, within a step (1E-3) of the root. The program's 90 % deviate here is
+## 1.647 (the normal quantile is 1.6449).
+test_file("engines/CLOSEPOP/tests/CLOSEPOP_test.cpp")
+qc <- new.env()
+invisible(capture.output(source("tools/oracles/quadrat_counts.R", local = qc)))
+closepop <- function(f, z) {
+  fit <- qc$fits(f); geo <- qc$geometric(f); ch <- qc$chao(f, z)
+  list(main = c(fit[["TOT"]], fit[["AV2"]], fit[["K"]], geo[["TOT2"]], geo[["Q"]], ch[-1]),
+       walk = c(fit[["TMEAN"]], fit[["TOT3"]]))
+}
+T <- "-"
+for (k in list(list(c(43, 16, 8, 6, 0, 2), 1.96), list(c(43, 16, 8, 6, 0, 2), 2.576), list(c(20, 5, 0, 1), 1.96),
+               list(c(30, 20, 12, 6, 2, 1), 1.96), list(c(25, 18, 12, 9, 5, 3, 1, 1), 1.647))) {
+  o <- do.call(closepop, k)
+  near(T, o$main, 2e-6)
+  near(T, o$walk, 2e-3)
+}

@@ -3,6 +3,7 @@
 // method where it is used), the zero-truncated Poisson mean against uniroot and against
 // the method's walk in steps of 0.001 with 32-bit rounding, and Chao's estimators and
 // limits by hand.
+// The R script tools/oracles/population_engines.R recomputes these values.
 #include "CLOSEPOP.h"
 
 #include <gtest/gtest.h>
