@@ -254,3 +254,18 @@ for (k in list(list(c(43, 16, 8, 6, 0, 2), 1.96), list(c(43, 16, 8, 6, 0, 2), 2.
   near(T, o$main, 2e-6)
   near(T, o$walk, 2e-3)
 }
+
+## MROPEN: Jolly's method with Seber's adjustments and Manly's limits (the function mropen
+## of jolly_leslie_windows.R) on the small designed capture histories.
+test_file("engines/MROPEN/tests/MROPEN_test.cpp")
+jl <- new.env()
+invisible(capture.output(source("tools/oracles/jolly_leslie_windows.R", local = jl)))
+jolly <- function(n, s, cells, lcl) {
+  L <- length(n); N1 <- matrix(0, L, L); for (c in cells) N1[c[2], c[1]] <- c[3]
+  unlist(jl$mropen(n, s, N1, lcl)[, -1])
+}
+five <- list(c(1, 2, 10), c(1, 3, 5), c(1, 4, 3), c(1, 5, 1), c(2, 3, 12), c(2, 4, 4), c(2, 5, 2), c(3, 4, 15),
+             c(3, 5, 5), c(4, 5, 14))
+near("-", jolly(c(50, 60, 70, 65, 55), c(50, 58, 70, 64, 55), five, 2), 1e-6)
+near("-", jolly(c(50, 60, 70, 65, 55), c(50, 58, 70, 64, 55), five, 1), 1e-6)
+near("-", jolly(c(40, 45, 38), c(40, 44, 38), list(c(1, 2, 8), c(1, 3, 3), c(2, 3, 9)), 2), 1e-6)
