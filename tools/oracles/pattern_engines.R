@@ -84,3 +84,22 @@ chi <- sum((O - E)^2 / E)
 expect(T, sprintf("%.2f", E))
 near(T, c(share, chi), 1e-4)
 expect(T, sprintf("= %.4f", pchi(chi, 2)))
+
+## STOPVAR: Kuno's stop line. The variances regressed on the means, lm(s ~ x + I(x^2)), A(1)
+## the linear and A(2) the quadratic coefficient; with D = SE/density the stop line
+## T(n) = A(1)/(D^2 - A(2)/n), printed rounded to whole counts.
+test_file("engines/STOPVAR/tests/STOPVAR_test.cpp")
+kuno <- function(x, s, density, se, n) {
+  a <- coef(lm(s ~ x + I(x^2))); D <- se / density
+  list(a = a[2:3], T = a[[2]] / (D^2 - a[[3]] / n))
+}
+k <- kuno(c(2, 4, 6, 8), c(3, 9, 20, 32), 5, 1, c(11, 12, 200))
+expect("MessageBeforeTheRows", sprintf("%.6f", k$a))
+expect("MessageBeforeTheRows", sprintf("row(%d, \"%.0f\")", c(11, 12), k$T[1:2]))
+near("MessageBeforeTheRows", k$T, 1e-4)
+k <- kuno(1:5, c(1.5, 4, 7.5, 12, 17.5), 2, 0.6, 6:8)
+near("VarianceQuadraticInTheMean", c(k$a, k$T), 1e-4)
+expect("VarianceQuadraticInTheMean", sprintf("row(%d, \"%.0f\")", 6:8, k$T))
+k <- kuno(c(1, 3, 5), c(2, 6, 16), 4, 1.125, c(1, 9))
+expect("NegativeFirstCoefficientRowsThenMessageReport", sprintf("%.6f", k$a))
+near("NegativeFirstCoefficientRowsThenMessageReport", k$T, 1e-4)
