@@ -103,3 +103,16 @@ expect("VarianceQuadraticInTheMean", sprintf("row(%d, \"%.0f\")", 6:8, k$T))
 k <- kuno(c(1, 3, 5), c(2, 6, 16), 4, 1.125, c(1, 9))
 expect("NegativeFirstCoefficientRowsThenMessageReport", sprintf("%.6f", k$a))
 near("NegativeFirstCoefficientRowsThenMessageReport", k$T, 1e-4)
+
+## STOPBAND: Green's stop line. Taylor's power law lm(log(s) ~ log(x)) gives b and
+## a = exp(intercept); with D = SE/density the cumulative count at which to stop after n
+## samples is T(n) = (D^2/a)^(1/(b - 2)) n^((b - 1)/(b - 2)). (The report's last digits
+## follow the method's 32-bit stores: compared to 2E-6 here.)
+test_file("engines/STOPBAND/tests/STOPBAND_test.cpp")
+green <- function(x, s, density, se, n) {
+  fit <- coef(lm(log(s) ~ log(x))); b <- fit[[2]]; a <- exp(fit[[1]]); D <- se / density
+  list(b = b, a = a, T = (D^2 / a)^(1 / (b - 2)) * n^((b - 1) / (b - 2)))
+}
+g <- green(c(2, 4, 6, 8), c(3, 9, 20, 32), 5, 1, 1:61)
+near("StopLineFallingBelowOneReport", c(g$b, g$a), 1e-7)
+near("StopLineFallingBelowOneReport", g$T, 2e-6)
