@@ -269,3 +269,24 @@ five <- list(c(1, 2, 10), c(1, 3, 5), c(1, 4, 3), c(1, 5, 1), c(2, 3, 12), c(2, 
 near("-", jolly(c(50, 60, 70, 65, 55), c(50, 58, 70, 64, 55), five, 2), 1e-6)
 near("-", jolly(c(50, 60, 70, 65, 55), c(50, 58, 70, 64, 55), five, 1), 1e-6)
 near("-", jolly(c(40, 45, 38), c(40, 44, 38), list(c(1, 2, 8), c(1, 3, 3), c(2, 3, 9)), 2), 1e-6)
+
+## FOURSECT: the point-quarter method (distances in 32 bits, pi as 3.14159): the mean
+## distance, its sd and SE; Pollard's density 4 (n - 1)/(pi sum r^2) with n the distances (4 a
+## point), its variance density^2/(n - 2) and the standard error as the program gives it,
+## sqrt(variance/n), limits ((sqrt(4n - 1) -+ z)/sqrt(pi sum r^2))^2;
+## per hectare x 10000 and per acre / 2.47105 (the hectare values held in 32 bits); each
+## species' share of the plants.
+test_file("engines/FOURSECT/tests/FOURSECT_test.cpp")
+quarter <- function(labels, d, points, code) {
+  d <- f32(d); n <- length(d); z <- c(1.645, 1.96, 2.576)[code]; pr <- 3.14159 * sum(d^2)
+  dens <- 4 * (n - 1) / pr; v <- dens^2 / (n - 2)
+  lim <- ((sqrt(4 * n - 1) + c(-1, 1) * z) / sqrt(pr))^2
+  ha <- f32(dens * 10000); haU <- f32(lim[2] * 10000)
+  tab <- table(factor(labels, levels = unique(labels)))
+  c(mean(d), sd(d), sd(d) / sqrt(n), dens, ha, ha / 2.47105, v, sqrt(v / n), lim, haU, f32(haU / 2.47105),
+    100 * as.numeric(tab)[100 * as.numeric(tab) / n == round(100 * as.numeric(tab) / n, 1)] / n)
+}
+near("DensityAndSpecies", quarter(c(3, 1, 3, 2), c(1, 2, 3, 4), 1, 2), 1e-9)
+near("DensityAndSpecies", quarter(c(12, 7, 12, 12, 7, 3, 12, 7, 150, 12, 3, 12),
+                                  c(1.2, 3.4, 2.1, 0.8, 2.6, 4.3, 1.5, 1.9, 3.0, 2.2, 1.1, 0.9), 3, 1), 1e-9)
+near("DensityAndSpecies", quarter(c(5, 2, 5, 8, 2, 2, 5, 5), c(2.4, 1.7, 3.9, 0.6, 2.8, 1.1, 4.5, 2.0), 2, 2), 1e-9)
