@@ -290,3 +290,20 @@ near("DensityAndSpecies", quarter(c(3, 1, 3, 2), c(1, 2, 3, 4), 1, 2), 1e-9)
 near("DensityAndSpecies", quarter(c(12, 7, 12, 12, 7, 3, 12, 7, 150, 12, 3, 12),
                                   c(1.2, 3.4, 2.1, 0.8, 2.6, 4.3, 1.5, 1.9, 3.0, 2.2, 1.1, 0.9), 3, 1), 1e-9)
 near("DensityAndSpecies", quarter(c(5, 2, 5, 8, 2, 2, 5, 5), c(2.4, 1.7, 3.9, 0.6, 2.8, 1.1, 4.5, 2.0), 2, 2), 1e-9)
+
+## ORDDIST, ordered distance to the third nearest plant (distances and the SE in 32 bits, pi as
+## 3.14159): mean, sd and SE of the distances; density (3n - 1)/(pi sum R^2), its variance
+## density^2/(3n - 2) and standard error; limits ((sqrt(12n - 1) -+ z)/sqrt(4 pi sum R^2))^2
+## with the program's deviates 1.647, 1.960, 2.576; per hectare (held in 32 bits) and acre.
+test_file("engines/ORDDIST/tests/ORDDIST_test.cpp")
+ordered <- function(d, code) {
+  d <- f32(d); n <- length(d); z <- c(1.647, 1.96, 2.576)[code]; S2 <- sum(d^2)
+  dens <- (3 * n - 1) / (3.14159 * S2); v <- dens^2 / (3 * n - 2)
+  lim <- ((sqrt(12 * n - 1) + c(-1, 1) * z) / sqrt(4 * 3.14159 * S2))^2
+  ha <- f32(dens * 10000); haU <- f32(lim[2] * 10000)
+  c(mean(d), sd(d), f32(sd(d) / sqrt(n)), dens, v, sqrt(v), lim, ha, ha / 2.47105, haU, f32(haU / 2.47105))
+}
+T <- "OrderedDistance"
+near(T, c(ordered(c(1, 2, 3), 2), ordered(c(1, 2, 3), 1)), 1e-9)
+near(T, ordered(c(2.5, 3.1, 4.7, 1.9, 3.3), 2), 1e-9)
+near(T, ordered(c(4.2, 6.8, 3.5, 9.1, 5.4, 7.7, 2.9, 6.1), 3), 1e-9)
