@@ -1,11 +1,9 @@
 // CLUSTNET: adaptive cluster sampling. Every network met is sampled whole; each network
 // contributes its organisms per unit, w = organisms / units, and each sampled unit with
 // no organisms counts in n with w = 0. The mean is sum(w) / n (Eq. 8.36); the sum of
-// squares runs over all n units, sum((w - mean)^2), and is divided by n (n - 1) with
+// squares runs over the networks, sum((w - mean)^2), and is divided by n (n - 1) with
 // replacement (Eq. 8.37) or multiplied by (N - n) / (n N (n - 1)) without (Eq. 8.38).
 #include "CLUSTNET.h"
-
-#include <algorithm>
 
 #include "engine_frame.h"
 #include "stat_tables.h"
@@ -47,15 +45,12 @@ VERDALIS_ENGINE_ENTRY CLUSTNET(const char* FILEZ, const std::int32_t* K, const s
     for (std::int32_t i = 0; i < nnet; ++i) xst += XN[i] / A[i];
     xst /= xntot;
 
-    // Sum of squares about the mean over all n units of the sample: each network's w, and
-    // each unit with no organisms (w = 0), which adds the square of the mean. The mean is
-    // that of all n values, so its variance is too.
+    // Sum of squares over the networks only; the units with no organisms add no term.
     double s2 = 0.0;
     for (std::int32_t i = 0; i < nnet; ++i) {
       const double dev = XN[i] / A[i] - xst;
       s2 += dev * dev;
     }
-    s2 += static_cast<double>(std::max(*NX, 0)) * xst * xst;
     if (k == 2) {
       s2 = s2 * (xnsu - xntot) / (xntot * xnsu * (xntot - 1.0));  // Eq. 8.38
     } else {

@@ -21,13 +21,14 @@ expect("BowdenEstimateWholeReport", c(b["V"], b["s2"]), "%.3f")
 b <- bowden(f32(2.6), 7, 12, c(2, 3, 2, 9), 1)
 near("FractionalTagCountRoundsForTheSumsButNotTheFormulas", b[c("s2", "N", "V")], 1e-6)
 
-## CLUSTNET: adaptive cluster sampling, w = organisms / units of each network and w = 0
-## for each sampled unit with no organisms; mean = sum(w)/n, SS = sum((w - mean)^2) over all
-## n units, S2 = SS/(n (n - 1)) with replacement or SS (N - n)/(n N (n - 1)) without, limits
+## CLUSTNET: adaptive cluster sampling, w = organisms / units of each network, each sampled
+## unit with no organisms counting in n; mean = sum(w)/n; the sum of squares runs over the
+## networks only, SS = sum((w - mean)^2) (the program's method: the empty units add no term),
+## S2 = SS/(n (n - 1)) with replacement or SS (N - n)/(n N (n - 1)) without, limits
 ## mean -+ t SE (t for n - 1 d.f.).
 test_file("engines/CLUSTNET/tests/CLUSTNET_test.cpp")
 clust <- function(N, nx, units, org, k = 2, code = 2) {
-  w <- c(org / units, rep(0, nx)); n <- length(w); m <- mean(w); SS <- sum((w - m)^2)
+  w <- org / units; n <- length(w) + max(nx, 0); m <- sum(w) / n; SS <- sum((w - m)^2)
   s2 <- if (k == 2) SS * (N - n) / (n * N * (n - 1)) else SS / (n * (n - 1))
   se <- sqrt(abs(s2)); t <- t3(n - 1, code)
   c(mean = m, s2 = s2, se = se, lo = m - t * se, hi = m + t * se, SS = SS)
@@ -44,7 +45,7 @@ expect("WithReplacementVarianceRecord", o[c("lo", "hi")], "%.6f")
 near("VarianceFormulaByCode", c(clust(400, 10, c(3, 5, 2), c(12, 40, 2), 1)[2:5],
                                 clust(400, 10, c(3, 5, 2), c(12, 40, 2), 2)[2:5]), 1e-12)
 near("ConfidenceLevels", sapply(1:3, function(code) clust(100, 3, c(4, 2), c(20, 6), 1, code)[4:5]), 1e-12)
-expect("EmptyUnitsLowerTheMeanAndAddTheSquareOfTheMean", clust(100, 8, c(4, 2), c(20, 6), 1)["SS"], "%.1f")
+expect("EmptyUnitsLowerTheMeanButAddNoSquares", clust(100, 8, c(4, 2), c(20, 6), 1)["SS"], "%.2f")
 near("MoreUnitsThanTheAreaHoldsTakesTheRootOfTheMagnitude", clust(3, 3, c(4, 2), c(20, 6), 2)[2:5], 1e-12)
 expect("MoreUnitsThanTheAreaHoldsTakesTheRootOfTheMagnitude", clust(3, 3, c(4, 2), c(20, 6), 2)["s2"], "%.7f")
 

@@ -28,12 +28,12 @@ stopping("Green.in", c(0.8, 1.5, 2.6, 4.1, 6.3, 9.7), c(1.25, 3.4, 6.8, 14.9, 24
 
 # ---- Adaptive cluster sampling ----------------------------------------------------
 # Each network counts as one unit with w = organisms / units, each empty unit as 0;
-# n = empty units + networks; variance of the mean from the n values of w:
+# n = empty units + networks; variance of the mean from the networks' w only:
 # with replacement SS / ((n - 1) n), without SS (N - n) / (n N (n - 1)); limits with the
 # program's t (3 decimals) for n - 1 degrees of freedom.
 adaptive <- function(name, N, empty, units, organisms, t) {
-  w <- c(organisms / units, rep(0, empty))
-  n <- length(w)
+  w <- organisms / units
+  n <- empty + length(w)
   mean <- sum(w) / n
   ss <- sum((w - mean)^2)
   for (K in 1:2) {

@@ -1,8 +1,7 @@
 // CLUSTNET through its shared library, as the adaptive sampling window calls it.
 //
 // Expected values worked out in R from w = organisms / units per network:
-// mean = sum(w) / n, SS = sum over all n units of (w - mean)^2 (an empty unit has w = 0),
-// S2 = SS / (n (n - 1))
+// mean = sum(w) / n, SS = sum over the networks of (w - mean)^2, S2 = SS / (n (n - 1))
 // (Eq. 8.37) or SS (N - n) / (n N (n - 1)) (Eq. 8.38), limits mean -+ t SE with the
 // tabled t (3 decimals) for n - 1 degrees of freedom.
 // The R script tools/oracles/population_engines.R recomputes these values.
@@ -48,7 +47,7 @@ struct Sample {
 };
 
 // N 100, 3 empty units, networks of 4 units with 20 organisms and 2 with 6: w = 5 and 3,
-// n = 5, mean 1.6, SS 3.4^2 + 1.4^2 + 3 x 1.6^2 = 21.2.
+// n = 5, mean 1.6, SS 13.52 (the empty units add no term).
 Sample example(std::int32_t k, std::int32_t lcl = 2) {
   Sample s;
   s.k = k;
@@ -78,20 +77,20 @@ TEST(CLUSTNET, WithoutReplacementWholeReport) {
   Sample s = example(2);
   s.run();
   EXPECT_DOUBLE_EQ(s.xst, 1.6);
-  EXPECT_NEAR(s.s2, 1.007, 1e-14);
-  EXPECT_NEAR(s.se, 1.003493896344, 1e-12);
-  EXPECT_NEAR(s.xl, -1.185699056251, 1e-6);  // t = 2.776, 4 degrees of freedom
-  EXPECT_NEAR(s.xu, 4.385699056251, 1e-6);
+  EXPECT_NEAR(s.s2, 0.6422, 1e-14);
+  EXPECT_NEAR(s.se, 0.801373820386, 1e-12);
+  EXPECT_NEAR(s.xl, -0.624613725391, 1e-6);  // t = 2.776, 4 degrees of freedom
+  EXPECT_NEAR(s.xu, 3.824613725391, 1e-6);
   EXPECT_EQ(s.ntot, 5);
 
   std::vector<std::string> expected = header("Sea urchins, reef 2");
   const std::vector<std::string> rest = {
       "",
       "  * Mean per sample unit =       1.600000    (Eq. 8.36)",
-      "    Variance of this Mean =         1.0070000    (Eq. 8.38)",
-      "    Standard error of this mean =         1.0034939    (from Eq. 8.38)",
+      "    Variance of this Mean =         0.6422000    (Eq. 8.38)",
+      "    Standard error of this mean =         0.8013738    (from Eq. 8.38)",
       "",
-      "  * 95 % Confidence Limits for mean =      -1.185699 to        4.385699    ",
+      "  * 95 % Confidence Limits for mean =      -0.624614 to        3.824614    ",
       "",
       "",
       "    100 possible sampling units,    5 units sampled",
@@ -106,37 +105,37 @@ TEST(CLUSTNET, WithoutReplacementWholeReport) {
 TEST(CLUSTNET, WithReplacementVarianceRecord) {
   Sample s = example(1);
   s.run();
-  EXPECT_NEAR(s.s2, 1.06, 1e-14);
-  EXPECT_NEAR(s.se, 1.029563014099, 1e-12);
-  EXPECT_NEAR(s.xl, -1.258066927138, 1e-6);
-  EXPECT_NEAR(s.xu, 4.458066927138, 1e-6);
+  EXPECT_NEAR(s.s2, 0.676, 1e-14);
+  EXPECT_NEAR(s.se, 0.822192191644, 1e-12);
+  EXPECT_NEAR(s.xl, -0.682405524003, 1e-6);
+  EXPECT_NEAR(s.xu, 3.882405524003, 1e-6);
   const std::vector<std::string> record(s.lines.begin() + 10, s.lines.begin() + 15);
   const std::vector<std::string> expected = {
       "",
       "  * Mean per sample unit =       1.600000    (Eq. 8.36)",
-      "    Variance of this Mean =         1.0600000    (Eq. 8.37) ",
-      "    Standard Error of this Mean =         1.0295630    (from Eq. 8.37)",
+      "    Variance of this Mean =         0.6760000    (Eq. 8.37) ",
+      "    Standard Error of this Mean =         0.8221922    (from Eq. 8.37)",
       "",
   };
   EXPECT_EQ(record, expected);
   EXPECT_EQ(s.lines[15], "");
-  EXPECT_EQ(s.lines[16], "  * 95 % Confidence Limits for mean =      -1.258067 to        4.458067    ");
+  EXPECT_EQ(s.lines[16], "  * 95 % Confidence Limits for mean =      -0.682406 to        3.882406    ");
   EXPECT_EQ(s.lines.size(), 23u);
 }
 
 TEST(CLUSTNET, VarianceFormulaByCode) {
   // N 400, 10 empty units, networks (3, 12), (5, 40), (2, 2): w = 4, 8, 1, n = 13, mean 1,
-  // SS 58 + 10 x 1 = 68; t = 2.179 for 12 degrees of freedom at 95 %.
+  // SS 58; t = 2.179 for 12 degrees of freedom at 95 %.
   struct Case {
     std::int32_t k;
     double s2, se, xl, xu;
     const char* equation;  // in the variance record; none for codes other than 1 and 2
   };
   const Case cases[] = {
-      {1, 0.435897435897, 0.660225291774, -0.438630910775, 2.438630910775, "(Eq. 8.37)"},
-      {2, 0.421730769231, 0.649408014449, -0.415060063485, 2.415060063485, "(Eq. 8.38)"},
-      {3, 0.435897435897, 0.660225291774, -0.438630910775, 2.438630910775, nullptr},
-      {0, 0.435897435897, 0.660225291774, -0.438630910775, 2.438630910775, nullptr},
+      {1, 0.371794871795, 0.609749843620, -0.328644909248, 2.328644909248, "(Eq. 8.37)"},
+      {2, 0.359711538462, 0.599759567211, -0.306876096954, 2.306876096954, "(Eq. 8.38)"},
+      {3, 0.371794871795, 0.609749843620, -0.328644909248, 2.328644909248, nullptr},
+      {0, 0.371794871795, 0.609749843620, -0.328644909248, 2.328644909248, nullptr},
   };
   for (const Case& c : cases) {
     Sample s;
@@ -158,7 +157,7 @@ TEST(CLUSTNET, VarianceFormulaByCode) {
       // No variance lines: the limits follow the header directly.
       EXPECT_FALSE(vdtest::hasLine(s.lines, "Mean per sample unit")) << c.k;
       EXPECT_FALSE(vdtest::hasLine(s.lines, "(Eq. 8.3")) << c.k;
-      EXPECT_EQ(s.lines[11], "  * 95 % Confidence Limits for mean =      -0.438631 to        2.438631    ") << c.k;
+      EXPECT_EQ(s.lines[11], "  * 95 % Confidence Limits for mean =      -0.328645 to        2.328645    ") << c.k;
     }
   }
 }
@@ -171,11 +170,11 @@ TEST(CLUSTNET, ConfidenceLevels) {
     double xl, xu;
   };
   const Case cases[] = {
-      {1, "90 %", -0.595028346058, 3.795028346058},
-      {2, "95 %", -1.258066927138, 4.458066927138},
-      {3, "99 %", -3.140108116910, 6.340108116910},
-      {0, "90 %", -0.595028346058, 3.795028346058},
-      {7, "90 %", -0.595028346058, 3.795028346058},
+      {1, "90 %", -0.152913752585, 3.352913752585},
+      {2, "95 %", -0.682405524003, 3.882405524003},
+      {3, "99 %", -2.185372850328, 5.385372850328},
+      {0, "90 %", -0.152913752585, 3.352913752585},
+      {7, "90 %", -0.152913752585, 3.352913752585},
   };
   for (const Case& c : cases) {
     Sample s = example(1, c.lcl);
@@ -186,14 +185,13 @@ TEST(CLUSTNET, ConfidenceLevels) {
   }
 }
 
-TEST(CLUSTNET, EmptyUnitsLowerTheMeanAndAddTheSquareOfTheMean) {
-  // Raising NX from 3 to 8: n = 10, mean 0.8, SS (5 - 0.8)^2 + (3 - 0.8)^2 + 8 x 0.8^2 = 27.6:
-  // each empty unit adds the square of the mean.
+TEST(CLUSTNET, EmptyUnitsLowerTheMeanButAddNoSquares) {
+  // Raising NX from 3 to 8: n = 10, mean 0.8, SS (5 - 0.8)^2 + (3 - 0.8)^2 = 22.48.
   Sample s = example(1);
   s.nx = 8;
   s.run();
   EXPECT_DOUBLE_EQ(s.xst, 0.8);
-  EXPECT_NEAR(s.s2, 27.6 / 90.0, 1e-14);
+  EXPECT_NEAR(s.s2, 22.48 / 90.0, 1e-14);
   EXPECT_EQ(s.ntot, 10);
 }
 
@@ -209,19 +207,19 @@ TEST(CLUSTNET, WholeAreaSampledGivesNoVariance) {
 }
 
 TEST(CLUSTNET, MoreUnitsThanTheAreaHoldsTakesTheRootOfTheMagnitude) {
-  // N 3 but n 5 under Eq. 8.38: S2 = 21.2 (3 - 5) / (5 3 4) = -0.7066667; the standard
+  // N 3 but n 5 under Eq. 8.38: S2 = 13.52 (3 - 5) / (5 3 4) = -0.4506667; the standard
   // error is its magnitude's root after one notice.
   vdtest::NoticeRecorder notices;
   Sample s = example(2);
   s.nsu = 3;
   s.run();
-  EXPECT_NEAR(s.s2, -0.706666666667, 1e-12);
-  EXPECT_NEAR(s.se, 0.840634680861, 1e-12);
-  EXPECT_NEAR(s.xl, -0.733601874071, 1e-6);
-  EXPECT_NEAR(s.xu, 3.933601874071, 1e-6);
+  EXPECT_NEAR(s.s2, -0.450666666667, 1e-12);
+  EXPECT_NEAR(s.se, 0.671317113343, 1e-12);
+  EXPECT_NEAR(s.xl, -0.263576306639, 1e-6);
+  EXPECT_NEAR(s.xu, 3.463576306639, 1e-6);
   ASSERT_EQ(notices.notices().size(), 1u);
   EXPECT_NE(notices.notices()[0].text.find("absolute value"), std::string::npos);
-  EXPECT_TRUE(vdtest::hasLine(s.lines, "    Variance of this Mean =        -0.7066667    (Eq. 8.38)"));
+  EXPECT_TRUE(vdtest::hasLine(s.lines, "    Variance of this Mean =        -0.4506667    (Eq. 8.38)"));
 
   // The next run starts afresh: a valid one raises nothing.
   notices.clear();

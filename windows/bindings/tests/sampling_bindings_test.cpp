@@ -12,7 +12,7 @@ namespace {
 
 TEST(CLUSTNETBinding, ResultsComeBackAndTheNetworkCountIsHeld) {
   // N 100, 3 empty units, networks of 4 units with 20 organisms and 2 with 6, without
-  // replacement at 95 %: mean 1.6, S2 1.007, limits -1.185699 and 4.385699.
+  // replacement at 95 %: mean 1.6, S2 0.6422, limits -0.624614 and 3.824614.
   vdtest::Report report;
   vb::CLUSTNET call{};
   call.K = 2;
@@ -26,10 +26,10 @@ TEST(CLUSTNETBinding, ResultsComeBackAndTheNetworkCountIsHeld) {
   call.LCL = 2;
   call.call(report.path(), "Sea urchins");
   EXPECT_DOUBLE_EQ(call.XST, 1.6);
-  EXPECT_NEAR(call.S2, 1.007, 1e-14);
-  EXPECT_NEAR(call.SE, 1.003493896344, 1e-12);
-  EXPECT_NEAR(call.XL, -1.185699056251, 1e-6);
-  EXPECT_NEAR(call.XU, 4.385699056251, 1e-6);
+  EXPECT_NEAR(call.S2, 0.6422, 1e-14);
+  EXPECT_NEAR(call.SE, 0.801373820386, 1e-12);
+  EXPECT_NEAR(call.XL, -0.624613725391, 1e-6);
+  EXPECT_NEAR(call.XU, 3.824613725391, 1e-6);
   EXPECT_EQ(call.NTOT, 5);
   EXPECT_TRUE(report.contains("   Sea urchins"));
 

@@ -1,13 +1,12 @@
 // The adaptive sampling window, driven as a user drives it.
 //
-// Expected values by hand (tools/oracles/sampling_windows.R repeats them): N = 100 units,
+// Expected values by hand (tools/oracles/pattern_windows.R repeats them): N = 100 units,
 // 3 sampled units with no organisms and networks of (4 units, 20 organisms) and (2, 6):
-// n = 5, w = 5, 3, 0, 0, 0, mean (5 + 3) / 5 = 1.6, sum of squares (5 - 1.6)^2 +
-// (3 - 1.6)^2 + 3 x 1.6^2 = 21.2; without replacement the variance 21.2 (100 - 5) /
-// (5 100 4) = 1.007, standard error 1.0034939, 95 % limits 1.6 -+ 2.776 x 1.0034939 =
-// -1.18570, 4.38570 (TEA2(4, 2)); with replacement 21.2 / (4 x 5) = 1.06, standard error
-// 1.0295630, limits -1.25807, 4.45807; at 90 % (t = 2.132) without replacement -0.53945
-// and 3.73945.
+// n = 5, w = 5 and 3, mean (5 + 3) / 5 = 1.6, sum of squares (5 - 1.6)^2 + (3 - 1.6)^2 =
+// 13.52; without replacement the variance 13.52 (100 - 5) / (5 100 4) = 0.6422, standard
+// error 0.8013738, 95 % limits 1.6 -+ 2.776 x 0.8013738 = -0.62461, 3.82461 (TEA2(4, 2));
+// with replacement 13.52 / (4 x 5) = 0.676, standard error 0.8221922, limits -0.68241,
+// 3.88241; at 90 % (t = 2.132) without replacement -0.10853 and 3.30853.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -100,7 +99,7 @@ TEST_F(AdaptWindow, RunByHandWithoutAndWithReplacement) {
   EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
   run();
   EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
-  EXPECT_EQ(results(), (QStringList{"1.60000", "1.007000", "1.003494", "-1.18570", "4.38570", "5"}));
+  EXPECT_EQ(results(), (QStringList{"1.60000", "0.642200", "0.801374", "-0.62461", "3.82461", "5"}));
   EXPECT_TRUE(report().contains("(Eq. 8.38)"));
   EXPECT_TRUE(report().contains("Sea stars along the reef flat"));
 
@@ -110,7 +109,7 @@ TEST_F(AdaptWindow, RunByHandWithoutAndWithReplacement) {
   EXPECT_EQ(w->Equation_StaticText->text(), "(Eq. 8.37)");
   EXPECT_TRUE(resultsAreZero());
   run();
-  EXPECT_EQ(results(), (QStringList{"1.60000", "1.060000", "1.029563", "-1.25807", "4.45807", "5"}));
+  EXPECT_EQ(results(), (QStringList{"1.60000", "0.676000", "0.822192", "-0.68241", "3.88241", "5"}));
   EXPECT_TRUE(report().contains("(Eq. 8.37)"));
 
   sampling(1);
@@ -123,10 +122,10 @@ TEST_F(AdaptWindow, ConfidenceLevelClearsOnlyTheLimits) {
   run();
   confidence(0);
   EXPECT_EQ(w->CLLabel->text(), "90% Confidence Limits");
-  EXPECT_EQ(results(), (QStringList{"1.60000", "1.007000", "1.003494", "0.00000", "0.00000", "5"}));
+  EXPECT_EQ(results(), (QStringList{"1.60000", "0.642200", "0.801374", "0.00000", "0.00000", "5"}));
   run();
-  EXPECT_EQ(w->XLNum->text(), "-0.53945");
-  EXPECT_EQ(w->XUNum->text(), "3.73945");
+  EXPECT_EQ(w->XLNum->text(), "-0.10853");
+  EXPECT_EQ(w->XUNum->text(), "3.30853");
   confidence(2);
   EXPECT_EQ(w->CLLabel->text(), "99% Confidence Limits");
   // Any field or a click into the table clears them all.
