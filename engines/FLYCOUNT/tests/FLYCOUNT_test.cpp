@@ -1,5 +1,6 @@
 // FLYCOUNT on small surveys worked out by hand (and the ratio variance checked against its
 // textbook form sum((y - R z)^2) / (n - 1) in R).
+// The R script tools/oracles/population_engines.R recomputes these values.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,4 +1,5 @@
 // INTERCPT on small line-intercept samples worked out by hand (R for the arithmetic).
+// The R script tools/oracles/population_engines.R recomputes these values.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,4 +1,5 @@
 // The report writer against records worked out by hand from the layout rules.
+// Expected values: by hand, in the comments beside them.
 #include "report_writer.h"
 
 #include <gtest/gtest.h>
