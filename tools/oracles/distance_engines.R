@@ -1,0 +1,79 @@
+# Reference values of the distance method engine's tests (NEARDIST), from the methods'
+# formulas in R, independently of the engine.
+#     Rscript tools/oracles/distance_engines.R   (prints CHECK lines; see oracle.R)
+source("tools/oracles/oracle.R")
+
+## NEARDIST: x the distance from each random point to the nearest organism, r (z for
+## T-square) from that organism to its nearest neighbour; pi and the root of 2 held to
+## single precision, as the method holds them.
+## Byth and Ripley: Hopkins' H = sum(x^2)/sum(r^2) on 2n and 2n d.f., index of pattern
+## H/(1 + H); N(1) = n/(pi sum x^2), N(2) = n/(pi sum r^2), Diggle's N(3) = sqrt(N(1) N(2)),
+## the standard error of each reciprocal (1/N)/n, as the method defines it.
+## T-square: Hines' H(T) = 2n (2 sum x^2 + sum z^2)/(sqrt(2) sum x + sum z)^2; N(1) as above,
+## N(4) = 2n/(pi sum z^2) with the standard error of its reciprocal sqrt(1/2) (1/N(4))/n;
+## Byth's N(T) = n^2/(2 sqrt(2) sum x sum z), the standard error of its reciprocal
+## sqrt(8 (zbar^2 var x + 2 xbar zbar cov(x, z) + xbar^2 var z)/n).
+## The limits of every density through its reciprocal: 1/(1/N + t SE) and 1/(1/N - t SE),
+## unbounded when 1/N - t SE is not positive; t of the program's 3-decimal table for
+## n - 1 d.f., held in 32 bits. The estimate per hectare: N x 10000, SE / 10000.
+test_file("engines/NEARDIST/tests/NEARDIST_test.cpp")
+PI32 <- f32(pi); RT2 <- f32(sqrt(2))
+limits <- function(N, se, n, code) {
+  t <- f32(t3(n - 1, code))
+  c(1 / (1 / N + t * se), if (1 / N - t * se > 0) 1 / (1 / N - t * se) else Inf)
+}
+byth <- function(x, r, code) {
+  n <- length(x); h <- sum(x^2) / sum(r^2)
+  N1 <- n / (PI32 * sum(x^2)); N2 <- n / (PI32 * sum(r^2)); N3 <- sqrt(N1 * N2)
+  se <- c(1 / N1, 1 / N2, 1 / N3) / n
+  est <- c(N1, se[1], limits(N1, se[1], n, code), N2, se[2], limits(N2, se[2], n, code),
+           N3, se[3], limits(N3, se[3], n, code))
+  list(h = h, pi = h / (1 + h), est = est)
+}
+tsquare <- function(x, z, code) {
+  n <- length(x)
+  h <- 2 * n * (2 * sum(x^2) + sum(z^2)) / (RT2 * sum(x) + sum(z))^2
+  N1 <- n / (PI32 * sum(x^2)); N4 <- 2 * n / (PI32 * sum(z^2)); NT <- n^2 / (2 * RT2 * sum(x) * sum(z))
+  se1 <- (1 / N1) / n; se4 <- sqrt(0.5) * (1 / N4) / n
+  seT <- sqrt(8 * (mean(z)^2 * var(x) + 2 * mean(x) * mean(z) * cov(x, z) + mean(x)^2 * var(z)) / n)
+  est <- c(N1, se1, limits(N1, se1, n, code), N4, se4, limits(N4, se4, n, code), NT, seT, limits(NT, seT, n, code))
+  list(h = h, est = est)
+}
+finite <- function(v) v[is.finite(v)]
+T <- "BythAndRipley"
+b5 <- byth(1:5, c(2, 1, 2, 3, 1), 2)
+b3 <- byth(1:3, c(2, 2, 1), 2)
+b4 <- byth(2:5, 2:5, 3)
+for (b in list(b5, b3, b4)) near(T, c(b$h, b$pi, finite(b$est)), 1e-12)
+T <- "UnboundedUpperLimitPrintsInf"
+expect(T, sprintf("%.7f", b3$est[3]))
+expect(T, sprintf("%.5f", b3$est[9] * 10000))
+T <- "BythReportHead"
+expect(T, sprintf("H =     %.3f", b5$h))
+expect(T, sprintf("INDEX OF PATTERN =      %.2f", b5$pi))
+expect(T, sprintf("%.7f to      %.7f", b5$est[3], b5$est[4]))
+T <- "BythReportBody"
+expect(T, sprintf("%.7f", b5$est))
+expect(T, sprintf("%.5f", b5$est[9] * 10000))
+expect(T, sprintf("%.7f", c(b5$est[10] / 10000, b5$est[11:12] * 10000)))
+
+tx <- c(1.2, 0.8, 2.5, 1.1, 0.6, 1.9); tz <- c(1.5, 2.2, 0.9, 1.4, 2.0, 1.3)
+T <- "TSquare"
+t90 <- tsquare(tx, tz, 1); t99 <- tsquare(tx, tz, 3)
+near(T, c(t90$h, t90$est, t99$est), 1e-12)
+T <- "TSquareReportLines"
+expect(T, sprintf("H(T) =     %.3f", t90$h))
+expect(T, sprintf("%.7f", t90$est))
+expect(T, sprintf("%.5f", t90$est[9] * 10000))
+expect(T, sprintf("%.7f", c(t90$est[10] / 10000, t90$est[11:12] * 10000)))
+
+T <- "FieldSamplesAtOtherLevels"
+b8 <- byth(c(0.8, 1.6, 0.5, 2.3, 1.1, 0.9, 1.7, 1.3), c(1.2, 0.7, 1.9, 1.4, 0.6, 2.1, 1.0, 1.5), 1)
+near(T, c(b8$h, b8$pi, b8$est), 1e-12)
+expect(T, sprintf("%.7f to      %.7f", b8$est[3], b8$est[4]))
+t16 <- tsquare(c(1.2, 0.4, 2.2, 1.7, 0.9, 3.1, 1.4, 0.6, 2.6, 1.0, 1.9, 0.8, 2.4, 1.3, 0.7, 1.6),
+               c(2.0, 1.1, 1.6, 2.9, 1.4, 2.2, 0.9, 1.8, 2.7, 1.3, 2.5, 1.0, 3.3, 1.7, 1.2, 2.1), 2)
+near(T, c(t16$h, t16$est), 1e-12)
+# Hines' critical values for m = 32: two fifths of the way from the 30 to the 35 row of the
+# published table (1.1634, 1.3898; 1.1710, 1.3815).
+near(T, c(1.1634 + 0.4 * (1.1710 - 1.1634), 1.3898 + 0.4 * (1.3815 - 1.3898)), 1e-7)
