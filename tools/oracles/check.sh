@@ -89,13 +89,20 @@ done
 
 [ $# -gt 0 ] && exit $status
 
+# Pins of an engine's output bytes, written by the engine itself to prove that a faster
+# engine computes the same thing: no oracle by design (other tests of the same engine
+# check its numbers). Only the files listed here, and each must say so in its first lines.
+pins=(engines/LTSHAPE/tests/golden_test.cpp)
+
 echo
 echo "Test files of the engines and stand-ins:"
-hand=() none=()
+hand=() none=() pinned=()
 for f in engines/*/tests/*_test.cpp outside/*/tests/*_test.cpp; do
   head=$(head -n 12 "$f" | sed 's#^ *// \{0,1\}##' | tr '\n' ' ')
   named=$(grep -oE 'tools/oracles/ *[A-Za-z0-9_]+\.R' <<<"$head" | head -1 | sed 's#.*/ *##')
-  if [ -n "$named" ]; then
+  if [[ " ${pins[*]} " == *" $f "* ]]; then
+    if grep -q 'Regression pin' <<<"$head"; then pinned+=("$f"); else none+=("$f"); fi
+  elif [ -n "$named" ]; then
     [ -f "tools/oracles/$named" ] || { echo "  $f names tools/oracles/$named, which does not exist"; status=1; }
   elif grep -q 'Expected values: by hand' <<<"$head"; then
     hand+=("$f")
@@ -106,6 +113,10 @@ done
 if [ ${#hand[@]} -gt 0 ]; then
   echo "  derived by hand in their comments (the comments are the oracle):"
   printf '    %s\n' "${hand[@]}"
+fi
+if [ ${#pinned[@]} -gt 0 ]; then
+  echo "  regression pins of the engine's own output (no oracle by design):"
+  printf '    %s\n' "${pinned[@]}"
 fi
 if [ ${#none[@]} -gt 0 ]; then
   echo "  naming no oracle script:"
