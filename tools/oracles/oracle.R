@@ -72,3 +72,11 @@ pchi <- function(x, n) {
     (0.319381530 + t * (-0.356563782 + t * (1.781477937 + t * (-1.821255978 + 1.330274429 * t))))
   if (flip) 1 - q else q
 }
+
+# The values as the texts of a list in a window test, each formatted with its own format:
+# quoted(c(2, 2000), c("%.4f", "%.0f")) gives "\"2.0000\", \"2000\"", to stand in
+# QStringList{"2.0000", "2000"}. (A negative zero prints as 0, as the windows show it.)
+quoted <- function(values, fmts) {
+  lits <- sub("^-0(\\.0*)?$", "0\\1", sprintf(fmts, values))
+  paste0("\"", lits, "\"", collapse = ", ")
+}
