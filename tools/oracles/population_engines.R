@@ -240,9 +240,9 @@ near("TwoObservationsOneDegreeOfFreedom", hayne(5, c(10, 30), c(20, 40))[1:2], 1
 ## estimators with their log-normal limits). The method's Poisson mean is the end of its
 ## walk in 32-bit steps, within a step (1E-3) of the root. The program's 90 % deviate here is
 ## 1.647 (the normal quantile is 1.6449).
-test_file("engines/CLOSEPOP/tests/CLOSEPOP_test.cpp")
 qc <- new.env()
-invisible(capture.output(source("tools/oracles/quadrat_counts.R", local = qc)))
+invisible(capture.output(source("tools/oracles/quadrat_counts.R", local = qc)))  # (names test files of its own)
+test_file("engines/CLOSEPOP/tests/CLOSEPOP_test.cpp")
 closepop <- function(f, z) {
   fit <- qc$fits(f); geo <- qc$geometric(f); ch <- qc$chao(f, z)
   list(main = c(fit[["TOT"]], fit[["AV2"]], fit[["K"]], geo[["TOT2"]], geo[["Q"]], ch[-1]),
@@ -258,9 +258,9 @@ for (k in list(list(c(43, 16, 8, 6, 0, 2), 1.96), list(c(43, 16, 8, 6, 0, 2), 2.
 
 ## MROPEN: Jolly's method with Seber's adjustments and Manly's limits (the function mropen
 ## of jolly_leslie_windows.R) on the small designed capture histories.
-test_file("engines/MROPEN/tests/MROPEN_test.cpp")
 jl <- new.env()
-invisible(capture.output(source("tools/oracles/jolly_leslie_windows.R", local = jl)))
+invisible(capture.output(source("tools/oracles/jolly_leslie_windows.R", local = jl)))  # (names test files of its own)
+test_file("engines/MROPEN/tests/MROPEN_test.cpp")
 jolly <- function(n, s, cells, lcl) {
   L <- length(n); N1 <- matrix(0, L, L); for (c in cells) N1[c[2], c[1]] <- c[3]
   unlist(jl$mropen(n, s, N1, lcl)[, -1])
