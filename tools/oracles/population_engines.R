@@ -308,3 +308,34 @@ T <- "OrderedDistance"
 near(T, c(ordered(c(1, 2, 3), 2), ordered(c(1, 2, 3), 1)), 1e-9)
 near(T, ordered(c(2.5, 3.1, 4.7, 1.9, 3.3), 2), 1e-9)
 near(T, ordered(c(4.2, 6.8, 3.5, 9.1, 5.4, 7.7, 2.9, 6.1), 3), 1e-9)
+
+## The windows of these engines (their tests hold values of the same methods).
+# Resight (TELEMARK): the window's results N, its variance, the limits, the mean and the
+# variance of the sightings.
+test_file("windows/population/tests/test_resight.cpp")
+for (code in 1:3) {
+  b <- bowden(5, 10, 15, c(2, 3, 0, 1, 4), code)
+  expect("-", sprintf("{\"%.2f\", \"%.3f\", c.lower, c.upper, \"%.2f\", \"%.3f\"}", b[["N"]], b[["V"]], b[["xf"]], b[["s2"]]))
+  expect("-", sprintf("{%d, \"%.2f\", \"%.2f\", \"%d%% Confidence Limits", code - 1, b[["lo"]], b[["hi"]], c(90, 95, 99)[code]))
+}
+expect("-", sprintf("= %.7f,\n// var N = N^2 (1/5 - 1/N) (2/4) / 1.1^2 = %.8f", b[["N"]], b[["V"]]))
+# Change in ratio (CHGPROP): N, its limits, the x-type at time 1, N at time 2 and its limits.
+test_file("windows/population/tests/test_ratio.cpp")
+for (code in c(2, 1, 3))
+  expect("-", sprintf("{%d, {%s}", code - 1, quoted(cir(40, 60, 20, 70, -500, -100, code), "%.2f")))
+expect("-", paste0("{", quoted(cir(300, 250, 150, 400, -800, -50, 2), "%.2f"), "}"))
+near("-", cir(40, 60, 20, 70, -500, -100, 2)[2:3], 1e-11)
+# The zero-truncated Poisson (TRAPEQ): the mean and the root; the window shows the walk's
+# end, 1.027, and the expected frequencies 35 dpois(x, m) / (1 - exp(-m)) at it.
+test_file("windows/population/tests/test_zero.cpp")
+z <- ztp(c(20, 10, 4, 1))
+expect("-", sprintf("\"%.4f\"", z[1])); near("-", z[2], 1e-9)
+e <- 35 * dpois(1:10, 1.027) / (1 - exp(-1.027))
+expect("-", paste0("{", quoted(e, "%.2f"), "}"))
+near("-", e[1:5], 1e-9)
+# Three occasions: the zero-truncated binomial P solves mean = 3 P / (1 - (1 - P)^3); its
+# expected frequencies are the animals times dbinom, not divided by 1 - Q^3, as the
+# method defines them (they add up to 16 (1 - Q^3)).
+P <- uniroot(function(p) 3 * p / (1 - (1 - p)^3) - 39 / 16, c(1e-6, 1), tol = 1e-14)$root
+expect("-", c(sprintf("\"%.4f\"", c(39 / 16, P)), paste0("{", quoted(16 * dbinom(1:3, 3, P), "%.2f"), "}")))
+near("-", c(P, 16 * dbinom(1:3, 3, P)), 1e-9)

@@ -135,3 +135,10 @@ check_k(kclump(c(5, 5, 4, 3, 1, 1, 0, 1), "moments", 10), 2e-7)
 test_file("engines/KCLUMP/tests/kclump_math_test.cpp")
 near("TrigammaMatchesKnownValues", trigamma(c(0.005, 0.3, 0.5, 1, 1.05, 1.099, 2, 5.5, 12, 100)), 1e-13)
 near("InverseHyperbolicSineSeries", asinh(c(0.1, 20, 3)), 1e-13)
+
+## The theoretical negative binomial window (KEXPECT's): 100 dnbinom(0:10, size = 1.5,
+## mu = 3.2) and the tail; mean 1, k 1 in four classes of a million quadrats.
+test_file("windows/population/tests/test_negfit.cpp")
+near("-", kexpect(3.2, 1.5, 12, 100), 1e-9)
+expect("-", paste0("{", paste0("\"", formatC(kexpect(1, 1, 4, 1e6), format = "f", digits = 5, big.mark = ","), "\"", collapse = ", "), "}"))
+expect("-", paste0("{", quoted(kexpect(1, 1, 4, 100), "%.5f"), "}"))
