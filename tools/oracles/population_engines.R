@@ -339,3 +339,8 @@ near("-", e[1:5], 1e-9)
 P <- uniroot(function(p) 3 * p / (1 - (1 - p)^3) - 39 / 16, c(1e-6, 1), tol = 1e-14)$root
 expect("-", c(sprintf("\"%.4f\"", c(39 / 16, P)), paste0("{", quoted(16 * dbinom(1:3, 3, P), "%.2f"), "}")))
 near("-", c(P, 16 * dbinom(1:3, 3, P)), 1e-9)
+# Petersen (MRTWO): the window's cases by the normal limits (the window's own figures
+# within 1E-7, its arithmetic partly in 32 bits) and by the binomial limits.
+test_file("windows/population/tests/test_petersen.cpp")
+near("-", c(petersen(200, 300, 60, 1), normal_limits(200, 300, 60, 1, 2)), 1e-7)
+near("-", binomial_limits(100, 50, 10, 1, 2), 1e-8)

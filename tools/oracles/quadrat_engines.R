@@ -142,3 +142,13 @@ test_file("windows/population/tests/test_negfit.cpp")
 near("-", kexpect(3.2, 1.5, 12, 100), 1e-9)
 expect("-", paste0("{", paste0("\"", formatC(kexpect(1, 1, 4, 1e6), format = "f", digits = 5, big.mark = ","), "\"", collapse = ", "), "}"))
 expect("-", paste0("{", quoted(kexpect(1, 1, 4, 100), "%.5f"), "}"))
+
+## The Anscombe window (KFITTEST's): U with its standard error and their ratio, then T for
+## 10, 6, 5, 3, 2, 2, 0, 1, 0, 1 quadrats holding 0..9 organisms; the window shows them
+## with 3, 4 and 1 decimals.
+test_file("windows/population/tests/test_anscomb.cpp")
+u <- anscombe_u(30, 1.9666667, 5.136782, 1.123)
+t <- anscombe_t(30, 1.9666667, 5.136782, 1.123, c(10, 6, 5, 3, 2, 2, 0, 1, 0, 1))
+for (v in list(u, t)) expect("-", paste0("{", quoted(v, c("%.3f", "%.4f", "%.1f")), "}"))
+expect("-", sprintf("U = %.10f, SE %.7f, U / SE %.10f", u[1], u[2], u[3]))
+expect("-", sprintf("T = %.8f,\n// SE %.8f, T / SE %.10f", t[1], t[2], t[3]))
