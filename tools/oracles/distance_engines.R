@@ -77,3 +77,19 @@ near(T, c(t16$h, t16$est), 1e-12)
 # Hines' critical values for m = 32: two fifths of the way from the 30 to the 35 row of the
 # published table (1.1634, 1.3898; 1.1710, 1.3815).
 near(T, c(1.1634 + 0.4 * (1.1710 - 1.1634), 1.3898 + 0.4 * (1.3815 - 1.3898)), 1e-7)
+
+## The Byth and Ripley and T-square windows: their tables show each estimate, the standard
+## error of its reciprocal and the limits to seven significant digits (compared within
+## 5E-7 here), and the statistics with three decimals.
+test_file("windows/population/tests/test_byth.cpp")
+T <- "BythAndRipleyGivesTheHandWorkedFourPoints"
+b <- byth(c(1.2, 2.5, 0.7, 3.1), c(0.8, 1.1, 0.9, 2.0), 2)
+expect(T, sprintf("\"%.3f\"", c(b$h, b$pi)))
+near(T, b$est, 5e-7)
+expect(T, sprintf("h = %.2f / %.2f = %.6f on 8 D.F., index %.6f", sum(c(1.2, 2.5, 0.7, 3.1)^2), sum(c(0.8, 1.1, 0.9, 2.0)^2), b$h, b$pi))
+T <- "TsquareGivesHinesTestTheEstimatesAndItsVerdict"
+tx <- c(2.1, 3.4, 1.8, 2.9, 4.2, 2.6, 3.1, 1.5, 3.8, 2.4); tz <- c(2.6, 3.0, 2.2, 3.5, 2.8, 3.9, 2.7, 3.1, 2.4, 3.3)
+t95 <- tsquare(tx, tz, 2); t99 <- tsquare(tx, tz, 3)
+expect(T, sprintf("\"%.3f\"", t95$h))
+near(T, c(t95$est, t99$est), 5e-7)
+expect(T, sprintf("20 (2 x %.2f + %.2f) / (root2 x %.1f + %.1f)^2 = %.3f", sum(tx^2), sum(tz^2), sum(tx), sum(tz), t95$h))
