@@ -1,3 +1,4 @@
+// Expected values: by hand, in the comments of this file.
 // The diversity bootstrap window, driven as a user drives it. Independent values:
 // - All individuals in one species (7 and 0): every resample holds that species alone, so
 //   1-D = 0, 1/D = 1, H' = 0, N1 = 1 and Brillouin's H = 0 in each of them, and both

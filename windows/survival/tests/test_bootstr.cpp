@@ -1,3 +1,4 @@
+// Expected values: by hand, in the comments of this file.
 // The bootstrapped means window, driven as a user drives it. Independent values:
 // - Two observations 4 and 6 take Student's t with one degree of freedom: mean 5, half
 //   width t x sqrt(2) / 1.4142135 = t (12.706 at 95 %, 6.314 at 90 %, 63.657 at 99 %), the
