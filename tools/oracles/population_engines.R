@@ -308,6 +308,86 @@ T <- "OrderedDistance"
 near(T, c(ordered(c(1, 2, 3), 2), ordered(c(1, 2, 3), 1)), 1e-9)
 near(T, ordered(c(2.5, 3.1, 4.7, 1.9, 3.3), 2), 1e-9)
 near(T, ordered(c(4.2, 6.8, 3.5, 9.1, 5.4, 7.7, 2.9, 6.1), 3), 1e-9)
+## The variable area transect (lengths and width in 32 bits): density (3n - 1)/(w sum l);
+## limits chi-square(6n) quantiles / (2 w sum l), the quantiles from the published table
+## (qchisq to four decimals, within 3.5E-4) up to 100 degrees of freedom, above it
+## 0.5 (sqrt(2 df - 1) -+ c)^2 with c = 1.645, 1.96, 2.576 (32 bits); the
+## Kolmogorov-Smirnov maximum of |i/n - (l1 + ... + li)/sum l| in the order given, against
+## the exact two-sided 5 % point of the one-sample statistic to five decimals up to 50
+## samples (from the exact distribution ks.test uses), 1.358/sqrt(n) above.
+ks_point <- function(n) {
+  if (n > 50) return(1.358 / sqrt(n))
+  p <- function(d) .Call(stats:::C_pKolmogorov2x, d, n)
+  round(uniroot(function(d) 1 - p(d) - 0.05, c(0.5 / n + 1e-9, 1), tol = 1e-12)$root, 5)
+}
+vat <- function(l, w, code) {
+  l <- f32(l); w <- f32(w); n <- length(l); S1 <- sum(l); df <- 6 * n
+  chi <- if (df <= 100) qchisq(list(c(0.05, 0.95), c(0.025, 0.975), c(0.005, 0.995))[[code]], df) else
+    f32(0.5 * (sqrt(2 * df - 1) + c(-1, 1) * f32(c(1.645, 1.96, 2.576)[code]))^2)
+  dens <- (3 * n - 1) / (w * S1); lim <- chi / (2 * w * S1)
+  ha <- f32(dens * 10000); haU <- f32(lim[2] * 10000)
+  list(values = c(mean(l), sum(l^2), dens, lim, f32(max(abs(seq_len(n) / n - cumsum(l) / S1))), f32(ks_point(n))),
+       shown = c(dens, lim, ha, ha / 2.47105, lim * 10000, lim[1] * 10000 / 2.47105, f32(haU / 2.47105)),
+       within = if (df <= 100) 3.5e-4 / (2 * w * S1) else 1e-9)
+}
+T <- "VariableAreaTransect"
+for (case in list(list(c(3.5, 2.5, 8, 5.5, 6, 11, 9, 17.5, 14, 25, 22, 30), 3, 1), list(1:60, 0.5, 3),
+                  list(rep(c(1, 100), each = 5), 2, 2),
+                  list(c(3, 5, 2, 8, 4, 6, 1, 7, 9, 2, 3, 5, 4, 6, 2, 8, 5, 3, 4, 6), 1.5, 3))) {
+  v <- do.call(vat, case)
+  near(T, v$values[2:3], 1e-9)
+  near(T, v$values[4:5], v$within)
+  near(T, v$values[6:7], 1e-6)  # the test's tolerance: 32-bit values
+  # The mean length: as written in the test (the first as a sum over 12).
+  expect(T, if (length(case[[1]]) == 12) sprintf("%.1f / 12.0", sum(case[[1]])) else sprintf("%g", v$values[1]))
+}
+near(T, ks_point(50), 1e-9)
+expect("-", sprintf("CHINEW(60, 95 %%) = %.4f, %.4f", qchisq(0.025, 60), qchisq(0.975, 60)))
+expect("-", sprintf("%.6f (at i = 5, |0.5 - 5/505|), above D(10) = %.5f", 0.5 - 5 / 505, ks_point(10)))
+expect("-", sprintf("0.5 (root 239 -/+ 2.576)^2 = %.8f, %.8f", f32(0.5 * (sqrt(239) - f32(2.576))^2),
+                    f32(0.5 * (sqrt(239) + f32(2.576))^2)))
+expect("-", sprintf("CHINEW(72, 90 %%) = %.4f, %.4f", qchisq(0.05, 72), qchisq(0.95, 72)))
+expect("-", sprintf("0.5 (root 719 -/+ 2.576)^2 = %.5f, %.5f", f32(0.5 * (sqrt(719) - f32(2.576))^2),
+                    f32(0.5 * (sqrt(719) + f32(2.576))^2)))
+ks <- function(l) max(abs(seq_along(l) / length(l) - cumsum(l) / sum(l)))
+expect("-", sprintf("gives D = %.6f", ks(c(3.5, 2.5, 8, 5.5, 6, 11, 9, 17.5, 14, 25, 22, 30))))
+expect("-", sprintf("%.6f (at i = 30)", ks(1:60)))
+expect("-", sprintf("%.7f (ks.test", ks(c(3, 5, 2, 8, 4, 6, 1, 7, 9, 2, 3, 5, 4, 6, 2, 8, 5, 3, 4, 6))))
+# The ordered distance and variable area transect windows: the fields as shown.
+test_file("windows/population/tests/test_plotles.cpp")
+# ordered(): mean, sd, SE, density, variance, SE, limits, per hectare and acre, upper limit
+# per hectare and acre; the window shows the lower limit per hectare and acre in double.
+shown_od <- function(d) {
+  o <- ordered(d, 2)
+  expect(T, paste0("{", quoted(o[1:6], c("%.3f", "%.3f", "%.3f", "%.6f", "%.11f", "%.8f")), "}"))
+  expect(T, paste0("{", quoted(c(o[7:8], o[7] * 10000, o[11], o[7] * 10000 / 2.47105, o[12]),
+                               c("%.6f", "%.6f", "%.2f", "%.2f", "%.2f", "%.2f")), "}"))
+  expect(T, paste0("{", quoted(o[9:10], "%.2f"), "}"))
+}
+# vat(): density, limits, per hectare and acre, the limits per hectare, the lower per acre,
+# the upper per acre; the maximum difference and the critical value.
+shown_vat <- function(l, w) {
+  v <- vat(l, w, 2)
+  list(density = v$shown[1], limits = quoted(v$shown[c(2, 3, 6, 7, 8, 9)], c(rep("%.6f", 2), rep("%.2f", 4))),
+       fields = quoted(c(v$shown[1:3], v$values[6:7]), c(rep("%.6f", 3), "%.4f", "%.4f")),
+       sample = quoted(c(v$shown[c(1, 4, 5)], v$values[6:7]), c("%.6f", "%.2f", "%.2f", "%.4f", "%.4f")))
+}
+T <- "OrderedDistanceGivesTheHandWorkedThreePoints"
+shown_od(2:4)
+expect(T, sprintf("density 8 / (pi 29) = %.7f", 8 / (3.14159 * 29)))
+T <- "VariableAreaTransectGivesDensityLimitsAndTheTest"
+expect(T, paste0("{", shown_vat(rep(c(1, 100), each = 5), 2)$fields, "}"))
+expect(T, sprintf("limits %.4f / 2020 and %.4f / 2020", qchisq(0.025, 60), qchisq(0.975, 60)))
+expect(T, sprintf("|5/10 - 5/505| = %.4f against %.5f for 10", 0.5 - 5 / 505, ks_point(10)))
+T <- "SampleFilesGiveTheHelpTopicsWorkedExamples"
+od_sample <- c(3.42, 5.1, 2.87, 4.65, 6.02, 3.95, 4.2, 5.63, 2.54, 4.88, 3.71, 5.27)
+shown_od(od_sample)
+expect(T, sprintf("sum of squares %.4f", sum(f32(od_sample)^2)))
+vat_sample <- c(12.4, 8.7, 15.2, 10.9, 6.3, 18.5, 9.8, 11.6, 14.1, 7.9)
+x <- shown_vat(vat_sample, 2)
+expect(T, paste0("{", x$sample, "}"))
+expect(T, paste0("{", x$limits, "}"))
+expect(T, sprintf("adding up to %.1f", sum(vat_sample)))
 
 ## The windows of these engines (their tests hold values of the same methods).
 # Resight (TELEMARK): the window's results N, its variance, the limits, the mean and the
