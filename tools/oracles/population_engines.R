@@ -202,6 +202,55 @@ y6 <- c(12, 30, 7, 22, 15, 9); z6 <- c(2.5, 4, 1.2, 3.8, 2.2, 1.5)
 a <- flyratio(y6, z6, 40, 120, TRUE, 1); b <- flyratio(y6, z6, 40, 120, FALSE, 1)
 near("UnequalUnitsAgainstR", c(a, b), 1e-9)
 expect("UnequalUnitsAgainstR", sprintf("Variance of Totals = %14.4f", c(a["v"], b["v"])))
+## FLYCOUNT, units of equal size (method 1): the counts repeated as often as each unit was
+## selected, up to the sample size; density mean(y)/(unit area), total area x density, its
+## variance TN^2 var(y)/n with replacement, (TN - n) TN var(y)/n without; the percentage of
+## the area flown 100 (units flown) (unit area)/area. Units proportional to size (method
+## 3): the draws' densities y/z; density their mean, the variance area^2 var(d)/n, the
+## percentage 100 sum(z of the units flown)/area. Limits Y -+ t SE (t for n - 1 d.f., 32 bits),
+## the lower limit raised to 0, the half-width as a percentage of Y.
+flyeq <- function(y, z, times, n, TN, area, unit, with, method, code) {
+  units <- seq_along(y)
+  draws <- head(rep(units, times), n)
+  if (method == 1) {
+    d <- y[draws]; R <- mean(d) / unit; Fc <- if (with) TN^2 / n else (TN - n) * TN / n
+    v <- Fc * var(d); flown <- 100 * length(unique(draws)) * unit / area
+  } else {
+    d <- y[draws] / z[draws]; R <- mean(d); v <- area^2 * var(d) / n; flown <- 100 * sum(z[unique(draws)]) / area
+  }
+  Y <- area * R; se <- sqrt(v); cl <- f32(t3(n - 1, code)) * se
+  c(R = R, Y = Y, v = v, se = se, cl = cl, lo = max(0, Y - cl), hi = Y + cl, clp = 100 * cl / Y, flown = flown)
+}
+a <- flyeq(c(10, 4), NULL, c(2, 3), 5, 50, 100, 2, TRUE, 1, 2)
+near("EqualUnitsWithReplacementWholeReport", a, 1e-9)
+expect("EqualUnitsWithReplacementWholeReport", c(sprintf("Density = %11.4f", a["R"]), sprintf("%14.2f for", a["Y"]),
+       sprintf("Totals = %14.4f", a["v"]), sprintf("S.E. of Y = %14.4f", a["se"]),
+       sprintf("Population = %14.2f to %15.2f", a["lo"], a["hi"]), sprintf("%11.2f  (Eq. 4.32)", a["cl"]),
+       sprintf("= \\xB1 %6.2f %%", a["clp"]), sprintf("sampled = %8.2f%%", a["flown"])))
+a <- flyeq(c(10, 4, 6, 8), NULL, c(1, 1, 1, 1), 4, 8, 100, 2, FALSE, 1, 2)
+near("EqualUnitsWithoutReplacement", a[c("R", "Y", "v", "se", "flown")], 1e-9)
+expect("EqualUnitsWithoutReplacement", sprintf("Totals = %14.4f", a["v"]))
+a <- flyeq(c(7, 3, 12, 5), NULL, c(1, 2, 1, 2), 6, 200, 300, 1.5, TRUE, 1, 1)
+near("EqualUnitsRepeatedDrawsAgainstR", a, 1e-9)
+expect("EqualUnitsRepeatedDrawsAgainstR", sprintf("Population = %14.2f to %15.2f", a["lo"], a["hi"]))
+expect("EqualUnitsRepeatedDrawsAgainstR", c(sprintf("mean %.4f,", mean(c(7, 3, 3, 12, 5, 5))), sprintf("var %.4f);", var(c(7, 3, 3, 12, 5, 5)))))
+a <- flyeq(c(10, 4), NULL, c(2, 3), 4, 50, 100, 2, TRUE, 1, 2)
+near("EqualUnitsScanEndsAtTheSampleSize", a[c("R", "flown")], 1e-9)
+expect("EqualUnitsScanEndsAtTheSampleSize", sprintf("%.1f * %.1f / 4.0", 50^2, var(c(10, 10, 4, 4))))
+a <- flyeq(c(20, 6, 30), c(4, 2, 5), c(1, 2, 1), 4, 50, 100, 2, TRUE, 3, 2)
+near("ProportionalToSize", a[c("R", "Y", "v", "se", "flown")], 1e-9)
+a <- flyeq(c(18, 40, 5, 27), c(3, 8, 2, 4), c(2, 1, 1, 3), 7, 50, 250, 2, TRUE, 3, 3)
+T <- "ProportionalToSizeWholeReport"
+near(T, a, 1e-9)
+expect(T, c(sprintf("Density = %11.4f", a["R"]), sprintf("%14.2f for", a["Y"]), sprintf("Totals = %14.4f", a["v"]),
+            sprintf("S.E. of Y = %14.4f", a["se"]), sprintf("Population = %14.2f to %15.2f", a["lo"], a["hi"]),
+            sprintf("%11.2f  (Eq. 4.32)", a["cl"]), sprintf("= \\xB1 %6.2f %%", a["clp"]),
+            sprintf("sampled = %8.2f%%", a["flown"])))
+# Unequal units (method 2) through flyratio(): the draws (10, 2), (30, 5), (8, 1), (8, 1),
+# and (10, 2), (10, 2), (6, 1), (6, 1) of a scan that ends at the sample size.
+a <- flyratio(c(10, 30, 8, 8), c(2, 5, 1, 1), 20, 50, TRUE, 2); b <- flyratio(c(10, 30, 8, 8), c(2, 5, 1, 1), 20, 50, FALSE, 2)
+near("UnequalUnitsRatioEstimate", c(56 / 9, 50 * 56 / 9, a["v"], b["v"]), 1e-9)
+near("UnequalUnitsScanEndsAtTheSampleSize", flyratio(c(10, 10, 6, 6), c(2, 2, 1, 1), 20, 100, TRUE, 2)["v"], 1e-9)
 
 ## TRAPEQ: the observed mean of the zero-truncated counts and the exact root of
 ## m/(1 - exp(-m)) = mean (uniroot), within one step of which the method's walk ends.
