@@ -66,7 +66,15 @@ $1 == "CHECK" || $1 == "NEAR" {
   if (!exists[$2]) { print "  no such test file: " $2; bad++; next }
   b = block($2, $3)
   if (b == "") { print "  " $2 ": no test " $3; bad++; next }
-  if ($1 == "CHECK" && !stands(b, $4)) { print "  " $2 " " $3 ": " $4 " is not there"; bad++ }
+  # A literal over several lines of a comment: the text of each line must stand.
+  if ($1 == "CHECK") {
+    parts = split($4, part, "\001")
+    for (k = 1; k <= parts; k++) {
+      lit = part[k]
+      if (k > 1) sub(/^[ \t]*(\/\/)?[ \t]*/, "", lit)
+      if (lit != "" && !stands(b, lit)) { print "  " $2 " " $3 ": " lit " is not there"; bad++; break }
+    }
+  }
   if ($1 == "NEAR" && !near(b, $4 + 0, $5 + 0)) { print "  " $2 " " $3 ": no value within " $5 " of " $4; bad++ }
 }
 END { printf "  %d values checked, %d differ\n", n, bad; exit bad > 0 }
