@@ -77,6 +77,19 @@ near(T, c(t16$h, t16$est), 1e-12)
 # Hines' critical values for m = 32: two fifths of the way from the 30 to the 35 row of the
 # published table (1.1634, 1.3898; 1.1710, 1.3815).
 near(T, c(1.1634 + 0.4 * (1.1710 - 1.1634), 1.3898 + 0.4 * (1.3815 - 1.3898)), 1e-7)
+# The published rows themselves, against the distribution of h(T) under a random pattern:
+# pi lambda x^2 and pi lambda z^2 / 2 are independent unit exponentials (z searched in a
+# half plane), so 40000 simulated samples of n points (10000 of 500) give the lower and upper 5 % points
+# of h(T) (each test one-sided at 5 %) for m = 2n = 10, 30, 40, 100, 1000, within about
+# three standard errors of the simulation's quantiles.
+set.seed(57)
+hines_sim <- function(n, reps = 40000) {
+  x2 <- matrix(rexp(n * reps), reps) / pi; z2 <- 2 * matrix(rexp(n * reps), reps) / pi
+  h <- 2 * n * (2 * rowSums(x2) + rowSums(z2)) / (sqrt(2) * rowSums(sqrt(x2)) + rowSums(sqrt(z2)))^2
+  quantile(h, c(0.05, 0.95), names = FALSE)
+}
+for (n in c(5, 15, 20, 50)) near("HinesCriticalValues", hines_sim(n), c(0.008, 0.004, 0.003, 0.002)[match(n, c(5, 15, 20, 50))] / 1.5)
+near("HinesCriticalValues", hines_sim(500, 10000), 0.0012 / 1.3)
 
 ## The Byth and Ripley and T-square windows: their tables show each estimate, the standard
 ## error of its reciprocal and the limits to seven significant digits (compared within
