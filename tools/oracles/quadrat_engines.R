@@ -130,6 +130,72 @@ spread <- c(7, 5, 4, 3, 2, 2, 0, 1, rep(0, 7)); spread[15] <- 1
 check_k(kclump(spread, "ml", 16), 2e-5)
 check_k(kclump(c(2, 3, 3, 2, 1, 1, 1, 1, 0, 1), "moments", 11), 2e-7)
 check_k(kclump(c(5, 5, 4, 3, 1, 1, 0, 1), "moments", 10), 2e-7)
+## KCLUMP's confidence limits of the mean: with no k (k of 500) log(x + 1), mean -+ t SE
+## transformed back; from 30 quadrats the normal approximation mean -+ t sqrt(var/n) (the
+## lower limit raised to 0); else, with k above 0.75 and a mean of at most 15 (or k of at
+## least 5), the inverse hyperbolic sine asinh(sqrt((x + 3/8)/(k - 3/4))) with the standard
+## error sqrt(trigamma(k)/(4 n)), transformed back by (k - 3/4) sinh^2 - 3/8; otherwise
+## log10(x + k/2) with the standard error sqrt(0.1886 trigamma(k)/n), back by 10^y - k/2;
+## t for n - 1 degrees of freedom from the program's table. The inverse hyperbolic sine is
+## the method's series (ruled as the method here, though up to 2 % off near 1): above 1 the
+## asymptotic series to z^-10, otherwise the Taylor series to z^7.
+arc <- function(z) ifelse(z > 1, log(2 * z) + 1 / (4 * z^2) - 3 / (32 * z^4) + 15 / (288 * z^6) - 105 / (3072 * z^8) +
+                            945 / (38400 * z^10), z - z^3 / 6 + 3 * z^5 / 40 - 15 * z^7 / 336)
+klimits <- function(x, k, code = 2) {
+  n <- length(x); m <- mean(x); t <- t3(n - 1, code)
+  method <- if (k > 499.999) 4 else if (n >= 30) 1 else if ((m <= 15 || k >= 5) && k > 0.75) 2 else 3
+  if (method == 1) return(c(method, NA, max(0, m - t * sqrt(var(x) / n)), m + t * sqrt(var(x) / n)))
+  if (method == 2) {
+    y <- mean(arc(sqrt((x + 0.375) / (k - 0.75)))); c <- sqrt(0.25 * trigamma(k) / n)
+    back <- function(v) (k - 0.75) * sinh(v)^2 - 0.375
+  } else if (method == 3) {
+    y <- mean(log10(x + k / 2)); c <- sqrt(0.1886 * trigamma(k) / n); back <- function(v) 10^v - k / 2
+  } else {
+    y <- mean(log(x + 1)); c <- sd(log(x + 1)) / sqrt(n); back <- function(v) exp(v) - 1
+  }
+  c(method, back(y), back(y - t * c), back(y + t * c))
+}
+expand <- function(f) rep(seq_along(f) - 1, f)
+T <- "EstimatesFitAndLimits"
+for (case in list(list(c(10, 6, 5, 3, 2, 2, 0, 1, 0, 1), "ml", 1e-5),
+                  list(spread, "ml", 2e-4), list(c(2, 3, 3, 2, 1, 1, 1, 1, 0, 1), "moments", 2e-4),
+                  list(c(5, 5, 4, 3, 1, 1, 0, 1), "moments", 2e-4))) {
+  l <- klimits(expand(case[[1]]), kclump(case[[1]], case[[2]])$k)
+  near(T, l[3:4], case[[3]] / max(1, abs(l[4])))
+}
+# The small sample: k from the zero-frequency search, which ends within 1E-4 of the root;
+# its limits lie between those at the root -+ 1E-4.
+small <- c(0, 0, 0, 1, 2, 5); ks <- kclump(c(3, 1, 1, 0, 0, 1), "zero")$k
+between <- function(code) {
+  a <- klimits(small, ks - 1e-4, code); b <- klimits(small, ks + 1e-4, code)
+  list(mid = (a + b) / 2, half = abs(a - b) / 2)
+}
+l <- between(2)
+near("ReportOfSmallListAsText", ks, 1e-4)
+for (i in 2:4) near("ReportOfSmallListAsText", l$mid[i], (l$half[i] + 5e-5) / max(1, abs(l$mid[i])))
+near("EstimatesFitAndLimits", l$mid[3:4], (max(l$half) + 2e-4) / max(1, abs(l$mid[4])))
+for (code in c(1, 3)) { l <- between(code); near("ConfidenceLevels", l$mid[3:4], (max(l$half) + 2e-4) / max(1, abs(l$mid[4]))) }
+l <- klimits(c(0, 1, 2), 500)
+near("NoSuitableEstimate", l[3:4], 2e-5)
+expect("NoSuitableEstimate", sprintf("Mean = %13.4f", l[2]))
+# k by matching the variance of the transformed counts to its expected value, 0.25
+# trigamma(k) for the inverse hyperbolic sine, 0.1886 trigamma(k) for log10(x + k/2): the
+# method's search from the corrected moment estimate in steps of 0.001 towards the match,
+# ending where the two differ by less than 0.001 (which can lie well away from the root,
+# where the two curves run close); the limits at that k.
+T <- "TransformedVarianceEstimates"
+for (case in list(list(c(3, 5, 8, 12, 2, 6, 9, 4, 15, 7, 1, 10, 20, 3), 2),
+                  list(c(5, 30, 12, 40, 8, 22, 35, 15, 27, 19, 3, 25), 3))) {
+  x <- case[[1]]; n <- length(x)
+  gap <- if (case[[2]] == 2) function(k) var(arc(sqrt((x + 0.375) / (k - 0.75)))) - 0.25 * trigamma(k) else
+    function(k) var(log10(x + k / 2)) - 0.1886 * trigamma(k)
+  k <- (mean(x)^2 - var(x) / n) / (var(x) - mean(x))
+  for (step in 1:1000) { g <- gap(k); if (abs(g) < 0.001) break; k <- k + if (g > 0) -0.001 else 0.001 }
+  l <- klimits(x, k)
+  stopifnot(l[1] == case[[2]])
+  near(T, k, 0.0015 / k)
+  near(T, l[3:4], 0.02 / max(l[3:4]))
+}
 
 ## KCLUMP's series: trigamma() and asinh() of R.
 test_file("engines/KCLUMP/tests/kclump_math_test.cpp")
