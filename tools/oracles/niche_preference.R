@@ -76,6 +76,17 @@ d2 <- select(c(30, 30, 40), c(20, 50, 30), c(20, 50, 30))
 near("SampledProportions", c(rows(d2), d2$chi2), 1e-6)
 near("KnownProportions", pchi(d1$chi2, 2), 1e-9)
 near("SampledProportions", pchi(d2$chi2, 2), 1e-7)
+# The whole reports: each row's shares, indices and limits as printed (four decimals).
+report_rows <- function(T, o, avail, u, shares) {
+  for (i in 1:3) {
+    lead <- if (shares) sprintf("\"%.4f\", \"%.4f\"", avail[i], avail[i]) else sprintf("\"%.4f\"", avail[i])
+    expect(T, sprintf("%s, \"%d.\", \"%.4f\", \"%.4f\", \"%.4f\"", lead, u[i], o$o[i], o$w[i], o$B[i]))
+    expect(T, paste0("\"", sprintf("%.4f", c(o$CLL[i], o$CLU[i], o$SEW[i], o$CLWL[i], o$CLWU[i])), "\"", collapse = ", "))
+  }
+  expect(T, c(sprintf("\"%.3f\"", o$chi2), sprintf("Probability = %7.4f", pchi(o$chi2, 2)), sprintf("\"%.4f\"", 0.05 / 3)))
+}
+report_rows("WholeReportOfDesign1", d1, c(0.3, 0.5, 0.2), c(30, 30, 40), FALSE)
+report_rows("WholeReportOfDesign2", d2, c(20, 50, 30) / 100, c(30, 30, 40), TRUE)
 
 ## DIETPICK: environment (100,200,700), diet (30,30,40): forage ratios, Manly's alpha
 ## (constant prey), alpha for depleting prey, Murdoch's C.
