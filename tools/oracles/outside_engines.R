@@ -116,6 +116,16 @@ for (case in list(list(1, d = c(34, 21, 12, 8, 4, 1)), list(2, l = c(500, 320, 2
   o <- do.call(lifetable, case)
   near(T, c(o$table, o$e0), 2e-7)
 }
+# The reports: each row's alive (one decimal), l_x, deaths, q and p (four decimals), e_0.
+agerows <- function(T, o) {
+  tab <- matrix(o$table, ncol = 5)
+  for (i in seq_len(nrow(tab)))
+    expect(T, sprintf("row(%d, \"%.1f\", \"%.4f\", \"%.1f\", \"%.4f\", \"%.4f\")", i - 1, tab[i, 1], tab[i, 2], tab[i, 3],
+                      tab[i, 4], tab[i, 5]))
+  expect(T, sprintf("rj(\"%.3f\", 10)", o$e0))
+}
+agerows("ReportOfARecordedAgeStructure", lifetable(4, a = c(200, 150, 90, 50, 20), d = c(40, 45, 30, 25, 20)))
+agerows("ReportOfRemainsCorrectedForGrowth", lifetable(5, 0.125, d = c(40, 22, 15, 10, 6, 2)))
 
 ## PRIMSEC, primary units of equal size (Cochran, two-stage sampling): the mean of the unit
 ## means, s1^2 among and s2^2 within units, v = (1 - f1) s1^2/n + f1 (1 - f2) s2^2/(n m),
