@@ -41,6 +41,21 @@ near("ClarkAndEvans", clark(2500, 30, c(0.4, 0.6, 0.3, 0.5, 0.4, 1.2, 0.8, 0.3, 
                                         0.5, 0.6, 0.4, 1.1, 0.7, 0.5, 0.3, 0.8, 0.6, 0.4, 3.1, 0.5, 0.7, 0.4, 0.6)), 3e-6)
 near("ClarkAndEvans", clark(1000, 50, sum = 118), 3e-6)
 near("ClarkAndEvans", clark(16, 4, c(1, 2, 1.5, 1.5)), 3e-6)
+# The reports: Clark and Evans as printed, and Thompson's test, TT = 2 pi rho sum(r^2) (2 pi
+# as 6.28318, TT in 32 bits) on 2n D.F., Z2 = sqrt(2 TT) - sqrt(4n - 1).
+space_report <- function(T, area, n, d = NULL, sum = NULL, ss = NULL) {
+  o <- clark(area, n, d, sum)
+  if (!is.null(d)) ss <- sum(f32(d)^2)
+  tt <- f32(f32(6.28318) * n / area * ss); z2 <- sqrt(2 * tt) - sqrt(4 * n - 1)
+  expect(T, paste0("\"", c(sprintf("%.3f", o[1:2]), sprintf("%.5f", o[3]), sprintf("%.2f", o[4:5])), "\"", collapse = ", "))
+  expect(T, paste0("\"", c(sprintf("%.2f", tt), sprintf("%d", 2 * n), sprintf("%.2f", z2)), "\"", collapse = ", "))
+  expect(T, sprintf("TT = %.4f on %d D.F., Z2 = %.4f", tt, 2 * n, z2))
+}
+space_report("ReportRawDistances", 400, 25, c(2.1, 3.4, 1.8, 2.9, 4.2, 3.1, 2.2, 1.5, 3.8, 2.7, 2.4, 3.3, 1.9, 2.6, 4.0,
+                                               3.6, 2.8, 2.0, 3.0, 2.5, 1.7, 3.9, 2.3, 3.2, 2.95))
+space_report("ReportRawDistances", 2500, 30, c(0.4, 0.6, 0.3, 0.5, 0.4, 1.2, 0.8, 0.3, 0.7, 0.5, 0.9, 0.4, 0.6, 2.5, 0.3,
+                                                0.5, 0.6, 0.4, 1.1, 0.7, 0.5, 0.3, 0.8, 0.6, 0.4, 3.1, 0.5, 0.7, 0.4, 0.6))
+space_report("ReportSums", 1000, 50, sum = 118, ss = 350)
 
 ## PROPLIM: Clopper-Pearson limits (binom.test); with a finite population N the limits as
 ## the least and greatest M whose hypergeometric tails stay above alpha/2, over N; for a
