@@ -47,6 +47,22 @@ pick <- function(a) a[upper.tri(a)]
 near("SixMatricesOfThreeSpecies", unlist(lapply(ov, pick)), 1e-6)
 near("SixMatricesOfThreeSpecies",
      rowSums(p^2) / apply(m, 1, function(v) sum(v * (v - 1)) / (sum(v) * (sum(v) - 1))), 1e-6)
+# The whole overlap report of the same species with the abundances of the states (1, 1, 2,
+# 4): the proportions and each matrix row by row as printed; Morisita's original index
+# shows each species' own value on the diagonal, the other measures 1 there.
+T <- "WholeOverlapReport"
+test_file("engines/RESUSE/tests/RESUSE_test.cpp")
+for (i in 1:3) expect(T, sprintf("Species %d     %s", i, paste(sprintf("%.3f", p[i, ]), collapse = " ")))
+ov$Hurlbert <- pairs(function(i, k) sum(p[i, ] * p[k, ] / (c(1, 1, 2, 4) / 8)))
+ov$Morisita <- ov$Morisita * 0 + pairs(function(i, k) 2 * sum(m[i, ] * m[k, ]) /
+  ((sum(m[i, ] * (m[i, ] - 1)) / (sum(m[i, ]) * (sum(m[i, ]) - 1)) + sum(m[k, ] * (m[k, ] - 1)) /
+    (sum(m[k, ]) * (sum(m[k, ]) - 1))) * sum(m[i, ]) * sum(m[k, ])))
+for (name in c("Pianka", "Percentage", "Morisita", "SimplifiedMorisita", "Horn", "Hurlbert")) {
+  a <- ov[[name]]
+  if (name != "Morisita") diag(a) <- if (name == "Percentage") 100 else 1
+  fmt <- if (name == "Percentage") "%6.1f" else "%6.3f"
+  for (i in 1:3) expect(T, sprintf("row(%d, \"%s\")", i, paste(sprintf(fmt, a[i, ]), collapse = "")))
+}
 
 ## USEAVAIL: design 1, P (.3,.5,.2), U (30,30,40); design 2, XM (20,50,30); limits with
 ## the Bonferroni deviates of the program's table; probabilities of the cube-root normal
