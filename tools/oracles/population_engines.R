@@ -186,6 +186,15 @@ k <- intercept(c(10, 20, 15), list(c(0.5, 0.25), c(0.5, 1.0, 0.2), 2.0), 20, 400
 near("KnownAreaWholeReport", k, 1e-7)
 expect("KnownAreaWholeReport", sprintf("Density = %14.5f to %15.5f", k["lo"], k["hi"]))
 expect("KnownAreaWholeReport", sprintf("S.E. of Density = %14.6f", k["se"]))
+u <- intercept(c(10, 20, 15), list(c(0.5, 0.25), c(0.5, 1.0, 0.2), 2.0), 20, 0, 2)
+near("UnknownAreaLeavesPopulationSizeAlone", u[c("D", "se", "lo", "hi")], 1e-7)
+near("UnknownAreaLeavesPopulationSizeAlone", u["clp"], 1e-3 / u[["clp"]])
+expect("UnknownAreaLeavesPopulationSizeAlone", sprintf("Density is %14.4f per", u["D"]))
+# The half-width at 90 and 99 %: t (2 D.F., 32 bits) times the standard error of the known
+# area's run; a line crossing no plant still counts (sums 4 and 0, lengths 10 and 30).
+near("ConfidenceCodeChangesOnlyTAndLabel", c(k[["se"]], f32(t3(2, 1)), f32(t3(2, 3))), 1e-7)
+z <- intercept(c(10, 30), list(0.25, numeric(0)), 20, 0, 2)
+expect("LineWithoutPlantsStillCounts", c(sprintf("%.1ff);  // 4 / 40", z["D"]), sprintf("0.1 * std::sqrt(%.1f)", (z[["se"]] / z[["D"]])^2 * 1)))
 
 ## FLYCOUNT: aerial survey, units of unequal size (ratio method): R = sum(y)/sum(z), total
 ## Y = area R, its variance F (var(y) - 2 R cov(y, z) + R^2 var(z)) with F = TN^2/n with
