@@ -349,6 +349,21 @@ near("DensityAndSpecies", quarter(c(3, 1, 3, 2), c(1, 2, 3, 4), 1, 2), 1e-9)
 near("DensityAndSpecies", quarter(c(12, 7, 12, 12, 7, 3, 12, 7, 150, 12, 3, 12),
                                   c(1.2, 3.4, 2.1, 0.8, 2.6, 4.3, 1.5, 1.9, 3.0, 2.2, 1.1, 0.9), 3, 1), 1e-9)
 near("DensityAndSpecies", quarter(c(5, 2, 5, 8, 2, 2, 5, 5), c(2.4, 1.7, 3.9, 0.6, 2.8, 1.1, 4.5, 2.0), 2, 2), 1e-9)
+# The report of the birch stand, line by line as printed; each species' density is its share
+# of the total density.
+lab <- c(12, 7, 12, 12, 7, 3, 12, 7, 150, 12, 3, 12)
+q <- quarter(lab, c(1.2, 3.4, 2.1, 0.8, 2.6, 4.3, 1.5, 1.9, 3.0, 2.2, 1.1, 0.9), 3, 1)
+T <- "ReportLines"
+expect(T, c(sprintf("for all data = %12.3f", q[1]), sprintf("Deviation = %11.3f", q[2]), sprintf("Error = %11.3f", q[3]),
+            sprintf("(N(P)) = %19.6f", q[4]), sprintf("density = %11.2f per hectare", q[5]), sprintf("(%12.2f per acre)", q[6]),
+            sprintf("Density = %16.8f", q[7]), sprintf("N(P) = %16.8f", q[8]), sprintf("Lower Limit = %14.6f", q[9]),
+            sprintf("Upper Limit = %14.6f", q[10]), sprintf("is %12.2f to %12.2f per hectare", q[9] * 10000, q[11]),
+            sprintf("(or%12.2f to %12.2f per acre)", q[9] * 10000 / 2.47105, q[12])))
+counts <- table(factor(lab, levels = unique(lab)))
+for (sp in c("12", "7", "3", "150"))
+  expect(T, sprintf("%10s %10d %18.6f %12.2f", sp, counts[[sp]], q[4] * counts[[sp]] / 12, 100 * counts[[sp]] / 12))
+# A code outside 1 to 3 takes the 90 % deviate: the limits of four distances 1, 2, 3, 4.
+expect("ConfidenceCodes", sprintf("K = root %d, B = root (3.14159 x %d)", 4 * 4 - 1, sum((1:4)^2)))
 
 ## ORDDIST, ordered distance to the third nearest plant (distances and the SE in 32 bits, pi as
 ## 3.14159): mean, sd and SE of the distances; density (3n - 1)/(pi sum R^2), its variance
