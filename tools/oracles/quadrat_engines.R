@@ -88,8 +88,9 @@ near("HendricksSlopeBelowMinusOne", h, 1e-7)
 ## RANDCNT: counts against the Poisson: the mean, var(), the index var/mean and its
 ## chi-square (n - 1) var/mean on n - 1 d.f.; expected frequencies N dpois with the upper
 ## tail (ppois) as the last class; the chi-square over all classes on classes - 2 d.f.; the
-## tail probabilities by the program's approximation (pchi of oracle.R). (The pooled
-## test and Williams' G are not recomputed here.)
+## tail probabilities by the program's approximation (pchi of oracle.R). The report's pooled
+## test: the last cells combined until their expected frequency passes 3, the chi-square on
+## cells - 2 d.f., and Williams' G = 2 sum O log(O/E) / (1 + (cells + 1)/(6 N)).
 test_file("engines/RANDCNT/tests/RANDCNT_test.cpp")
 poisson_fit <- function(freq) {
   x <- seq_along(freq) - 1; N <- sum(freq); m <- sum(x * freq) / N
@@ -101,6 +102,20 @@ poisson_fit <- function(freq) {
 T <- "StatisticsAndPooling"
 for (f in list(c(12, 25, 28, 18, 10, 5, 2), c(30, 30), c(90, 10), c(3, 0, 9, 12, 10, 8, 4, 2, 1, 1)))
   near(T, poisson_fit(f), 5e-7)
+T <- "ReportAsText"
+f <- c(12, 25, 28, 18, 10, 5, 2); o <- poisson_fit(f); E <- o[6:13]; O <- c(f, 0)
+expect(T, c(sprintf("Mean = %8.5f", o[1]), sprintf("Variance = %15.6f", o[2]), sprintf("(I) = %9.3f", o[3]),
+            sprintf("Chi-squared = %11.2f", o[4]), sprintf("chi-squared = %8.5f", o[5])))
+expect(T, paste0("\"", sprintf("%.3f", E), "\"", collapse = ", "))
+expect(T, paste0("\"", sprintf("%.2f", (O - E)^2 / E), "\"", collapse = ", "))
+expect(T, c(sprintf("Chi-squared = %9.2f  (with  6", o[14]), sprintf("\"%.5f\"", o[15])))
+Oc <- c(O[1:5], sum(O[6:8])); Ec <- c(E[1:5], sum(E[6:8]))
+stopifnot(sum(E[7:8]) < 3, sum(E[6:8]) > 3)
+chi <- sum((Oc - Ec)^2 / Ec); G <- 2 * sum(Oc * log(Oc / Ec)) / (1 + (6 + 1) / (6 * 100))
+expect(T, c(sprintf("Chi-squared = %8.2f   (with  4", chi), sprintf("\"%.5f\"", pchi(chi, 4)),
+            sprintf("Williams = %10.3f", G), sprintf("\"%.5f\"", pchi(G, 4))))
+expect("SmallMeanAndVarianceInExponentForm", c(sprintf("%.2f and %.2f / 99 = %.7f", 0.05, 4.75, 4.75 / 99),
+       sprintf("\"%.7fE-01\"", 4.75 / 99 * 10)))
 
 ## KCLUMP: a frequency table of counts (class i = i - 1 organisms): the mean, var(), the
 ## chi-square (N - 1) var/mean with its tail by the program's approximation, Morisita's
