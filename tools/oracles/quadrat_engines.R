@@ -212,6 +212,42 @@ for (case in list(list(c(3, 5, 8, 12, 2, 6, 9, 4, 15, 7, 1, 10, 20, 3), 2),
   near(T, l[3:4], 0.02 / max(l[3:4]))
 }
 
+# Counts whose k is the corrected moment estimate: their limits at that k (no match of the
+# transformed variance, or a k above 499.999 that takes the log(x + 1) limits).
+moments_k <- function(x) { n <- length(x); (mean(x)^2 - var(x) / n) / (var(x) - mean(x)) }
+T <- "TransformedVarianceWithoutMatchKeepsTheMomentEstimate"
+for (x in list(c(0, 0, 0, 15, 15, 15, 15, 15, 15, 10), c(0, 0, 0, rep(12, 7)), c(1, 1, 1, rep(20, 9)))) {
+  k <- moments_k(x); near(T, k, 2e-6); near(T, klimits(x, k)[3:4], 2e-4 / 10)
+}
+x <- c(0, 2, 2, 3, 3, 3, 3, 5, 5, 6, 6); l <- klimits(x, moments_k(x))
+T <- "VeryLargeKTakesTheLogLimits"
+near(T, moments_k(x), 0.05 / 639)
+near(T, l[3:4], 2e-5)
+expect(T, sprintf("Mean = %13.4f", l[2]))
+expect("-", sprintf("Mean %d/%d, variance %.5f", sum(x), length(x), var(x)))  # the comment above the test
+T <- "TwentyQuadratsListTheTableAndTestTheFit"
+o <- kclump(c(5, 5, 4, 3, 1, 1, 0, 1), "moments", 10)
+expect(T, c(sprintf("k = %10.5f", o$k), sprintf("\"%.3f\"", o$E[c(1, 10)]), sprintf("Mean = %13.4f",
+       klimits(expand(c(5, 5, 4, 3, 1, 1, 0, 1)), o$k)[2])))
+T <- "FrequencyTableOfLargeSampleIsListed"
+o <- kclump(c(10, 6, 5, 3, 2, 2, 0, 1, 0, 1), "ml", 11)
+expect(T, sprintf("\"%.3f\"", o$E[c(1, 11)]))
+expect(T, sprintf("Lower Limit = %13.4f  , Upper Limit = %13.4f", klimits(expand(c(10, 6, 5, 3, 2, 2, 0, 1, 0, 1)), o$k)[3],
+                  klimits(expand(c(10, 6, 5, 3, 2, 2, 0, 1, 0, 1)), o$k)[4]))
+# Smith-Gill's standardized Morisita coefficient from the uniform and clumped indices
+# (chi-square 2.5 and 97.5 % points for n - 1 d.f., the published table's rows).
+std_morisita <- function(x) {
+  n <- length(x); S <- sum(x); Id <- n * sum(x * (x - 1)) / (S * (S - 1))
+  Mu <- (qchisq(0.025, n - 1) - n + S) / (S - 1); Mc <- (qchisq(0.975, n - 1) - n + S) / (S - 1)
+  ip <- if (Id >= Mc && Mc > 1) 0.5 + 0.5 * (Id - Mc) / (n - Mc) else if (Id >= 1) 0.5 * (Id - 1) / (Mc - 1) else
+    if (Id > Mu) -0.5 * (Id - 1) / (Mu - 1) else -0.5 + 0.5 * (Id - Mu) / Mu
+  c(Id, ip)
+}
+T <- "StandardizedMorisitaOnEachSide"
+for (x in list(c(2, 3, 2, 3, 2, 3, 2, 3), c(1, 2, 2, 3, 1, 2, 3, 2, 1, 3), c(0, 0, 2, 5, 4, 2, 1, 3, 2, 1)))
+  near(T, std_morisita(x), 1e-5)
+expect("-", sprintf("%.4f, %.4f", qchisq(0.025, c(7, 9)), qchisq(0.975, c(7, 9))))
+
 ## KCLUMP's series: trigamma() and asinh() of R.
 test_file("engines/KCLUMP/tests/kclump_math_test.cpp")
 near("TrigammaMatchesKnownValues", trigamma(c(0.005, 0.3, 0.5, 1, 1.05, 1.099, 2, 5.5, 12, 100)), 1e-13)
