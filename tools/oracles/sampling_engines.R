@@ -69,6 +69,15 @@ o <- rss(list(c(2, 4, 7), c(1, 5, 6), c(3, 4, 9), c(2, 6, 8)))
 near("ThreeRanksFourCycles", o[c("se", "lo", "hi", "rp")], 1e-6)
 report("ThreeRanksFourCycles", o)
 expect("ThreeRanksFourCycles", sprintf("Simple Random Sampling is %6.2f", o["rp"]))
+expect("ThreeRanksFourCycles", sprintf("%.5f", apply(rbind(c(2, 4, 7), c(1, 5, 6), c(3, 4, 9), c(2, 6, 8)), 2, var)))
+o <- rss(list(c(1, 3), c(2, 5)))
+expect("LevelsAndTheirLabels", c(sprintf("%.3f, %.3f, %.3f", t3(3, 1), t3(3, 2), t3(3, 3)), sprintf("%.2f - c.t * %.10f", o["mean"], o["se"])))
+# The transformations of single values: square roots, squares, logarithms, the angular
+# transformation in degrees (of a proportion, and of a percentage over 100), reciprocals.
+T <- "TransformationsOneByOne"
+expect(T, sprintf("%.1ff", c(sqrt(9), sqrt(3.5 + 0.5), (-3)^2, log10(1000), log10(99 + 1), asin(sqrt(0.25)) * 180 / pi,
+                            asin(sqrt(1)) * 180 / pi, asin(sqrt(0.5)) * 180 / pi)))
+expect(T, sprintf("%.2ff", 1 / 4))
 o <- rss(list(c(1, 4), c(4, 9), c(9, 16)), 1, sqrt)
 near("SquareRootsAtNinetyPerCent", o[c("se", "lo", "hi")], 1e-6)
 expect("SquareRootsAtNinetyPerCent", sprintf("%-22s%12.5f", c("        Lower C.L.", "        Upper C.L."), o[c("lo", "hi")]))
