@@ -27,6 +27,8 @@ ba <- breadth(c(10, 20, 30, 40), c(5, 10, 20, 65))  # abundances (5,10,20,65)
 near("HurlbertsMeasuresWithAbundances", ba[c("Bp", "BPA", "SE", "Bplow", "Bpup", "BPAlow", "BPAup", "FT", "BA")], 1e-6)
 expect("WholeBreadthReport", sprintf("%6.3f", c(b["BA"], b["SW"], ba[c("FT", "FTlow", "FTup", "Bp", "SE", "Bplow",
                                                                        "Bpup", "BPA", "BPAlow", "BPAup")])))
+expect("CutoffSmallProportionsAndConfidenceCodes", c(sprintf("std::asin(%.6f)", b["FT"]),
+       sprintf("%.6f - 2.576 * %.6f", ba["Bp"], ba["SE"])))
 # Ten equal uses: FT = 1 and its lower limit cos(1.96/20); use (49,51) near 1.
 near("LimitsOfFTStayAtOrBelowOne", breadth(rep(7, 10))["FTlow"], 1e-6)
 near("LimitsOfFTStayAtOrBelowOne", breadth(c(49, 51))[c("FT", "FTlow", "FTupAsWritten")], 1e-6)
