@@ -290,6 +290,24 @@ near(T, hayne(100, c(10, 20, 40, 50), c(20, 30, 40, 50)), 1e-8)
 near(T, hayne(10, c(25, 25, 25), c(10, 20, 30)), 1e-8)
 r8 <- f32(c(12.5, 30.2, 8.7, 45.0, 22.3, 17.8, 60.1, 9.4)); p8 <- f32(c(3.1, 12.0, 2.2, 20.5, 15.0, 4.4, 30.0, 9.4))
 near(T, hayne(250, r8, asin(p8 / r8) * 57.29578), 1e-7)
+# The Hayne window's fields: D, its variance and SE, the degrees of freedom, the mean angle,
+# z, the modified D with its variance D_m^2 (var/D^2 + (0.000876/C^2) sum (angle - mean)^2
+# / (n (n - 1))) and SE.
+test_file("windows/population/tests/test_hayne.cpp")
+hayne_shown <- function(L, r, angle) {
+  h <- hayne(L, r, angle); n <- length(r); C <- 1.9661 - 0.02954 * mean(angle)
+  v2 <- h[4]^2 * (h[2] / h[1]^2 + (0.000876 / C^2) * sum((angle - mean(angle))^2) / (n * (n - 1)))
+  x <- c(h[1:3], n - 1, h[5:6], h[4], v2, sqrt(v2))
+  f <- c("%.5f", "%.8f", "%.5f", "%.0f", "%.3f", "%.2f", "%.5f", "%.8f", "%.5f")
+  paste0("{", quoted(x[1:8], f[1:8]), ",\n", quoted(x[9], f[9]), "}")  # the list runs over two lines
+}
+expect("TypeOneGivesTheHandWorkedEstimates", hayne_shown(1, c(10, 20, 40, 25), c(30, 40, 20, 35)))
+expect("TypeOneGivesTheHandWorkedEstimates", sprintf("R = %.5f", mean(1 / c(10, 20, 40, 25))))
+lizards <- c(2.4, 4.1, 1.6, 3.3, 5.2, 1.2, 2.9, 1.9, 4.7, 3.6, 1.4, 2.6)
+angles <- c(25, 40.5, 12, 33.5, 55, 18.5, 29, 47.5, 21, 36, 15.5, 44)
+expect("SampleFileGivesTheHelpTopicsExample", hayne_shown(250, lizards, angles))
+expect("SampleFileGivesTheHelpTopicsExample", sprintf("mean of 1/r = %.5f", mean(1 / lizards)))
+test_file("engines/FLUSHLT/tests/FLUSHLT_test.cpp")
 near("TwoObservationsOneDegreeOfFreedom", hayne(5, c(10, 30), c(20, 40))[1:2], 1e-9)
 
 ## CLOSEPOP: Caughley's closed-population estimators from the frequencies of capture (the
