@@ -234,6 +234,24 @@ o <- kclump(c(10, 6, 5, 3, 2, 2, 0, 1, 0, 1), "ml", 11)
 expect(T, sprintf("\"%.3f\"", o$E[c(1, 11)]))
 expect(T, sprintf("Lower Limit = %13.4f  , Upper Limit = %13.4f", klimits(expand(c(10, 6, 5, 3, 2, 2, 0, 1, 0, 1)), o$k)[3],
                   klimits(expand(c(10, 6, 5, 3, 2, 2, 0, 1, 0, 1)), o$k)[4]))
+# 25 quadrats over 151 classes: k by maximum likelihood with the mean fixed at the sample
+# mean (optimize over dnbinom), the expected frequencies, the cells pooled as the method
+# pools them (counts 0, 1, 2, 3, 4 to 8, 9 to 19, 20 or more), their chi-square on 4 d.f.
+# with the program's tail, the index and the log10(x + k/2) limits.
+T <- "ManyClassesFitWithoutTheTable"
+f <- numeric(151); f[c(1, 2, 3, 4, 5, 7, 10, 151)] <- c(8, 5, 4, 3, 2, 1, 1, 1)
+x <- rep(0:150, f); m <- mean(x)
+k <- optimize(function(k) -sum(dnbinom(x, size = k, mu = m, log = TRUE)), c(0.01, 10), tol = 1e-12)$minimum
+E <- c(25 * dnbinom(0:150, size = k, mu = m), 25 * pnbinom(150, size = k, mu = m, lower.tail = FALSE))
+cells <- list(1, 2, 3, 4, 5:9, 10:20, 21:152)
+Oc <- sapply(cells, function(i) sum(c(f, 0)[i])); Ec <- sapply(cells, function(i) sum(E[i]))
+chi <- sum((Oc - Ec)^2 / Ec)
+near(T, c(m, var(x), 24 * var(x) / m, 25 * sum(x * (x - 1)) / (sum(x) * (sum(x) - 1))), 1e-6)
+near(T, k, 2e-5)
+near(T, E[c(1, 2, 151)], 1e-6)
+near(T, E[152], 2e-4)
+near(T, c(chi, pchi(chi, 4)), 2e-3 / chi)
+near(T, klimits(x, k)[3:4], 2e-5)
 # Smith-Gill's standardized Morisita coefficient from the uniform and clumped indices
 # (chi-square 2.5 and 97.5 % points for n - 1 d.f., the published table's rows).
 std_morisita <- function(x) {
