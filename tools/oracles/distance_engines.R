@@ -106,3 +106,19 @@ t95 <- tsquare(tx, tz, 2); t99 <- tsquare(tx, tz, 3)
 expect(T, sprintf("\"%.3f\"", t95$h))
 near(T, c(t95$est, t99$est), 5e-7)
 expect(T, sprintf("20 (2 x %.2f + %.2f) / (root2 x %.1f + %.1f)^2 = %.3f", sum(tx^2), sum(tz^2), sum(tx), sum(tz), t95$h))
+# The sample files (12 points of black spruce seedlings, 15 of sugar maple saplings): the
+# statistics, the estimates with their standard errors and limits, and the Diggle and
+# Byth estimates per hectare (x 10000) with their standard errors over 10000.
+T <- "SampleFilesGiveTheHelpTopicsWorkedExamples"
+bx <- c(2.35, 4.10, 1.82, 3.07, 5.24, 2.66, 3.91, 1.45, 4.58, 2.93, 3.38, 2.11)
+br <- c(1.96, 2.84, 2.20, 1.73, 3.15, 2.48, 2.02, 1.69, 2.77, 2.31, 1.88, 2.56)
+b <- byth(bx, br, 2)
+expect(T, c(sprintf("\"%.3f\"", c(b$h, b$pi)), sprintf("sum x^2 = %.4f, sum r^2 = %.4f", sum(bx^2), sum(br^2))))
+near(T, b$est, 5e-7)
+expect(T, paste0("{", quoted(c(b$est[9] * 10000, b$est[10] / 10000, b$est[11:12] * 10000), c("%.1f", "%.3f", "%.1f", "%.1f")), "}"))
+sx <- c(1.2, 4.8, 2.5, 0.9, 3.6, 6.2, 2.1, 5.4, 1.7, 3.0, 7.1, 2.8, 1.4, 4.3, 3.9)
+sz <- c(2.6, 5.9, 1.8, 4.4, 7.3, 3.1, 2.2, 6.5, 3.7, 1.5, 4.9, 8.0, 2.9, 3.4, 5.6)
+s <- tsquare(sx, sz, 2)
+expect(T, sprintf("\"%.3f\"", s$h))
+near(T, s$est, 5e-7)
+expect(T, paste0("{", quoted(c(s$est[9] * 10000, s$est[10] / 10000, s$est[11:12] * 10000), c("%.1f", "%.7f", "%.1f", "%.1f")), "}"))
