@@ -66,3 +66,17 @@ T <- "StartPairsAndStepsWhenEveryRefitFallsOnOneSide"
 lower <- search(1, function(p) p >= 8, 1)   # every refit above from point 8 up
 upper <- search(8, function(p) p <= 7, -1)  # every refit below from point 7 down
 near(T, c(lower, upper), 2e-9)
+
+## NMAKER's simulated counts, against their distributions: Poisson counts with mean 0.5 x
+## length (lengths 10 and 30: 5 and 15), whose variance is the mean; gamma-mixed counts of
+## shape 2 and scale 2.5 x length / 10 (mean 5 per 10 units), a negative binomial whose
+## variance is mean + mean^2/shape; the tolerances the test allows (5 standard errors of the
+## mean of 20000 draws, 5 % of the variance; 0.1 and 1.0 for the mixed counts).
+T <- "PoissonAndGammaMixedCounts"
+set.seed(57)
+pois <- sapply(c(10, 30), function(L) { y <- rpois(20000, 0.5 * L); c(mean(y), var(y)) })
+for (i in 1:2) { lambda <- 0.5 * c(10, 30)[i]; stopifnot(abs(pois[1, i] - lambda) < 5 * sqrt(lambda / 20000),
+                                                          abs(pois[2, i] - lambda) < 0.05 * lambda) }
+mixed <- rnbinom(20000, size = 2, mu = 2 * 2.5)
+stopifnot(abs(mean(mixed) - 5) < 0.1, abs(var(mixed) - (5 + 25 / 2)) < 1)
+expect(T, sprintf("%.1f + %.1f / 2.0, 1.0", 2 * 2.5, (2 * 2.5)^2))
