@@ -502,7 +502,8 @@ test_file("windows/population/tests/test_zero.cpp")
 z <- ztp(c(20, 10, 4, 1))
 expect("-", sprintf("\"%.4f\"", z[1])); near("-", z[2], 1e-9)
 e <- 35 * dpois(1:10, 1.027) / (1 - exp(-1.027))
-expect("-", paste0("{", quoted(e, "%.2f"), "}"))
+expect("-", paste0("{", quoted(e[1:6], "%.2f"), "}"))  # the rest, too small for two decimals:
+expect("-", sprintf("%.6e", e[7:10]))                  # the general form, to seven digits
 near("-", e[1:5], 1e-9)
 # Three occasions: the zero-truncated binomial P solves mean = 3 P / (1 - (1 - P)^3); its
 # expected frequencies are the animals times dbinom, not divided by 1 - Q^3, as the
