@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs.h"
+#include "quadrat_counts.h"
 
 namespace {
 
@@ -232,6 +233,25 @@ vw::Check TFormNegBin::validateInput(const vb::KCLUMP& call) {
     for (int i = 0; i < kClasses; ++i)
       if (call.F[i] < 0.0f) return refuse(nullptr, kNegative);
   }
+  // Without a quadrat counted, or without an individual in any, the mean is 0 / 0 or 0
+  // and every index divides by it.
+  double quadrats = 0, individuals = 0;
+  if (call.IDATA == 1) {
+    quadrats = rawRows_;
+    for (int i = 0; i < rawRows_; ++i) individuals += call.X[i];
+  } else {
+    for (int i = 0; i < kClasses; ++i) {
+      quadrats += call.F[i];
+      individuals += static_cast<double>(call.X[i]) * call.F[i];
+    }
+  }
+  vw::DataTable* table = call.IDATA == 1 ? AdvStringGrid1 : AdvStringGrid2;
+  if (!(quadrats > 0))
+    return refuseAt(table, 1, 1,
+                    call.IDATA == 1 ? QStringLiteral("No count was entered: enter the number of individuals in each "
+                                                     "quadrat.")
+                                    : vw::kNoQuadratCounted);
+  if (!(individuals > 0)) return refuseAt(table, 1, 1, vw::kAllQuadratsEmpty);
   return vw::Check::Valid;
 }
 

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs.h"
+#include "quadrat_counts.h"
 
 namespace {
 
@@ -149,6 +150,15 @@ vw::Check TFormPoisson::validateInput(const vb::RANDCNT& call) {
       return vw::Check::Stop;
     }
   }
+  // Without a quadrat counted, or without an individual in any, the mean is 0 / 0 or 0
+  // and the variance-to-mean ratio divides by it.
+  double quadrats = 0, individuals = 0;
+  for (int r = 1; r <= call.NCLASS; ++r) {
+    quadrats += call.F[r - 1];
+    individuals += static_cast<double>(call.AX[r - 1]) * call.F[r - 1];
+  }
+  if (!(quadrats > 0)) return refuseAt(AdvStringGrid1, 1, 1, vw::kNoQuadratCounted);
+  if (!(individuals > 0)) return refuseAt(AdvStringGrid1, 1, 1, vw::kAllQuadratsEmpty);
   return vw::Check::Valid;
 }
 
