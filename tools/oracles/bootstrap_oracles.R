@@ -22,6 +22,51 @@ expect(T, c(two(c(4, 6), t1[2])[2], two(c(4, 6), t1[3])[2], two(c(4, 6), t1[1])[
 expect(T, c(two(c(4, 6), t1[2]), two(c(4, 6), t1[3]), two(c(4, 6), t1[1])), "%.5f")
 expect(T, c(two(c(1000, 1040), t1[2]), two(c(-100, -98), t1[2]), two(c(-1, 5), t1[1])), "%.5f")
 expect(T, c(two(c(1000, 1040), t1[2]), two(c(-100, -98), t1[2])), "%.3f")
+
+# 4. The windows' values. The bootstrapped-means window: two observations 4 and 6 at each
+#    level (mean 5, limits 0 to 5 + t), and its sample file, 20 bank vole masses, whose
+#    runs vary a little with the generator: the mean, sd and the percentile limits of
+#    20000 resampled means, each within the test's tolerance of the topic's value. The
+#    diversity bootstrap window's sample file (240 beetles): the measures of the sample,
+#    1-D (Simpson's unbiased form), 1/D, H' and N1 in bits, Brillouin's H in bits, and the
+#    means and percentile limits of 5000 resamples of its individuals, each within the
+#    test's tolerance of the topic's value.
+test_file("windows/survival/tests/test_bootstr.cpp")
+expect("-", sprintf("0 to %.3f", 5 + t1[c(2, 1, 3)]))
+expect("-", quoted(c(5, 0, 5 + t1[2]), "%.5f"))
+expect("-", quoted(c(5, 0, 5 + t1[1]), "%.5f"))
+expect("-", quoted(c(5, 0, 5 + t1[3]), "%.5f"))
+voles <- c(18.2, 21.5, 19.8, 23.1, 17.4, 20.6, 22.8, 16.9, 19.2, 24.3, 18.7, 21.0, 20.1, 17.8, 22.4, 19.5, 25.6, 18.1,
+           20.9, 21.7)
+set.seed(2024)
+q <- quantile(replicate(20000, mean(sample(voles, replace = TRUE))), c(0.025, 0.975))
+expect("-", sprintf("mean %.2f, sd %.5f", mean(voles), sd(voles)))
+expect("-", c(sprintf("limits %.2f to", q[1]), sprintf("%.2f at 95 %%", q[2])))
+T <- "SampleFileRunsToTheHelpTopicsNumbers"
+near(T, mean(voles), 0.02 / 21)
+near(T, q, 0.1 / 22)
+test_file("windows/community/tests/test_divboot.cpp")
+measures <- function(n) {
+  n <- n[n > 0]; N <- sum(n); p <- n / N
+  c(1 - sum(n * (n - 1)) / (N * (N - 1)), 1 / sum(p^2), -sum(p * log2(p)), 2^(-sum(p * log2(p))),
+    (lfactorial(N) - sum(lfactorial(n))) / (N * log(2)))
+}
+beetles <- c(84, 51, 37, 22, 15, 11, 8, 5, 3, 2, 1, 1)
+ind <- rep(seq_along(beetles), beetles)
+set.seed(2024)
+boots <- replicate(5000, measures(tabulate(sample(ind, replace = TRUE), length(beetles))))
+m <- measures(beetles)
+expect("-", c(sprintf("1-D %.4f", m[1]), sprintf("1/D %.3f", m[2]), sprintf("H' %.3f bits", m[3]),
+              sprintf("N1 %.3f", m[4]), sprintf("%.3f bits", m[5])))
+b <- rowMeans(boots)
+expect("-", c(sprintf("average %.3f, %.2f, %.3f,", b[1], b[2], b[3]), sprintf("%.2f, %.3f (set.seed(2024)", b[4], b[5])))
+within <- c(0.01, 0.05, 0.015, 0.1, 0.015)
+T <- "SampleFileRunsToTheHelpTopicsNumbers"
+for (k in 1:5) {
+  est <- c(mean(boots[k, ]), quantile(boots[k, ], c(0.025, 0.975)))
+  for (v in est) near(T, v, within[k] / max(1, abs(v)))
+}
+
 if (!("--timings" %in% commandArgs(trailingOnly = TRUE))) quit(save = "no")
 
 library(boot)

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Re-derives the expected values of the engine and stand-in tests: runs every oracle
-# script in tools/oracles (or only those named) and checks that each value it prints
-# stands, as the test writes it, in the test it names. Then lists the engine and stand-in
-# test files by how their expected values are derived: each must name an oracle script
-# (tools/oracles/NAME.R) in its first lines, or say "Expected values: by hand" there when
-# its hand derivations, kept as comments, are the oracle.
+# Re-derives the expected values of the engine, stand-in and window tests: runs every
+# oracle script in tools/oracles (or only those named) and checks that each value it
+# prints stands, as the test writes it, in the test it names. Then lists the engine and
+# stand-in test files and the window test files (windows/*/tests/test_*.cpp) by how their
+# expected values are derived: each must name an oracle script (tools/oracles/NAME.R) in
+# its first lines, or say "Expected values: by hand" there when its hand derivations, kept
+# as comments, are the oracle; a window test that computes no result to compare says
+# "Expected values: none"; the one regression pin is listed below by name.
 #     tools/oracles/check.sh            every script, then the list of test files
 #     tools/oracles/check.sh NAME.R...  those scripts only
 # Needs R (r-base-core r-cran-mass r-cran-vegan r-cran-survival); the build never does.
@@ -64,7 +66,15 @@ $1 == "CHECK" || $1 == "NEAR" {
   if (!exists[$2]) { print "  no such test file: " $2; bad++; next }
   b = block($2, $3)
   if (b == "") { print "  " $2 ": no test " $3; bad++; next }
-  if ($1 == "CHECK" && !stands(b, $4)) { print "  " $2 " " $3 ": " $4 " is not there"; bad++ }
+  # A literal over several lines of a comment: the text of each line must stand.
+  if ($1 == "CHECK") {
+    parts = split($4, part, "\001")
+    for (k = 1; k <= parts; k++) {
+      lit = part[k]
+      if (k > 1) sub(/^[ \t]*(\/\/)?[ \t]*/, "", lit)
+      if (lit != "" && !stands(b, lit)) { print "  " $2 " " $3 ": " lit " is not there"; bad++; break }
+    }
+  }
   if ($1 == "NEAR" && !near(b, $4 + 0, $5 + 0)) { print "  " $2 " " $3 ": no value within " $5 " of " $4; bad++ }
 }
 END { printf "  %d values checked, %d differ\n", n, bad; exit bad > 0 }
@@ -89,28 +99,58 @@ done
 
 [ $# -gt 0 ] && exit $status
 
+# Pins of an engine's output bytes, written by the engine itself to prove that a faster
+# engine computes the same thing: no oracle by design (other tests of the same engine
+# check its numbers). Only the files listed here, and each must say so in its first lines.
+pins=(engines/LTSHAPE/tests/golden_test.cpp)
+
+# Lists the test files given by how their expected values are derived, from their first
+# 12 lines: an oracle script named, "Expected values: by hand", a regression pin listed
+# above, or (window tests only, with windows=1) "Expected values: none", for a test that
+# drives the window base, a menu or a layout and computes no result to compare. Sets
+# status to 1 when a file is in none of these.
+list_files() {
+  local windows=$1; shift
+  local f head named hand=() empty=() pinned=() unlisted=()
+  for f in "$@"; do
+    head=$(head -n 12 "$f" | sed 's#^ *// \{0,1\}##' | tr '\n' ' ')
+    named=$(grep -oE 'tools/oracles/ *[A-Za-z0-9_]+\.R' <<<"$head" | head -1 | sed 's#.*/ *##')
+    if [[ " ${pins[*]} " == *" $f "* ]]; then
+      if grep -q 'Regression pin' <<<"$head"; then pinned+=("$f"); else unlisted+=("$f"); fi
+    elif [ -n "$named" ]; then
+      [ -f "tools/oracles/$named" ] || { echo "  $f names tools/oracles/$named, which does not exist"; status=1; }
+    elif grep -q 'Expected values: by hand' <<<"$head"; then
+      hand+=("$f")
+    elif [ "$windows" = 1 ] && grep -q 'Expected values: none' <<<"$head"; then
+      empty+=("$f")
+    else
+      unlisted+=("$f")
+    fi
+  done
+  if [ ${#hand[@]} -gt 0 ]; then
+    echo "  derived by hand in their comments (the comments are the oracle):"
+    printf '    %s\n' "${hand[@]}"
+  fi
+  if [ ${#pinned[@]} -gt 0 ]; then
+    echo "  regression pins of the engine's own output (no oracle by design):"
+    printf '    %s\n' "${pinned[@]}"
+  fi
+  if [ ${#empty[@]} -gt 0 ]; then
+    echo "  computing no result to compare (the window base, menus, layouts):"
+    printf '    %s\n' "${empty[@]}"
+  fi
+  if [ ${#unlisted[@]} -gt 0 ]; then
+    echo "  naming no oracle script:"
+    printf '    %s\n' "${unlisted[@]}"
+    status=1
+  fi
+}
+
 echo
 echo "Test files of the engines and stand-ins:"
-hand=() none=()
-for f in engines/*/tests/*_test.cpp outside/*/tests/*_test.cpp; do
-  head=$(head -n 12 "$f" | sed 's#^ *// \{0,1\}##' | tr '\n' ' ')
-  named=$(grep -oE 'tools/oracles/ *[A-Za-z0-9_]+\.R' <<<"$head" | head -1 | sed 's#.*/ *##')
-  if [ -n "$named" ]; then
-    [ -f "tools/oracles/$named" ] || { echo "  $f names tools/oracles/$named, which does not exist"; status=1; }
-  elif grep -q 'Expected values: by hand' <<<"$head"; then
-    hand+=("$f")
-  else
-    none+=("$f")
-  fi
-done
-if [ ${#hand[@]} -gt 0 ]; then
-  echo "  derived by hand in their comments (the comments are the oracle):"
-  printf '    %s\n' "${hand[@]}"
-fi
-if [ ${#none[@]} -gt 0 ]; then
-  echo "  naming no oracle script:"
-  printf '    %s\n' "${none[@]}"
-  status=1
-fi
+list_files 0 engines/*/tests/*_test.cpp outside/*/tests/*_test.cpp
+echo
+echo "Test files of the windows:"
+list_files 1 windows/*/tests/test_*.cpp
 [ $status -eq 0 ] && echo "No difference."
 exit $status

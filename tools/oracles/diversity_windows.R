@@ -1,6 +1,8 @@
 # Reference values of the logarithmic series, lognormal and heterogeneity windows
 # (tests in windows/community/tests/test_logser.cpp, test_lognorm.cpp, test_divers.cpp and
-# outside/EQUITAB/tests). Run once by hand: Rscript tools/oracles/diversity_windows.R
+# outside/EQUITAB/tests).
+#     Rscript tools/oracles/diversity_windows.R   (prints CHECK lines; see oracle.R)
+source("tools/oracles/oracle.R")
 
 ## Logarithmic series: x found on the grid the search walks (first grid point past the root of
 ## S/N = -((1 - x)/x) ln(1 - x)), alpha = N (1 - x)/x, var = alpha ln 2/(ln(x/(1 - x)) - 1)^2;
@@ -21,13 +23,20 @@ logser <- function(N, S, code) {
   c(alpha=alpha, var=var, se=se, lo=f32(alpha - zz*se), hi=f32(alpha + zz*se), x=x,
     uniroot=if (N > S*1.001) uniroot(function(a) a*log(1+N/a) - S, c(1e-6, 1e7), tol=1e-12)$root else NA)
 }
-options(digits=10)
-print(logser(100, 20, 2))
-print(logser(50, 50, 2))
-print(logser(100, 100, 1))
-print(logser(1563, 98, 2))
-print(logser(1563, 98, 1))
-print(logser(1563, 98, 3))
+test_file("windows/community/tests/test_logser.cpp")
+# The result fields: alpha, its variance and standard error, the limits, x.
+fields <- function(o) quoted(o[c("alpha", "var", "se", "lo", "hi", "x")], c(rep("%.4f", 5), "%.6f"))
+o <- logser(100, 20, 2)
+expect("-", fields(o))
+expect("-", fields(logser(100, 20, 3)))
+for (code in 1:3) expect("-", quoted(logser(100, 20, code)[c("lo", "hi")], "%.4f"))
+expect("-", sprintf("uniroot: alpha %.4f", o[["uniroot"]]))
+o <- logser(250, 31, 2)
+expect("-", c(sprintf("\"%.4f\"", o[["alpha"]]), sprintf("\"%.6f\"", o[["x"]])))
+o <- logser(50, 50, 2)
+expect("-", sprintf("x stays %.1f, alpha = N", o[["x"]]))
+stopifnot(o[["alpha"]] == 50)
+expect("-", fields(logser(1563, 98, 2)))  # the sample file
 
 ## Lognormal (Cohen): theta from its definition, not from a table.
 thetaOf <- function(g) {
@@ -45,10 +54,21 @@ lognorm <- function(a) {
   e <- c(cum[1], diff(cum))
   obs <- sapply(1:15, function(k) sum(a >= 2^(k-1) & a < 2^k))
   list(SN=n, TOT=sum(a), gamma=g, theta=th, CS=cs, CSS=css, ST=st, expected=e, observed=obs) }
-options(digits=10)
-print(lognorm(c(1,2,3,4,7,8,15,16,31,32)))
+test_file("windows/community/tests/test_lognorm.cpp")
+r <- lognorm(c(1,2,3,4,7,8,15,16,31,32))
+T <- "CohensFitAndTheOctaveTable"
+expect(T, sprintf("\"%d\"", c(r$SN, r$TOT)))
+near(T, c(r$CS, r$CSS), 1e-6)
+expect(T, sprintf("\"%.1f\"", r$ST))
+expect(T, sprintf("\"%.2f\"", r$observed))
+near(T, r$expected[1:10], 5e-6)
 s <- c(1,1,1,2,2,2,3,3,4,4,5,5,6,7,8,9,11,12,14,16,18,21,24,27,31,36,42,48,55,63,75,88,104,122,150,187,240,312,420,586)
-r <- lognorm(s); print(r); print(length(s)); print(round(r$expected, 4))
+r <- lognorm(s)
+T <- "SampleFileRunsToTheHelpTopicsNumbers"
+expect(T, sprintf("\"%d\"", c(r$SN, r$TOT)))
+near(T, c(r$CS, r$CSS), 1e-6)
+expect(T, sprintf("%.2f", r$ST))
+expect(T, paste0("{", quoted(r$observed[1:11], "%.2f"), "}"))
 
 ## Heterogeneity and evenness, the formulas of the EQUITAB stand-in.
 suppressMessages(library(vegan))
@@ -57,11 +77,14 @@ eq <- function(x, code) { S <- length(x); XT <- sum(x); p <- x/XT
     HB = if (code == 1) (lfactorial(XT) - sum(lfactorial(x)))/(XT*log(2)) else NaN, E1D = 1/sum(p^2)/S,
     Cam = 1 - sum(abs(outer(p, p, "-")))/2/S, Evar = 1 - 2/pi*atan(sum((log(x) - mean(log(x)))^2)/S),
     EQ = if (max(x) == min(x)) 1 else { r <- rank(-x, ties.method = "average"); -2/pi*atan(coef(lm(I(r/max(r)) ~ log(x)))[[2]]) }) }
-options(digits=10)
-print(eq(c(45, 23, 12, 9, 5, 3, 2, 1), 1))
-print(eq(c(58, 34, 27, 19, 14, 11, 9, 7, 5, 4, 3, 2, 2, 1, 1), 1))
-print(eq(c(12.5, 8.25, 8.25, 3.125, 0.75), 2))
-print(eq(c(0.375, 0.25, 0.25, 0.0625), 3))
-# rounding half to even of 12.5 -> 12, 2.5 -> 2, 13.5 -> 14
-print(eq(c(12, 8, 8, 3, 1), 1))
-print(eq(c(12, 2, 14, 7), 1))
+test_file("windows/community/tests/test_divers.cpp")
+# The result fields: N, 1-D, N2, H', N1, HB, E1/D, E', Evar, EQ (Brillouin's H, NaN without counts).
+fields <- function(o) quoted(o, c("%.0f", "%.3f", "%.3f", "%.3f", "%.2f", rep("%.3f", 5)))
+expect("-", fields(eq(c(45, 23, 12, 9, 5, 3, 2, 1), 1)))
+expect("-", fields(eq(c(12.5, 8.25, 8.25, 3.125, 0.75), 2)))
+expect("-", fields(eq(c(0.375, 0.25, 0.25, 0.0625), 3)))
+expect("-", fields(eq(c(10, 10, 10, 10), 1)))
+expect("-", fields(eq(c(30, 12, 5, 1, 1, 1), 1)))
+# Counts made whole, halves to even: 12.5 -> 12, 2.5 -> 2, 13.5 -> 14.
+expect("-", fields(eq(c(12, 2, 14, 7), 1)))
+expect("-", fields(eq(c(58, 34, 27, 19, 14, 11, 9, 7, 5, 4, 3, 2, 2, 1, 1), 1)))  # the sample file

@@ -59,6 +59,24 @@ w("};")
 w("")
 w("}  // namespace fdist_oracle")
 if (writing) close(out)
+if (writing) close(out)
+
+## The values fdist_test.cpp writes itself: F percentiles (qf; the closed forms of one and
+## two degrees of freedom), beta quantiles (qbeta), normal and t deviates (qnorm, qt).
+if (!writing) {
+  test_file("engines/INTRACLS/tests/fdist_test.cpp")
+  T <- "ClosedFormsAndRefinedValues"
+  expect(T, sprintf("{%d, %d, %s, %.4f", c(1, 2, 3, 3, 1, 10, 4), c(1, 10, 10, 10, 10, 1, 20),
+                    c("0.95", "0.95", "0.95", "0.05", "0.975", "0.05", "0.025"),
+                    qf(c(0.95, 0.95, 0.95, 0.05, 0.975, 0.05, 0.025), c(1, 2, 3, 3, 1, 10, 4), c(1, 10, 10, 10, 10, 1, 20))))
+  expect(T, sprintf("{%d, %d, %s, %.5f", c(7, 40), c(13, 5), c("0.05", "0.025"), qf(c(0.05, 0.025), c(7, 40), c(13, 5))))
+  expect(T, sprintf("%.4f", c(tan(pi * 0.95 / 2)^2, 10 * (1 - 0.05^0.2) / (2 * 0.05^0.2))))
+  expect(T, sprintf("qf's %.4f", qf(0.005, 200, 200)))
+  expect("InvertsTheIncompleteBetaRatio", sprintf("%.17g", c(qbeta(0.95, 5, 1.5), qbeta(0.025, 2.5, 6))))
+  T <- "NormalAndStudentDeviates"
+  expect(T, sprintf("%.15f", c(qnorm(0.975), -qnorm(0.975), qt(0.975, 10), qt(0.05, 30))))
+  expect(T, sprintf("qf: %.6f", qf(0.95, 5, 12)))
+}
 
 ## The intraclass correlation: MSA and MSW from anova(lm(y ~ g)), n0 = (N - sum n_i^2/N)/(a - 1),
 ## SA = (MSA - MSW)/n0, R = SA/(SA + MSW); limits (F0/F - 1)/(F0/F + n0 - 1) with F0 = MSA/MSW

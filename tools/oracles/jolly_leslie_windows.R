@@ -1,10 +1,9 @@
 # Reference values for the Jolly-Seber and the Leslie, Chitty and Chitty windows:
 # Jolly's method with Seber's adjustments and Manly's limits (MROPEN), and the
 # equal-catchability comparison of newly marked animals (MARKEQ), written from their
-# formulas independently of the engines. Run once with
-# `Rscript tools/oracles/jolly_leslie_windows.R`; the window and binding tests hold the
-# numbers printed here.
-options(digits = 10)
+# formulas independently of the engines; the window and binding tests hold the numbers.
+#     Rscript tools/oracles/jolly_leslie_windows.R   (prints CHECK lines; see oracle.R)
+source("tools/oracles/oracle.R")
 
 # n, s: caught and released by period; N1[j, i]: caught in period j, last caught in i.
 mropen <- function(n, s, N1, lcl) {
@@ -96,25 +95,65 @@ markeq <- function(n, s, r) {
   res
 }
 
-cat("== MROPEN: three periods of ten, Method B (2,1) = 4, (3,1) = 3, (3,2) = 5\n")
-n <- c(10, 10, 10); s <- c(10, 10, 10); N1 <- matrix(0, 3, 3); N1[2, 1] <- 4; N1[3, 1] <- 3; N1[3, 2] <- 5
-print(mropen(n, s, N1, 2)); print(mropen(n, s, N1, 1))
+# The window's two result tables, a row per period: alpha, N, phi, B, S.E. N, S.E. phi,
+# S.E. B; the limits of N and of phi. The first period shows no alpha, N, B or their
+# standard errors ("---").
+estimates <- function(o, i)
+  paste0("{", quoted(unlist(o[i, c("ALPHA", "N2", "PHI", "B", "SEN", "SEPHI", "SEB")]),
+                     c("%.3f", "%.1f", "%.3f", "%.1f", "%.1f", "%.3f", "%.1f")), "}")
+limits <- function(o, i) {
+  v <- quoted(unlist(o[i, c("TTML", "TTMU", "TTFL", "TTFU")]), c("%.1f", "%.1f", "%.3f", "%.3f"))
+  if (i == 1) v <- paste("\"---\", \"---\"", quoted(unlist(o[i, c("TTFL", "TTFU")]), "%.3f"), sep = ", ")
+  paste0("{", v, "}")
+}
 
-cat("== MROPEN: Jolly.in, eight samples of common lizards\n")
+## MROPEN: three periods of ten, Method B (2,1) = 4, (3,1) = 3, (3,2) = 5
+n <- c(10, 10, 10); s <- c(10, 10, 10); N1 <- matrix(0, 3, 3); N1[2, 1] <- 4; N1[3, 1] <- 3; N1[3, 2] <- 5
+o95 <- mropen(n, s, N1, 2); o90 <- mropen(n, s, N1, 1)
+test_file("windows/population/tests/test_jolly.cpp")
+for (i in 2:3) expect("-", estimates(o95, i))
+expect("-", sprintf("{\"---\", \"---\", \"%.3f\", \"---\", \"---\", \"%.3f\", \"---\"}", o95$PHI[1], o95$SEPHI[1]))
+for (i in 1:3) expect("-", limits(o95, i))
+expect("-", limits(o90, 1)); expect("-", limits(o90, 2))
+expect("-", sprintf("= %.1f", o95$N2[2])); expect("-", sprintf("= %.4f", o95$SEN[2]))
+expect("-", sprintf("%.4f to %.4f (95 %%), %.4f to %.4f (90 %%)", o95$TTML[2], o95$TTMU[2], o90$TTML[2], o90$TTMU[2]))
+expect("-", sprintf("of phi(1) %.4f (%.4f) to 1", o95$TTFL[1], o90$TTFL[1]))
+test_file("windows/bindings/tests/jolly_binding_test.cpp")
+T <- "MethodBTableByCaptureAndLastCapture"
+near(T, c(o95$N2[2], o95$SEN[2], o95$PHI[1], o95$SEPHI[1], o95$TTML[2], o95$TTMU[2], o95$TTFL[1], o95$TTFU[1]), 1e-9)
+near(T, c(o90$TTML[2], o90$TTMU[2], o90$TTFL[1]), 1e-9)
+
+## MROPEN: Jolly.in, eight samples of common lizards
 n <- c(49, 38, 58, 51, 58, 57, 61, 56); s <- c(48, 37, 57, 50, 58, 57, 60, 55)
 methodB <- rbind(c(0, 7, 7, 9, 2, 0, 1, 0), c(0, 0, 12, 2, 3, 2, 0, 0), c(0, 0, 0, 12, 9, 4, 4, 1),
                  c(0, 0, 0, 0, 13, 6, 4, 2), c(0, 0, 0, 0, 0, 12, 12, 3), c(0, 0, 0, 0, 0, 0, 16, 6),
                  c(0, 0, 0, 0, 0, 0, 0, 19), rep(0, 8))  # rows: period of last capture
-print(mropen(n, s, t(methodB), 2))
+o <- mropen(n, s, t(methodB), 2)
+test_file("windows/population/tests/test_jolly.cpp")
+T <- "SampleFileLoadsAndRunsToTheValuesOfR"
+expect(T, sprintf("{\"---\", \"---\", \"%.3f\", \"---\", \"---\", \"%.3f\", \"---\"}", o$PHI[1], o$SEPHI[1]))
+for (i in 2:8) expect(T, estimates(o, i))
+for (i in 1:8) expect(T, limits(o, i))
 
-cat("== MARKEQ: worked example, six sessions\n")
+## MARKEQ: the worked example, six sessions; four sessions of ten; Leslie.in, eight
+## sessions of bank voles. A row per time: Z, S.E., the limits Z -+ 2 S.E.
+test_file("windows/population/tests/test_leslie.cpp")
+row <- function(o, t) paste0("{", quoted(unlist(o[o$t == t, c("Z", "SE", "L", "U")]), "%.1f"), "}")
 n <- c(0, 24, 26, 29, 30, 22); s <- c(0, 24, 26, 29, 28, 21)
 r <- matrix(0, 6, 6); r[3, 2] <- 8; r[4, 2] <- 2; r[4, 3] <- 10; r[5, 2] <- 1; r[5, 3] <- 3
 r[5, 4] <- 11; r[6, 2] <- 1; r[6, 5] <- 9
-print(markeq(n, s, r))
-
-cat("== MARKEQ: Leslie.in, eight sessions of bank voles\n")
+o <- markeq(n, s, r)
+for (t in 3:5) expect("-", row(o, t))
+expect("-", paste0("Z(3..5) = ", paste(sprintf("%.4f", o$Z), collapse = ", ")))
+expect("-", sprintf("%.4f", o$SE))
+expect("-", sprintf("      5%10.1f%10.1f%10.1f%10.1f", o$Z[3], o$SE[3], o$L[3], o$U[3]))
+r <- matrix(0, 4, 4); r[3, 2] <- 3; r[4, 3] <- 4
+o <- markeq(c(0, 10, 10, 10), c(0, 10, 10, 10), r)
+expect("-", row(o, 3))
+expect("-", sprintf("Z(3) = %.0f, S.E. %.1f, limits %.0f and %.0f", o$Z, o$SE, o$L, o$U))
 n <- c(0, 23, 26, 38, 37, 38, 44, 34); s <- c(0, 22, 26, 37, 37, 37, 42, 33)
 table <- rbind(rep(0, 8), c(0, 0, 7, 4, 0, 1, 0, 1), c(0, 0, 0, 5, 7, 3, 1, 0), c(0, 0, 0, 0, 10, 5, 3, 3),
                c(0, 0, 0, 0, 0, 11, 6, 1), c(0, 0, 0, 0, 0, 0, 16, 6), c(0, 0, 0, 0, 0, 0, 0, 11), rep(0, 8))
-print(markeq(n, s, t(table)))
+o <- markeq(n, s, t(table))
+expect("-", sprintf("%.6f", o$Z))
+expect("-", sprintf("%.5f", o$SE))

@@ -27,6 +27,8 @@ ba <- breadth(c(10, 20, 30, 40), c(5, 10, 20, 65))  # abundances (5,10,20,65)
 near("HurlbertsMeasuresWithAbundances", ba[c("Bp", "BPA", "SE", "Bplow", "Bpup", "BPAlow", "BPAup", "FT", "BA")], 1e-6)
 expect("WholeBreadthReport", sprintf("%6.3f", c(b["BA"], b["SW"], ba[c("FT", "FTlow", "FTup", "Bp", "SE", "Bplow",
                                                                        "Bpup", "BPA", "BPAlow", "BPAup")])))
+expect("CutoffSmallProportionsAndConfidenceCodes", c(sprintf("std::asin(%.6f)", b["FT"]),
+       sprintf("%.6f - 2.576 * %.6f", ba["Bp"], ba["SE"])))
 # Ten equal uses: FT = 1 and its lower limit cos(1.96/20); use (49,51) near 1.
 near("LimitsOfFTStayAtOrBelowOne", breadth(rep(7, 10))["FTlow"], 1e-6)
 near("LimitsOfFTStayAtOrBelowOne", breadth(c(49, 51))[c("FT", "FTlow", "FTupAsWritten")], 1e-6)
@@ -47,6 +49,22 @@ pick <- function(a) a[upper.tri(a)]
 near("SixMatricesOfThreeSpecies", unlist(lapply(ov, pick)), 1e-6)
 near("SixMatricesOfThreeSpecies",
      rowSums(p^2) / apply(m, 1, function(v) sum(v * (v - 1)) / (sum(v) * (sum(v) - 1))), 1e-6)
+# The whole overlap report of the same species with the abundances of the states (1, 1, 2,
+# 4): the proportions and each matrix row by row as printed; Morisita's original index
+# shows each species' own value on the diagonal, the other measures 1 there.
+T <- "WholeOverlapReport"
+test_file("engines/RESUSE/tests/RESUSE_test.cpp")
+for (i in 1:3) expect(T, sprintf("Species %d     %s", i, paste(sprintf("%.3f", p[i, ]), collapse = " ")))
+ov$Hurlbert <- pairs(function(i, k) sum(p[i, ] * p[k, ] / (c(1, 1, 2, 4) / 8)))
+ov$Morisita <- ov$Morisita * 0 + pairs(function(i, k) 2 * sum(m[i, ] * m[k, ]) /
+  ((sum(m[i, ] * (m[i, ] - 1)) / (sum(m[i, ]) * (sum(m[i, ]) - 1)) + sum(m[k, ] * (m[k, ] - 1)) /
+    (sum(m[k, ]) * (sum(m[k, ]) - 1))) * sum(m[i, ]) * sum(m[k, ])))
+for (name in c("Pianka", "Percentage", "Morisita", "SimplifiedMorisita", "Horn", "Hurlbert")) {
+  a <- ov[[name]]
+  if (name != "Morisita") diag(a) <- if (name == "Percentage") 100 else 1
+  fmt <- if (name == "Percentage") "%6.1f" else "%6.3f"
+  for (i in 1:3) expect(T, sprintf("row(%d, \"%s\")", i, paste(sprintf(fmt, a[i, ]), collapse = "")))
+}
 
 ## USEAVAIL: design 1, P (.3,.5,.2), U (30,30,40); design 2, XM (20,50,30); limits with
 ## the Bonferroni deviates of the program's table; probabilities of the cube-root normal
@@ -76,6 +94,17 @@ d2 <- select(c(30, 30, 40), c(20, 50, 30), c(20, 50, 30))
 near("SampledProportions", c(rows(d2), d2$chi2), 1e-6)
 near("KnownProportions", pchi(d1$chi2, 2), 1e-9)
 near("SampledProportions", pchi(d2$chi2, 2), 1e-7)
+# The whole reports: each row's shares, indices and limits as printed (four decimals).
+report_rows <- function(T, o, avail, u, shares) {
+  for (i in 1:3) {
+    lead <- if (shares) sprintf("\"%.4f\", \"%.4f\"", avail[i], avail[i]) else sprintf("\"%.4f\"", avail[i])
+    expect(T, sprintf("%s, \"%d.\", \"%.4f\", \"%.4f\", \"%.4f\"", lead, u[i], o$o[i], o$w[i], o$B[i]))
+    expect(T, paste0("\"", sprintf("%.4f", c(o$CLL[i], o$CLU[i], o$SEW[i], o$CLWL[i], o$CLWU[i])), "\"", collapse = ", "))
+  }
+  expect(T, c(sprintf("\"%.3f\"", o$chi2), sprintf("Probability = %7.4f", pchi(o$chi2, 2)), sprintf("\"%.4f\"", 0.05 / 3)))
+}
+report_rows("WholeReportOfDesign1", d1, c(0.3, 0.5, 0.2), c(30, 30, 40), FALSE)
+report_rows("WholeReportOfDesign2", d2, c(20, 50, 30) / 100, c(30, 30, 40), TRUE)
 
 ## DIETPICK: environment (100,200,700), diet (30,30,40): forage ratios, Manly's alpha
 ## (constant prey), alpha for depleting prey, Murdoch's C.

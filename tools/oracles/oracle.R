@@ -1,6 +1,7 @@
 # Helpers of the oracle scripts. Each script sources this file and, for every number a
 # test embeds, prints one line through expect() or near():
 #     CHECK <tab> test file <tab> test name (or "-": anywhere in the file) <tab> literal
+#           (a line break within the literal written as the byte \001)
 #     NEAR  <tab> test file <tab> test name (or "-") <tab> value <tab> tolerance
 # where the literal is the value formatted as the test writes it. tools/oracles/check.sh
 # runs the scripts and checks that each literal stands in that test of that file, or that
@@ -26,6 +27,9 @@ expect <- function(test, value, fmt = "%.6g") {
   if (is.null(.oracle_file)) stop("expect() before test_file()")
   lits <- if (is.character(value)) value else sprintf(fmt, value)
   lits <- sub("^-0(\\.0*)?$", "0\\1", lits)  # no negative zero in a test literal
+  # A literal that runs over lines of the test (a comment's sentence) keeps its line
+  # breaks as \001 on its one CHECK line; check.sh looks for each line's text.
+  lits <- gsub("\n", "\001", lits, fixed = TRUE)
   for (lit in lits) cat("CHECK\t", .oracle_file, "\t", test, "\t", lit, "\n", sep = "")
 }
 
@@ -71,4 +75,12 @@ pchi <- function(x, n) {
   q <- 0.398942292 * exp(-z^2 / 2) * t *
     (0.319381530 + t * (-0.356563782 + t * (1.781477937 + t * (-1.821255978 + 1.330274429 * t))))
   if (flip) 1 - q else q
+}
+
+# The values as the texts of a list in a window test, each formatted with its own format:
+# quoted(c(2, 2000), c("%.4f", "%.0f")) gives "\"2.0000\", \"2000\"", to stand in
+# QStringList{"2.0000", "2000"}. (A negative zero prints as 0, as the windows show it.)
+quoted <- function(values, fmts) {
+  lits <- sub("^-0(\\.0*)?$", "0\\1", sprintf(fmts, values))
+  paste0("\"", lits, "\"", collapse = ", ")
 }

@@ -41,6 +41,21 @@ near("ClarkAndEvans", clark(2500, 30, c(0.4, 0.6, 0.3, 0.5, 0.4, 1.2, 0.8, 0.3, 
                                         0.5, 0.6, 0.4, 1.1, 0.7, 0.5, 0.3, 0.8, 0.6, 0.4, 3.1, 0.5, 0.7, 0.4, 0.6)), 3e-6)
 near("ClarkAndEvans", clark(1000, 50, sum = 118), 3e-6)
 near("ClarkAndEvans", clark(16, 4, c(1, 2, 1.5, 1.5)), 3e-6)
+# The reports: Clark and Evans as printed, and Thompson's test, TT = 2 pi rho sum(r^2) (2 pi
+# as 6.28318, TT in 32 bits) on 2n D.F., Z2 = sqrt(2 TT) - sqrt(4n - 1).
+space_report <- function(T, area, n, d = NULL, sum = NULL, ss = NULL) {
+  o <- clark(area, n, d, sum)
+  if (!is.null(d)) ss <- sum(f32(d)^2)
+  tt <- f32(f32(6.28318) * n / area * ss); z2 <- sqrt(2 * tt) - sqrt(4 * n - 1)
+  expect(T, paste0("\"", c(sprintf("%.3f", o[1:2]), sprintf("%.5f", o[3]), sprintf("%.2f", o[4:5])), "\"", collapse = ", "))
+  expect(T, paste0("\"", c(sprintf("%.2f", tt), sprintf("%d", 2 * n), sprintf("%.2f", z2)), "\"", collapse = ", "))
+  expect(T, sprintf("TT = %.4f on %d D.F., Z2 = %.4f", tt, 2 * n, z2))
+}
+space_report("ReportRawDistances", 400, 25, c(2.1, 3.4, 1.8, 2.9, 4.2, 3.1, 2.2, 1.5, 3.8, 2.7, 2.4, 3.3, 1.9, 2.6, 4.0,
+                                               3.6, 2.8, 2.0, 3.0, 2.5, 1.7, 3.9, 2.3, 3.2, 2.95))
+space_report("ReportRawDistances", 2500, 30, c(0.4, 0.6, 0.3, 0.5, 0.4, 1.2, 0.8, 0.3, 0.7, 0.5, 0.9, 0.4, 0.6, 2.5, 0.3,
+                                                0.5, 0.6, 0.4, 1.1, 0.7, 0.5, 0.3, 0.8, 0.6, 0.4, 3.1, 0.5, 0.7, 0.4, 0.6))
+space_report("ReportSums", 1000, 50, sum = 118, ss = 350)
 
 ## PROPLIM: Clopper-Pearson limits (binom.test); with a finite population N the limits as
 ## the least and greatest M whose hypergeometric tails stay above alpha/2, over N; for a
@@ -116,6 +131,16 @@ for (case in list(list(1, d = c(34, 21, 12, 8, 4, 1)), list(2, l = c(500, 320, 2
   o <- do.call(lifetable, case)
   near(T, c(o$table, o$e0), 2e-7)
 }
+# The reports: each row's alive (one decimal), l_x, deaths, q and p (four decimals), e_0.
+agerows <- function(T, o) {
+  tab <- matrix(o$table, ncol = 5)
+  for (i in seq_len(nrow(tab)))
+    expect(T, sprintf("row(%d, \"%.1f\", \"%.4f\", \"%.1f\", \"%.4f\", \"%.4f\")", i - 1, tab[i, 1], tab[i, 2], tab[i, 3],
+                      tab[i, 4], tab[i, 5]))
+  expect(T, sprintf("rj(\"%.3f\", 10)", o$e0))
+}
+agerows("ReportOfARecordedAgeStructure", lifetable(4, a = c(200, 150, 90, 50, 20), d = c(40, 45, 30, 25, 20)))
+agerows("ReportOfRemainsCorrectedForGrowth", lifetable(5, 0.125, d = c(40, 22, 15, 10, 6, 2)))
 
 ## PRIMSEC, primary units of equal size (Cochran, two-stage sampling): the mean of the unit
 ## means, s1^2 among and s2^2 within units, v = (1 - f1) s1^2/n + f1 (1 - f2) s2^2/(n m),
@@ -142,6 +167,51 @@ near(T, twostage(list(c(5, 9, 7), c(8, 4, 6), c(6, 8, 7)), 0, 6, 3)[3:4], 1e-9)
 o <- twostage(plots, 0, 25, 2)
 expect("ReportEqualSize", sprintf("%.6f", c(o[c("lo", "hi", "s1", "s2", "su")])))
 expect("ReportEqualSize", sprintf("%.7f", o["se"]))
+## PRIMSEC, primary units of unequal size (Cochran's methods; Thompson's estimator of the
+## total over M0 for the ratio-to-size variance): methods I and II the ratio-to-size mean
+## sum(M y)/sum(M) with v = (1 - f1)/(n Mb^2) sum(M^2 (y - mean)^2)/(n - 1) + f1/(n^2 Mb^2)
+## sum(M^2 (1 - m/M) s2/m), Mb = M0/N when M0 is known in a finite population, else mean(M);
+## method III (pps) the plain mean of the unit means, v = var(unit means)/n; method IV
+## (Hansen-Hurwitz to estimated sizes z, held in 32 bits) w = M y/z, with M0 known mean(w)/M0,
+## otherwise sum(w)/sum(M/z) with the estimated M0 = mean(M/z). Limits -+ t SE; the number
+## of elements M0, or its estimate N sum(M)/n (I, II), N n/sum(1/M) (III), mean(M/z) (IV).
+## (The test's table gives ten digits worked with z and t in double, the engine holds both
+## in 32 bits: compared within 1E-7 there, exactly in the report.)
+unequal <- function(Y, Mi, mi, zi, method, pop, N, elem, M0, code) {
+  n <- length(Y); yi <- sapply(Y, mean); s2i <- sapply(Y, var); f1 <- if (pop == 2) n / N else 0; t <- f32(t3(n - 1, code))
+  if (method <= 2) {
+    mean <- sum(Mi * yi) / sum(Mi); Mb <- if (elem == 1 && pop == 2) M0 / N else mean(Mi)
+    v <- (1 - f1) / (n * Mb^2) * sum(Mi^2 * (yi - mean)^2) / (n - 1) + f1 / (n^2 * Mb^2) * sum(Mi^2 * pmax(0, 1 - mi / Mi) * s2i / mi)
+    am3 <- if (elem == 1) M0 else if (pop == 2) N * mean(Mi) else NA
+  } else if (method == 3) {
+    mean <- mean(yi); v <- sum((yi - mean)^2) / (n * (n - 1))
+    am3 <- if (elem == 1) M0 else if (pop == 2) N * n / sum(1 / Mi) else NA
+  } else {
+    zi <- f32(zi); w <- Mi * yi / zi; Yh <- mean(w); M0h <- mean(Mi / zi)
+    if (elem == 1) { mean <- Yh / M0; v <- sum((w - Yh)^2) / (n * (n - 1)) / M0^2; am3 <- M0 } else {
+      mean <- sum(w) / sum(Mi / zi); v <- sum((Mi / zi)^2 * (yi - mean)^2) / (n * (n - 1) * M0h^2); am3 <- M0h
+    }
+  }
+  c(am3 = am3, mean = mean, var = v, se = sqrt(v), lower = mean - t * sqrt(v), upper = mean + t * sqrt(v))
+}
+lots <- list(c(5, 7, 6, 8), c(3, 4, 2), c(9, 11, 10, 8, 12), c(6, 5, 7, 6))
+Mi <- c(20, 12, 30, 16); mi <- c(4, 3, 5, 4); zi <- c(0.12, 0.05, 0.14, 0.09)
+T <- "UnequalSizeUnits"
+# (method, pop, N, elem, M0, code) as in the test's table.
+for (case in list(c(1, 2, 10, 1, 200, 2), c(1, 1, 0, 2, 0, 2), c(1, 2, 10, 2, 0, 1), c(3, 1, 0, 2, 0, 2),
+                  c(3, 2, 10, 2, 0, 2), c(4, 1, 0, 1, 200, 2), c(4, 1, 0, 2, 0, 3))) {
+  u <- unequal(lots, Mi, mi, zi, case[1], case[2], case[3], case[4], case[5], case[6])
+  near(T, u[2:6], 1e-7)
+  if (!is.na(u[1])) near(T, u[1], 1e-7)
+}
+u <- unequal(list(c(5, 7, 6, 8, 4), c(3, 4, 2), c(9, 11, 10, 8, 12, 10, 9, 11), c(6, 5, 7, 6)), c(20, 12, 32, 16),
+             c(5, 3, 8, 4), zi, 2, 2, 10, 1, 200, 2)
+near("ProportionalSubsampling", u[2:6], 1e-7)
+u <- unequal(lots, Mi, mi, zi, 1, 1, 0, 2, 0, 2)
+expect("ReportUnequalSize", c(sprintf("\"%.6f\"", u[c("mean", "var", "lower", "upper")]), sprintf("\"%.7f\"", u["se"])))
+expect("ReportUnequalSize", sprintf("%.4f", c(sapply(lots, mean), sapply(lots, var))))
+u <- unequal(lots, Mi, mi, zi, 4, 2, 10, 2, 0, 3)
+expect("ReportUnequalSizeFiniteWithElements", c(sprintf("\"%.6f\"", u[c("lower", "upper")]), sprintf("%.7f", u["upper"])))
 
 ## FREQAVG: the 24 statistics (Sokal and Rohlf): mean, SE, limits; median (middle order
 ## statistic, or the grouped median), SE sqrt(pi/2) s/sqrt(n), limits; CV, its SE, limits;

@@ -84,6 +84,32 @@ chi <- sum((O - E)^2 / E)
 expect(T, sprintf("%.2f", E))
 near(T, c(share, chi), 1e-4)
 expect(T, sprintf("= %.4f", pchi(chi, 2)))
+T <- "GoodnessOfFit"
+near(T, o[c(6, 8, 10)], 3e-6)
+near(T, c(E, chi, pchi(chi, 2)), 5e-6)
+expect(T, sprintf("pchisq(%.4f, 2, lower = FALSE)", chi))
+# From sums: the same statistics with the sums given.
+nn_sums <- function(area, n, sum, ss) {
+  rho <- n / area; ra <- sum / n; re <- 1 / (2 * sqrt(rho)); sr <- 0.26136 / sqrt(n * rho)
+  tt <- f32(f32(6.28318) * rho * ss)
+  c(rho = rho, ra = ra, re = re, sr = sr, z = (ra - re) / sr, r = ra / re, tt = tt, df = 2 * n, z2 = sqrt(2 * tt) - sqrt(4 * n - 1))
+}
+o <- nn_sums(1000, 50, 118, 350)
+T <- "SumsAreReadAndNothingOfTheDistancesIs"
+near(T, o[c("ra", "z", "z2")], 3e-6)
+near(T, o["tt"], 1e-4 / o[["tt"]])
+T <- "ReportWithSums"
+expect(T, c(sprintf("\"%.3f\"", o[c("ra", "re")]), sprintf("\"%.5f\"", o["sr"]), sprintf("\"%.2f\"", o[c("z", "r", "tt", "z2")])))
+expect(T, c(sprintf("RE %.7f", o["re"]), sprintf("SR %.7f", o["sr"]), sprintf("Z %.4f, R %.4f", o["z"], o["r"]),
+            sprintf("= %.3f", o["tt"]), sprintf("%.4f. The", o["z2"])))
+o <- nn(16, 4, c(1, 2, 1.5, 1.5))
+T <- "ReportWithTooFewIndividualsForTheFit"
+expect(T, c(sprintf("\"%.3f\"", o[3:4]), sprintf("\"%.5f\"", o[5]), sprintf("\"%.2f\"", o[c(6, 7, 8, 10)])))
+expect(T, c(sprintf("= %.3f,", o[6]), sprintf("= %.3f on", o[8]), sprintf("= %.3f.", o[10])))
+# Pooling: the expected numbers of 20 at the limits 0.5, 1, 1.5, 2, 3.
+lim <- c(0.5, 1, 1.5, 2, 3); E <- 20 * diff(c(0, 1 - exp(-pi * (20 / 100) * lim^2)))
+near("PoolingFromTheFirstClassLeavesNoDegreesOfFreedom", E, 5e-6)
+expect("PoolingFromTheFirstClassLeavesNoDegreesOfFreedom", sprintf("%.3f", E))
 
 ## STOPVAR: Kuno's stop line. The variances regressed on the means, lm(s ~ x + I(x^2)), A(1)
 ## the linear and A(2) the quadratic coefficient; with D = SE/density the stop line

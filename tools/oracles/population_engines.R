@@ -186,6 +186,15 @@ k <- intercept(c(10, 20, 15), list(c(0.5, 0.25), c(0.5, 1.0, 0.2), 2.0), 20, 400
 near("KnownAreaWholeReport", k, 1e-7)
 expect("KnownAreaWholeReport", sprintf("Density = %14.5f to %15.5f", k["lo"], k["hi"]))
 expect("KnownAreaWholeReport", sprintf("S.E. of Density = %14.6f", k["se"]))
+u <- intercept(c(10, 20, 15), list(c(0.5, 0.25), c(0.5, 1.0, 0.2), 2.0), 20, 0, 2)
+near("UnknownAreaLeavesPopulationSizeAlone", u[c("D", "se", "lo", "hi")], 1e-7)
+near("UnknownAreaLeavesPopulationSizeAlone", u["clp"], 1e-3 / u[["clp"]])
+expect("UnknownAreaLeavesPopulationSizeAlone", sprintf("Density is %14.4f per", u["D"]))
+# The half-width at 90 and 99 %: t (2 D.F., 32 bits) times the standard error of the known
+# area's run; a line crossing no plant still counts (sums 4 and 0, lengths 10 and 30).
+near("ConfidenceCodeChangesOnlyTAndLabel", c(k[["se"]], f32(t3(2, 1)), f32(t3(2, 3))), 1e-7)
+z <- intercept(c(10, 30), list(0.25, numeric(0)), 20, 0, 2)
+expect("LineWithoutPlantsStillCounts", c(sprintf("%.1ff);  // 4 / 40", z["D"]), sprintf("0.1 * std::sqrt(%.1f)", (z[["se"]] / z[["D"]])^2 * 1)))
 
 ## FLYCOUNT: aerial survey, units of unequal size (ratio method): R = sum(y)/sum(z), total
 ## Y = area R, its variance F (var(y) - 2 R cov(y, z) + R^2 var(z)) with F = TN^2/n with
@@ -202,6 +211,55 @@ y6 <- c(12, 30, 7, 22, 15, 9); z6 <- c(2.5, 4, 1.2, 3.8, 2.2, 1.5)
 a <- flyratio(y6, z6, 40, 120, TRUE, 1); b <- flyratio(y6, z6, 40, 120, FALSE, 1)
 near("UnequalUnitsAgainstR", c(a, b), 1e-9)
 expect("UnequalUnitsAgainstR", sprintf("Variance of Totals = %14.4f", c(a["v"], b["v"])))
+## FLYCOUNT, units of equal size (method 1): the counts repeated as often as each unit was
+## selected, up to the sample size; density mean(y)/(unit area), total area x density, its
+## variance TN^2 var(y)/n with replacement, (TN - n) TN var(y)/n without; the percentage of
+## the area flown 100 (units flown) (unit area)/area. Units proportional to size (method
+## 3): the draws' densities y/z; density their mean, the variance area^2 var(d)/n, the
+## percentage 100 sum(z of the units flown)/area. Limits Y -+ t SE (t for n - 1 d.f., 32 bits),
+## the lower limit raised to 0, the half-width as a percentage of Y.
+flyeq <- function(y, z, times, n, TN, area, unit, with, method, code) {
+  units <- seq_along(y)
+  draws <- head(rep(units, times), n)
+  if (method == 1) {
+    d <- y[draws]; R <- mean(d) / unit; Fc <- if (with) TN^2 / n else (TN - n) * TN / n
+    v <- Fc * var(d); flown <- 100 * length(unique(draws)) * unit / area
+  } else {
+    d <- y[draws] / z[draws]; R <- mean(d); v <- area^2 * var(d) / n; flown <- 100 * sum(z[unique(draws)]) / area
+  }
+  Y <- area * R; se <- sqrt(v); cl <- f32(t3(n - 1, code)) * se
+  c(R = R, Y = Y, v = v, se = se, cl = cl, lo = max(0, Y - cl), hi = Y + cl, clp = 100 * cl / Y, flown = flown)
+}
+a <- flyeq(c(10, 4), NULL, c(2, 3), 5, 50, 100, 2, TRUE, 1, 2)
+near("EqualUnitsWithReplacementWholeReport", a, 1e-9)
+expect("EqualUnitsWithReplacementWholeReport", c(sprintf("Density = %11.4f", a["R"]), sprintf("%14.2f for", a["Y"]),
+       sprintf("Totals = %14.4f", a["v"]), sprintf("S.E. of Y = %14.4f", a["se"]),
+       sprintf("Population = %14.2f to %15.2f", a["lo"], a["hi"]), sprintf("%11.2f  (Eq. 4.32)", a["cl"]),
+       sprintf("= \\xB1 %6.2f %%", a["clp"]), sprintf("sampled = %8.2f%%", a["flown"])))
+a <- flyeq(c(10, 4, 6, 8), NULL, c(1, 1, 1, 1), 4, 8, 100, 2, FALSE, 1, 2)
+near("EqualUnitsWithoutReplacement", a[c("R", "Y", "v", "se", "flown")], 1e-9)
+expect("EqualUnitsWithoutReplacement", sprintf("Totals = %14.4f", a["v"]))
+a <- flyeq(c(7, 3, 12, 5), NULL, c(1, 2, 1, 2), 6, 200, 300, 1.5, TRUE, 1, 1)
+near("EqualUnitsRepeatedDrawsAgainstR", a, 1e-9)
+expect("EqualUnitsRepeatedDrawsAgainstR", sprintf("Population = %14.2f to %15.2f", a["lo"], a["hi"]))
+expect("EqualUnitsRepeatedDrawsAgainstR", c(sprintf("mean %.4f,", mean(c(7, 3, 3, 12, 5, 5))), sprintf("var %.4f);", var(c(7, 3, 3, 12, 5, 5)))))
+a <- flyeq(c(10, 4), NULL, c(2, 3), 4, 50, 100, 2, TRUE, 1, 2)
+near("EqualUnitsScanEndsAtTheSampleSize", a[c("R", "flown")], 1e-9)
+expect("EqualUnitsScanEndsAtTheSampleSize", sprintf("%.1f * %.1f / 4.0", 50^2, var(c(10, 10, 4, 4))))
+a <- flyeq(c(20, 6, 30), c(4, 2, 5), c(1, 2, 1), 4, 50, 100, 2, TRUE, 3, 2)
+near("ProportionalToSize", a[c("R", "Y", "v", "se", "flown")], 1e-9)
+a <- flyeq(c(18, 40, 5, 27), c(3, 8, 2, 4), c(2, 1, 1, 3), 7, 50, 250, 2, TRUE, 3, 3)
+T <- "ProportionalToSizeWholeReport"
+near(T, a, 1e-9)
+expect(T, c(sprintf("Density = %11.4f", a["R"]), sprintf("%14.2f for", a["Y"]), sprintf("Totals = %14.4f", a["v"]),
+            sprintf("S.E. of Y = %14.4f", a["se"]), sprintf("Population = %14.2f to %15.2f", a["lo"], a["hi"]),
+            sprintf("%11.2f  (Eq. 4.32)", a["cl"]), sprintf("= \\xB1 %6.2f %%", a["clp"]),
+            sprintf("sampled = %8.2f%%", a["flown"])))
+# Unequal units (method 2) through flyratio(): the draws (10, 2), (30, 5), (8, 1), (8, 1),
+# and (10, 2), (10, 2), (6, 1), (6, 1) of a scan that ends at the sample size.
+a <- flyratio(c(10, 30, 8, 8), c(2, 5, 1, 1), 20, 50, TRUE, 2); b <- flyratio(c(10, 30, 8, 8), c(2, 5, 1, 1), 20, 50, FALSE, 2)
+near("UnequalUnitsRatioEstimate", c(56 / 9, 50 * 56 / 9, a["v"], b["v"]), 1e-9)
+near("UnequalUnitsScanEndsAtTheSampleSize", flyratio(c(10, 10, 6, 6), c(2, 2, 1, 1), 20, 100, TRUE, 2)["v"], 1e-9)
 
 ## TRAPEQ: the observed mean of the zero-truncated counts and the exact root of
 ## m/(1 - exp(-m)) = mean (uniroot), within one step of which the method's walk ends.
@@ -232,6 +290,24 @@ near(T, hayne(100, c(10, 20, 40, 50), c(20, 30, 40, 50)), 1e-8)
 near(T, hayne(10, c(25, 25, 25), c(10, 20, 30)), 1e-8)
 r8 <- f32(c(12.5, 30.2, 8.7, 45.0, 22.3, 17.8, 60.1, 9.4)); p8 <- f32(c(3.1, 12.0, 2.2, 20.5, 15.0, 4.4, 30.0, 9.4))
 near(T, hayne(250, r8, asin(p8 / r8) * 57.29578), 1e-7)
+# The Hayne window's fields: D, its variance and SE, the degrees of freedom, the mean angle,
+# z, the modified D with its variance D_m^2 (var/D^2 + (0.000876/C^2) sum (angle - mean)^2
+# / (n (n - 1))) and SE.
+test_file("windows/population/tests/test_hayne.cpp")
+hayne_shown <- function(L, r, angle) {
+  h <- hayne(L, r, angle); n <- length(r); C <- 1.9661 - 0.02954 * mean(angle)
+  v2 <- h[4]^2 * (h[2] / h[1]^2 + (0.000876 / C^2) * sum((angle - mean(angle))^2) / (n * (n - 1)))
+  x <- c(h[1:3], n - 1, h[5:6], h[4], v2, sqrt(v2))
+  f <- c("%.5f", "%.8f", "%.5f", "%.0f", "%.3f", "%.2f", "%.5f", "%.8f", "%.5f")
+  paste0("{", quoted(x[1:8], f[1:8]), ",\n", quoted(x[9], f[9]), "}")  # the list runs over two lines
+}
+expect("TypeOneGivesTheHandWorkedEstimates", hayne_shown(1, c(10, 20, 40, 25), c(30, 40, 20, 35)))
+expect("TypeOneGivesTheHandWorkedEstimates", sprintf("R = %.5f", mean(1 / c(10, 20, 40, 25))))
+lizards <- c(2.4, 4.1, 1.6, 3.3, 5.2, 1.2, 2.9, 1.9, 4.7, 3.6, 1.4, 2.6)
+angles <- c(25, 40.5, 12, 33.5, 55, 18.5, 29, 47.5, 21, 36, 15.5, 44)
+expect("SampleFileGivesTheHelpTopicsExample", hayne_shown(250, lizards, angles))
+expect("SampleFileGivesTheHelpTopicsExample", sprintf("mean of 1/r = %.5f", mean(1 / lizards)))
+test_file("engines/FLUSHLT/tests/FLUSHLT_test.cpp")
 near("TwoObservationsOneDegreeOfFreedom", hayne(5, c(10, 30), c(20, 40))[1:2], 1e-9)
 
 ## CLOSEPOP: Caughley's closed-population estimators from the frequencies of capture (the
@@ -240,9 +316,9 @@ near("TwoObservationsOneDegreeOfFreedom", hayne(5, c(10, 30), c(20, 40))[1:2], 1
 ## estimators with their log-normal limits). The method's Poisson mean is the end of its
 ## walk in 32-bit steps, within a step (1E-3) of the root. The program's 90 % deviate here is
 ## 1.647 (the normal quantile is 1.6449).
-test_file("engines/CLOSEPOP/tests/CLOSEPOP_test.cpp")
 qc <- new.env()
-invisible(capture.output(source("tools/oracles/quadrat_counts.R", local = qc)))
+invisible(capture.output(source("tools/oracles/quadrat_counts.R", local = qc)))  # (names test files of its own)
+test_file("engines/CLOSEPOP/tests/CLOSEPOP_test.cpp")
 closepop <- function(f, z) {
   fit <- qc$fits(f); geo <- qc$geometric(f); ch <- qc$chao(f, z)
   list(main = c(fit[["TOT"]], fit[["AV2"]], fit[["K"]], geo[["TOT2"]], geo[["Q"]], ch[-1]),
@@ -258,9 +334,9 @@ for (k in list(list(c(43, 16, 8, 6, 0, 2), 1.96), list(c(43, 16, 8, 6, 0, 2), 2.
 
 ## MROPEN: Jolly's method with Seber's adjustments and Manly's limits (the function mropen
 ## of jolly_leslie_windows.R) on the small designed capture histories.
-test_file("engines/MROPEN/tests/MROPEN_test.cpp")
 jl <- new.env()
-invisible(capture.output(source("tools/oracles/jolly_leslie_windows.R", local = jl)))
+invisible(capture.output(source("tools/oracles/jolly_leslie_windows.R", local = jl)))  # (names test files of its own)
+test_file("engines/MROPEN/tests/MROPEN_test.cpp")
 jolly <- function(n, s, cells, lcl) {
   L <- length(n); N1 <- matrix(0, L, L); for (c in cells) N1[c[2], c[1]] <- c[3]
   unlist(jl$mropen(n, s, N1, lcl)[, -1])
@@ -291,6 +367,21 @@ near("DensityAndSpecies", quarter(c(3, 1, 3, 2), c(1, 2, 3, 4), 1, 2), 1e-9)
 near("DensityAndSpecies", quarter(c(12, 7, 12, 12, 7, 3, 12, 7, 150, 12, 3, 12),
                                   c(1.2, 3.4, 2.1, 0.8, 2.6, 4.3, 1.5, 1.9, 3.0, 2.2, 1.1, 0.9), 3, 1), 1e-9)
 near("DensityAndSpecies", quarter(c(5, 2, 5, 8, 2, 2, 5, 5), c(2.4, 1.7, 3.9, 0.6, 2.8, 1.1, 4.5, 2.0), 2, 2), 1e-9)
+# The report of the birch stand, line by line as printed; each species' density is its share
+# of the total density.
+lab <- c(12, 7, 12, 12, 7, 3, 12, 7, 150, 12, 3, 12)
+q <- quarter(lab, c(1.2, 3.4, 2.1, 0.8, 2.6, 4.3, 1.5, 1.9, 3.0, 2.2, 1.1, 0.9), 3, 1)
+T <- "ReportLines"
+expect(T, c(sprintf("for all data = %12.3f", q[1]), sprintf("Deviation = %11.3f", q[2]), sprintf("Error = %11.3f", q[3]),
+            sprintf("(N(P)) = %19.6f", q[4]), sprintf("density = %11.2f per hectare", q[5]), sprintf("(%12.2f per acre)", q[6]),
+            sprintf("Density = %16.8f", q[7]), sprintf("N(P) = %16.8f", q[8]), sprintf("Lower Limit = %14.6f", q[9]),
+            sprintf("Upper Limit = %14.6f", q[10]), sprintf("is %12.2f to %12.2f per hectare", q[9] * 10000, q[11]),
+            sprintf("(or%12.2f to %12.2f per acre)", q[9] * 10000 / 2.47105, q[12])))
+counts <- table(factor(lab, levels = unique(lab)))
+for (sp in c("12", "7", "3", "150"))
+  expect(T, sprintf("%10s %10d %18.6f %12.2f", sp, counts[[sp]], q[4] * counts[[sp]] / 12, 100 * counts[[sp]] / 12))
+# A code outside 1 to 3 takes the 90 % deviate: the limits of four distances 1, 2, 3, 4.
+expect("ConfidenceCodes", sprintf("K = root %d, B = root (3.14159 x %d)", 4 * 4 - 1, sum((1:4)^2)))
 
 ## ORDDIST, ordered distance to the third nearest plant (distances and the SE in 32 bits, pi as
 ## 3.14159): mean, sd and SE of the distances; density (3n - 1)/(pi sum R^2), its variance
@@ -308,3 +399,120 @@ T <- "OrderedDistance"
 near(T, c(ordered(c(1, 2, 3), 2), ordered(c(1, 2, 3), 1)), 1e-9)
 near(T, ordered(c(2.5, 3.1, 4.7, 1.9, 3.3), 2), 1e-9)
 near(T, ordered(c(4.2, 6.8, 3.5, 9.1, 5.4, 7.7, 2.9, 6.1), 3), 1e-9)
+## The variable area transect (lengths and width in 32 bits): density (3n - 1)/(w sum l);
+## limits chi-square(6n) quantiles / (2 w sum l), the quantiles from the published table
+## (qchisq to four decimals, within 3.5E-4) up to 100 degrees of freedom, above it
+## 0.5 (sqrt(2 df - 1) -+ c)^2 with c = 1.645, 1.96, 2.576 (32 bits); the
+## Kolmogorov-Smirnov maximum of |i/n - (l1 + ... + li)/sum l| in the order given, against
+## the exact two-sided 5 % point of the one-sample statistic to five decimals up to 50
+## samples (from the exact distribution ks.test uses), 1.358/sqrt(n) above.
+ks_point <- function(n) {
+  if (n > 50) return(1.358 / sqrt(n))
+  p <- function(d) .Call(stats:::C_pKolmogorov2x, d, n)
+  round(uniroot(function(d) 1 - p(d) - 0.05, c(0.5 / n + 1e-9, 1), tol = 1e-12)$root, 5)
+}
+vat <- function(l, w, code) {
+  l <- f32(l); w <- f32(w); n <- length(l); S1 <- sum(l); df <- 6 * n
+  chi <- if (df <= 100) qchisq(list(c(0.05, 0.95), c(0.025, 0.975), c(0.005, 0.995))[[code]], df) else
+    f32(0.5 * (sqrt(2 * df - 1) + c(-1, 1) * f32(c(1.645, 1.96, 2.576)[code]))^2)
+  dens <- (3 * n - 1) / (w * S1); lim <- chi / (2 * w * S1)
+  ha <- f32(dens * 10000); haU <- f32(lim[2] * 10000)
+  list(values = c(mean(l), sum(l^2), dens, lim, f32(max(abs(seq_len(n) / n - cumsum(l) / S1))), f32(ks_point(n))),
+       shown = c(dens, lim, ha, ha / 2.47105, lim * 10000, lim[1] * 10000 / 2.47105, f32(haU / 2.47105)),
+       within = if (df <= 100) 3.5e-4 / (2 * w * S1) else 1e-9)
+}
+T <- "VariableAreaTransect"
+for (case in list(list(c(3.5, 2.5, 8, 5.5, 6, 11, 9, 17.5, 14, 25, 22, 30), 3, 1), list(1:60, 0.5, 3),
+                  list(rep(c(1, 100), each = 5), 2, 2),
+                  list(c(3, 5, 2, 8, 4, 6, 1, 7, 9, 2, 3, 5, 4, 6, 2, 8, 5, 3, 4, 6), 1.5, 3))) {
+  v <- do.call(vat, case)
+  near(T, v$values[2:3], 1e-9)
+  near(T, v$values[4:5], v$within)
+  near(T, v$values[6:7], 1e-6)  # the test's tolerance: 32-bit values
+  # The mean length: as written in the test (the first as a sum over 12).
+  expect(T, if (length(case[[1]]) == 12) sprintf("%.1f / 12.0", sum(case[[1]])) else sprintf("%g", v$values[1]))
+}
+near(T, ks_point(50), 1e-9)
+expect("-", sprintf("CHINEW(60, 95 %%) = %.4f, %.4f", qchisq(0.025, 60), qchisq(0.975, 60)))
+expect("-", sprintf("%.6f (at i = 5, |0.5 - 5/505|), above D(10) = %.5f", 0.5 - 5 / 505, ks_point(10)))
+expect("-", sprintf("0.5 (root 239 -/+ 2.576)^2 = %.8f, %.8f", f32(0.5 * (sqrt(239) - f32(2.576))^2),
+                    f32(0.5 * (sqrt(239) + f32(2.576))^2)))
+expect("-", sprintf("CHINEW(72, 90 %%) = %.4f, %.4f", qchisq(0.05, 72), qchisq(0.95, 72)))
+expect("-", sprintf("0.5 (root 719 -/+ 2.576)^2 = %.5f, %.5f", f32(0.5 * (sqrt(719) - f32(2.576))^2),
+                    f32(0.5 * (sqrt(719) + f32(2.576))^2)))
+ks <- function(l) max(abs(seq_along(l) / length(l) - cumsum(l) / sum(l)))
+expect("-", sprintf("gives D = %.6f", ks(c(3.5, 2.5, 8, 5.5, 6, 11, 9, 17.5, 14, 25, 22, 30))))
+expect("-", sprintf("%.6f (at i = 30)", ks(1:60)))
+expect("-", sprintf("%.7f (ks.test", ks(c(3, 5, 2, 8, 4, 6, 1, 7, 9, 2, 3, 5, 4, 6, 2, 8, 5, 3, 4, 6))))
+# The ordered distance and variable area transect windows: the fields as shown.
+test_file("windows/population/tests/test_plotles.cpp")
+# ordered(): mean, sd, SE, density, variance, SE, limits, per hectare and acre, upper limit
+# per hectare and acre; the window shows the lower limit per hectare and acre in double.
+shown_od <- function(d) {
+  o <- ordered(d, 2)
+  expect(T, paste0("{", quoted(o[1:6], c("%.3f", "%.3f", "%.3f", "%.6f", "%.11f", "%.8f")), "}"))
+  expect(T, paste0("{", quoted(c(o[7:8], o[7] * 10000, o[11], o[7] * 10000 / 2.47105, o[12]),
+                               c("%.6f", "%.6f", "%.2f", "%.2f", "%.2f", "%.2f")), "}"))
+  expect(T, paste0("{", quoted(o[9:10], "%.2f"), "}"))
+}
+# vat(): density, limits, per hectare and acre, the limits per hectare, the lower per acre,
+# the upper per acre; the maximum difference and the critical value.
+shown_vat <- function(l, w) {
+  v <- vat(l, w, 2)
+  list(density = v$shown[1], limits = quoted(v$shown[c(2, 3, 6, 7, 8, 9)], c(rep("%.6f", 2), rep("%.2f", 4))),
+       fields = quoted(c(v$shown[1:3], v$values[6:7]), c(rep("%.6f", 3), "%.4f", "%.4f")),
+       sample = quoted(c(v$shown[c(1, 4, 5)], v$values[6:7]), c("%.6f", "%.2f", "%.2f", "%.4f", "%.4f")))
+}
+T <- "OrderedDistanceGivesTheHandWorkedThreePoints"
+shown_od(2:4)
+expect(T, sprintf("density 8 / (pi 29) = %.7f", 8 / (3.14159 * 29)))
+T <- "VariableAreaTransectGivesDensityLimitsAndTheTest"
+expect(T, paste0("{", shown_vat(rep(c(1, 100), each = 5), 2)$fields, "}"))
+expect(T, sprintf("limits %.4f / 2020 and %.4f / 2020", qchisq(0.025, 60), qchisq(0.975, 60)))
+expect(T, sprintf("|5/10 - 5/505| = %.4f against %.5f for 10", 0.5 - 5 / 505, ks_point(10)))
+T <- "SampleFilesGiveTheHelpTopicsWorkedExamples"
+od_sample <- c(3.42, 5.1, 2.87, 4.65, 6.02, 3.95, 4.2, 5.63, 2.54, 4.88, 3.71, 5.27)
+shown_od(od_sample)
+expect(T, sprintf("sum of squares %.4f", sum(f32(od_sample)^2)))
+vat_sample <- c(12.4, 8.7, 15.2, 10.9, 6.3, 18.5, 9.8, 11.6, 14.1, 7.9)
+x <- shown_vat(vat_sample, 2)
+expect(T, paste0("{", x$sample, "}"))
+expect(T, paste0("{", x$limits, "}"))
+expect(T, sprintf("adding up to %.1f", sum(vat_sample)))
+
+## The windows of these engines (their tests hold values of the same methods).
+# Resight (TELEMARK): the window's results N, its variance, the limits, the mean and the
+# variance of the sightings.
+test_file("windows/population/tests/test_resight.cpp")
+for (code in 1:3) {
+  b <- bowden(5, 10, 15, c(2, 3, 0, 1, 4), code)
+  expect("-", sprintf("{\"%.2f\", \"%.3f\", c.lower, c.upper, \"%.2f\", \"%.3f\"}", b[["N"]], b[["V"]], b[["xf"]], b[["s2"]]))
+  expect("-", sprintf("{%d, \"%.2f\", \"%.2f\", \"%d%% Confidence Limits", code - 1, b[["lo"]], b[["hi"]], c(90, 95, 99)[code]))
+}
+expect("-", sprintf("= %.7f,\n// var N = N^2 (1/5 - 1/N) (2/4) / 1.1^2 = %.8f", b[["N"]], b[["V"]]))
+# Change in ratio (CHGPROP): N, its limits, the x-type at time 1, N at time 2 and its limits.
+test_file("windows/population/tests/test_ratio.cpp")
+for (code in c(2, 1, 3))
+  expect("-", sprintf("{%d, {%s}", code - 1, quoted(cir(40, 60, 20, 70, -500, -100, code), "%.2f")))
+expect("-", paste0("{", quoted(cir(300, 250, 150, 400, -800, -50, 2), "%.2f"), "}"))
+near("-", cir(40, 60, 20, 70, -500, -100, 2)[2:3], 1e-11)
+# The zero-truncated Poisson (TRAPEQ): the mean and the root; the window shows the walk's
+# end, 1.027, and the expected frequencies 35 dpois(x, m) / (1 - exp(-m)) at it.
+test_file("windows/population/tests/test_zero.cpp")
+z <- ztp(c(20, 10, 4, 1))
+expect("-", sprintf("\"%.4f\"", z[1])); near("-", z[2], 1e-9)
+e <- 35 * dpois(1:10, 1.027) / (1 - exp(-1.027))
+expect("-", paste0("{", quoted(e[1:6], "%.2f"), "}"))  # the rest, too small for two decimals:
+expect("-", sprintf("%.6e", e[7:10]))                  # the general form, to seven digits
+near("-", e[1:5], 1e-9)
+# Three occasions: the zero-truncated binomial P solves mean = 3 P / (1 - (1 - P)^3); its
+# expected frequencies are the animals times dbinom, not divided by 1 - Q^3, as the
+# method defines them (they add up to 16 (1 - Q^3)).
+P <- uniroot(function(p) 3 * p / (1 - (1 - p)^3) - 39 / 16, c(1e-6, 1), tol = 1e-14)$root
+expect("-", c(sprintf("\"%.4f\"", c(39 / 16, P)), paste0("{", quoted(16 * dbinom(1:3, 3, P), "%.2f"), "}")))
+near("-", c(P, 16 * dbinom(1:3, 3, P)), 1e-9)
+# Petersen (MRTWO): the window's cases by the normal limits (the window's own figures
+# within 1E-7, its arithmetic partly in 32 bits) and by the binomial limits.
+test_file("windows/population/tests/test_petersen.cpp")
+near("-", c(petersen(200, 300, 60, 1), normal_limits(200, 300, 60, 1, 2)), 1e-7)
+near("-", binomial_limits(100, 50, 10, 1, 2), 1e-8)

@@ -69,6 +69,15 @@ o <- rss(list(c(2, 4, 7), c(1, 5, 6), c(3, 4, 9), c(2, 6, 8)))
 near("ThreeRanksFourCycles", o[c("se", "lo", "hi", "rp")], 1e-6)
 report("ThreeRanksFourCycles", o)
 expect("ThreeRanksFourCycles", sprintf("Simple Random Sampling is %6.2f", o["rp"]))
+expect("ThreeRanksFourCycles", sprintf("%.5f", apply(rbind(c(2, 4, 7), c(1, 5, 6), c(3, 4, 9), c(2, 6, 8)), 2, var)))
+o <- rss(list(c(1, 3), c(2, 5)))
+expect("LevelsAndTheirLabels", c(sprintf("%.3f, %.3f, %.3f", t3(3, 1), t3(3, 2), t3(3, 3)), sprintf("%.2f - c.t * %.10f", o["mean"], o["se"])))
+# The transformations of single values: square roots, squares, logarithms, the angular
+# transformation in degrees (of a proportion, and of a percentage over 100), reciprocals.
+T <- "TransformationsOneByOne"
+expect(T, sprintf("%.1ff", c(sqrt(9), sqrt(3.5 + 0.5), (-3)^2, log10(1000), log10(99 + 1), asin(sqrt(0.25)) * 180 / pi,
+                            asin(sqrt(1)) * 180 / pi, asin(sqrt(0.5)) * 180 / pi)))
+expect(T, sprintf("%.2ff", 1 / 4))
 o <- rss(list(c(1, 4), c(4, 9), c(9, 16)), 1, sqrt)
 near("SquareRootsAtNinetyPerCent", o[c("se", "lo", "hi")], 1e-6)
 expect("SquareRootsAtNinetyPerCent", sprintf("%-22s%12.5f", c("        Lower C.L.", "        Upper C.L."), o[c("lo", "hi")]))
@@ -89,3 +98,63 @@ near("MeansAbsolutePrecisionWithFiniteCorrectionWholeReport", c(n1, n1 / (1 + n1
 expect("MeansAbsolutePrecisionWithFiniteCorrectionWholeReport",
        sprintf("Sample Size Needed = %11.1f", c(n1, n1 / (1 + n1 / 100))))
 near("MeansIterations", c(n1, needsize_means(100 * 0.5 / 20, 1), needsize_means(10 / 5, 3)), 1e-7)
+T <- "MeansIterations"
+expect(T, c(sprintf("(100 * 1.7 * 0.5 / 20)^2 = %.4f", (100 * 1.7 * 0.5 / 20)^2),
+            sprintf("with %.3f: %.4f", t3(18, 1), (100 * t3(18, 1) * 0.5 / 20)^2), sprintf("with %.3f", t3(19, 1))))
+expect(T, sprintf("%.2f -> (%.3f * 2)^2 = %.4f -> (%.3f * 2)^2 = %.4f", (2.6 * 2)^2, t3(27, 3), (t3(27, 3) * 2)^2,
+                  t3(31, 3), (t3(31, 3) * 2)^2))
+# Below one degree of freedom there is no t: the next pass gives 0. Beyond the table the
+# normal deviate.
+near("MeansBelowTwoWriteTheNoteAndCollapseToZero", (2 * 1 / 5)^2, 1e-9)
+near("HugeSampleSizeTakesTheInfinityRow", (t3(round((2 * 1e6)^2), 2) * 1e6)^2, 1e-6)
+## NEEDSIZE, variances: r the half-width as a fraction of the variance, VV = 1/r + sqrt(|1/r^2
+## - 1|), n = z^2 (VV/r - 1/2) + 3/2 with the normal deviate z (1.645, 1.96, 2.576), each
+## step held in 32 bits as the engine holds it.
+## Proportions: n = t^2 p q/d^2 with the approximate t (1.7, 2.0, 2.6), above 500 the normal
+## deviate. Poisson counts: n = (100 t CV/r)^2 with CV = 1/sqrt(mean). Negative binomial
+## counts: n = (100 t/r)^2 (1/mean + 1/k), passes with the tabled t for n degrees of freedom
+## until they repeat (at most three in all).
+z3 <- c(1.645, 1.96, 2.576); ta <- c(1.7, 2.0, 2.6)
+ns_var <- function(pct, code) {
+  r <- f32(pct / 100); VV <- f32(1 / r + sqrt(abs(f32(1 / r^2 - 1))))
+  c(n = f32(f32(f32(z3[code])^2) * (VV / r - 0.5) + 1.5), VV = VV)
+}
+v <- ns_var(50, 1); w <- ns_var(25, 2)
+near("VariancesWholeReportAndChangedArguments", c(v, w), 1e-7)
+expect("VariancesWholeReportAndChangedArguments", sprintf("Needed = %11.1f", v["n"]))
+expect("VariancesWholeReportAndChangedArguments", c(sprintf("VV = 2 + sqrt 3 = %.7f", 2 + sqrt(3)), sprintf("VV = 4 + sqrt 15 = %.7f", 4 + sqrt(15))))
+near("VarianceHalfWidthAbove100PercentTakesTheRootOfTheMagnitude", ns_var(150, 2), 1e-6)
+ns_prop <- function(d, p, code) { n <- ta[code]^2 * p * (1 - p) / d^2; if (n > 500) z3[code]^2 * p * (1 - p) / d^2 else n }
+ns_nb <- function(mean, k, d, code) {
+  t <- ta[code]; n <- (100 * t / d)^2 * (1 / mean + 1 / k); df <- round(n)
+  for (pass in 2:3) { n <- (100 * t3(df, code) / d)^2 * (1 / mean + 1 / k); if (round(n) == df) break; df <- round(n) }
+  n
+}
+x <- c(ns_prop(0.05, 0.3, 2), (100 * (1 / sqrt(10)) * 2 / 20)^2, ns_nb(10, 2, 20, 2))
+near("ProportionsPoissonAndNegativeBinomialReports", x, 1e-6)
+expect("ProportionsPoissonAndNegativeBinomialReports", sprintf("Needed = %11.1f", x))
+near("ProportionsAbove500UseTheNormalDeviate", ns_prop(f32(0.03), 0.5, 2), 1e-5)
+near("PoissonReturnsTheCoefficientOfVariation", 1 / sqrt(10), 1e-8)
+near("NegativeBinomialIterations", c(ns_nb(10, 2, 20, 2), ns_nb(10, 2, 30, 2), ns_nb(5, 1, 25, 3)), 1e-6)
+## NEEDSIZE, designs 6 to 9: CV = (r/100)/t with the approximate t; Petersen C = N/(M CV^2),
+## Schnabel 1/CV^2 recaptures, line transect 3/CV^2 distances over a length of that / the
+## density along the line, plotless (1/CV^2 + 2)/(order of the neighbour); the finite
+## population correction n/(1 + n/N).
+ns_special <- function(d, code, N = 1000, M = 100, x = 2) {
+  cv <- f32(d / 100) / ta[code]
+  c(petersen = N / (M * cv^2), schnabel = 1 / cv^2, transect = 3 / cv^2, length = 3 / x / cv^2,
+    plotless = (1 / cv^2 + 2) / 1:3, cv = cv)
+}
+a <- ns_special(20, 1)
+near("SpecialisedDesignsAt90Percent", a[names(a) != "cv"], 1e-6)
+a <- ns_special(25, 2)
+near("PetersenReportWithAndWithoutCorrection", c(a["petersen"], a["petersen"] / (1 + a["petersen"] / 500), a["cv"]), 1e-7)
+expect("PetersenReportWithAndWithoutCorrection", c(sprintf("(C) = %14.1f", a["petersen"]),
+       sprintf("Needed = %11.1f", a["petersen"] / (1 + a["petersen"] / 500))))
+expect("SchnabelReportNeverCorrected", sprintf("of %12.1f", a["schnabel"]))
+expect("LineTransectReportWithAndWithoutTransectLength", c(sprintf("DISTANCES) =%15.1f", a["transect"]),
+       sprintf("Length %12.2f units", a["length"])))
+near("LineTransectReportWithAndWithoutTransectLength", 3 / f32(0.00001) / a[["cv"]]^2, 1e-6)
+expect("PlotlessReportAndNeighbourOrder", sprintf("Needed = %11.1f random points", a["plotless1"]))
+near("PlotlessReportAndNeighbourOrder", a[c("plotless1", "plotless2")], 1e-7)
+near("LevelCodesOutsideTheTableTake90Percent", c(ns_special(20, 1)["schnabel"], ns_special(26, 3)["schnabel"]), 1e-5)

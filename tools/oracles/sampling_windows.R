@@ -1,30 +1,35 @@
-# Reference values for the tests of the stopping rule, adaptive sampling and ranked set
-# sampling windows, and the worked examples of their help topics. Run once with Rscript
-# (base R); the tests and topics hold the printed numbers, so the build never needs R.
-options(digits = 10)
+# Reference values of the worked examples in the help topics of the stopping rule,
+# adaptive sampling and ranked set sampling windows, from their sample files (the
+# windows' tests take theirs from tools/oracles/pattern_windows.R).
+#     Rscript tools/oracles/sampling_windows.R   (prints CHECK lines; see oracle.R)
+source("tools/oracles/oracle.R")
 
 # ---- Stopping rules ---------------------------------------------------------------
 # Kuno: variance = A(1) mean + A(2) mean^2 (with a constant the rule does not use), stop
 # line A(1) / (D^2 - A(2) / n) with D = standard error / density, negative: continue.
 # Green: Taylor's power law log(variance) = b log(mean) + log(A), stop line
 # (D^2 / A)^(1 / (b - 2)) n^((b - 1) / (b - 2)), below 1: continue.
-stopping <- function(name, m, s2, density, se, rows) {
-  cat("==", name, "\n")
+# The stop lines shown in whole counts, thousands grouped.
+whole <- function(v) formatC(round(v), format = "d", big.mark = ",")
+stopping <- function(m, s2, density, se) {
   D <- se / density
-  k <- lm(s2 ~ m + I(m^2))
-  a1 <- coef(k)[[2]]; a2 <- coef(k)[[3]]
-  cat("Kuno A(1)", a1, "A(2)", a2, "\n")
-  print(setNames(sapply(rows, function(n) a1 / (D^2 - a2 / n)), rows))
-  g <- lm(log10(s2) ~ log10(m))
-  b <- coef(g)[[2]]; A <- 10^coef(g)[[1]]
-  cat("Green b", b, "A", A, "\n")
-  print(setNames(sapply(rows, function(n) (D^2 / A)^(1 / (b - 2)) * n^((b - 1) / (b - 2))), rows))
+  k <- coef(lm(s2 ~ m + I(m^2))); g <- coef(lm(log10(s2) ~ log10(m)))
+  b <- g[[2]]; A <- 10^g[[1]]
+  list(a = k[2:3], kuno = function(n) k[[2]] / (D^2 - k[[3]] / n),
+       b = b, A = A, green = function(n) (D^2 / A)^(1 / (b - 2)) * n^((b - 1) / (b - 2)))
 }
-stopping("tests", c(2, 4, 6, 8), c(3, 9, 20, 32), 5, 1, c(1, 2, 5, 9, 10, 11, 12, 73, 74, 200))
-stopping("Kuno.in", c(1.2, 2.5, 3.8, 5.1, 7.4, 9.0, 12.3, 15.6), c(2.1, 4.6, 9.5, 13.2, 26.8, 33.9, 62.4, 89.5),
-         6, 1.2, c(6, 7, 8, 10, 20, 50, 200))
-stopping("Green.in", c(0.8, 1.5, 2.6, 4.1, 6.3, 9.7), c(1.25, 3.4, 6.8, 14.9, 24.2, 51.3), 4, 0.8,
-         c(1, 2, 10, 20, 50, 200))
+test_file("resources/help/Sequential_Stopping_Rule_Kuno.rtf")
+o <- stopping(c(1.2, 2.5, 3.8, 5.1, 7.4, 9.0, 12.3, 15.6), c(2.1, 4.6, 9.5, 13.2, 26.8, 33.9, 62.4, 89.5), 6, 1.2)
+stopifnot(all(o$kuno(1:6) < 0))  # "Continue sampling!"
+expect("-", sprintf("a slope of %.4f and a Y-intercept of %.4f", o$a[1], o$a[2]))
+expect("-", sprintf("Row 7 reads %s and row 8 reads %s", whole(o$kuno(7)), whole(o$kuno(8))))
+expect("-", sprintf("after 10 leaves you may stop once more than %s aphids have been counted, after 20 leaves more than %s, and after 50 leaves more than %s",
+                    whole(o$kuno(10)), whole(o$kuno(20)), whole(o$kuno(50))))
+test_file("resources/help/Sequential_Stopping_Rule_Green.rtf")
+o <- stopping(c(0.8, 1.5, 2.6, 4.1, 6.3, 9.7), c(1.25, 3.4, 6.8, 14.9, 24.2, 51.3), 4, 0.8)
+expect("-", sprintf("a slope of %.4f and a Y-intercept of %.4f", o$b, o$A))
+expect("-", sprintf("starts at %s for a single tip and falls to %s after 2 tips, %s after 10 tips, %s after 20 and %s after 200",
+                    whole(o$green(1)), whole(o$green(2)), whole(o$green(10)), whole(o$green(20)), whole(o$green(200))))
 
 # ---- Adaptive cluster sampling ----------------------------------------------------
 # Each network counts as one unit with w = organisms / units, each empty unit as 0;
@@ -36,14 +41,11 @@ adaptive <- function(name, N, empty, units, organisms, t) {
   n <- empty + length(w)
   mean <- sum(w) / n
   ss <- sum((w - mean)^2)
-  for (K in 1:2) {
-    v <- if (K == 1) ss / ((n - 1) * n) else ss * (N - n) / (n * N * (n - 1))
-    cat(name, "K", K, "mean", mean, "SS", ss, "variance", v, "SE", sqrt(v),
-        "limits", mean - t * sqrt(v), mean + t * sqrt(v), "n", n, "\n")
-  }
+  v <- ss * (N - n) / (n * N * (n - 1))  # without replacement
+  expect("-", sprintf("a mean of %.5f sea stars per quadrat, a variance of %.6f and a standard error of %.6f (Eq. 8.38), limits %.5f to %.5f (t = %.3f with %d degrees of freedom), and %d units counted",
+                      mean, v, sqrt(v), mean - t * sqrt(v), mean + t * sqrt(v), t, n - 1, n))
 }
-adaptive("tests 95 %", 100, 3, c(4, 2), c(20, 6), 2.776)
-adaptive("tests 90 %", 100, 3, c(4, 2), c(20, 6), 2.132)
+test_file("resources/help/Adaptive_Sampling.rtf")
 adaptive("Adapt.in", 200, 9, c(5, 3, 8), c(34, 11, 62), 2.201)
 
 # ---- Ranked set sampling ----------------------------------------------------------
@@ -55,12 +57,10 @@ ranked <- function(name, y, t) {
   v <- as.vector(t(y))
   s2 <- apply(y, 2, var)
   se <- sqrt(sum(s2) / (M^2 * NR))
-  cat(name, "N", M * NR, "mean", mean(v), "SE", se, "limits", mean(v) - t * se, mean(v) + t * se,
-      "RP", M * var(v) / sum(s2), "\n")
+  expect("-", sprintf("%.5f, limits %.5f to %.5f (t = %.3f with %d degrees of freedom) and a relative precision of %.2f",
+                      se, mean(v) - t * se, mean(v) + t * se, t, M * NR - 1, M * var(v) / sum(s2)))
+  expect("-", sprintf("%.5f", mean(v)))
 }
-y <- rbind(c(2, 5, 9), c(3, 4, 11))
-ranked("tests 95 %", y, 2.571)
-ranked("tests 90 %", y, 2.015)
-ranked("tests square root", sqrt(y), 2.571)
+test_file("resources/help/Ranked_Set_Sampling.rtf")
 ranked("RankSet.in", rbind(c(12.4, 18.9, 25.3, 36.8), c(10.1, 17.2, 27.9, 33.5), c(14.6, 20.3, 24.8, 41.2),
                            c(9.8, 16.5, 29.4, 38.7), c(13.2, 21.7, 26.1, 35.0)), 2.093)

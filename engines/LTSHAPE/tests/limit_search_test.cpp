@@ -1,5 +1,6 @@
 // Pieces of the confidence-limit search: start values, regression, negative binomial
-// parameters and the simulated counts. Expected values by hand or from R.
+// parameters and the simulated counts. Expected values by hand or from R:
+// tools/oracles/ltshape_limits.R re-derives them from the method.
 #include <gtest/gtest.h>
 
 #include <cmath>

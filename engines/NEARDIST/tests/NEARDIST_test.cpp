@@ -1,6 +1,7 @@
 // NEARDIST against values worked out independently in R (t from the 3-decimal table,
 // held as 32-bit reals, and pi and the root of 2 held to single precision, as the
 // engine holds them), and the Hines critical values interpolated by hand.
+// Reference values: tools/oracles/distance_engines.R.
 #include "NEARDIST.h"
 
 #include <gtest/gtest.h>

@@ -158,13 +158,14 @@ TEST(Needsize, HugeSampleSizeTakesTheInfinityRow) {
 // ---------------------------------------------------------------- design 2, variances
 
 TEST(Needsize, VariancesWholeReportAndChangedArguments) {
-  // r = 0.5: 1/r^2 - 1 = 3, VV = 2 + sqrt 3 = 3.7320508; 1.645^2 (7.4641016 - 0.5) + 1.5.
+  // r = 0.5: 1/r^2 - 1 = 3, VV = 2 + sqrt 3 = 3.7320508; 1.645^2 (7.4641016 - 0.5) + 1.5
+  // = 2.706025 x 6.9641016 + 1.5 (in 32 bits).
   Needsize s;
   s.itype = 2;
   s.v = 50;
   s.lcl = 1;
   s.run();
-  expectRel(s.xn, 20.344966);
+  expectRel(s.xn, 20.345034, 1e-6);
   EXPECT_FLOAT_EQ(s.v, 0.5f);
   expectRel(s.vv, 3.7320508);
   EXPECT_EQ(s.xnn, kUnset);
@@ -177,7 +178,7 @@ TEST(Needsize, VariancesWholeReportAndChangedArguments) {
   w.itype = 2;
   w.v = 25;
   w.run();
-  expectRel(w.xn, 120.55866);
+  expectRel(w.xn, 120.55862, 1e-6);
   EXPECT_FLOAT_EQ(w.v, 0.25f);
   expectRel(w.vv, 7.8729833);
 }
@@ -191,7 +192,7 @@ TEST(Needsize, VarianceHalfWidthAbove100PercentTakesTheRootOfTheMagnitude) {
   s.v = 150;
   s.run();
   expectRel(s.vv, 1.4120227);
-  expectRel(s.xn, 3.1954771);
+  expectRel(s.xn, 3.1954844, 1e-6);
   ASSERT_EQ(notices.notices().size(), 1u);
   EXPECT_NE(notices.notices()[0].text.find("SQRT"), std::string::npos);
 }

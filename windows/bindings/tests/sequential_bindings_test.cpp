@@ -1,5 +1,6 @@
 // The sequential sampling and stopping-rule bindings, called through the real engine
 // libraries. Expected values as in the engines' own tests (worked out in R and by hand).
+// Reference values: tools/oracles/sequential_plans.R.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,6 +1,7 @@
 // The regression, Box-Cox, log-constant and significant-digit bindings, called through
 // the real engine libraries. Expected values from R (lm, cor, optimize on the Box-Cox
 // log-likelihood, type-2 skewness and kurtosis) and by hand.
+// Reference values: tools/oracles/utility_windows.R.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -2,6 +2,7 @@
 // it: its layout with one or two header columns, reads, size fields that set its row or
 // column count with their own offsets, a click message asked for by two sizes, a result
 // cross table, and its rows in an input file.
+// Expected values: none (the test computes no result to compare).
 #include <gtest/gtest.h>
 
 #include <QApplication>

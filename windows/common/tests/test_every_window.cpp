@@ -6,6 +6,7 @@
 // eight of its rows (all of them when it has fewer), and all its columns where the window
 // has room for them; every field, list and table has a name for assistive tools. With
 // VERDALIS_SCREENSHOTS=folder a picture of each window is left there.
+// Expected values: none (the test computes no result to compare).
 #include <gtest/gtest.h>
 
 #include <QApplication>

@@ -1,6 +1,7 @@
 // The Method B table: its headings and numbering, the yellow rule each window gives it,
 // typed values refused, the column-major read, and the run checks whose texts the
 // open-population windows share.
+// Expected values: none (the test computes no result to compare).
 #include <gtest/gtest.h>
 
 #include <QApplication>

@@ -2,6 +2,7 @@
 // with a table that follows it, a decimal scalar and a confidence code, all kept in an
 // input file; its "engine" writes a one-line report and returns scale * sum of the
 // table's first N values.
+// Expected values: by hand (the test engine's scale times the sum of the values).
 #include <gtest/gtest.h>
 
 #include <QApplication>

@@ -2,6 +2,7 @@
 // for these tests: a table that follows one size by its rows and another by its columns,
 // a result table that follows a size without any message, and a size that the window
 // lays out itself (`sizeApplied`).
+// Expected values: none (the test computes no result to compare).
 #include <gtest/gtest.h>
 
 #include <QPointer>

@@ -1,6 +1,7 @@
 // The numeric field, the text field's typed limit and exit notification, the option
 // group, the wait panel, the data table's rows for a size and the tables with a column of
 // names.
+// Expected values: none (the test computes no result to compare).
 #include <cmath>
 #include <limits>
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 // made for these tests: a drop-down list kept in the input file, a table whose exit
 // check may keep the focus, the hook after a typed or pasted change, and a window
 // without a study title.
+// Expected values: none (the test computes no result to compare).
 #include <gtest/gtest.h>
 
 #include <QApplication>

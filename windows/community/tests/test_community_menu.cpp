@@ -1,5 +1,6 @@
 // What every window of this chapter shares with the program around it (menu entries, help
 // topic, report name, layout at every size): chapter_window_checks.h.
+// Expected values: none (the test computes no result to compare).
 #include "chapter_window_checks.h"
 #include "form_divboot.h"
 #include "form_divers.h"

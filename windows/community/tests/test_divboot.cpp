@@ -1,3 +1,5 @@
+// Reference values: tools/oracles/bootstrap_oracles.R re-derives the sample file's values
+// below; the other cases are worked by hand.
 // The diversity bootstrap window, driven as a user drives it. Independent values:
 // - All individuals in one species (7 and 0): every resample holds that species alone, so
 //   1-D = 0, 1/D = 1, H' = 0, N1 = 1 and Brillouin's H = 0 in each of them, and both
@@ -9,8 +11,8 @@
 // - The sample file (84, 51, 37, 22, 15, 11, 8, 5, 3, 2, 1, 1; 240 beetles): in R the
 //   measures of the sample are 1-D 0.7957, 1/D 4.816, H' 2.673 bits, N1 6.378, Brillouin
 //   2.550 bits, and 5000 bootstrap resamples of its individuals average 0.792, 4.76, 2.637,
-//   6.23, 2.520 (sample(ind, 240, replace = TRUE); the bootstrap means lie below the sample
-//   values, as their bias says).
+//   6.23, 2.520 (set.seed(2024); sample(ind, 240, replace = TRUE); the bootstrap means lie
+//   below the sample values, as their bias says).
 #include <gtest/gtest.h>
 
 #include <QDir>

@@ -2,6 +2,7 @@
 // values or a frequency distribution (typed, pasted or loaded), "Run Program", the table
 // of classes with their cumulative square root of frequency and the boundaries, and the
 // input file.
+// Expected values: by hand, in the comments of this file.
 //
 // Expected values by hand: raw values fall into classes of whole values; the table lists
 // the classes that hold values, in ascending order, with sum sqrt(f) up to each; the

@@ -2,6 +2,7 @@
 // asks for the size of the primary units with no choice made, opens the window of the
 // choice over itself, and when that window closes clears its choice and closes too, so
 // the user is back at the main window.
+// Expected values: none (the test computes no result to compare).
 #include <gtest/gtest.h>
 
 #include <QAction>

@@ -1,5 +1,6 @@
 // What every sample size window shares with the program around it (menu entries, help
 // topic, report and input file names, layout at every size): chapter_window_checks.h.
+// Expected values: none (the test computes no result to compare).
 #include "chapter_window_checks.h"
 #include "form_sample.h"
 #include "form_sample6.h"

@@ -1,4 +1,5 @@
 // The five sample size windows of one design each, driven as a user drives them.
+// Expected values: by hand, in the comments of this file.
 // Expected sizes by hand from the methods, with the t table at four significant digits
 // (t(100) 1.984, t(12) 1.782, t(13) 1.771 ...) and the approximate t 1.7, 2.0, 2.6:
 //   means, absolute, 95 %, s 10, error 2: (2.0 * 10 / 2)^2 = 100, then t(100) = 1.984

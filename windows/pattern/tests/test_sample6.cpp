@@ -2,6 +2,7 @@
 // it. Expected sizes by hand: with a margin of 25 % at 95 % the coefficient of variation
 // is (25 / 100) / 2.0 = 0.125, 1 / CV^2 = 64:
 //   Petersen, N 1000, M 100: C = 1000 / (100 * 0.015625) = 640; finite 500: 640 / 2.28 = 280.70.
+// Expected values: by hand, in the comments of this file.
 //   Schnabel: 64 recaptures; at 90 % CV = 0.25 / 1.7, 1 / CV^2 = 6.8^2 = 46.24.
 //   line transect: 3 / CV^2 = 192 sightings; 2 animals a unit: 192 / 2 = 96 units.
 //   plotless: (64 + 2) / 1 = 66 points, / 2 = 33, / 3 = 22.

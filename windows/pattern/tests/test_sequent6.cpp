@@ -1,4 +1,5 @@
 // The Iwao window, driven as a user drives it.
+// Expected values: by hand, in the comments of this file.
 //
 // Expected values by hand: the variance at the critical density m is v = a m^b (Taylor's
 // power law); the lines are n m -+ z sqrt(n v) at n = 1, 1 + s, ..., 1 + 24 s with the

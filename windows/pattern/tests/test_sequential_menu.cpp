@@ -1,6 +1,7 @@
 // What the six sequential sampling windows share with the program around them (menu
 // entries, help topic, report and input file names, layout at every size):
 // chapter_window_checks.h.
+// Expected values: none (the test computes no result to compare).
 #include "chapter_window_checks.h"
 #include "form_sequent.h"
 #include "form_sequent5.h"

@@ -2,6 +2,7 @@
 // stratum and cost tables (typed, pasted or loaded), the five option groups with the
 // controls they switch, "Run Program", the result fields, the allocation table and the
 // input file.
+// Expected values: by hand, in the comments of this file.
 //
 // Expected values by hand, N = sum N_h, W_h = N_h / N:
 //   mean x_st = sum N_h x_h / N, SE^2 = sum N_h (N_h - n_h) s_h^2 / n_h / N^2,

@@ -1,6 +1,7 @@
 // What the stratified sampling and construction of strata windows share with the program
 // around them (menu entries, help topic, report name, layout at every size, in each state
 // of their controls): chapter_window_checks.h.
+// Expected values: none (the test computes no result to compare).
 #include "chapter_window_checks.h"
 #include "form_cumsqrt.h"
 #include "form_strata.h"

@@ -1,6 +1,7 @@
 // The aerial survey window, driven as a user drives it: typing into the fields, choosing
 // the method and sampling, pasting and typing counts into the table shown, "Run
 // Program", the result fields, the report and the input files.
+// Reference values: tools/oracles/aerial_line_windows.R.
 //
 // Expected results were worked by hand from the estimators (and checked in R):
 //   method 1  density = mean count / unit area; total = area x density; variance of the

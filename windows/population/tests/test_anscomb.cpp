@@ -3,6 +3,7 @@
 // U = -0.2740324372, SE 1.6804515, U / SE 0.1630707207; with 10, 6, 5, 3, 2, 2, 0, 1, 0,
 // 1 quadrats holding 0..9 organisms (S1 59, S2 265, S3 1577): T = -6.03371728,
 // SE 14.55434982, T / SE 0.4145645361.
+// Reference values: tools/oracles/quadrat_engines.R.
 #include <gtest/gtest.h>
 
 #include "form_anscomb.h"

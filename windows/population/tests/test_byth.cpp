@@ -1,5 +1,6 @@
 // The Byth and Ripley and T-square windows (one class, procedure codes 1 and 2), driven
 // as a user drives them.
+// Reference values: tools/oracles/distance_engines.R.
 //
 // Expected values were worked out by hand from the methods (pi = 3.1415927 and root 2 =
 // 1.4142135 held to single precision, as the engine holds them):
@@ -157,7 +158,7 @@ TEST_F(DistanceWindow, TsquareGivesHinesTestTheEstimatesAndItsVerdict) {
   enterPoints(10, kTenPoints);
   run();
   EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
-  // h(T) = 20 (2 x 86.68 + 92.3) / (root2 x 27.8 + 29.5)^2 = 1.088; m = 20: 1.1409 and
+  // h(T) = 20 (2 x 84.08 + 89.45) / (root2 x 27.8 + 29.5)^2 = 1.088; m = 20: 1.1409 and
   // 1.4136; t(9) = 2.262.
   EXPECT_EQ(w->HNum->text(), QStringLiteral("1.088"));
   EXPECT_EQ(w->CREGNum->text(), QStringLiteral("1.141"));

@@ -1,4 +1,5 @@
 // The Hayne window, driven as a user drives it.
+// Reference values: tools/oracles/population_engines.R re-derives the fields shown.
 //
 // Expected values were worked out by hand from the method, every sum held as a 32-bit
 // real: R = mean of 1/r over the sighting distances r, D = n / (2L) R, variance

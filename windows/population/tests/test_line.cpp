@@ -1,6 +1,7 @@
 // The line intercept window, driven as a user drives it: the fields, the area and
 // confidence options, the line table and the width table (typed and pasted), "Run
 // Program", the result fields, the report and the input files.
+// Reference values: tools/oracles/aerial_line_windows.R.
 //
 // Expected results were worked by hand from the estimator (and checked in R, in 32-bit
 // reals): each plant weighs 1 / its width; with the area known the population is

@@ -3,6 +3,7 @@
 // 100 * dnbinom(0:10, size = 1.5, mu = 3.2) = 18.02976647, 18.41337853, 15.67096045,
 // 12.44785511, 9.534527317, 7.140752373, 5.266937921, 3.842143164, 2.779422714,
 // 1.99750474, 1.428003389, and the last class the tail, 100 P(X > 10) = 3.448747823.
+// Reference values: tools/oracles/quadrat_engines.R.
 // By hand: mean 1, k 1 gives 1/2, 1/4, 1/8 and the tail 1/8 of the sample.
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 // The Petersen window, driven as a user drives it: typing into the fields, clicking the
 // options and "Run Program", reading the result fields and the report.
+// Reference values: tools/oracles/population_engines.R.
 //
 // Expected estimates and limits were worked out independently in R:
 //   N = (M + 1)(C + 1)/(R + 1) - 1 without replacement, M (C + 1)/(R + 1) with;

@@ -1,5 +1,6 @@
 // The ordered distance and variable area transect windows (one class, procedure codes
 // 1 and 2), driven as a user drives them.
+// Reference values: tools/oracles/population_engines.R re-derives the fields shown.
 //
 // Expected values were worked out by hand from the methods, with pi = 3.14159 and
 // 2.47105 acres to the hectare:

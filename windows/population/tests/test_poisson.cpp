@@ -86,7 +86,7 @@ TEST_F(PoissonWindow, RunGivesTheMomentsTheTestsAndTheExpectedFrequencies) {
   EXPECT_EQ(w->GWILL2Num->text(), "0.503");
   EXPECT_EQ(w->NDF5Num->text(), "2");
   EXPECT_NEAR(w->ALPHAXNum->value(), 0.7775528274, 0.005);
-  // Pooled cells: expected 13.627, 17.715, 11.514 and 7.145; below 5: none; below 1: none.
+  // Pooled cells: expected 13.627, 17.715, 11.514 and 7.144; below 5: none; below 1: none.
   EXPECT_EQ(w->N5Num->text(), "0");
   EXPECT_EQ(w->N1Num->text(), "0");
 

@@ -1,5 +1,6 @@
 // What the population windows of this table share with the program around them (menu
 // entries, help topic, report name, layout at every size): chapter_window_checks.h.
+// Expected values: none (the test computes no result to compare).
 #include "chapter_window_checks.h"
 #include "form_anscomb.h"
 #include "form_byth.h"

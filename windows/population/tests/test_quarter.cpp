@@ -1,4 +1,5 @@
 // The point-quarter window, driven as a user drives it.
+// Expected values: by hand, in the comments of this file.
 //
 // Expected values were worked out by hand from the method, with pi = 3.14159 and
 // 2.47105 acres to the hectare: for n distances, density 4 (n - 1) / (pi sum r^2),

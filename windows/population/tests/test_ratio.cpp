@@ -7,6 +7,7 @@
 // 12940.9164405, the time-2 limits at the same distances. Samples of 550 at both times
 // take the large-sample limits (Eq. 3.2): x 300, 150, y 250, 400, changes -800, -50:
 // N 2083.33, limits 1723.63 and 2443.03, time 2 1233.33 (873.63 to 1593.03).
+// Reference values: tools/oracles/population_engines.R.
 #include <gtest/gtest.h>
 
 #include <QGridLayout>

@@ -1,3 +1,4 @@
+// Expected values: by hand, in the comments of this file.
 // Impossible inputs of the population windows, one table for the chapter: each window opens
 // with its own sample file, one value (or the values of one kind) changed as a user might;
 // "Run Program" refuses it with a message that names the field or table and what it

@@ -3,6 +3,7 @@
 // mean 2, variance (divisor T) 2, N = (25 / 2 + 2 / 4) / (1 + 2 / (5 * 4)) = 11.8181818,
 // var N = N^2 (1/5 - 1/N) (2/4) / 1.1^2 = 6.65938119, limits N exp(-+t CV) with the
 // table's t for 4 df: 2.132, 2.776, 4.604.
+// Reference values: tools/oracles/population_engines.R.
 #include <gtest/gtest.h>
 
 #include <QDir>

@@ -1,6 +1,7 @@
 // The shape-restricted line transect window, driven as a user drives it: typing into the
 // fields and tables, clicking the options and "Run Program", reading the result fields,
 // loading and saving input files.
+// Expected values: by hand, in the comments of this file.
 //
 // Expected densities, by hand: a histogram that already has the shape the fit asks for
 // (a flat one always has: flat shoulder, never rising, tail as high as the shoulder) is

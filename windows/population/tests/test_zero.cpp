@@ -4,6 +4,7 @@
 //   steps of 0.0005 (it stops at 1.027); expected frequencies 35 dpois(x, m) /
 //   (1 - exp(-m)) at m = 1.027: 20.05103848, 10.29620826, 3.524735293, 0.9049757866,
 //   0.1858820266, 0.03181680688, 0.004667980095, ...
+// Reference values: tools/oracles/population_engines.R.
 //   S = 3 with 2, 5, 9: mean 2.4375 > 3 / 4, the zero-truncated binomial
 //   P = 0.8125 (1 - (1 - P)^3): 0.8066247547, expected 16 dbinom(1:3, 3, P): 1.44781989,
 //   6.03928058, 8.397202392.

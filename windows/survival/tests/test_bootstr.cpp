@@ -1,3 +1,5 @@
+// Reference values: tools/oracles/bootstrap_oracles.R re-derives the limits and the sample
+// file's values below; the seed is worked by hand.
 // The bootstrapped means window, driven as a user drives it. Independent values:
 // - Two observations 4 and 6 take Student's t with one degree of freedom: mean 5, half
 //   width t x sqrt(2) / 1.4142135 = t (12.706 at 95 %, 6.314 at 90 %, 63.657 at 99 %), the
@@ -6,7 +8,8 @@
 // - The seed: the program's generator from 12345, one step (12345 x 134775813 + 1 mod
 //   2^32 = 1663780578), then the upper 32 bits of 500 x 1663780578: 192 (by hand).
 // - The sample file, 20 bank vole masses (g): in R mean 20.48, sd 2.36701; 20000 bootstrap
-//   resamples (sample(x, replace = TRUE)) give percentile limits 19.49 to 21.51 at 95 %.
+//   resamples (set.seed(2024); sample(x, replace = TRUE)) give percentile limits 19.50 to
+//   21.50 at 95 %.
 #include <gtest/gtest.h>
 
 #include <QDir>

@@ -3,6 +3,7 @@
 // parabola through lambda - 1, lambda and lambda + 1 lies 1.92051 below the maximum):
 // y = (0.8, 1.5, 2.1, 3.9, 5.2, 7.7, 12.0, 20.5): lambda 0.04074, limits -0.76872 and
 // 0.86090, L -10.64658; L(-4) = -39.40997, L(1) = -13.29687, L(5.5) = -51.82215.
+// Reference values: tools/oracles/utility_windows.R.
 // Classes (1, 2, 3, 5) with frequencies (3, 4, 2, 1): lambda -0.13456, limits -1.50744
 // and 1.14204. The sample file (ticks per vole, 0 to 11, constant 1): lambda -0.10677,
 // limits -0.60699 and 0.26539, L -26.93753; L(0) = -27.0595, L(1) = -41.2630.

@@ -5,6 +5,7 @@
 // 0.2): c = 1 gives G 0.816771, g1 -0.103833, g2 -0.712939; the smallest G, 0.810849, is
 // at c = 1.2. The sample file (25 snail counts): the smallest G, 0.908810 (g1 0.790160,
 // g2 -0.118650), at c = 2.314.
+// Reference values: tools/oracles/utility_windows.R.
 #include <gtest/gtest.h>
 
 #include <QFileInfo>

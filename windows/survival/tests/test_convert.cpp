@@ -1,6 +1,7 @@
 // The survival rate conversion window, driven as a user drives it. Expected values by
 // hand: a finite rate s per t1 time units is s^(t2 / t1) per t2 units, 0.92^(365/30) =
 // 0.362592; an instantaneous rate i gives the finite rate e^i, e^-0.35 = 0.704688.
+// Expected values: by hand, in the comments of this file.
 #include <gtest/gtest.h>
 
 #include <QFile>

@@ -5,6 +5,7 @@
 // 0.0816497. The sample file (15 bill lengths; R: mean, sd): mean 12.146667, SE 0.083874,
 // 11.6 to 12.7, steps 0.036667 and 0.003667, relative accuracy 0.277350, probable error
 // 0.023263, range 0.060612 to 0.107137, precision 0.046525.
+// Reference values: tools/oracles/utility_windows.R.
 #include <gtest/gtest.h>
 
 #include <QFileInfo>

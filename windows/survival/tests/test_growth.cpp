@@ -4,6 +4,7 @@
 //   100 (2^(1/5) - 1) = 14.869835 % a day;
 //   the sample file (lake trout, 12.4 g to 57.9 g in 16 weeks): 45.5, 0.229335, 0.080903,
 //   4.669355, 0.096314, 10.110454.
+// Reference values: tools/oracles/kaplan_meier_likelihood_growth_windows.R.
 #include <gtest/gtest.h>
 
 #include <QFileInfo>

@@ -5,6 +5,7 @@
 //   and 3/30 = 0.1, chi-square 1.726092;
 //   the sample file (ruffed grouse, 12 deaths and 3 censored in 1325 days against 12
 //   deaths and 2 censored in 551 days): rates 0.0090566 and 0.0217786, chi-square 4.478336.
+// Reference values: tools/oracles/kaplan_meier_likelihood_growth_windows.R.
 #include <gtest/gtest.h>
 
 #include <QFileInfo>

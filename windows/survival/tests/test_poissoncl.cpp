@@ -3,6 +3,7 @@
 // 17.633 at 95 %) and 200 (172.385 to 227.73 at 95 %) as published with the method; above
 // 200 the normal approximation by hand: 201 at 95 %: 201.94 - 1.96 sqrt(200.98) = 174.1536
 // and 202.94 + 1.96 sqrt(201.98) = 230.7955; 350 at 95 %: 314.2728 and 388.6595.
+// Expected values: by hand, in the comments of this file.
 #include <gtest/gtest.h>
 
 #include <QLabel>

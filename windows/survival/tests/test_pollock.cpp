@@ -1,3 +1,4 @@
+// Reference values: tools/oracles/kaplan_meier_likelihood_growth_windows.R.
 // The Kaplan-Meier window, driven as a user drives it. Expected values come from R's
 // survival package (survfit(Surv(start, stop, event) ~ 1, conf.type = "plain") on the
 // animals behind the tables) and by hand with the normal deviates 1.645, 1.96, 2.576:

@@ -4,6 +4,7 @@
 // - limits 1 and 6, 0 decimals (R = 7): the draws 2, 2, 0, 3, 4, 0, 2, 3, 0, 6, 6 keep
 //   2, 2, 3, 4, 2, 3, 6, 6 (the three 0s are below the lower limit);
 // - limits 0.5 and 0.7, 1 decimal (R = 8, kept from 5 up): 0.5, 0.7, 0.7, 0.6, 0.6, 0.6, 0.6.
+// Expected values: by hand, in the comments of this file.
 #include <gtest/gtest.h>
 
 #include <QLabel>

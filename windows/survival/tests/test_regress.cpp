@@ -3,6 +3,7 @@
 // and 1.5, covariance 1.5, r 0.7746, slope 0.6 (SE 0.282843), intercept 2.2 (SE
 // 0.938083), residual variance 0.8; the GMR slope 0.6 / 0.7746 = 0.774597 and intercept
 // 4 - 3 x 0.774597 = 1.676210; at x = 6 the lines give 5.80000 and 6.32379.
+// Reference values: tools/oracles/utility_windows.R.
 // The sample file (mussel shell length, width in mm): r 0.9927, slope 0.511355 (SE
 // 0.019648), intercept -1.623134, GMR slope 0.515116 and intercept -1.819868; at 40, 50
 // and 60 mm: 18.83107 / 18.78478, 23.94462 / 23.93594, 29.05817 / 29.08710.

@@ -1,6 +1,7 @@
 // What every window of the survival chapter shares with the program around it (menu
 // entries, help topic, report and input file names, layout at every size, in each state of
 // its controls): chapter_window_checks.h.
+// Expected values: none (the test computes no result to compare).
 #include <QTest>
 
 #include "chapter_window_checks.h"
