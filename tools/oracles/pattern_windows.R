@@ -72,8 +72,8 @@ camp <- f32(c(1.1, 9.9, 15.1, 16.8, 12.2, 5, 10.7, 1.7, 13.8, 9.1, 13.7, 12.5, 5
               16.2, 7.8, 22.4, 1.2, 11, 6.9, 11.4, 0.6, 3.2, 1.1, 17, 7, 8.7, 1.8, 10.4))
 print(c(n = length(camp), sum = sum(camp), ss = sum(camp^2)))
 print(clark(10000, length(camp), sum(camp), sum(camp^2)))
-print(campbell(10000, camp, c(4, 8, 12, 16, 20)))
-print(campbell(10000, camp, c(4, 8, 12, 16, 20), e = 2.7182827, twopi = 6.28318))
+print(campbell(10000, camp, c(4, 8, 12, 16, 24)))
+print(campbell(10000, camp, c(4, 8, 12, 16, 24), e = 2.7182827, twopi = 6.28318))
 cat("19 distances\n")
 print(clark(100, 19, sum(d25[1:19]), sum(d25[1:19]^2)))
 
