@@ -178,7 +178,6 @@ const std::map<std::string, std::set<QString>> kNotShown = {
     {"Central_Trend_Lines_Regression", {"1.623", "1.820"}},  // intercepts, quoted with their sign in the equation
     {"Change_In_Ratio", {"40.9", "17.7"}},
     {"Correction_for_Means_with_Logarithmic_Transform", {"40.3"}},
-    {"Expectation_Life", {"2.282", "3.107"}},  // the 99 % limits
     {"Line_Intercept", {"29.18", "486.3", "2.571"}},
     {"Mean_Ratio", {"438.0", "25.0"}},
     {"Resource_Selection", {"9.5", "26.4"}},
@@ -218,8 +217,10 @@ struct Step {
 };
 
 // The examples that are typed into their windows: one list of steps a run, "Run Program"
-// pressed after each.
+// pressed after each. For an example read from a sample file, the runs that follow it
+// (another confidence level the example quotes).
 const std::map<std::string, std::vector<std::vector<Step>>> kTyped = {
+    {"Expectation_Life", {{{"RadioGroup1", "99 %"}}}},
     {"Petersen", {{{"XMNum", "90"}, {"CNum", "120"}, {"RNum", "24"}}}},
     {"Binomial_Confidence_Intervals",
      {{{"YNNum", "40"}, {"XNum", "7"}},
@@ -368,6 +369,7 @@ TEST_P(WorkedExample, QuotesWhatTheWindowShows) {
     if (!files.isEmpty()) {
       if (w->findChild<QPushButton*>(QStringLiteral("OpenBitBtn1"))) ++windows;
       showsForFiles(w, files, dialogs, shown, inputs);
+      if (typed != kTyped.end() && !shown.empty()) showsForTyped(w, typed->second, dialogs, shown, inputs, messages);
     } else {
       ++windows;
       showsForTyped(w, typed->second, dialogs, shown, inputs, messages);
