@@ -1,12 +1,15 @@
 // Every help topic's worked example against its window: the sample files the example
-// names are opened in the window, "Run Program" is pressed, and every number with
-// decimals that the example's text quotes must be one the window then shows (in a field,
-// a label, a table or the report), to the example's decimals. A number in the fixed-pitch
-// listings of the example (the sample data themselves) and equation numbers ("Eq. 4.32")
-// are not results and are not looked for.
+// names are opened in the window, or the values it types are typed into it (the table of
+// typed examples below), "Run Program" is pressed, and every number with decimals that
+// the example's text quotes must be one the window then shows (in a field, a label, a
+// table or the report), to the example's decimals. Equation numbers ("Eq. 4.32") are no
+// results and are not looked for. The fixed-pitch listings of an example hold its data
+// and, often, the results as the window shows them: a number with decimals in a listing
+// must be shown too, unless it is one of the example's inputs (a value of the sample file
+// opened, or a value typed).
 //
-// A topic whose example names no sample file (its inputs are typed) is checked by its
-// window's own tests; so is a window without "Open Data File".
+// A topic without a worked example, and one whose example can only be typed and is not in
+// the table (random numbers differ from run to run), are skipped.
 //
 // The sign of a number is part of it: an example that writes "Y = 0.5114 X - 1.623" quotes
 // 1.623, which the window shows as -1.623; such numbers are listed below.
@@ -19,6 +22,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextBlock>
@@ -30,13 +34,16 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "dialogs.h"
+#include "option_group.h"
 #include "folders.h"
 #include "report_output.h"
 #include "rtf_reader.h"
+#include "scatter_chart.h"
 #include "shell_test_support.h"
 #include "string_grid.h"
 #include "window_registry.h"
@@ -74,11 +81,16 @@ std::vector<Number> numbersIn(const QString& text, bool decimalsOnly) {
   return out;
 }
 
-// The text after the heading "A worked example", without the fixed-pitch listings.
-QString workedExample(const QString& topic) {
+// The text after the heading "A worked example": its prose, and its fixed-pitch listings.
+struct ExampleText {
+  QString prose;
+  QString listings;
+};
+
+ExampleText workedExample(const QString& topic) {
   QTextDocument document;
   loadRtf(document, readAll(GetHelpFolder() + topic + QStringLiteral(".rtf")));
-  QString text;
+  ExampleText text;
   bool inExample = false;
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
     static const QRegularExpression heading(QStringLiteral("^(A )?[Ww]orked examples?$"));
@@ -91,10 +103,11 @@ QString workedExample(const QString& topic) {
       const QTextFragment f = it.fragment();
       const QTextCharFormat format = f.charFormat();
       const bool fixed = format.fontFixedPitch() || format.fontFamilies().toStringList().join(' ').contains("Courier");
-      if (!fixed) text += f.text();
-      else text += QLatin1Char(' ');
+      (fixed ? text.listings : text.prose) += f.text();
+      (fixed ? text.prose : text.listings) += QLatin1Char(' ');
     }
-    text += QLatin1Char('\n');
+    text.prose += QLatin1Char('\n');
+    text.listings += QLatin1Char('\n');
   }
   return text;
 }
@@ -110,7 +123,22 @@ QStringList sampleFilesNamed(const QString& text) {
   return files;
 }
 
-// Every text the window shows: fields, labels, list items chosen and table cells.
+// The sample file that the topic says holds its example ("The sample file Catch.in in the
+// Data Files folder is the example below"), for an example that does not name it itself.
+QStringList sampleFilesOfTopic(const QString& topic) {
+  QTextDocument document;
+  loadRtf(document, readAll(GetHelpFolder() + topic + QStringLiteral(".rtf")));
+  static const QRegularExpression says(QStringLiteral(R"(\b([A-Za-z][\w-]*\.in)\b[^.]*\b(?:is|holds) (?:the|this) example)"));
+  QStringList files;
+  for (auto it = says.globalMatch(document.toPlainText()); it.hasNext();) {
+    const QString f = it.next().captured(1);
+    if (!files.contains(f) && QFile::exists(GetDataFolder() + f)) files << f;
+  }
+  return files;
+}
+
+// Every text the window shows: fields, labels, list items chosen and table cells, and the
+// points of its plots (an example reads values off a plot).
 QStringList shownTexts(QWidget* window) {
   QStringList texts;
   for (auto* e : window->findChildren<QLineEdit*>()) texts << e->text();
@@ -118,6 +146,9 @@ QStringList shownTexts(QWidget* window) {
   for (auto* g : window->findChildren<vp::StringGrid*>())
     for (int r = 0; r < g->rowCount(); ++r)
       for (int c = 0; c < g->colCount(); ++c) texts << g->cells(c, r);
+  for (auto* chart : window->findChildren<vp::ScatterChart*>())
+    for (const QPointF& p : chart->points())
+      texts << QString::number(p.x(), 'f', 10) + QLatin1Char(' ') + QString::number(p.y(), 'f', 10);
   return texts;
 }
 
@@ -127,6 +158,13 @@ bool shows(const std::vector<Number>& shown, const Number& n) {
   for (const Number& s : shown)
     if (s.decimals >= n.decimals && std::fabs(s.value - n.value) <= half) return true;
   return false;
+}
+
+// Whether `n` is one of the example's inputs, to n's decimals (a file may write 24 where
+// the listing writes 24.0).
+bool feeds(const std::vector<Number>& inputs, const Number& n) {
+  const double half = 0.5 * std::pow(10.0, -n.decimals) * (1 + 1e-9);
+  return std::any_of(inputs.begin(), inputs.end(), [&](const Number& s) { return std::fabs(s.value - n.value) <= half; });
 }
 
 // Numbers an example quotes that are not results of the run it describes: steps of the
@@ -140,7 +178,6 @@ const std::map<std::string, std::set<QString>> kNotShown = {
     {"Central_Trend_Lines_Regression", {"1.623", "1.820"}},  // intercepts, quoted with their sign in the equation
     {"Change_In_Ratio", {"40.9", "17.7"}},
     {"Correction_for_Means_with_Logarithmic_Transform", {"40.3"}},
-    {"Expectation_Life", {"2.282", "3.107"}},  // the 99 % limits
     {"Line_Intercept", {"29.18", "486.3", "2.571"}},
     {"Mean_Ratio", {"438.0", "25.0"}},
     {"Resource_Selection", {"9.5", "26.4"}},
@@ -159,13 +196,93 @@ const std::map<std::string, std::set<QString>> kNotShown = {
     {"Likelihood_Ratio_Test_Survival", {"3.84"}},  // the critical value the report's decision uses
     {"Bootstrap_Confidence_Intervals_Mean", {"20.48"}},  // the bootstrap mean, "a run gives"
     {"Multistage_Sampling", {"2.571", "2.776", "3.5"}},  // t values and a step of the calculation
+    {"Jolly", {"54.5"}},                                   // the marked animals at risk, a step
+    {"Adaptive_Sampling", {"2.201"}},                      // the t value
+    {"Ranked_Set_Sampling", {"2.093"}},                    // the t value
+    {"Sequential_Sampling_Means", {"3.5"}},                // a rate of wrong decisions in simulated fields
+    {"Sequential_Stopping_Rule_Green", {"0.2"}},           // D = standard error / mean
+    {"Sequential_Stopping_Rule_Kuno", {"0.2"}},            // D = standard error / mean
+    {"Sequential_Sampling_Iwao_Method", {"0.322", "15.04", "2.71"}},  // intercept, variance, t squared
+    {"Radio_Telemetry_Survival", {"38.5", "22.5", "17.5"}},  // exposure days of the hand calculation
+    {"Log_Rank_Survival_Test", {"11.50", "3.84"}},         // expected deaths, the critical value
 };
+
+// A value an example has the user type: into a field, a table cell (col, row of the grid)
+// or an option group (the item of that text), found by the control's object name.
+struct Step {
+  const char* control;
+  QString text;
+  int col = -1;
+  int row = -1;
+};
+
+// The examples that are typed into their windows: one list of steps a run, "Run Program"
+// pressed after each. For an example read from a sample file, the runs that follow it
+// (another confidence level the example quotes).
+const std::map<std::string, std::vector<std::vector<Step>>> kTyped = {
+    {"Expectation_Life", {{{"RadioGroup1", "99 %"}}}},
+    {"Petersen", {{{"XMNum", "90"}, {"CNum", "120"}, {"RNum", "24"}}}},
+    {"Binomial_Confidence_Intervals",
+     {{{"YNNum", "40"}, {"XNum", "7"}},
+      {{"YNNum", "40"}, {"XNum", "7"}, {"RadioGroup1", "Finite Population"}, {"TNNum", "120"}}}},
+    {"Conversion_Survival_Rates",
+     {{{"XNum", "0.92"}, {"YNum", "30"}, {"ZNum", "365"}},
+      {{"RadioGroup1", "Convert an Instantaneous Mortality Rate to a Finite Rate"}, {"XNum", "-0.35"}}}},
+    {"Poisson_Confidence_Intervals", {{{"MNum", "10"}}, {{"MNum", "0"}}, {{"MNum", "350"}}}},
+    // Six sessions of voles: the session table (marked caught, released), then the
+    // re-recaptures of the Method B table, cell (capture + 1, last capture + 1).
+    {"Leslie_Chitty",
+     {{{"NTIMENum", "6"},
+       {"AdvStringGrid1", "0", 1, 1}, {"AdvStringGrid1", "0", 2, 1},
+       {"AdvStringGrid1", "24", 1, 2}, {"AdvStringGrid1", "24", 2, 2},
+       {"AdvStringGrid1", "26", 1, 3}, {"AdvStringGrid1", "26", 2, 3},
+       {"AdvStringGrid1", "29", 1, 4}, {"AdvStringGrid1", "29", 2, 4},
+       {"AdvStringGrid1", "30", 1, 5}, {"AdvStringGrid1", "28", 2, 5},
+       {"AdvStringGrid1", "22", 1, 6}, {"AdvStringGrid1", "21", 2, 6},
+       {"AdvStringGrid2", "8", 4, 3}, {"AdvStringGrid2", "2", 5, 3}, {"AdvStringGrid2", "1", 6, 3},
+       {"AdvStringGrid2", "1", 7, 3},
+       {"AdvStringGrid2", "10", 5, 4}, {"AdvStringGrid2", "3", 6, 4}, {"AdvStringGrid2", "0", 7, 4},
+       {"AdvStringGrid2", "11", 6, 5}, {"AdvStringGrid2", "0", 7, 5},
+       {"AdvStringGrid2", "9", 7, 6}}}},
+};
+
+// Types one step into `w` as a user does.
+void typeStep(QWidget* w, const Step& step) {
+  const QString name = QString::fromLatin1(step.control);
+  if (step.col >= 0) {
+    auto* grid = w->findChild<vp::StringGrid*>(name);
+    ASSERT_TRUE(grid) << step.control;
+    grid->setFocus();
+    grid->setCurrentCell(step.col, step.row);
+    for (QChar ch : step.text) QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();  // the editor commits through the event queue
+    QApplication::processEvents();
+    return;
+  }
+  if (auto* group = w->findChild<vp::OptionGroup*>(name)) {
+    for (int i = 0; i < group->count(); ++i) {
+      QRadioButton* item = group->button(i);
+      if (item->text().trimmed() != step.text) continue;
+      QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(8, item->height() / 2));
+      return;
+    }
+    FAIL() << step.control << " has no item " << step.text.toStdString();
+  }
+  auto* field = w->findChild<QLineEdit*>(name);
+  ASSERT_TRUE(field) << step.control;
+  field->setFocus();
+  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(field, step.text);
+}
 
 // A topic and the windows that show it (the two multistage windows share theirs).
 struct Example {
   std::string topic;
   std::vector<std::string> classNames;
 };
+
+void PrintTo(const Example& e, std::ostream* os) { *os << e.topic; }
 
 std::vector<Example> examples() {
   std::vector<Example> out;
@@ -184,8 +301,18 @@ class WorkedExample : public ::testing::TestWithParam<Example> {
   vp::AnsweringDialogs dialogs;
 };
 
-// What `window` shows after each file of `files` it opens without a message is run.
-void showsForFiles(QDialog* w, const QStringList& files, vp::AnsweringDialogs& dialogs, std::vector<Number>& shown) {
+// The numbers of what `w` shows now: its fields, labels, tables and the report.
+void collectShown(QWidget* w, std::vector<Number>& shown) {
+  QStringList texts = shownTexts(w);
+  texts << ReportText(readAll(CurrentReportPath()));
+  for (const QString& t : texts)
+    for (const Number& n : numbersIn(t, false)) shown.push_back(n);
+}
+
+// What `window` shows after each file of `files` it opens without a message is run; the
+// numbers of those files are the example's inputs.
+void showsForFiles(QDialog* w, const QStringList& files, vp::AnsweringDialogs& dialogs, std::vector<Number>& shown,
+                   std::vector<Number>& inputs) {
   auto* open = w->findChild<QPushButton*>(QStringLiteral("OpenBitBtn1"));
   auto* run = w->findChild<QPushButton*>(QStringLiteral("RunBitBtn1"));
   if (!open || !run) return;
@@ -194,24 +321,42 @@ void showsForFiles(QDialog* w, const QStringList& files, vp::AnsweringDialogs& d
     dialogs.fileAnswers.push_back(GetDataFolder() + file);
     QTest::mouseClick(open, Qt::LeftButton);
     if (dialogs.messageTexts().size() > 0) continue;  // a file of the topic's other window
+    for (const Number& n : numbersIn(QString::fromLatin1(readAll(GetDataFolder() + file)), false)) inputs.push_back(n);
     QTest::mouseClick(run, Qt::LeftButton);
-    QStringList texts = shownTexts(w);
-    texts << ReportText(readAll(CurrentReportPath()));
-    for (const QString& t : texts)
-      for (const Number& n : numbersIn(t, false)) shown.push_back(n);
+    collectShown(w, shown);
   }
 }
 
-TEST_P(WorkedExample, QuotesWhatTheWindowShowsForItsSampleFiles) {
+// What `window` shows after each typed run of `runs`; the typed values are the inputs.
+void showsForTyped(QDialog* w, const std::vector<std::vector<Step>>& runs, vp::AnsweringDialogs& dialogs,
+                   std::vector<Number>& shown, std::vector<Number>& inputs, QStringList& messages) {
+  auto* run = w->findChild<QPushButton*>(QStringLiteral("RunBitBtn1"));
+  ASSERT_TRUE(run);
+  for (const std::vector<Step>& steps : runs) {
+    dialogs.asked.clear();
+    for (const Step& step : steps) {
+      typeStep(w, step);
+      for (const Number& n : numbersIn(step.text, false)) inputs.push_back(n);
+    }
+    QTest::mouseClick(run, Qt::LeftButton);
+    messages << dialogs.messageTexts();
+    collectShown(w, shown);
+  }
+}
+
+TEST_P(WorkedExample, QuotesWhatTheWindowShows) {
   const Example& e = GetParam();
   WindowFactories factories;
   registerAllWindows(factories);
-  const QString example = workedExample(QString::fromStdString(e.topic));
-  if (example.trimmed().isEmpty()) GTEST_SKIP() << "no worked example";
-  const QStringList files = sampleFilesNamed(example);
-  if (files.isEmpty()) GTEST_SKIP() << "the example is typed, not read from a sample file";
+  const ExampleText example = workedExample(QString::fromStdString(e.topic));
+  if (example.prose.trimmed().isEmpty()) GTEST_SKIP() << "no worked example";
+  QStringList files = sampleFilesNamed(example.prose + example.listings);
+  if (files.isEmpty()) files = sampleFilesOfTopic(QString::fromStdString(e.topic));
+  const auto typed = kTyped.find(e.topic);
+  if (files.isEmpty() && typed == kTyped.end()) GTEST_SKIP() << "the example is typed, and not in the table of typed examples";
 
-  std::vector<Number> shown;
+  std::vector<Number> shown, inputs;
+  QStringList messages;
   int windows = 0;
   for (const std::string& className : e.classNames) {
     const WindowFactory* make = factories.find(QString::fromStdString(className));
@@ -221,19 +366,30 @@ TEST_P(WorkedExample, QuotesWhatTheWindowShowsForItsSampleFiles) {
     w->show();
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    if (w->findChild<QPushButton*>(QStringLiteral("OpenBitBtn1"))) ++windows;
-    showsForFiles(w, files, dialogs, shown);
+    if (!files.isEmpty()) {
+      if (w->findChild<QPushButton*>(QStringLiteral("OpenBitBtn1"))) ++windows;
+      showsForFiles(w, files, dialogs, shown, inputs);
+      if (typed != kTyped.end() && !shown.empty()) showsForTyped(w, typed->second, dialogs, shown, inputs, messages);
+    } else {
+      ++windows;
+      showsForTyped(w, typed->second, dialogs, shown, inputs, messages);
+    }
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   if (windows == 0) GTEST_SKIP() << "no window with Open Data File";
   EXPECT_FALSE(shown.empty()) << "no sample file of the example opened without a message";
+  EXPECT_TRUE(messages.isEmpty()) << e.topic << ": typing the example brought messages: "
+                                  << messages.join(" | ").toStdString();
   const auto notShown = kNotShown.find(e.topic);
+  const auto listed = [&](const Number& n) { return notShown != kNotShown.end() && notShown->second.count(n.text); };
   std::vector<std::string> missing;
-  for (const Number& n : numbersIn(example, true))
-    if (!shows(shown, n) && (notShown == kNotShown.end() || !notShown->second.count(n.text)))
-      missing.push_back(n.text.toStdString());
-  EXPECT_TRUE(missing.empty()) << e.topic << " (" << files.join(", ").toStdString()
+  for (const Number& n : numbersIn(example.prose, true))
+    if (!shows(shown, n) && !listed(n)) missing.push_back(n.text.toStdString());
+  // A listing's number is a result unless the example feeds it in.
+  for (const Number& n : numbersIn(example.listings, true))
+    if (!shows(shown, n) && !feeds(inputs, n) && !listed(n)) missing.push_back(n.text.toStdString());
+  EXPECT_TRUE(missing.empty()) << e.topic << " (" << (files.isEmpty() ? "typed" : files.join(", ").toStdString())
                                << ") quotes numbers the window does not show: " << ::testing::PrintToString(missing);
 }
 

@@ -128,7 +128,7 @@ expect("TwentyClassesFillEveryRowOfTheOutputTable", sprintf("\"%d\"", cc$df))
 camp <- f32(c(1.1, 9.9, 15.1, 16.8, 12.2, 5, 10.7, 1.7, 13.8, 9.1, 13.7, 12.5, 5.2, 15.8, 9.2,
               16.2, 7.8, 22.4, 1.2, 11, 6.9, 11.4, 0.6, 3.2, 1.1, 17, 7, 8.7, 1.8, 10.4))
 cl <- clark(10000, length(camp), sum(camp), sum(camp^2))
-cc <- campbell(10000, camp, c(4, 8, 12, 16, 20), e = 2.7182827, twopi = 6.28318)
+cc <- campbell(10000, camp, c(4, 8, 12, 16, 24), e = 2.7182827, twopi = 6.28318)
 expect("-", campbellShown(cl, cc, 9)); expect("-", campbellShown(cl, cc, from = 10))
 expect("-", paste0("{", quoted(cc$exp, "%.3f"), "}")); expect("-", paste0("{", quoted(cc$obs, "%.3f"), "}"))
 expect("-", sprintf("distances summing to %.1f with squares summing\n  // to %.2f", sum(camp), sum(camp^2)))

@@ -381,12 +381,12 @@ TEST_F(CampbellWindow, SampleFileLoadsAndRunsAsTheHelpTopicShows) {
   EXPECT_EQ(w->ANNum->text(), "5");
   run();
   // 30 trees in a hectare (rho 0.003), distances summing to 278.5 with squares summing
-  // to 3541.15; limits 4, 8, 12, 16, 20: observed 7, 5, 8, 6, 4, expected 4.199, 9.389,
-  // 8.690, 5.035, 1.995 (the last alone pooled), chi-square 6.173 on 3 d.f. (p 0.103,
-  // approximated 0.102).
-  EXPECT_EQ(results(), (QStringList{"9.283", "9.129", "0.871", "0.177", "1.017", "66.749", "60", "0.645", "6.173",
-                                    "3", "0.102"}));
-  const QStringList expected = {"4.199", "9.389", "8.690", "5.035", "1.995"};
+  // to 3541.15; limits 4, 8, 12, 16, 24 (the last above the largest distance, 22.4):
+  // observed 7, 5, 8, 6, 4, expected 4.199, 9.389, 8.690, 5.035, 2.555 (the last alone
+  // pooled), chi-square 4.976 on 3 d.f. (p 0.1736, approximated 0.172).
+  EXPECT_EQ(results(), (QStringList{"9.283", "9.129", "0.871", "0.177", "1.017", "66.749", "60", "0.645", "4.976",
+                                    "3", "0.172"}));
+  const QStringList expected = {"4.199", "9.389", "8.690", "5.035", "2.555"};
   const QStringList observed = {"7.000", "5.000", "8.000", "6.000", "4.000"};
   for (int r = 1; r <= 5; ++r) {
     EXPECT_EQ(outRow(r)[2], observed[r - 1]) << r;
