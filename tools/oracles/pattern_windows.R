@@ -132,7 +132,7 @@ cc <- campbell(10000, camp, c(4, 8, 12, 16, 24), e = 2.7182827, twopi = 6.28318)
 expect("-", campbellShown(cl, cc, 9)); expect("-", campbellShown(cl, cc, from = 10))
 expect("-", paste0("{", quoted(cc$exp, "%.3f"), "}")); expect("-", paste0("{", quoted(cc$obs, "%.3f"), "}"))
 expect("-", sprintf("distances summing to %.1f with squares summing\n  // to %.2f", sum(camp), sum(camp^2)))
-expect("-", sprintf("(p %.3f,\n  // approximated %.3f)", cc$p, pchi(cc$chi, cc$df)))
+expect("-", sprintf("(p %.4f, approximated %.3f)", cc$p, pchi(cc$chi, cc$df)))
 
 ## Hill's two-term local quadrat variance.
 ttlqv <- function(x, nm) {
