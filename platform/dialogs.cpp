@@ -1,6 +1,8 @@
 #include "dialogs.h"
 
+#include <QCursor>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -81,11 +83,29 @@ QtDialogs& qtDialogs() {
 
 Dialogs* g_installed = nullptr;
 
+// A box asked under the wait cursor (a file being opened) shows the ordinary cursor
+// while it waits for the user, and the wait cursor comes back after it.
+class ArrowWhileAsking {
+ public:
+  ArrowWhileAsking() : busy_(QGuiApplication::overrideCursor() != nullptr) {
+    if (busy_) QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+  }
+  ~ArrowWhileAsking() {
+    if (busy_) QGuiApplication::restoreOverrideCursor();
+  }
+  ArrowWhileAsking(const ArrowWhileAsking&) = delete;
+  ArrowWhileAsking& operator=(const ArrowWhileAsking&) = delete;
+
+ private:
+  bool busy_;
+};
+
 Answer ask(QWidget* parent, MessageKind kind, const QString& text, const QString& caption) {
   MessageRequest r;
   r.kind = kind;
   r.caption = caption;
   r.text = lineBreaks(text);
+  const ArrowWhileAsking arrow;
   return dialogs().message(parent, r);
 }
 

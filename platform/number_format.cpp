@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace vp {
@@ -26,6 +27,7 @@ struct Decimal {
 Decimal fromScientific(const char* first, const char* last) {
   Decimal d;
   const char* e = std::find(first, last, 'e');
+  d.digits.reserve(static_cast<size_t>(e - first));
   for (const char* p = first; p < e; ++p)
     if (*p >= '0' && *p <= '9') d.digits.push_back(*p);
   int exp = 0;
@@ -42,6 +44,47 @@ Decimal exactDigits(double v) {
   char buf[800];
   const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 766);
   return fromScientific(buf, r.ptr);
+}
+
+// The forms below keep at most 30 significant digits and decide the rounding by the
+// digit after the last one kept: only the first kExactDigits digits of a value count.
+constexpr int kExactDigits = 31;
+constexpr int kLeadingDigits = 40;
+
+// An upper bound of the number of significant decimal digits of |v| written out in full:
+// |v| = m 2^e with m odd is an integer when e >= 0, and m 5^-e / 10^-e otherwise.
+int significantDigitsBound(double v) {
+  int binaryExp = 0;
+  const double fraction = std::frexp(std::fabs(v), &binaryExp);
+  auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+  int e = binaryExp - 53;
+  while (m != 0 && (m & 1u) == 0) {
+    m >>= 1;
+    ++e;
+  }
+  int bits = 0;
+  for (std::uint64_t t = m; t != 0; t >>= 1) ++bits;
+  if (e >= 0) return static_cast<int>((bits + e) * 0.30103) + 2;
+  return static_cast<int>(bits * 0.30103 + (-e) * 0.69898) + 2;
+}
+
+// The leading digits of |v|, the first kExactDigits of them exact: what exactDigits
+// gives for every rounding made here, without writing out hundreds of digits. The value
+// is written to kLeadingDigits digits, rounded at the last; a carry of that rounding stops
+// at the first digit that is not a 9 and leaves only zeros behind it, so a digit other
+// than 0 past the first kExactDigits shows that those are exact. A value with no more
+// digits than that in full is written exactly. Anything else (a run of nines or zeros
+// there, about one value in a billion) takes every digit.
+Decimal leadingDigits(double v) {
+  if (v == 0) return {};
+  char buf[64];
+  const auto r =
+      std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, kLeadingDigits - 1);
+  // buf holds "d.ddd...de+xx": digit i (from 0) is at buf[i + 1] for i >= 1.
+  for (int i = kExactDigits; i < kLeadingDigits; ++i)
+    if (buf[i + 1] != '0') return fromScientific(buf, r.ptr);
+  if (significantDigitsBound(v) <= kLeadingDigits) return fromScientific(buf, r.ptr);
+  return exactDigits(v);
 }
 
 // Keeps `keep` significant digits, rounding halves away from zero on the exact digits.
@@ -70,24 +113,42 @@ Decimal roundTo(Decimal d, int keep) {
   return d;
 }
 
-QString exponentText(int exp) {
-  QString s = exp < 0 ? QStringLiteral("E-") : QStringLiteral("E+");
-  const QString n = QString::number(std::abs(exp));
-  if (n.size() < 2) s += u'0';
-  return s + n;
+// A number's text built in place, made into a QString once: no growing string per digit.
+class Latin1Text {
+ public:
+  void add(char c) {
+    if (size_ < sizeof buf_) buf_[size_++] = c;
+  }
+  void add(const char* text) {
+    while (*text) add(*text++);
+  }
+  QString text() const { return QString::fromLatin1(buf_, static_cast<qsizetype>(size_)); }
+
+ private:
+  char buf_[128];  // the longest form: a sign, 30 digits, 10 separators, a point, 30 decimals
+  size_t size_ = 0;
+};
+
+void addExponent(Latin1Text& s, int exp) {
+  s.add(exp < 0 ? "E-" : "E+");
+  char digits[8];
+  const auto r = std::to_chars(digits, digits + sizeof digits, std::abs(exp));
+  if (r.ptr - digits < 2) s.add('0');
+  for (const char* p = digits; p < r.ptr; ++p) s.add(*p);
 }
 
 // d1.d2...dn E+xx with `mantissaDigits` digits (0: as many as the value has).
 QString exponentForm(bool negative, const Decimal& d, int mantissaDigits) {
-  QString s = negative ? QStringLiteral("-") : QString();
+  Latin1Text s;
+  if (negative) s.add('-');
   const int n = std::max(mantissaDigits, static_cast<int>(d.digits.size()));
-  s += QChar::fromLatin1(d.digits.empty() ? '0' : d.digits[0]);
+  s.add(d.digits.empty() ? '0' : d.digits[0]);
   if (n > 1) {
-    s += u'.';
-    for (int i = 1; i < n; ++i)
-      s += QChar::fromLatin1(i < static_cast<int>(d.digits.size()) ? d.digits[static_cast<size_t>(i)] : '0');
+    s.add('.');
+    for (int i = 1; i < n; ++i) s.add(i < static_cast<int>(d.digits.size()) ? d.digits[static_cast<size_t>(i)] : '0');
   }
-  return s + exponentText(d.exp);
+  addExponent(s, d.exp);
+  return s.text();
 }
 
 QString special(double v) {
@@ -100,22 +161,23 @@ QString fixedOrNumber(double v, int decimals, bool grouped, int precision = kFix
   decimals = std::clamp(decimals, 0, 30);
   precision = std::clamp(precision, 1, 30);
   const bool negative = std::signbit(v);
-  const Decimal exact = exactDigits(v);
+  const Decimal exact = leadingDigits(v);
   // One rounding, at the coarser of the last significant digit kept and the last decimal.
   const Decimal r = roundTo(exact, std::min(precision, exact.exp + 1 + decimals));
   if (!r.isZero() && r.exp >= precision) return exponentForm(negative, roundTo(exact, precision), precision);
 
-  QString s = (negative && !r.isZero()) ? QStringLiteral("-") : QString();
+  Latin1Text s;
+  if (negative && !r.isZero()) s.add('-');
   const int top = (r.isZero() || r.exp < 0) ? 0 : r.exp;
   for (int p = top; p >= 0; --p) {
-    s += QChar::fromLatin1(r.digitAt(p));
-    if (grouped && p > 0 && p % 3 == 0) s += u',';
+    s.add(r.digitAt(p));
+    if (grouped && p > 0 && p % 3 == 0) s.add(',');
   }
   if (decimals > 0) {
-    s += u'.';
-    for (int p = -1; p >= -decimals; --p) s += QChar::fromLatin1(r.digitAt(p));
+    s.add('.');
+    for (int p = -1; p >= -decimals; --p) s.add(r.digitAt(p));
   }
-  return s;
+  return s.text();
 }
 
 }  // namespace
@@ -123,10 +185,15 @@ QString fixedOrNumber(double v, int decimals, bool grouped, int precision = kFix
 QString generalForm(double v) {
   if (!std::isfinite(v)) return special(v);
   if (v == 0) return QStringLiteral("0");
-  // The fewest significant digits (at most 15) whose text reads back as v.
+  // The fewest significant digits (at most 15) whose text, rounded from v, reads back
+  // as v. No text shorter than the shortest that reads back as v can, so the search
+  // starts at that length.
   char buf[64];
-  const char* end = buf;
-  for (int p = 1; p <= 15; ++p) {
+  const char* end = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific).ptr;
+  int shortest = 0;
+  for (const char* p = buf; p < end && *p != 'e'; ++p)
+    if (*p >= '0' && *p <= '9') ++shortest;
+  for (int p = std::clamp(shortest, 1, 15); p <= 15; ++p) {
     end = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, p - 1).ptr;
     double back = 0;
     std::from_chars(buf, end, back);
@@ -135,15 +202,16 @@ QString generalForm(double v) {
   const Decimal d = fromScientific(buf, end);
   const bool negative = v < 0;
   if (d.exp < -5 || d.exp >= 15) return exponentForm(negative, d, 0);
-  QString s = negative ? QStringLiteral("-") : QString();
+  Latin1Text s;
+  if (negative) s.add('-');
   const int top = std::max(d.exp, 0);
-  for (int p = top; p >= 0; --p) s += QChar::fromLatin1(d.digitAt(p));
+  for (int p = top; p >= 0; --p) s.add(d.digitAt(p));
   const int last = d.exp - static_cast<int>(d.digits.size()) + 1;  // power of the last digit
   if (last < 0) {
-    s += u'.';
-    for (int p = -1; p >= last; --p) s += QChar::fromLatin1(d.digitAt(p));
+    s.add('.');
+    for (int p = -1; p >= last; --p) s.add(d.digitAt(p));
   }
-  return s;
+  return s.text();
 }
 
 QString fixedForm(double v, int decimals) { return fixedOrNumber(v, decimals, false); }
@@ -198,7 +266,7 @@ QString wideExponentForm(double v) {
   constexpr int kWidth = 23;
   constexpr int kDigits = 15;
   if (!std::isfinite(v)) return special(v).rightJustified(kWidth, u' ');
-  const Decimal d = roundTo(exactDigits(v), kDigits);
+  const Decimal d = roundTo(leadingDigits(v), kDigits);
   QString s = (std::signbit(v) && !d.isZero()) ? QStringLiteral("-") : QString();
   s += QChar::fromLatin1(d.digitAt(d.exp));
   s += u'.';

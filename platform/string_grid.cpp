@@ -927,4 +927,16 @@ bool StringGrid::pasteFromClipboard() {
   return pasteText(QGuiApplication::clipboard()->text());
 }
 
+GridUpdates::GridUpdates(QWidget* root) {
+  if (!root) return;
+  if (auto* own = qobject_cast<StringGrid*>(root)) grids_.emplace_back(own);
+  for (StringGrid* g : root->findChildren<StringGrid*>()) grids_.emplace_back(g);
+  for (const QPointer<StringGrid>& g : grids_) g->beginUpdate();
+}
+
+GridUpdates::~GridUpdates() {
+  for (const QPointer<StringGrid>& g : grids_)
+    if (g) g->endUpdate();
+}
+
 }  // namespace vp

@@ -42,6 +42,7 @@
 // otherwise.
 #include <QHash>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QTableView>
 
@@ -261,6 +262,20 @@ class StringGrid : public QTableView {
   bool refused_ = false;
   bool enterPressed_ = false;
   friend class GridDelegate;
+};
+
+// Every string grid under `root` (root itself included) held in bulk writing for the
+// life of the object: a window filling several tables at once (a file being opened)
+// repaints each of them once, when the object goes, an exception ending the work too.
+class GridUpdates {
+ public:
+  explicit GridUpdates(QWidget* root);
+  ~GridUpdates();
+  GridUpdates(const GridUpdates&) = delete;
+  GridUpdates& operator=(const GridUpdates&) = delete;
+
+ private:
+  std::vector<QPointer<StringGrid>> grids_;
 };
 
 }  // namespace vp

@@ -106,14 +106,16 @@ QWidget* twoColumnList(const QList<QAction*>& actions, QMenu* menu) {
   grid->setContentsMargins(4, 4, 4, 4);
   grid->setHorizontalSpacing(12);
   grid->setVerticalSpacing(0);
+  // One style sheet for every button of the list, parsed once (a sheet of its own for
+  // each of some ninety buttons was a good part of the program's start-up).
+  panel->setStyleSheet(QStringLiteral(
+      "QPushButton { text-align: left; padding: 2px 10px; border: none; }"
+      "QPushButton:hover:enabled { background: palette(highlight); color: palette(highlighted-text); }"));
   for (int i = 0; i < actions.size(); ++i) {
     QAction* action = actions[i];
     auto* button = new QPushButton(action->text(), panel);
     button->setFlat(true);
     button->setFocusPolicy(Qt::TabFocus);
-    button->setStyleSheet(QStringLiteral(
-        "QPushButton { text-align: left; padding: 2px 10px; border: none; }"
-        "QPushButton:hover:enabled { background: palette(highlight); color: palette(highlighted-text); }"));
     button->setEnabled(action->isEnabled());
     QObject::connect(action, &QAction::changed, button, [button, action] { button->setEnabled(action->isEnabled()); });
     QObject::connect(button, &QPushButton::clicked, action, [action] { action->trigger(); });

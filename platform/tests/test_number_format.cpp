@@ -6,8 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <iomanip>
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -262,3 +270,62 @@ TEST(NumberFormat, WideExponentFormHas15DigitsAndAFourDigitExponentIn23Columns) 
 }
 
 }  // namespace
+
+// The fixed form against the C library's exact decimal expansion of each double
+// (printf("%.767e") writes every digit of any double exactly), rounded here at the
+// coarser of the significant digits and the decimals, halves away from zero. The values
+// come where a rounding is hardest: exact halves, runs of nines or zeros after the digit
+// that decides, values whose full expansion has dozens of digits, and a spread of
+// ordinary values over many magnitudes.
+static std::string exactExpansionRounded(double v, int decimals, int significant) {
+  std::vector<char> buf(900);
+  std::snprintf(buf.data(), buf.size(), "%.767e", std::fabs(v));
+  std::string digits;  // d0 d1 d2 ...: the value is d0.d1d2... x 10^exp
+  const char* p = buf.data();
+  for (; *p != 'e'; ++p)
+    if (*p >= '0' && *p <= '9') digits += *p;
+  const int exp = std::atoi(p + 1);
+  const int keep = std::min(significant, exp + 1 + decimals);
+  // The value rounded to a whole number of units of 10^-decimals, as a digit string.
+  std::string units = "0";
+  if (keep >= 0) {
+    units = "0" + digits.substr(0, static_cast<size_t>(keep));
+    if (digits[static_cast<size_t>(keep)] >= '5') {
+      size_t i = units.size() - 1;
+      for (; units[i] == '9'; --i) units[i] = '0';
+      ++units[i];
+    }
+    units.append(static_cast<size_t>(exp + 1 - keep + decimals), '0');
+  }
+  units.erase(0, std::min(units.find_first_not_of('0'), units.size()));
+  const bool zero = units.empty();
+  if (units.size() <= static_cast<size_t>(decimals)) units.insert(0, static_cast<size_t>(decimals) + 1 - units.size(), '0');
+  std::string text = units.substr(0, units.size() - static_cast<size_t>(decimals));
+  if (decimals > 0) text += '.' + units.substr(units.size() - static_cast<size_t>(decimals));
+  return (v < 0 && !zero ? "-" : "") + text;
+}
+
+TEST(NumberFormat, FixedFormMatchesTheExactExpansionRoundedOnce) {
+  std::vector<double> values = {0.5, 2.5, -2.5, 0.125, 0.0625, 1234567.5, 0.3125, 2.675, 5.55, 99.95, 0.95,
+                                1.0 / 3.0, 2.0 / 3.0, 0.1, 0.7, 1e-7, 0.0009765625, 123456.78125, 0.0, 9999999.4};
+  // Runs of nines or zeros right after the first 15 or so digits.
+  for (double base : {0.1, 0.5, 1.0, 7.0, 1000.0, 1e5})
+    for (double v = std::nextafter(base, 0.0), n = 0; n < 6; ++n, v = std::nextafter(v, 1e9)) values.push_back(v);
+  for (int k = 1; k <= 80; ++k) values.push_back(std::ldexp(3.0, -k));  // exact, with k decimals
+  std::uint64_t seed = 20261217;
+  for (int i = 0; i < 3000; ++i) {
+    seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+    const double unit = static_cast<double>(seed >> 11) * 0x1p-53;
+    values.push_back((unit - 0.3) * std::pow(10.0, static_cast<int>(seed % 13) - 6));
+  }
+  const std::pair<int, int> places[] = {{0, 7}, {2, 7}, {3, 15}, {6, 15}, {4, 11}, {12, 30}, {30, 30}};
+  for (double v : values)
+    for (const auto& [decimals, significant] : places) {
+      // An integer part longer than the significant digits takes the exponent form,
+      // which this reference does not write.
+      if (std::fabs(v) >= std::pow(10.0, significant - 1)) continue;
+      ASSERT_EQ(vp::fixedForm(v, decimals, significant).toStdString(),
+                exactExpansionRounded(v, decimals, significant))
+          << std::setprecision(17) << v << " with " << decimals << " decimals at " << significant;
+    }
+}

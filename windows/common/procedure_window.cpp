@@ -19,6 +19,7 @@
 #include <limits>
 #include <type_traits>
 
+#include "busy_cursor.h"
 #include "dialogs.h"
 #include "failure.h"
 #include "folders.h"
@@ -815,6 +816,10 @@ void ProcedureWindow::OpenBitBtn1Click() {
     return;
   }
   const vp::DataLayout layout = inputFile();
+  // A large file takes a moment: the wait cursor meanwhile, and every table filled
+  // first and repainted once at the end.
+  const vp::BusyCursor busy;
+  const vp::GridUpdates filling(this);
   prepareLoad();
   try {
     // Values go into the window in file order, so after a fault what was read stays.

@@ -1,0 +1,10 @@
+// The yardstick of start-up: a bare Qt Widgets program showing an empty main window.
+#include <QApplication>
+#include <QMainWindow>
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QMainWindow window;
+  window.show();
+  return app.exec();
+}
