@@ -2,6 +2,7 @@
 // at the run and no engine runs; a file of another similarity measure is refused; loaded
 // amounts with more decimals than their column shows are kept through the run and the
 // next save.
+#include "form_lognorm.h"
 #include "form_prefer.h"
 #include "form_similar1.h"
 #include "window_fixture.h"
@@ -68,6 +69,17 @@ TEST_F(PreferChecks, AmountsWithMoreDecimalsThanShownAreKeptThroughRunAndSave) {
   const QString saved = dataFile(QStringLiteral("saved.in"), {});
   save(saved);
   EXPECT_EQ(vs::testing::readAll(saved), precise);
+}
+
+class LogNormChecks : public WindowFixture<TFormLogNorm> {};
+
+// A file of more species than the table holds loads the species that fit and says so.
+TEST_F(LogNormChecks, FileOfMoreRowsThanTheTableHoldsLoadsWhatFitsAndSaysSo) {
+  QByteArray text = "Moths, 2500 species\r\n";
+  for (int i = 1; i <= 2500; ++i) text += QByteArray::number(i % 97 + 1) + (i == 1 ? "\t...Array of abundances\r\n" : "\r\n");
+  load(file("many.in", text));
+  EXPECT_EQ(texts(), QStringList{vp::rowsCutMessage(2000)});
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 2000), QStringLiteral("20"));  // 2000 % 97 + 1
 }
 
 }  // namespace
