@@ -30,7 +30,7 @@ QString fieldCaption(const QWidget* field) {
   if (const QWidget* window = field->window())
     for (const QLabel* l : window->findChildren<QLabel*>())
       if (l->buddy() == field) {
-        QString text = l->text().simplified();
+        QString text = l->text().trimmed();
         text.remove(u'&');
         while (text.endsWith(u':')) text.chop(1);
         if (!text.isEmpty()) return text;

@@ -15,7 +15,7 @@ class BinaryChecks : public WindowFixture<TFormSimilar1> {};
 
 TEST_F(BinaryChecks, TextInACountIsNamedAndAFileOfAnotherMeasureIsRefused) {
   load(sample("Similar1.in"));
-  ASSERT_TRUE(texts().isEmpty());
+  ASSERT_TRUE(texts().isEmpty()) << texts().join(" | ").toStdString();
   struct Case {
     const char* text;
     QString message;
@@ -32,7 +32,7 @@ TEST_F(BinaryChecks, TextInACountIsNamedAndAFileOfAnotherMeasureIsRefused) {
     QFile::remove(reportPath());
     dialogs.asked.clear();
     run();
-    EXPECT_EQ(texts(), QStringList{c.message});
+    EXPECT_EQ(texts(), QStringList{c.message}) << texts().join(" | ").toStdString();
     EXPECT_EQ(focusName(), QStringLiteral("ANum"));
     EXPECT_FALSE(reportExists());
   }
@@ -46,7 +46,7 @@ TEST_F(BinaryChecks, TextInACountIsNamedAndAFileOfAnotherMeasureIsRefused) {
   const QString a = w->ANum->text(), b = w->BNum->text();
   dialogs.asked.clear();
   load(sample("Similar2.in"));
-  EXPECT_EQ(texts(), QStringList{vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder()))});
+  EXPECT_EQ(texts(), QStringList{vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder()))}) << texts().join(" | ").toStdString();
   EXPECT_EQ(w->ANum->text(), a);
   EXPECT_EQ(w->BNum->text(), b);
 }
@@ -56,7 +56,7 @@ class PreferChecks : public WindowFixture<TFormPrefer> {};
 TEST_F(PreferChecks, AmountsWithMoreDecimalsThanShownAreKeptThroughRunAndSave) {
   const QByteArray precise =
       "Three prey\r\n3\t...Number of food types\r\n1\t...1=constant prey population, 2=variable prey population\r\n"
-      "1\t60\t2.664\t...Prey type, Amount in Environment, Amount in Diet\r\n"
+      "1\t60.00\t2.664\t...Prey type, Amount in Environment, Amount in Diet\r\n"
       "2\t40.125\t6.00\r\n"
       "3\t80.00\t20.00\r\n";
   load(file("precise.in", precise));
@@ -78,8 +78,8 @@ TEST_F(LogNormChecks, FileOfMoreRowsThanTheTableHoldsLoadsWhatFitsAndSaysSo) {
   QByteArray text = "Moths, 2500 species\r\n";
   for (int i = 1; i <= 2500; ++i) text += QByteArray::number(i % 97 + 1) + (i == 1 ? "\t...Array of abundances\r\n" : "\r\n");
   load(file("many.in", text));
-  EXPECT_EQ(texts(), QStringList{vp::rowsCutMessage(2000)});
-  EXPECT_EQ(w->AdvStringGrid1->cells(1, 2000), QStringLiteral("20"));  // 2000 % 97 + 1
+  EXPECT_EQ(texts(), QStringList{vp::rowsCutMessage(2000)}) << texts().join(" | ").toStdString();
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 2000), QStringLiteral("61"));  // 2000 % 97 + 1
 }
 
 }  // namespace

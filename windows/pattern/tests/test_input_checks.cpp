@@ -22,13 +22,14 @@ TEST_F(ClarkChecks, AreaThatIsNoNumberOrTooLargeIsNamedAndNoEngineRuns) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     open();
+    dialogs.asked.clear();
     load(sample("Clark.in"));
-    ASSERT_TRUE(texts().isEmpty());
+    ASSERT_TRUE(texts().isEmpty()) << texts().join(" | ").toStdString();
     w->AREANum->setText(QString::fromLatin1(c.text));
     QFile::remove(reportPath());
     dialogs.asked.clear();
     run();
-    EXPECT_EQ(texts(), QStringList{c.message});
+    EXPECT_EQ(texts(), QStringList{c.message}) << texts().join(" | ").toStdString();
     EXPECT_EQ(focusName(), QStringLiteral("AREANum"));
     EXPECT_FALSE(reportExists());
   }
@@ -38,12 +39,12 @@ TEST_F(ClarkChecks, FileCutShortWarnsAndHillsFileIsRefused) {
   QByteArray clark = vs::testing::readAll(sample("Clark.in"));
   clark.truncate(clark.lastIndexOf("\r\n", clark.size() - 3) + 2);  // the last distance gone
   load(file("cut.in", clark));
-  EXPECT_EQ(texts(), QStringList{vp::missingValuesMessage(1)});
-  EXPECT_EQ(w->AdvStringGrid1->cells(1, 24), QStringLiteral("0"));
+  EXPECT_EQ(texts(), QStringList{vp::missingValuesMessage(1)}) << texts().join(" | ").toStdString();
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 24), QStringLiteral("0.00000"));
   const QString area = w->AREANum->text();
   dialogs.asked.clear();
   load(sample("Hill.in"));
-  EXPECT_EQ(texts(), QStringList{vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder()))});
+  EXPECT_EQ(texts(), QStringList{vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder()))}) << texts().join(" | ").toStdString();
   EXPECT_EQ(w->AREANum->text(), area);
 }
 

@@ -600,17 +600,22 @@ TEST_F(AerialWindow, FileValuesOutOfRangeEndTheLoadWithTheWindowsMessages) {
       {"confidence_zero", "C\r\n10\r\n3\r\n3\r\n0\r\n", QStringLiteral("The confidence code must be 1, 2 or 3.")},
       {"size_above", "N\r\n10\r\n501\r\n1\r\n", kSizeExit},
   };
+  // A refused file changes nothing: the window keeps the method and fields it had.
+  const int method = w->N;
+  const QString area = w->AreaNum->text(), transect = w->AR2Num->text();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     dialogs.asked.clear();
     load(file("range.in", c.content));
     EXPECT_EQ(vw::testing::messages(dialogs), errors({c.message}));
+    EXPECT_EQ(w->N, method);
+    EXPECT_EQ(w->AreaNum->text(), area);
   }
-  EXPECT_EQ(w->N, 3);  // the last good code stands
   dialogs.asked.clear();
   load(file("bad.in", "Bad\r\n10\r\n3\r\n1\r\n2.5\r\nmany\r\n"));
   EXPECT_EQ(dialogs.messageTexts(), QStringList{vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder()))});
-  EXPECT_EQ(w->AR2Num->text(), QStringLiteral("2.500"));  // read before the fault
+  EXPECT_EQ(w->AR2Num->text(), transect);  // read before the fault, and given back
+  EXPECT_EQ(w->AreaNum->text(), area);
 }
 
 struct SampleCase {

@@ -32,7 +32,7 @@ TEST_F(PetersenChecks, TextOrAValueBeyondTheEnginesRangeIsNamedAndNoEngineRuns) 
     QFile::remove(reportPath());
     dialogs.asked.clear();
     run();
-    EXPECT_EQ(texts(), QStringList{c.message});
+    EXPECT_EQ(texts(), QStringList{c.message}) << texts().join(" | ").toStdString();
     EXPECT_EQ(focusName(), QStringLiteral("XMNum"));
     EXPECT_FALSE(reportExists());
     EXPECT_EQ(w->XNNum->value(), 0);
@@ -43,11 +43,11 @@ class PoissonChecks : public WindowFixture<TFormPoisson> {};
 
 TEST_F(PoissonChecks, LoadedFrequencyWithAFractionIsRefusedNamingItsRow) {
   load(sample("Poisson.in"));
-  ASSERT_TRUE(texts().isEmpty());
+  ASSERT_TRUE(texts().isEmpty()) << texts().join(" | ").toStdString();
   const QString before = w->AdvStringGrid1->cells(1, 3);
   dialogs.asked.clear();
   load(file("half.in", "Half a quadrat\r\n3\r\n0\t14\r\n1\t27\r\n2\t5.5\r\n"));
-  EXPECT_EQ(texts(), QStringList{QStringLiteral("Row 3 holds 5.5, which is not a whole number.")});
+  EXPECT_EQ(texts(), QStringList{QStringLiteral("Row 3 holds 5.5, which is not a whole number.")}) << texts().join(" | ").toStdString();
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 3), before);
   EXPECT_EQ(w->NCLASSNum->text(), QStringLiteral("7"));
   EXPECT_EQ(w->FMTEdit->text(), QStringLiteral("Dandelion rosettes per 0.25 m2 quadrat, north meadow"));

@@ -29,8 +29,9 @@ TEST_F(GrowthChecks, FieldsAreCheckedByTheirKindAndTheEnginesRange) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     open();
+    dialogs.asked.clear();
     load(sample("Growth.in"));
-    ASSERT_TRUE(texts().isEmpty());
+    ASSERT_TRUE(texts().isEmpty()) << texts().join(" | ").toStdString();
     (w->*c.field)->setText(QString::fromLatin1(c.text));
     QFile::remove(reportPath());
     dialogs.asked.clear();
@@ -40,7 +41,7 @@ TEST_F(GrowthChecks, FieldsAreCheckedByTheirKindAndTheEnginesRange) {
       EXPECT_TRUE(reportExists());
       continue;
     }
-    EXPECT_EQ(texts(), QStringList{c.message});
+    EXPECT_EQ(texts(), QStringList{c.message}) << texts().join(" | ").toStdString();
     EXPECT_EQ(w->focusWidget(), w->*c.field);
     EXPECT_FALSE(reportExists());
   }
