@@ -421,27 +421,28 @@ TEST_F(MeansWindow, LoadedValuesPassThroughThirtyTwoBits) {
   EXPECT_EQ(w->XTWONum->text(), QStringLiteral("20000000.000"));
 }
 
-// Line 2 is not read: another member's file loads its first values here.
-TEST_F(MeansWindow, AnotherMembersFileLoadsItsValuesInOrder) {
+// Line 2 names the plan: another plan's file is refused and nothing of it loads.
+TEST_F(MeansWindow, AnotherMembersFileIsRefused) {
+  const QString title = w->FMTEdit->text(), alpha = w->ALNum->text();
   load(sample("Sequent4.in"));
-  EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
-  EXPECT_EQ(w->ALNum->text(), QStringLiteral("0.100"));
-  EXPECT_EQ(w->XONENum->text(), QStringLiteral("5.000"));
-  EXPECT_EQ(w->XTWONum->text(), QStringLiteral("10.000"));
-  EXPECT_EQ(w->SSNum->text(), QStringLiteral("2.2000"));  // the file's k
-  // And a file that ends early leaves 0 for what it lacks.
+  EXPECT_EQ(dialogs.messageTexts(), QStringList{vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder()))});
+  EXPECT_EQ(w->FMTEdit->text(), title);
+  EXPECT_EQ(w->ALNum->text(), alpha);
+  // A file that ends early leaves 0 for what it lacks, and says how many.
+  dialogs.asked.clear();
   load(dataFile("short.in", "Short\r\n1\r\n0.05\r\n"));
-  EXPECT_TRUE(messages().empty());
+  EXPECT_EQ(dialogs.messageTexts(), QStringList{vp::missingValuesMessage(4)});
   EXPECT_EQ(w->ALNum->text(), QStringLiteral("0.050"));
   EXPECT_EQ(w->BENum->text(), QStringLiteral("0.000"));
   EXPECT_EQ(w->SSNum->text(), QStringLiteral("0.0000"));
 }
 
-TEST_F(MeansWindow, BadNumberInAFileKeepsWhatWasReadBefore) {
+TEST_F(MeansWindow, BadNumberInAFileChangesNothing) {
+  const QString title = w->FMTEdit->text(), alpha = w->ALNum->text();
   load(dataFile("bad.in", "Bad\r\n1\r\n0.05\r\n0.1O\r\n8\r\n"));
   EXPECT_EQ(dialogs.messageTexts(), QStringList{vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder()))});
-  EXPECT_EQ(w->FMTEdit->text(), QStringLiteral("Bad"));
-  EXPECT_EQ(w->ALNum->text(), QStringLiteral("0.050"));
+  EXPECT_EQ(w->FMTEdit->text(), title);
+  EXPECT_EQ(w->ALNum->text(), alpha);
   EXPECT_EQ(w->XONENum->text(), QStringLiteral("0"));
 }
 

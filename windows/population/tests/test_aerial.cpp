@@ -576,11 +576,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, AerialFiles, ::testing::ValuesIn(kFiles),
 
 TEST_F(AerialWindow, ReaderShowsValuesInTheGeneralFormAndLeavesCellsTheFileDoesNotFill) {
   fill({0, 1, "1", "6", "1", "1", "1\r\n2\r\n3\r\n4\r\n5\r\n6"});
-  load(file("short.in", "Short\r\n50.5\r\n3\r\n1\r\n2.5\r\n12.6\r\n2\r\n1\r\n3.50\r\n0.1e1\r\n7\r\n"));
+  // A number of transects with a fraction is no number of transects: refused, naming it.
+  load(file("fraction.in", "Short\r\n50.5\r\n3\r\n1\r\n2.5\r\n12.6\r\n2\r\n1\r\n3.50\r\n0.1e1\r\n7\r\n"));
+  EXPECT_EQ(dialogs.messageTexts(),
+            QStringList{QStringLiteral("Total number of possible transects holds 12.6, which is not a whole number.")});
+  dialogs.asked.clear();
+  load(file("short.in", "Short\r\n50.5\r\n3\r\n1\r\n2.5\r\n13.0\r\n2\r\n1\r\n3.50\r\n0.1e1\r\n7\r\n"));
   EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join("|").toStdString();
   EXPECT_EQ(w->AreaNum->text(), QStringLiteral("50.500"));
   EXPECT_EQ(w->AR2Num->text(), QStringLiteral("2.500"));
-  EXPECT_EQ(w->TNNum->text(), QStringLiteral("13"));  // the nearest whole number
+  EXPECT_EQ(w->TNNum->text(), QStringLiteral("13"));  // a whole number written with a decimal
   EXPECT_EQ(w->LCL, 1);
   EXPECT_EQ(w->CLLabel->text(), QStringLiteral("90% Confidence Limits for Total Population"));
   EXPECT_EQ(column(w->AdvStringGrid2, 1, 3), (QStringList{"3.5", "1", "7"}));

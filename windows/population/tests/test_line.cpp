@@ -611,8 +611,8 @@ TEST_F(LineWindow, FiveHundredLinesLoadFitTheirColumnsAndRun) {
   load(file("big.in", text));
   EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join("|").toStdString();
   EXPECT_EQ(w->AdvStringGrid1->dataCols(), 500);
-  EXPECT_EQ(w->AdvStringGrid1->value(3, 499), QStringLiteral("1.00"));  // 0.999 at 2 decimals
-  EXPECT_EQ(w->AdvStringGrid1->colWidth(500), fitted(QStringLiteral("1.00")));
+  EXPECT_EQ(w->AdvStringGrid1->value(3, 499), QStringLiteral("0.999"));  // kept as read, not 1.00
+  EXPECT_EQ(w->AdvStringGrid1->colWidth(499), fitted(QStringLiteral("0.999")));
   EXPECT_EQ(w->AdvStringGrid1->colWidth(0), 22);
   run();
   EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join("|").toStdString();

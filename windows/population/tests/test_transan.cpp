@@ -979,7 +979,9 @@ TEST_F(TransanWindow, RawFileWithMoreThan900DistancesLoadsTheFirst900) {
       "Many\r\n1\tc\r\n1\tc\r\n2\tc\r\n1\tc\r\n1000\t900\tc\r\n70\tc\r\n100\tc\r\n1\tc\r\n10\tc\r\n10\tc\r\n20\tc\r\n";
   for (int i = 1; i <= 950; ++i) text += QByteArray::number(i % 20) + ".5\r\n";
   load(file("many.in", text));
-  EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
+  // The rows beyond the table's 900 are not read, and the load says so.
+  EXPECT_EQ(dialogs.messageTexts(), QStringList{vp::rowsCutMessage(900)});
+  dialogs.asked.clear();
   EXPECT_EQ(w->AdvStringGridData->cells(1, 900), QStringLiteral("0.50"));  // 900 % 20 = 0
   EXPECT_EQ(w->AdvStringGridData->cells(1, 899), QStringLiteral("19.50"));
   run();
