@@ -631,6 +631,8 @@ void ProcedureWindow::clearResults() {
 
 void ProcedureWindow::RunBitBtn1Click() { runOnce(); }
 
+void ProcedureWindow::holdsReal64(vp::NumberField* field) { markReal64(field); }
+
 bool ProcedureWindow::typedValuesValid() {
   auto refusal = refusedField(this, takesReal32());
   if (!refusal && takesReal32()) refusal = refusedCell(inputTables_);

@@ -372,6 +372,10 @@ class ProcedureWindow : public QDialog {
   // Whether the window's engine takes its reals as 32-bit values (EngineWindow says so
   // from the engine's binding): fields and cells beyond that range are refused at the run.
   virtual bool takesReal32() const { return false; }
+  // A field whose value goes to a 64-bit real argument of an engine that takes others as
+  // 32-bit values (the log-series window's number of individuals): the run does not hold
+  // it to the 32-bit range.
+  static void holdsReal64(vp::NumberField* field);
   // The run's check of what is typed, before the window reads its input: the text of
   // every number field and the values of the input tables (typed_values.h). A refusal
   // shows its box and moves the focus; false ends the run.

@@ -49,6 +49,12 @@ QString tooLargeMessage(const QString& where, const QString& text) {
   return QStringLiteral("%1 holds %2. This value is too large.").arg(where, text.trimmed());
 }
 
+namespace {
+constexpr const char* kReal64 = "verdalisReal64";
+}
+
+void markReal64(QWidget* field) { field->setProperty(kReal64, true); }
+
 bool beyondReal32(const QString& text) {
   const auto v = vp::parseRealNumber(text);
   return v && beyondFloat(*v);
@@ -70,7 +76,8 @@ std::optional<Refusal> refusedField(QWidget* window, bool real32) {
     } else {
       const auto real = vp::parseRealNumber(text);
       if (!real) return Refusal{f, vp::notValidRealMessage(text), true};
-      if (real32 && beyondFloat(*real)) return Refusal{f, tooLargeMessage(fieldCaption(f), text), false};
+      if (real32 && !f->property(kReal64).toBool() && beyondFloat(*real))
+        return Refusal{f, tooLargeMessage(fieldCaption(f), text), false};
     }
   }
   return std::nullopt;

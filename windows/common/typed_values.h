@@ -42,6 +42,9 @@ std::optional<Refusal> refusedField(QWidget* window, bool real32);
 std::optional<Refusal> refusedCell(const std::vector<vp::StringGrid*>& tables);
 // A typed cell text beyond the range of a 32-bit real.
 bool beyondReal32(const QString& text);
+// Marks a field whose value goes to a 64-bit real argument: refusedField does not hold it
+// to the 32-bit range.
+void markReal64(QWidget* field);
 
 // The messages.
 QString beyond32BitsMessage(const QString& where, const QString& text);

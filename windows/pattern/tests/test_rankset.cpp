@@ -367,10 +367,13 @@ TEST_F(RankSetWindow, BadFilesAreRefusedWithTheirMessagesAndReadNoMeasurementBey
     SCOPED_TRACE(c.name);
     open();
     dialogs.asked.clear();
+    const int rows = w->AdvStringGrid1->rowCount();
+    const QString title = w->FMTEdit->text();
     load(file("bad.in", c.content));
     EXPECT_EQ(texts(), QStringList{c.message});
-    EXPECT_EQ(w->AdvStringGrid1->rowCount(), c.rows);
-    EXPECT_EQ(w->FMTEdit->text(), QString::fromLatin1(c.content.left(1)));
+    // Nothing of the file stays.
+    EXPECT_EQ(w->AdvStringGrid1->rowCount(), rows);
+    EXPECT_EQ(w->FMTEdit->text(), title);
   }
 }
 
