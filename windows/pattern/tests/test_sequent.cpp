@@ -242,7 +242,8 @@ const CheckCase kChecks[] = {
     {"alpha_zero", {"0", "*", "*", "*", "*"}, "alpha"},
     {"alpha_one", {"1", "*", "*", "*", "*"}, "alpha"},
     {"alpha_negative", {"-0.05", "*", "*", "*", "*"}, "alpha"},
-    {"alpha_not_a_number", {"abc", "*", "*", "*", "*"}, "alpha"},
+    // Text is named as such before the window's checks.
+    {"alpha_not_a_number", {"abc", "*", "*", "*", "*"}, "text"},
     {"beta_zero", {"*", "0", "*", "*", "*"}, "beta"},
     {"beta_one", {"*", "1", "*", "*", "*"}, "beta"},
     {"beta_above_one", {"*", "1.5", "*", "*", "*"}, "beta"},
@@ -290,7 +291,8 @@ TYPED_TEST(SequentWindow, ChecksRunInOrderAndTheFirstFaultStopsTheRun) {
       EXPECT_NE(this->w->H1Num->value(), 0.0);
       continue;
     }
-    const QString message = fault == "alpha"   ? kAlpha
+    const QString message = fault == "text"    ? QStringLiteral("'abc' is not a valid floating point value.")
+                            : fault == "alpha" ? kAlpha
                             : fault == "beta"  ? kBeta
                             : fault == "sum"   ? kRiskSum
                             : fault == "lower" ? (plan == 3 ? kLowerProportion : kLower)
@@ -298,7 +300,7 @@ TYPED_TEST(SequentWindow, ChecksRunInOrderAndTheFirstFaultStopsTheRun) {
                             : fault == "order" ? kOrder
                             : plan == 1        ? kVariance
                                                : kExponent;
-    vp::NumberField* field = fault == "alpha"                      ? this->w->ALNum
+    vp::NumberField* field = fault == "alpha" || fault == "text"   ? this->w->ALNum
                              : fault == "beta" || fault == "sum"   ? this->w->BENum
                              : fault == "lower"                    ? this->w->XONENum
                              : fault == "upper" || fault == "order" ? this->w->XTWONum
