@@ -3,6 +3,7 @@
 #include <QPalette>
 
 #include "fields.h"
+#include "string_grid.h"
 
 namespace vw {
 
@@ -35,6 +36,11 @@ QString ResultNote::reasons() const { return reasons_.join(QLatin1Char('\n')); }
 void showBlank(const std::vector<vp::NumberField*>& fields) {
   for (vp::NumberField* f : fields)
     if (f) f->setText(QString());
+}
+
+void showBlank(vp::StringGrid* table, const std::vector<ResultCell>& cells) {
+  if (!table) return;
+  for (const ResultCell& c : cells) table->setCells(c.col, c.row, QString());
 }
 
 }  // namespace vw
