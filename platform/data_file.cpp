@@ -10,6 +10,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 namespace vp {
 
@@ -32,6 +33,7 @@ struct DataLayout::Item {
   std::function<QString()> writtenAs;
   bool keepLeadingBlanks = false;  // writtenAs keeps the blanks before its text
   bool skipOnRead = false;
+  bool isCode = false;  // a code: missing at the end of the file, its setter is not called
 
   bool present() const { return !condition || condition(); }
 };
@@ -150,10 +152,14 @@ DataLayout& DataLayout::integer(const QString& comment, qint64& value) {
 
 DataLayout& DataLayout::code(const QString& comment, std::function<qint64()> get,
                              std::function<void(qint64)> set) {
-  return integer(comment, std::move(get), std::move(set));
+  integer(comment, std::move(get), std::move(set));
+  items_.back().isCode = true;
+  return *this;
 }
 
-DataLayout& DataLayout::code(const QString& comment, qint64& value) { return integer(comment, value); }
+DataLayout& DataLayout::code(const QString& comment, qint64& value) {
+  return code(comment, [&value] { return value; }, [&value](qint64 v) { value = v; });
+}
 
 DataLayout& DataLayout::real(const QString& comment, int decimals, std::function<double()> get,
                              std::function<void(double)> set) {
@@ -212,6 +218,17 @@ DataLayout& DataLayout::writtenAlignedAs(std::function<QString()> text) {
   last().writtenAs = std::move(text);
   last().keepLeadingBlanks = true;
   return *this;
+}
+
+QString missingValuesMessage(qint64 count) {
+  return QStringLiteral("The data file ended before %1 of its values. Missing numbers were set to 0 and missing "
+                        "option codes left as they were: check the data before running the program.")
+      .arg(count);
+}
+
+QString rowsCutMessage(qint64 maxRows) {
+  return QStringLiteral("The file holds more rows than the table takes: only the first %1 rows were read.")
+      .arg(maxRows);
 }
 
 QString incorrectFormatMessage(const QString& dataFolder) {
@@ -289,6 +306,10 @@ class ByteReader {
   void skipSeparators() {
     for (int c = peek(); c >= 0 && isSeparator(c); c = peek()) get();
   }
+  // Blanks and other separators up to the line end (not past it).
+  void skipSeparatorsInLine() {
+    for (int c = peek(); c >= 0 && isSeparator(c) && c != '\n' && c != '\r'; c = peek()) get();
+  }
   // The next run of non-separator bytes: at most cap + 1 kept, so an overlong run is
   // recognised without holding it.
   QByteArray token(qsizetype cap) {
@@ -333,15 +354,22 @@ class Reader {
  public:
   explicit Reader(QIODevice& in) : in_(in) {}
 
-  qint64 wholeNumber() {
+  // `needed`: a value the layout stores, counted when the file has ended before it.
+  qint64 wholeNumber(bool needed = true) {
     QString text;
-    if (!nextToken(kMaxWholeNumberChars, text)) return 0;
+    if (!nextToken(kMaxWholeNumberChars, text)) {
+      if (needed) ++missing_;
+      return 0;
+    }
     if (auto v = parseWholeNumber(text)) return *v;
     throw BadFormat{tokenLine_, text};
   }
-  double realNumber() {
+  double realNumber(bool needed = true) {
     QString text;
-    if (!nextToken(kMaxRealChars, text)) return 0.0;
+    if (!nextToken(kMaxRealChars, text)) {
+      if (needed) ++missing_;
+      return 0.0;
+    }
     if (auto v = parseRealNumber(text)) return *v;
     throw BadFormat{tokenLine_, text};
   }
@@ -379,6 +407,25 @@ class Reader {
     in_.skipSeparators();
     return in_.peek() < 0;
   }
+  qint64 missing() const { return missing_; }
+  qint64 rowsCutAt = 0;
+
+  // A row's values stand on one line: after its first value, a value is taken only from
+  // the same line; one that the reader would find on a later line means the row holds
+  // too few values, the mark of a file of another layout.
+  void beginRow() { rowLine_ = -1; }
+  void endRow() { rowLine_ = 0; }
+  // After the values of a line (a scalar, or a row): what follows on the line is a
+  // comment, never another number; a number there means the line holds more values than
+  // the layout has, the mark of a file of another layout.
+  void noMoreValuesOnLine() {
+    in_.skipSeparatorsInLine();
+    if (in_.atLineEnd()) return;
+    const int line = in_.line();
+    const QByteArray bytes = in_.token(kMaxRealChars);
+    const QString text = QString::fromLatin1(bytes.left(64));
+    if (bytes.size() <= kMaxRealChars && parseRealNumber(text)) throw BadFormat{line, text};
+  }
 
  private:
   // false at the end of the file (the number reads as 0)
@@ -386,6 +433,12 @@ class Reader {
     in_.skipSeparators();
     if (in_.peek() < 0) return false;
     tokenLine_ = in_.line();
+    if (rowLine_ < 0) {
+      rowLine_ = tokenLine_;
+    } else if (rowLine_ > 0 && tokenLine_ != rowLine_) {
+      const QByteArray bytes = in_.token(cap);
+      throw BadFormat{tokenLine_, QString::fromLatin1(bytes.left(64))};
+    }
     const QByteArray bytes = in_.token(cap);
     text = QString::fromLatin1(bytes.left(64));
     if (bytes.size() > cap) throw BadFormat{tokenLine_, text};
@@ -394,6 +447,8 @@ class Reader {
 
   ByteReader in_;
   int tokenLine_ = 0;
+  int rowLine_ = 0;  // 0: not in a row; -1: before its first value; else the row's line
+  qint64 missing_ = 0;
 };
 
 void readTable(Reader& r, const TableLayout& t, bool skip) {
@@ -403,6 +458,9 @@ void readTable(Reader& r, const TableLayout& t, bool skip) {
   qint64 rows = 0;
   if (!t.untilEnd) rows = std::clamp<qint64>(t.rows ? t.rows() : 0, 0, maxRows);
 
+  // A cell the reader stores (an open-ended table begins a row only where the file holds
+  // one, so the end of the file ends its rows and only a row cut short misses values).
+  const auto needed = [](const TableColumn& c) { return !c.skipOnRead && c.gridColumn >= 0; };
   qint64 done = 0;
   for (qint64 row = 1; t.untilEnd ? row <= maxRows : row <= rows; ++row) {
     if (t.untilEnd && r.atEnd()) break;
@@ -413,6 +471,8 @@ void readTable(Reader& r, const TableLayout& t, bool skip) {
     }
     const int gridRow = static_cast<int>(std::min<qint64>(t.firstGridRow + row - 1, INT_MAX));
     bool firstCell = true;
+    bool hasText = false;
+    r.beginRow();
     for (const TableColumn& c : cols) {
       // Cells are read as the writer wrote them: after the first, each follows one separator.
       const bool afterCell = !firstCell;
@@ -426,21 +486,27 @@ void readTable(Reader& r, const TableLayout& t, bool skip) {
         case TableColumn::Kind::Text:
           if (afterCell) r.skipCellSeparator();
           text = r.textField(c.width, c.endsAtTab);
+          hasText = true;
           break;
         case TableColumn::Kind::Integer:
-          text = QString::number(r.wholeNumber());
+          text = QString::number(r.wholeNumber(needed(c)));
           break;
         case TableColumn::Kind::Real: {
-          const double v = r.realNumber();
+          const double v = r.realNumber(needed(c));
           text = c.decimals < 0 ? generalForm(v) : loadedRealForm(v, c.decimals, c.significant);
           break;
         }
       }
       if (!c.skipOnRead && c.gridColumn >= 0 && t.setCellText) t.setCellText(gridRow, c.gridColumn, text);
     }
+    r.endRow();
+    // A text column takes the line to its end (or its TAB), and names may hold digits.
+    if (!hasText) r.noMoreValuesOnLine();
     r.skipRestOfLine();
     ++done;
   }
+  // An open-ended table full to its maximum while rows remain: the rest is not read.
+  if (t.untilEnd && !skip && done == maxRows && !r.atEnd() && r.rowsCutAt == 0) r.rowsCutAt = maxRows;
   if (t.rowsRead) t.rowsRead(done);
 }
 
@@ -460,14 +526,19 @@ DataReadResult readDataFile(QIODevice& in, const DataLayout& layout) {
         }
         case K::Integer:
           if (!it.skipOnRead) {
+            const qint64 missingBefore = r.missing();
             const qint64 v = r.wholeNumber();
-            if (it.setInt) it.setInt(v);
+            r.noMoreValuesOnLine();
+            // A code the file ended before names nothing: the window keeps its own.
+            const bool missing = r.missing() != missingBefore;
+            if (it.setInt && !(missing && it.isCode)) it.setInt(v);
           }
           r.skipRestOfLine();
           break;
         case K::Real:
           if (!it.skipOnRead) {
             const double v = r.realNumber();
+            r.noMoreValuesOnLine();
             if (it.setReal) it.setReal(v);
           }
           r.skipRestOfLine();
@@ -487,7 +558,10 @@ DataReadResult readDataFile(QIODevice& in, const DataLayout& layout) {
     res.token = bad.token;
     return res;
   }
-  return {};
+  DataReadResult res;
+  res.missingValues = r.missing();
+  res.rowsCutAt = r.rowsCutAt;
+  return res;
 }
 
 DataReadResult readDataFile(const QString& path, const DataLayout& layout) {
@@ -534,6 +608,15 @@ void refuseUnreadable(const QString& cell, TableColumn::Kind kind) {
   } else if (cell.size() > kMaxRealChars || !parseRealNumber(cell)) {
     throw CellConversionError(notValidRealMessage(cell));
   }
+}
+
+// The writer's form with the item's decimals, or the general form where those decimals
+// would change the value (a value loaded with more decimals than its field shows).
+QString keptWriterForm(double v, int decimals) {
+  const QString fixed = writerRealForm(v, decimals);
+  if (decimals < 0 || !std::isfinite(v)) return fixed;
+  const auto back = parseRealNumber(fixed);
+  return back && *back == v ? fixed : generalForm(v);
 }
 
 void writeTable(QIODevice& out, const TableLayout& t) {
@@ -593,7 +676,7 @@ void writeLayout(QIODevice& out, const DataLayout& layout) {
         QString value;
         if (it.writtenAs) value = it.keepLeadingBlanks ? alignedNumberCell(it.writtenAs()) : numberCell(it.writtenAs());
         else if (it.kind == K::Integer) value = QString::number(it.getInt ? it.getInt() : 0);
-        else value = writerRealForm(it.getReal ? it.getReal() : 0.0, it.decimals);
+        else value = keptWriterForm(it.getReal ? it.getReal() : 0.0, it.decimals);
         writeLine(out, it.comment.isEmpty() ? value : value + u'\t' + it.comment);
         break;
       }

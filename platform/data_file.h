@@ -19,7 +19,9 @@
 //   integer / code / real
 //             one value per line: the writer writes the value, a TAB and the comment;
 //             integers and codes in plain digits, reals in the writer's real form with
-//             the item's decimals (see number_format.h). The reader takes the next number
+//             the item's decimals (see number_format.h), or in the general form where
+//             those decimals would change the value (a value loaded with more decimals
+//             than its field shows is saved as it was read). The reader takes the next number
 //             (blank lines and leading blanks skipped) and skips the rest of its line.
 //   line      a line the writer writes as it is and the reader skips whole (headings
 //             such as "Method B table", or a value the reader must not take).
@@ -36,14 +38,21 @@
 // Reading rules of a number: blanks, TABs, line ends and other control characters are
 // skipped; the number is the following run of other characters (at most 32 for a whole
 // number, 64 for a real; a longer run is a failure) and must have the syntax of
-// number_read.h; at the end of the file a number reads as 0 without failure. Line ends
-// are LF, CR LF or a lone CR. Values are handed to their setters in file order, so after
+// number_read.h; at the end of the file a number reads as 0 without failure (a code is
+// then not handed to its setter: the window keeps its option), and the result counts the
+// values so supplied (`missingValues`: scalars and the cells of table
+// rows the layout needed; an open-ended table that reads until the end needs none).
+// Line ends are LF, CR LF or a lone CR. A line holds the values the layout gives it and
+// no more: a number after a scalar or after the last value of a row (where a comment
+// belongs), or a value of a row that the reader would find on a later line, is a failure
+// (the row holds too many or too few values: a file of another layout). Values are handed to their setters in file order, so after
 // a failure everything read before it stays where it was put. A setter may throw to end
 // the read at once (a window refusing a size with its own message): the exception
 // reaches the caller of readDataFile and nothing after the value is read.
 //
 // Bounds: no table row beyond the table's `maxRows` is ever read or written, whatever
-// size the file or the window gives; the reader keeps at most a small buffer and one
+// size the file or the window gives (an open-ended table that stops at its maximum while
+// the file goes on says so: `rowsCutAt`); the reader keeps at most a small buffer and one
 // title line (capped at kMaxTitleBytes) in memory, so a huge or binary file costs time
 // but not memory.
 //
@@ -90,6 +99,8 @@ struct TableColumn {
   enum class Kind {
     Integer,  // a whole number; read into the cell as plain digits
     Real,     // a real; read into the cell in the general form, or fixed with `decimals`
+              // where that form reads back as the value read (else the general form:
+              // a loaded value is never rounded away, see loadedRealForm)
     Text,     // `width` characters (blanks kept), after the one TAB or blank that separates
               // it from the cell before; must come last. With `endsAtTab` the text ends at
               // the first TAB (or the line end), at most `width` characters, and is written
@@ -180,6 +191,10 @@ struct DataReadResult {
   int line = 0;      // BadFormat: the line (1-based) of the offending value
   QString token;     // BadFormat: its text (cut to 64 characters)
   QString error;     // CannotOpen: the system's reason
+  // Ok: values the layout needed that the file ended before (each read as 0).
+  qint64 missingValues = 0;
+  // Ok: the maximum of an open-ended table whose rows went on beyond it (0: none cut).
+  qint64 rowsCutAt = 0;
   bool ok() const { return status == Status::Ok; }
 };
 
@@ -197,5 +212,9 @@ QByteArray dataFileText(const DataLayout& layout);
 
 // The message of a file that does not have the window's layout.
 QString incorrectFormatMessage(const QString& dataFolder);
+// The warning after a load whose file ended before `count` values it should hold.
+QString missingValuesMessage(qint64 count);
+// The warning after a load whose open-ended table went on beyond its `maxRows`.
+QString rowsCutMessage(qint64 maxRows);
 
 }  // namespace vp

@@ -118,7 +118,14 @@ QSize NumberField::minimumSizeHint() const { return sizeHint(); }
 
 double NumberField::readDecimal(const QString& text) { return lenientRealNumber(text); }
 
-std::int64_t NumberField::readWhole(const QString& text) { return lenientWholeNumber(text); }
+std::int64_t NumberField::readWhole(const QString& text) {
+  if (const auto v = parseWholeNumber(text)) return *v;
+  // A whole value in another form ("14.0", "1e3") is that whole number.
+  const auto real = parseRealNumber(text);
+  constexpr double kMax = 9.2233720368547748e18;  // 2^63
+  if (real && std::trunc(*real) == *real && *real < kMax && *real >= -kMax) return static_cast<std::int64_t>(*real);
+  return 0;
+}
 
 double NumberField::value() const {
   return kind_ == Whole ? static_cast<double>(readWhole(text())) : readDecimal(text());

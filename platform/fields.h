@@ -14,7 +14,8 @@
 //     auto* m = new vp::NumberField(vp::NumberField::Decimal, 1, this);
 //     m->value();           // 0 when empty or not a number
 //     m->setValue(12.25);   // shows "12.3"
-// A whole-number field reads only whole numbers ("3.5" and "" read as 0); `int32()` gives
+// A whole-number field reads only whole values ("14" and "14.0" read as 14, "3.5" and ""
+// as 0); `int32()` gives
 // its value when it fits in 32 bits, so no window narrows a 64-bit value by accident.
 //
 // A number field keeps its natural width in any layout (it does not stretch with the

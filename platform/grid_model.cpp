@@ -97,6 +97,13 @@ void GridModel::setCell(int col, int row, const QString& text) {
   }
 }
 
+void GridModel::setTexts(Texts texts) {
+  store_ = std::move(texts);
+  if (bulk_ > 0) return;
+  if (rows_ > 0 && cols_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1));
+  emit fixedCellChanged();
+}
+
 void GridModel::beginBulk() { ++bulk_; }
 
 void GridModel::endBulk() {

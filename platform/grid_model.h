@@ -54,6 +54,12 @@ class GridModel : public QAbstractTableModel {
   // Writes a cell anywhere at or beyond (0, 0); negative addresses are ignored.
   void setCell(int col, int row, const QString& text);
 
+  // Every text written, hidden ones too ([row][col]), and all of them put back at once (a
+  // window undoing a failed load); one change of the whole table is announced.
+  using Texts = std::vector<std::vector<QString>>;
+  const Texts& texts() const { return store_; }
+  void setTexts(Texts texts);
+
   // Bulk writing: between beginBulk() and endBulk() no per-cell change is signalled;
   // endBulk() announces one change of the whole table. Nests.
   void beginBulk();

@@ -1,4 +1,5 @@
 #include "number_format.h"
+#include "number_read.h"
 
 #include <algorithm>
 #include <charconv>
@@ -225,9 +226,10 @@ QString loadedRealForm(double v, int decimals) { return loadedRealForm(v, decima
 QString loadedRealForm(double v, int decimals, int significant) {
   const QString fixed = fixedForm(v, decimals, significant);
   if (v == 0.0 || !std::isfinite(v)) return fixed;
-  for (QChar c : fixed)
-    if (c >= QLatin1Char('1') && c <= QLatin1Char('9')) return fixed;
-  return generalForm(v);
+  // The column's form only where it gives the value back: a loaded value is never
+  // rounded away (2.664 stays 2.664 in a column of 2 decimals, 0.004 is not 0.00).
+  const auto back = parseRealNumber(fixed);
+  return back && *back == v ? fixed : generalForm(v);
 }
 
 QString resultForm(double v, const QString& text) {

@@ -23,9 +23,9 @@
 //                      1234567.891, 3, 15 -> "1,234,567.891"; 0.68686, 3, 15 -> "0.687".
 // writerRealForm(v, d) how a real value is written to an input data file: the fixed form.
 // loadedRealForm(v, d) how a real read from an input data file is shown in a cell with d
-//                      decimals: the fixed form, except that a value which is not zero but
-//                      would show as zero (0.004 with 2 decimals -> "0.00") is shown in the
-//                      general form ("0.004"), so it is neither lost nor refused as 0.
+//                      decimals: the fixed form where it reads back as v (5 -> "5.00"),
+//                      otherwise the general form, so that nothing loaded is rounded away
+//                      (2.664 with 2 decimals -> "2.664", 0.004 -> "0.004", not "0.00").
 //                      loadedRealForm(v, d, s) rounds at s significant digits instead of 7.
 // patternForm(v, p)    v after a display pattern of the form "#,##0.##" (chart axis
 //                      labels): a "," in the integer part groups thousands, each "0" after

@@ -106,18 +106,24 @@ TEST(DataFileWrite, SquareTableWithTrailingTabsAndTextCount) {
 TEST(DataFileWrite, RealsInTheWritersFormAndConditionalBlocks) {
   Neighbours w;
   w.title = QStringLiteral("Pines");
-  w.area = 12345678.9;  // integer part of 8 digits: exponent form
+  // A value that the item's decimals (or the exponent form beyond 7 integer digits) would
+  // change is written as it is, in the general form: nothing saved is rounded away.
+  w.area = 12345678.9;
   w.count = 3;
   w.entry = 2;
   w.sum = 41.23456;
   w.sumSquares = 0.0005;
   EXPECT_EQ(vp::dataFileText(w.layout),
             QByteArray("Pines\r\n"
-                       "1.234568E+07\t...Area of study area\r\n"
+                       "12345678.9\t...Area of study area\r\n"
                        "3\t...Number of individuals in study area\r\n"
                        "2\t...Data entry type  1=raw data, 2=sum of dist sq.\r\n"
-                       "41.235\t...Sum of distances\r\n"
-                       "0.001\t...Sum of distance squared\r\n"));
+                       "41.23456\t...Sum of distances\r\n"
+                       "0.0005\t...Sum of distance squared\r\n"));
+  w.area = 12345678;
+  w.sum = 41.25;
+  EXPECT_TRUE(vp::dataFileText(w.layout).contains("\r\n12345678\t...Area"));
+  EXPECT_TRUE(vp::dataFileText(w.layout).contains("\r\n41.250\t...Sum of distances"));
   w.entry = 1;
   w.area = 2.5;
   w.distances.set(1, 1, QStringLiteral("1.25000"));
@@ -209,7 +215,7 @@ TEST(DataFileWrite, NumberCellsThatWouldNotReadBackEndTheSave) {
 
 TEST(DataFileRead, ValueLinesTakeTheFirstNumberOnly) {
   Sessions s;
-  const DataReadResult r = readText("My study\r\n5\t...number of capture sessions 7 8\r\n  1\t9\r\n", s.layout);
+  const DataReadResult r = readText("My study\r\n5\t...number of capture sessions 7 8\r\n  1\t...9\r\n", s.layout);
   ASSERT_TRUE(r.ok());
   EXPECT_EQ(s.title, QStringLiteral("My study"));
   EXPECT_EQ(s.n, 5);
@@ -227,7 +233,6 @@ TEST(DataFileRead, LineEndsAndSeparators) {
       {"lone CR", "T x\r2\t...n\r3\t...cl\r1\t4\t0\t4\r2\t5\t1\t3\r"},
       {"blank lines and blanks", "T x\r\n\r\n   \r\n  2   ...n\r\n\r\n3\r\n  1   4 0  4  \r\n\r\n2 5\t1\t3"},
       {"control characters", QByteArray("T x\r\n\x01\x02" "2\x7f\r\n\f3\r\n1\v4\x1b" "0\x04" "4\r\n2\t5\t1\t3\r\n")},
-      {"row across lines", "T x\n2\n3\n1\n4\n0\n4\n2 5 1 3\n"},
       {"no final line end", "T x\r\n2\r\n3\r\n1 4 0 4\r\n2 5 1 3"},
   };
   for (const Case& c : cases) {
@@ -245,19 +250,25 @@ TEST(DataFileRead, LineEndsAndSeparators) {
   }
 }
 
-TEST(DataFileRead, FileEndingEarlyGivesZerosWithoutFailure) {
+// A file that ends early reads zeros in place of the values it lacks, and the result
+// counts them: each scalar, and each cell of a row the size asked for (the row numbers,
+// which the reader drops, are not counted).
+TEST(DataFileRead, FileEndingEarlyGivesZerosAndCountsThem) {
   struct Case {
     const char* name;
     QByteArray text;
     QString title;
     qint64 n, level;
     const char* row2col1;
+    qint64 missing;
   };
   const Case cases[] = {
-      {"empty file", "", QString(), 0, 0, "s"},
-      {"title only", "Only a title", QStringLiteral("Only a title"), 0, 0, "s"},
-      {"size only", "T\r\n3\r\n", QStringLiteral("T"), 3, 0, "0"},
-      {"row cut short", "T\r\n3\r\n2\r\n1 10 2 8\r\n2 11", QStringLiteral("T"), 3, 2, "11"},
+      // A missing code is not set: the code keeps its value (9).
+      {"empty file", "", QString(), 0, 9, "s", 2},
+      {"title only", "Only a title", QStringLiteral("Only a title"), 0, 9, "s", 2},
+      {"size only", "T\r\n3\r\n", QStringLiteral("T"), 3, 9, "0", 1 + 9},
+      {"row cut short", "T\r\n3\r\n2\r\n1 10 2 8\r\n2 11", QStringLiteral("T"), 3, 2, "11", 2 + 3},
+      {"whole file", "T\r\n2\r\n2\r\n1 10 2 8\r\n2 11 3 8\r\n", QStringLiteral("T"), 2, 2, "11", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -268,6 +279,7 @@ TEST(DataFileRead, FileEndingEarlyGivesZerosWithoutFailure) {
       for (int col = 0; col < 4; ++col) s.grid.set(r, col, QStringLiteral("s"));
     const DataReadResult r = readText(c.text, s.layout);
     EXPECT_TRUE(r.ok());
+    EXPECT_EQ(r.missingValues, c.missing);
     EXPECT_EQ(s.title, c.title);
     EXPECT_EQ(s.n, c.n);
     EXPECT_EQ(s.level, c.level);
@@ -483,7 +495,9 @@ TEST(DataFileRead, RealCellsTakeTheColumnsForm) {
       "Pines\r\n10.5\t...area\r\n3\r\n1\r\n1.234567891\t...array\r\n2\r\n3e-7\r\n", w.layout);
   ASSERT_TRUE(r.ok());
   EXPECT_EQ(w.area, 10.5);
-  EXPECT_EQ(w.distances.get(1, 1), QStringLiteral("1.23457"));
+  // More decimals than the column shows: kept as read, in the general form, so the run
+  // and the next save use the file's value.
+  EXPECT_EQ(w.distances.get(1, 1), QStringLiteral("1.234567891"));
   EXPECT_EQ(w.distances.get(2, 1), QStringLiteral("2.00000"));
   // Not zero, but zero at the column's decimals: shown in the general form, so the value
   // is neither lost nor refused as 0.
@@ -559,17 +573,24 @@ TEST(DataFileRead, RowsUntilTheEndAndTextColumns) {
   struct Case {
     QByteArray text;
     qint64 rows;
+    qint64 missing;  // a row cut short misses values; the end of the file ends the rows
+    qint64 cutAt;    // rows beyond the maximum: not read, and said
   };
   const Case cases[] = {
-      {"", 0},
-      {"\r\n  \r\n\t", 0},
-      {"1\t8\r\n2\t9\r\n\r\n   \r\n", 2},
-      {"1 8\n2 9\n3 10\n4 11\n5 12\n6 13\n7 14\n", 5},  // never more than the maximum
+      {"", 0, 0, 0},
+      {"\r\n  \r\n\t", 0, 0, 0},
+      {"1\t8\r\n2\t9\r\n\r\n   \r\n", 2, 0, 0},
+      {"1\t8\r\n2", 2, 1, 0},
+      {"1 8\n2 9\n3 10\n4 11\n5 12\n", 5, 0, 0},
+      {"1 8\n2 9\n3 10\n4 11\n5 12\n6 13\n7 14\n", 5, 0, 5},  // never more than the maximum
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.toStdString());
-    ASSERT_TRUE(readText(c.text, layout).ok());
+    const DataReadResult r = readText(c.text, layout);
+    ASSERT_TRUE(r.ok());
     EXPECT_EQ(rowsRead, c.rows);
+    EXPECT_EQ(r.missingValues, c.missing);
+    EXPECT_EQ(r.rowsCutAt, c.cutAt);
   }
   EXPECT_EQ(g.get(5, 1), QStringLiteral("12"));
   EXPECT_EQ(g.outside(), 0);
@@ -741,7 +762,7 @@ TEST(DataFileRoundTrip, WhatIsSavedLoadsBack) {
     ASSERT_TRUE(vp::writeDataFile(path3, n.layout).ok);
     Neighbours m;
     ASSERT_TRUE(vp::readDataFile(path3, m.layout).ok());
-    EXPECT_EQ(m.area, 1234.568);  // written with the field's 3 decimals
+    EXPECT_EQ(m.area, 1234.5678);  // more decimals than the field's 3: kept
     EXPECT_EQ(m.entry, entry);
     if (entry == 1) {
       EXPECT_EQ(m.distances.get(1, 1), QStringLiteral("1.50000"));
@@ -940,3 +961,56 @@ TEST(DataFileSave, MissingFolderIsReported) {
 }
 
 }  // namespace
+
+// A line holds the values the layout gives it: a number where a comment belongs, or a row
+// whose values run onto the next line, is the file of another layout and fails there.
+TEST(DataFileRead, LinesWithMoreOrFewerValuesThanTheLayoutFail) {
+  struct Case {
+    const char* name;
+    QByteArray text;
+    bool ok;
+    int line;
+    QString token;
+  };
+  const Case cases[] = {
+      {"comments after values", "T\r\n2\t...n 7\r\n2 ...code 1=90\r\n1 10 2 8 ...c\r\n2 11 3 8\t   c3=x\r\n", true, 0, {}},
+      {"two numbers on a scalar line", "T\r\n2\t5\t...n\r\n2\r\n", false, 2, QStringLiteral("5")},
+      {"a real after a code", "T\r\n2\r\n2 0.5\r\n", false, 3, QStringLiteral("0.5")},
+      {"five values in a row of four", "T\r\n2\r\n2\r\n1 10 2 8 9\r\n2 11 3 8\r\n", false, 4, QStringLiteral("9")},
+      {"three values in a row of four", "T\r\n2\r\n2\r\n1 10 2\r\n2 11 3 8\r\n", false, 5, QStringLiteral("2")},
+      {"values one a line", "T\r\n1\r\n2\r\n1\r\n10\r\n2\r\n8\r\n", false, 5, QStringLiteral("10")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Sessions s;
+    const DataReadResult r = readText(c.text, s.layout);
+    EXPECT_EQ(r.ok(), c.ok);
+    if (c.ok) continue;
+    EXPECT_EQ(r.line, c.line);
+    EXPECT_EQ(r.token, c.token);
+  }
+}
+
+// A value with more decimals than its item or column shows is read and written as it
+// stands, so open, save and open again give the same file; one that the decimals give
+// back keeps the writer's fixed form.
+TEST(DataFileRoundTrip, ValuesWithMoreDecimalsThanShownAreKept) {
+  double scale = 0;
+  Grid g(4, 2);
+  TableLayout t;
+  t.setColumns({TableColumn::real(1, 2)});
+  t.setRows(3);
+  t.maxRows = 3;
+  bind(t, g);
+  vp::DataLayout layout;
+  layout.real(QStringLiteral("...scale"), 2, scale).table(std::move(t));
+  const QByteArray text = "2.664\t...scale\r\n2.664\r\n12345678.5\r\n2.5\r\n";
+  ASSERT_TRUE(readText(text, layout).ok());
+  EXPECT_EQ(scale, 2.664);
+  EXPECT_EQ(g.get(1, 1), QStringLiteral("2.664"));
+  EXPECT_EQ(g.get(2, 1), QStringLiteral("12345678.5"));  // not 1.234568E+07
+  EXPECT_EQ(g.get(3, 1), QStringLiteral("2.50"));
+  EXPECT_EQ(vp::dataFileText(layout), "2.664\t...scale\r\n2.664\r\n12345678.5\r\n2.50\r\n");
+  scale = 2.5;
+  EXPECT_TRUE(vp::dataFileText(layout).startsWith("2.50\t...scale\r\n"));
+}

@@ -137,14 +137,17 @@ TEST(NumberFormat, WriterRealFormRoundsToSevenSignificantDigits) {
   for (const Case& c : cases) EXPECT_EQ(vp::writerRealForm(c.v, c.decimals), QString::fromLatin1(c.text)) << c.v;
 }
 
-TEST(NumberFormat, LoadedRealsKeepTheirDecimalsUnlessThatHidesThem) {
+// A loaded real shows the column's decimals where they give it back, else it is shown as
+// read: nothing loaded is rounded away.
+TEST(NumberFormat, LoadedRealsKeepTheirDecimalsUnlessThatChangesThem) {
   struct Case {
     double v;
     int decimals;
     const char* text;
   };
-  const Case cases[] = {{0.004, 2, "0.004"},  {-0.004, 2, "-0.004"}, {0.005, 2, "0.01"}, {0.0, 2, "0.00"},
-                        {12.3456, 2, "12.35"}, {3e-7, 5, "3E-07"},    {0.4, 0, "0.4"},   {7.25, 0, "7"}};
+  const Case cases[] = {{0.004, 2, "0.004"},     {-0.004, 2, "-0.004"}, {0.005, 2, "0.005"}, {0.0, 2, "0.00"},
+                        {12.3456, 2, "12.3456"}, {3e-7, 5, "3E-07"},    {0.4, 0, "0.4"},     {7.25, 0, "7.25"},
+                        {2.664, 2, "2.664"},     {2.5, 2, "2.50"},      {7, 0, "7"},         {12345678, 2, "12345678"}};
   for (const Case& c : cases) EXPECT_EQ(vp::loadedRealForm(c.v, c.decimals), QString::fromLatin1(c.text)) << c.v;
 }
 

@@ -11,6 +11,7 @@ namespace vb {
 
 struct RISERATE {
   static constexpr const char* kLibraryFile = "RISERATE.DLL";
+  static constexpr bool kReal64Only = true;  // its reals are all 64-bit (real_width.h)
 
   // Inputs.
   std::int32_t ITIME = 0;  // time between the two measurements, in time units

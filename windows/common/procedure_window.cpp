@@ -19,14 +19,15 @@
 #include <limits>
 #include <type_traits>
 
-#include "busy_cursor.h"
 #include "dialogs.h"
 #include "failure.h"
 #include "folders.h"
 #include "form_help.h"
+#include "input_file_binding.h"
 #include "notice.h"
 #include "number_read.h"
 #include "report_output.h"
+#include "typed_values.h"
 #include "version.h"
 #include "window_frame.h"
 #include "window_registry.h"
@@ -34,9 +35,6 @@
 namespace vw {
 
 namespace {
-
-// Ends a load whose value was refused with the window's own message (already shown).
-struct LoadRefused {};
 
 // An engine run that returned without results (its report could not be written).
 struct EngineRunFailed {};
@@ -100,6 +98,7 @@ class PressEater : public QObject {
 
 ProcedureWindow::ProcedureWindow(Identity identity, QWidget* parent)
     : QDialog(parent), identity_(std::move(identity)) {
+  file_ = std::make_unique<InputFileBinding>(*this);
   setObjectName(QString::fromLatin1(identity_.className));
   // Every close frees the window: nothing typed survives to the next opening.
   setAttribute(Qt::WA_DeleteOnClose, true);
@@ -385,6 +384,7 @@ void ProcedureWindow::addInputTable(const char* name, vp::StringGrid* table, con
   table->setObjectName(QString::fromLatin1(name));
   inputLayout_->addRow(table);
   frame_->noteDataTable();
+  inputTables_.push_back(table);
   for (vp::NumberField* size : sizes)
     if (Size* s = size ? sizeOf(size) : nullptr) s->asksFirst.push_back(table);
   table->onClickCell([this, table](int col, int row) { tableClicked(table, col, row); });
@@ -509,6 +509,10 @@ bool ProcedureWindow::cellAccepted(DataTable* table, int col, int row, const QSt
     if (!text.trimmed().isEmpty()) {
       if (table->kind(col) == Column::Integer) typedInt(text);
       if (table->kind(col) == Column::Real) typedReal(text);
+      if (table->kind(col) != Column::Text && takesReal32() && beyondReal32(text)) {
+        vp::showError(this, QStringLiteral("This value is too large."));
+        return false;
+      }
     }
     return cellValid(table, col, row, text);
   } catch (const vp::CellConversionError& e) {
@@ -606,13 +610,11 @@ void ProcedureWindow::FormShow() {
   for (vp::OptionGroup* g : options_) g->reset();
   for (vp::DropDownList* l : lists_) l->reset();
   showDefaults();
-  if (!identity_.inputFile.isEmpty()) {
-    openFolder_ = vs::GetDataFolder();
-    saveFolder_ = vs::GetDefaultFolder();
-  }
+  if (!identity_.inputFile.isEmpty()) file_->resetFolders();
 }
 
 void ProcedureWindow::clearResults() {
+  if (holdResults_) return;
   for (vp::NumberField* f : results_) f->setValue(0.0);
   for (ResultTable* t : resultTables_) t->clear();
   ResultNoteLabel->clearNote();
@@ -622,6 +624,20 @@ void ProcedureWindow::clearResults() {
 // ---- run ------------------------------------------------------------------------------
 
 void ProcedureWindow::RunBitBtn1Click() { runOnce(); }
+
+void ProcedureWindow::holdsReal64(vp::NumberField* field) { markReal64(field); }
+
+bool ProcedureWindow::typedValuesValid() {
+  auto refusal = refusedField(this, takesReal32());
+  if (!refusal && takesReal32()) refusal = refusedCell(inputTables_);
+  if (!refusal) return true;
+  if (refusal->conversion)
+    vs::showFailure(this, refusal->message);
+  else
+    vp::showError(this, refusal->message);
+  if (refusal->control) refusal->control->setFocus();
+  return false;
+}
 
 Check ProcedureWindow::refuse(QWidget* field, const QString& message) {
   notValid(field, message);
@@ -679,184 +695,69 @@ void ProcedureWindow::callEngine(const QString& libraryFile,
   }
 }
 
-// ---- input files ----------------------------------------------------------------------
+// ---- input files (input_file_binding.h) ------------------------------------------------
 
 void ProcedureWindow::loadCode(vp::OptionGroup* group, std::int32_t code, const QString& message) {
-  if (!group->chooseCode(code)) refuseLoad(message);
+  file_->loadCode(group, code, message);
 }
 
-void ProcedureWindow::refuseLoad(const QString& message) {
-  vp::showError(this, message);
-  throw LoadRefused{};
-}
+void ProcedureWindow::refuseLoad(const QString& message) { file_->refuseLoad(message); }
+
+void ProcedureWindow::refuseFile() { file_->refuseFile(); }
 
 void ProcedureWindow::loadSize(vp::NumberField* field, std::int64_t n, bool refuseOutOfRange) {
-  field->setValue(n);
-  Size* s = sizeOf(field);
-  // A size without a range message, or one whose window takes it as it comes, sizes its
-  // tables and lets the load go on.
-  if (s && !applySize(*s, refuseOutOfRange) && refuseOutOfRange && !s->rangeMessage.isEmpty()) throw LoadRefused{};
+  file_->loadSize(field, n, refuseOutOfRange);
+}
+
+void ProcedureWindow::reapplySizes() {
+  for (Size& s : sizes_) applySize(s, false);
 }
 
 vp::DataLayout& ProcedureWindow::fileSize(vp::DataLayout& file, vp::NumberField* size, const QString& comment,
                                           bool refuseOutOfRange) {
-  return file.integer(
-      comment, [size] { return static_cast<qint64>(size->whole()); },
-      [this, size, refuseOutOfRange](qint64 n) { loadSize(size, n, refuseOutOfRange); });
+  return file_->size(file, size, comment, refuseOutOfRange);
 }
 
 vp::DataLayout& ProcedureWindow::fileCode(vp::DataLayout& file, vp::OptionGroup* group, const QString& comment,
                                           const QString& message, std::function<void(std::int32_t)> loaded) {
-  return file.code(
-      comment, [group] { return qint64{group->code()}; },
-      [this, group, message, loaded = std::move(loaded)](qint64 code) {
-        // A code beyond 32 bits has no item either.
-        const vp::Int32Value c = vp::narrowToInt32(code);
-        if (!c.inRange) refuseLoad(message);
-        loadCode(group, c.value, message);
-        if (loaded) loaded(c.value);
-      });
+  return file_->code(file, group, comment, message, std::move(loaded));
 }
 
 vp::DataLayout& ProcedureWindow::fileCode(vp::DataLayout& file, vp::OptionGroup* group, const QString& comment) {
-  return file.code(
-      comment, [group] { return qint64{group->code()}; },
-      [this, group](qint64 code) {
-        const vp::Int32Value c = vp::narrowToInt32(code);
-        if (!c.inRange || !group->chooseCode(c.value)) refuseFile();
-      });
+  return file_->code(file, group, comment);
 }
 
-void ProcedureWindow::refuseFile() {
-  vp::showMessage(this, vp::incorrectFormatMessage(vs::GetDataFolder()));
-  throw LoadRefused{};
+vp::DataLayout& ProcedureWindow::fileKindLine(vp::DataLayout& file, const QString& line) {
+  return file_->kindLine(file, line);
 }
 
 vp::DataLayout& ProcedureWindow::fileList(vp::DataLayout& file, vp::DropDownList* list, const QString& comment) {
-  return file.code(
-      comment, [list] { return qint64{list->code()}; }, [list](qint64 code) { list->chooseNearest(code); });
+  return file_->list(file, list, comment);
 }
 
 vp::DataLayout& ProcedureWindow::fileValue(vp::DataLayout& file, vp::NumberField* field, const QString& comment) {
-  if (field->kind() == vp::NumberField::Whole)
-    return file.integer(
-        comment, [field] { return static_cast<qint64>(field->whole()); },
-        [field](qint64 v) { field->setValue(static_cast<std::int64_t>(v)); });
-  return file.real(
-      comment, field->decimals(), [field] { return field->value(); }, [field](double v) { field->setValue(v); });
+  return file_->value(file, field, comment);
 }
 
 vp::DataLayout& ProcedureWindow::fileWholeAsReal(vp::DataLayout& file, vp::NumberField* field, const QString& comment) {
-  return file
-      .real(
-          comment, 0, [field] { return static_cast<double>(field->whole()); },
-          [field](double v) { field->setValue(std::round(v)); })
-      .writtenAs([field] { return QString::number(static_cast<qlonglong>(field->whole())); });
+  return file_->wholeAsReal(file, field, comment);
 }
 
 vp::TableLayout ProcedureWindow::fileTable(DataTable* table, std::vector<vp::TableColumn> columns) {
-  vp::TableLayout t;
-  t.setColumns(std::move(columns));
-  t.rows = [table] { return qint64{table->dataRows()}; };
-  t.maxRows = table->maxRows();
-  t.cellText = [table](int row, int column) { return table->cells(column, row); };
-  t.setCellText = [table](int row, int column, const QString& text) { table->setCells(column, row, text); };
-  return t;
+  return file_->table(table, std::move(columns));
 }
 
 vp::TableLayout ProcedureWindow::fileTable(DataTable* table, bool rowNumberFirst) {
-  std::vector<vp::TableColumn> columns;
-  if (rowNumberFirst) columns.push_back(vp::TableColumn::rowNumber(-1));
-  for (int c = 1; c < table->colCount(); ++c) {
-    Q_ASSERT(table->kind(c) != Column::Text);
-    columns.push_back(table->kind(c) == Column::Integer ? vp::TableColumn::integer(c) : vp::TableColumn::real(c));
-  }
-  return fileTable(table, std::move(columns));
+  return file_->table(table, rowNumberFirst);
 }
 
-vp::TableLayout ProcedureWindow::fileTable(CrossTable* table, int decimals) {
-  vp::TableLayout t;
-  t.columns = [table, decimals] {
-    return vp::TableColumn::run(vp::TableColumn::Kind::Real, table->gridCol(1), table->dataCols(), decimals);
-  };
-  t.rows = [table] { return qint64{table->dataRows()}; };
-  t.maxRows = table->maxRows();
-  t.firstGridRow = CrossTable::gridRow(1);
-  t.cellText = [table](int row, int column) { return table->cells(column, row); };
-  t.setCellText = [table](int row, int column, const QString& text) { table->setCells(column, row, text); };
-  return t;
-}
+vp::TableLayout ProcedureWindow::fileTable(CrossTable* table, int decimals) { return file_->table(table, decimals); }
 
-vp::DataLayout ProcedureWindow::inputFile() {
-  vp::DataLayout file;
-  file.title([this] { return FMTEdit->text(); }, [this](const QString& title) { FMTEdit->setText(title); });
-  inputFileLayout(file);
-  return file;
-}
+vp::DataLayout ProcedureWindow::inputFile() { return file_->layout(); }
 
-vp::FileRequest ProcedureWindow::fileRequest(const QString& caption, const QString& filter) const {
-  vp::FileRequest request;
-  request.caption = caption;
-  request.fileName = identity_.inputFile;
-  request.filters = {filter, QStringLiteral("All files (*)")};
-  request.defaultSuffix = QStringLiteral("in");
-  return request;
-}
+void ProcedureWindow::OpenBitBtn1Click() { file_->open(); }
 
-void ProcedureWindow::OpenBitBtn1Click() {
-  if (identity_.inputFile.isEmpty()) return;
-  vp::FileRequest request = fileRequest(QStringLiteral("Open Data File"), QStringLiteral("Data input files (*.in)"));
-  request.initialFolder = openFolder_;
-  const auto chosen = vp::askOpenFile(this, request);
-  if (!chosen) return;
-
-  QFile in(*chosen);
-  if (!in.open(QIODevice::ReadOnly)) {
-    vs::showFailure(this, QStringLiteral("Cannot open file \"%1\". %2").arg(*chosen, in.errorString()));
-    return;
-  }
-  const vp::DataLayout layout = inputFile();
-  // A large file takes a moment: the wait cursor meanwhile, and every table filled
-  // first and repainted once at the end.
-  const vp::BusyCursor busy;
-  const vp::GridUpdates filling(this);
-  prepareLoad();
-  try {
-    // Values go into the window in file order, so after a fault what was read stays.
-    if (!vp::readDataFile(in, layout).ok()) vp::showMessage(this, vp::incorrectFormatMessage(vs::GetDataFolder()));
-  } catch (const LoadRefused&) {
-    // The window's own message has been shown.
-  }
-  loadFinished();
-  // Results never stand beside inputs that did not produce them, after a fault too.
-  clearResults();
-}
-
-void ProcedureWindow::SaveInputBitBtn1Click() {
-  if (identity_.inputFile.isEmpty()) return;
-  vp::FileRequest request = fileRequest(QStringLiteral("Save Input Data"), QStringLiteral("Data input file (*.in)"));
-  request.initialFolder = saveFolder_;
-  request.confirmOverwrite = true;
-  const auto chosen = vp::askSaveFile(this, request);
-  if (!chosen) return;
-
-  // Written to a temporary file first: a failed save leaves an existing file as it was.
-  vp::DataWriteResult saved;
-  try {
-    saved = vp::writeDataFile(*chosen, inputFile());
-  } catch (const vp::CellConversionError& e) {
-    // A cell the file keeps in another form (a whole number) that cannot be converted:
-    // the conversion error box, nothing saved, the default folder where it was.
-    conversionFailed(e);
-    return;
-  }
-  if (!saved.ok) {
-    vs::showFailure(this, QStringLiteral("Cannot write file \"%1\". %2").arg(*chosen, saved.error));
-    return;  // the default folder stays where it was
-  }
-  saveFolder_ = vs::folderOf(QFileInfo(*chosen).absoluteFilePath());
-  vs::SetDefaultFolder(saveFolder_);
-}
+void ProcedureWindow::SaveInputBitBtn1Click() { file_->save(); }
 
 // ---- the other buttons ------------------------------------------------------------------
 

@@ -40,6 +40,7 @@
 #include "cross_table.h"
 #include "data_file.h"
 #include "engine_text.h"
+#include "real_width.h"
 #include "data_table.h"
 #include "drop_down_list.h"
 #include "fields.h"
@@ -57,12 +58,9 @@ class QPushButton;
 class QTabWidget;
 class QVBoxLayout;
 
-namespace vp {
-struct FileRequest;
-}
-
 namespace vw {
 
+class InputFileBinding;
 class WindowFrame;
 
 // The outcome of a window's checks.
@@ -350,13 +348,20 @@ class ProcedureWindow : public QDialog {
   // the largest).
   vp::DataLayout& fileList(vp::DataLayout& file, vp::DropDownList* list, const QString& comment);
   // An input field: a whole-number field as an integer, a decimal field as a real with
-  // the field's decimals; read into the field as it is.
+  // the field's decimals; read into the field with its decimals where they give the value
+  // back, else as read (2.664 in a field of 2 decimals stays 2.664).
   vp::DataLayout& fileValue(vp::DataLayout& file, vp::NumberField* field, const QString& comment);
   // A whole-number field written as its whole value and read as a real (a file may hold
-  // "12.0" or "12.5"), shown as the nearest whole number.
+  // "12.0"); a value with a fraction ("12.5") ends the load with a message naming the field.
   vp::DataLayout& fileWholeAsReal(vp::DataLayout& file, vp::NumberField* field, const QString& comment);
+  // A line that names the kind of the file (its method or data type) by the code it begins
+  // with, "2\t... Type of data 2=Euclidean distance": written as it stands, read as that
+  // code, and any other code makes the file one of another window: the bad-file message
+  // ends the load and nothing is loaded.
+  vp::DataLayout& fileKindLine(vp::DataLayout& file, const QString& line);
   // Rows 1..dataRows() of a data table (never beyond its maximum) with these columns;
-  // add row comments or other settings before passing it to `file.table(...)`.
+  // add row comments or other settings before passing it to `file.table(...)`. A value
+  // with a fraction read into a whole-number column ends the load, naming its row.
   vp::TableLayout fileTable(DataTable* table, std::vector<vp::TableColumn> columns);
   // The same with the table's own columns 1..C by their kinds (integer, or real in the
   // general form), after the row number when `rowNumberFirst`; text columns need the
@@ -376,14 +381,41 @@ class ProcedureWindow : public QDialog {
   // `message` and ends the load.
   void loadCode(vp::OptionGroup* group, std::int32_t code, const QString& message);
   // Ends a load at a value the window refuses (a size of a field of its own, say): the
-  // error box with `message`; nothing after the value is read.
+  // error box with `message`; nothing after the value is read, and the window is put
+  // back as it was before the load.
   [[noreturn]] void refuseLoad(const QString& message);
   // Ends a load at a value that makes the file one of another layout (a step of 0 that
   // nothing can be divided by, say): the bad-file message ("Incorrect data input
-  // format! ..."); what was read before stays.
+  // format! ..."); the window is put back as it was before the load.
   [[noreturn]] void refuseFile();
 
+  // Whether the window's engine takes its reals as 32-bit values (EngineWindow says so
+  // from the engine's binding): fields and cells beyond that range are refused at the run.
+  virtual bool takesReal32() const { return false; }
+  // A field whose value goes to a 64-bit real argument of an engine that takes others as
+  // 32-bit values (the log-series window's number of individuals): the run does not hold
+  // it to the 32-bit range.
+  static void holdsReal64(vp::NumberField* field);
+  // The run's check of what is typed, before the window reads its input: the text of
+  // every number field and the values of the input tables (typed_values.h). A refusal
+  // shows its box and moves the focus; false ends the run.
+  bool typedValuesValid();
+
  private:
+  friend class InputFileBinding;
+  // While it lives, clearing the results does nothing (a load in progress: the results go
+  // when the load has succeeded, and stay when it fails).
+  struct ResultsHeld {
+    explicit ResultsHeld(ProcedureWindow& w) : w_(w), was_(w.holdResults_) { w.holdResults_ = true; }
+    ~ResultsHeld() { w_.holdResults_ = was_; }
+    ProcedureWindow& w_;
+    bool was_;
+  };
+  // Every size's tables follow its value again, without messages (a load undone).
+  void reapplySizes();
+  std::unique_ptr<InputFileBinding> file_;
+  bool holdResults_ = false;
+  std::vector<vp::StringGrid*> inputTables_;
   void buildFrame();
   // Tab goes through the window as it reads: the study title, the inputs and tables,
   // the options, the buttons, then the result tables.
@@ -434,14 +466,11 @@ class ProcedureWindow : public QDialog {
   // `table` follows the size field `size` (if it is one), by rows or by columns.
   template <class Table>
   void follow(vp::NumberField* size, Table* table, bool byColumns);
-  vp::FileRequest fileRequest(const QString& caption, const QString& filter) const;
   WindowFrame* frame_ = nullptr;
   QFormLayout* inputLayout_ = nullptr;
   QVBoxLayout* optionLayout_ = nullptr;
   QVBoxLayout* resultArea_ = nullptr;
   QHBoxLayout* buttonRow_ = nullptr;
-  QString openFolder_;
-  QString saveFolder_;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -457,6 +486,7 @@ class EngineWindow : public ProcedureWindow {
  public:
   using ProcedureWindow::ProcedureWindow;
   QString libraryFile() const override { return QString::fromLatin1(Engine::kLibraryFile); }
+  bool takesReal32() const override { return vb::takesReal32<Engine>(); }
 
  protected:
   // Fields and tables into the arguments, cells with the strict `cellInt` / `cellReal`:
@@ -470,6 +500,8 @@ class EngineWindow : public ProcedureWindow {
  private:
   void runOnce() final {
     // On the heap: the arguments of some engines run to a megabyte (a 500 by 500 table).
+    // A field or cell the engine could not take: named, nothing read, no engine call.
+    if (!typedValuesValid()) return;
     const auto arguments = std::make_unique<Engine>();
     Engine& call = *arguments;
     try {

@@ -22,6 +22,7 @@ TFormLogSer::TFormLogSer(QWidget* parent)
                    parent) {
   using Form = vw::ResultTableDesign::Form;
   XNNum = addInput("XNNum", QStringLiteral("Total number of individuals in sample"), vp::NumberField::Decimal);
+  holdsReal64(XNNum);  // the engine takes N as a 64-bit real
   // S sizes the Whittaker table on leaving the field, silently: the run checks it.
   SNum = addSizeField("SNum", QStringLiteral("Total number of species in sample"), 3, kMaxSpecies, QString(), QString(),
                       false);

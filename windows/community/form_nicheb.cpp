@@ -223,7 +223,7 @@ void TFormNicheB::showResults(const vb::RESUSE& call) {
 // code, the n uses, the abundance code, the n abundances with code 2 only, and the
 // cutoff proportion with 2 decimals. Values read into the table show 2 decimals.
 void TFormNicheB::inputFileLayout(vp::DataLayout& file) {
-  file.line(QStringLiteral("1\t...1=calculate niche breadth, 2=calculate niche overlap"));
+  fileKindLine(file, QStringLiteral("1\t...1=calculate niche breadth, 2=calculate niche overlap"));
   fileValue(file, NNNNum, QStringLiteral("...Number of individuals measured"));
   fileSize(file, NRNum, QStringLiteral("...Number of resource states"));
   fileCode(file, RadioGroup1, QStringLiteral("...% Confidence Limits: 1=90  2=95  3=99"), vw::kConfidenceCode);

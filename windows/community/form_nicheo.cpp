@@ -215,7 +215,7 @@ void TFormNicheO::showResults(const vb::RESUSE& call) {
 // a block of NR lines a species (row number and use), the abundance code and, with code
 // 2, the NR abundances. Values read show 4 decimals.
 void TFormNicheO::inputFileLayout(vp::DataLayout& file) {
-  file.line(QStringLiteral("2\t...1=calculate niche breadth, 2=calculate niche overlap"));
+  fileKindLine(file, QStringLiteral("2\t...1=calculate niche breadth, 2=calculate niche overlap"));
   fileSize(file, NSNum, QStringLiteral("...Number of species in matrix"));
   fileSize(file, NRNum, QStringLiteral("...Number of resource states"));
   fileCode(file, RadioGroup1, QStringLiteral("...1=usage data is no. of individuals, 2=proportions"));

@@ -197,7 +197,7 @@ void TFormSimilar::showResults(const vb::AFFINITY& call) {
 // and skipped where the window has no choice), then one line a species with its values in
 // samples 1..M, each followed by a TAB, read with 4 decimals.
 void TFormSimilar::inputFileLayout(vp::DataLayout& file) {
-  file.line(QString::fromLatin1(member_.procedureLine));
+  fileKindLine(file, QString::fromLatin1(member_.procedureLine));
   fileSize(file, XLIMNum, QStringLiteral("...Number of community samples"));
   fileSize(file, SLIMNum, QStringLiteral("...Number of species in total"));
   const QString dataType = QString::fromLatin1(member_.dataTypeComment);

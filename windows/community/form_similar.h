@@ -24,7 +24,7 @@ struct SimilarMember {
   const char* resultLabel;      // nullptr: IDATALabel, which follows the data type (Morisita)
   const char* equation;
   bool clickClears;             // a click into the data table clears the results
-  const char* procedureLine;    // line 2 of the input file (written, skipped on reading)
+  const char* procedureLine;    // line 2 of the input file: the window's own code, no other
   const char* dataTypeComment;  // line 5
   const char* inputFile;
 };

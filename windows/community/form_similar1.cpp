@@ -63,7 +63,7 @@ void TFormSimilar1::showResults(const vb::AFFINITY& call) {
 // After the title: the procedure (skipped on reading), then the four counts, written as
 // whole numbers; a count read with decimals shows as the nearest whole number.
 void TFormSimilar1::inputFileLayout(vp::DataLayout& file) {
-  file.line(QStringLiteral("1\t... Type of data 1=Binary"));
+  fileKindLine(file, QStringLiteral("1\t... Type of data 1=Binary"));
   fileWholeAsReal(file, ANum, QStringLiteral("...No. species present in both samples"));
   fileWholeAsReal(file, BNum, QStringLiteral("...No. species absent in I and present in J samples"));
   fileWholeAsReal(file, C4Num, QStringLiteral("...No. species absent in J and present in I samples"));

@@ -174,7 +174,7 @@ vw::Check TFormSample::validateInput(const vb::NEEDSIZE& call) {
 // Line 3 names the design; the reader passes over it.
 void TFormSample::inputFileLayout(vp::DataLayout& file) {
   fileCode(file, RadioGroup1, kConfidenceComment);
-  file.line(QString::fromLatin1(member_.designLine));
+  fileKindLine(file, QString::fromLatin1(member_.designLine));
   if (RadioGroup2) fileCode(file, RadioGroup2, QStringLiteral("...Precision:  1=Absolute  2=Relative"));
   const bool relative = precision() == kRelative;
   for (std::size_t i = 0; i < fields_.size(); ++i) {

@@ -33,7 +33,7 @@ struct SampleMember {
   std::vector<SampleField> fields;  // in window, check and file order
   int finiteDecimals;
   const char* inputFile;
-  const char* designLine;  // line 3 of the file, written and skipped on reading
+  const char* designLine;  // line 3 of the file: the window's own code, no other
   const char* populationComment;
 };
 

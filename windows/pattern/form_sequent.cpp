@@ -189,9 +189,8 @@ void TFormSequent::showResults(const vb::STEPSAMP& call) {
 }
 
 void TFormSequent::inputFileLayout(vp::DataLayout& file) {
-  // The plan's code, written for the reader of the file; the window skips it, so a file
-  // of another plan loads its first values here.
-  file.line(QString::fromLatin1(member_.typeLine));
+  // The plan's code: a file of another plan is refused.
+  fileKindLine(file, QString::fromLatin1(member_.typeLine));
   fileReal(file, ALNum, QStringLiteral("...Alpha"));
   fileReal(file, BENum, QStringLiteral("...Beta"));
   fileReal(file, XONENum, QStringLiteral("...Critical lower value for H(1)"));

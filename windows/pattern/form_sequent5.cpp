@@ -150,7 +150,7 @@ int TFormSequent5::lastSampleRow() const {
 void TFormSequent5::prepareLoad() { AdvStringGrid1->fillZeros(); }
 
 void TFormSequent5::inputFileLayout(vp::DataLayout& file) {
-  file.line(QStringLiteral("5\t... Type of data 5=Schnabel Estimate"));
+  fileKindLine(file, QStringLiteral("5\t... Type of data 5=Schnabel Estimate"));
   fileValue(file, ALNum, QStringLiteral("...Alpha"));
   fileValue(file, BENum, QStringLiteral("...Beta"));
   // Saved as the whole part of the field's value.

@@ -115,7 +115,7 @@ void TFormSequent6::showResults(const vb::STEPSAMP& call) {
 }
 
 void TFormSequent6::inputFileLayout(vp::DataLayout& file) {
-  file.line(QStringLiteral("6\t... Type of data 6=Iwao method"));
+  fileKindLine(file, QStringLiteral("6\t... Type of data 6=Iwao method"));
   // A code that names no level ends the load as a file of another layout would.
   fileCode(file, RadioGroupLCL, QStringLiteral("...% Confidence Limits 1=90, 2=95, 3=99"),
            vp::incorrectFormatMessage(vs::GetDataFolder()));

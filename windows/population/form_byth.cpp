@@ -224,9 +224,8 @@ void TFormByth::showResults(const vb::NEARDIST& call) {
 }
 
 void TFormByth::inputFileLayout(vp::DataLayout& file) {
-  // The procedure code on line 2 is written for the reader's eyes only: the window
-  // keeps its own.
-  file.line(QStringLiteral("%1\t...1=Method of Byth and Ripley, 2=T-square").arg(JJJ));
+  // The procedure code on line 2: a file of the other procedure is refused.
+  fileKindLine(file, QStringLiteral("%1\t...1=Method of Byth and Ripley, 2=T-square").arg(JJJ));
   fileSize(file, NNum, QStringLiteral("...Sample size"));
   fileCode(file, RadioGroup1, QStringLiteral("...% Confidence Limits 1=90, 2=95, 3=99"), vw::kConfidenceCode);
   vp::TableLayout points = fileTable(AdvStringGrid1, {vp::TableColumn::rowNumber(0), vp::TableColumn::real(1, 2),

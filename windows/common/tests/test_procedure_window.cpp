@@ -398,16 +398,19 @@ TEST_F(WindowBase, OpenFillsTheWindowAndClearsTheResults) {
   EXPECT_EQ(w->TotalNum->value(), 0);
 }
 
-// The window's last step of a load runs after everything was read, or up to a fault,
-// with the results not yet cleared; a cancelled dialog does not reach it.
+// The window's last step of a load runs after everything was read, with the results not
+// yet cleared; a load that fails, and a cancelled dialog, do not reach it.
 TEST_F(WindowBase, LoadEndsWithTheWindowsLastStepThenClearsTheResults) {
   runSample();
-  ASSERT_EQ(w->finished, QStringList({"Creek samples|0.00"}));
+  ASSERT_EQ(w->finished, QStringList({"Creek samples|0"}));
   w->TotalNum->setValue(7.0);
   load(file("bad.in", "Half a file\r\nx\r\n"));  // the title read, then a fault
   dialogs.fileAnswers = {std::nullopt};
   QTest::mouseClick(w->OpenBitBtn1, Qt::LeftButton);
-  EXPECT_EQ(w->finished, QStringList({"Creek samples|0.00", "Half a file|7.00"}));
+  EXPECT_EQ(w->finished, QStringList({"Creek samples|0"}));
+  EXPECT_EQ(w->TotalNum->value(), 7.0);
+  load(file("other.in", "Other\r\n2\r\n1\r\n1\r\n1 3\r\n2 4\r\n"));
+  EXPECT_EQ(w->finished, QStringList({"Creek samples|0", "Other|7.00"}));
   EXPECT_EQ(w->TotalNum->value(), 0);
 }
 
@@ -449,39 +452,74 @@ TEST_F(WindowBase, SaveThenReopenGivesTheSameInputsAndTheSameResults) {
   EXPECT_TRUE(dialogs.messageTexts().isEmpty());
 }
 
-TEST_F(WindowBase, BadFileKeepsWhatWasReadAndClearsTheResults) {
-  runSample();
+// A file that fails anywhere changes nothing: the title, the fields, the option, the
+// table's texts and rows and the results stay as they were before the click.
+TEST_F(WindowBase, BadFileChangesNothing) {
+  const QString bad = vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder()));
+  struct Case {
+    const char* name;
+    QByteArray content;
+    QString message;
+  };
+  const Case cases[] = {
+      {"letters_in_a_row", "Bad rows\r\n2\t...n\r\n1\t...code\r\n1.000\t...scale\r\n1\t7\r\n2\tx\r\n", bad},
+      {"decimal_size", "Decimal size\r\n2.5\t...n\r\n", bad},
+      {"comma_scale", "Comma\r\n2\r\n2\r\n1,5\r\n", bad},
+      // A line with more values than the layout gives it, or a row with fewer: the file
+      // of another layout.
+      {"two_values_on_a_scalar_line", "Two\r\n2\t5\t...n\r\n1\r\n1\r\n1 3\r\n2 4\r\n", bad},
+      {"three_values_in_a_row", "Three\r\n2\r\n1\r\n1\r\n1 3 9\r\n2 4\r\n", bad},
+      {"row_short_of_a_value", "Short row\r\n2\r\n1\r\n1\r\n1\r\n2 4\r\n", bad},
+      {"size_above", "Big\r\n11\r\n2\r\n1\r\n", kRange},
+      {"code_zero", "Code\r\n2\r\n0\r\n1\r\n1 3\r\n2 4\r\n", kCode},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    runSample();
+    type(w->FMTEdit, "Typed title");  // typing the title keeps the results
+    w->Table->setCells(1, 5, QStringLiteral("hidden"));  // a row beyond N keeps its text
+    const Inputs before = inputs();
+    dialogs.asked.clear();
+    load(file("bad.in", c.content));
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{c.message});
+    EXPECT_EQ(inputs(), before);
+    EXPECT_EQ(w->Table->rowCount(), 4);
+    EXPECT_EQ(w->Table->cells(1, 5), QStringLiteral("hidden"));
+    EXPECT_TRUE(w->RadioGroup2->button(2)->isChecked());
+    EXPECT_EQ(w->TotalNum->text(), QStringLiteral("19.50"));
+    EXPECT_EQ(w->Scaled->cells(1, 1), QStringLiteral("8.00"));
+  }
+}
+
+// A file that ends before values the layout needs loads with zeros in their place, then
+// says how many were missing; the results are cleared.
+TEST_F(WindowBase, FileEndingEarlyWarnsOfTheValuesSetToZero) {
   struct Case {
     const char* name;
     QByteArray content;
     Inputs expected;
+    qint64 missing;
   };
   const Case cases[] = {
-      {"letters_in_a_row", "Bad rows\r\n2\t...n\r\n1\t...code\r\n1.000\t...scale\r\n1\t7\r\n2\tx\r\n",
-       {"Bad rows", "2", "1.000", 1, {"7", "5.5"}}},  // row 2 keeps what it held
-      {"decimal_size", "Decimal size\r\n2.5\t...n\r\n", {"Decimal size", "3", "2.000", 3, {"4", "5.5", "0.25"}}},
-      {"comma_scale", "Comma\r\n2\r\n2\r\n1,5\r\n", {"Comma", "2", "2.000", 2, {"4", "5.5"}}},
+      {"last_value_of_a_row", "Short\r\n2\t...n 77 99\r\n2\r\n3.25   ...scale\r\n1\t8\r\n2\r\n",
+       {"Short", "2", "3.250", 2, {"8", "0"}}, 1},
+      {"last_row", "Short\r\n2\r\n2\r\n3.25\r\n1\t8\r\n", {"Short", "2", "3.250", 2, {"8", "0"}}, 1},
+      {"scale_and_rows", "Short\r\n3\r\n2\r\n", {"Short", "3", "0.000", 2, {"0", "0", "0"}}, 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    load(file("sample.in", kSample));
-    w->TotalNum->setValue(5.0);
+    runSample();
     dialogs.asked.clear();
-    load(file("bad.in", c.content));
-    EXPECT_EQ(dialogs.messageTexts(), QStringList{vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder()))});
-    EXPECT_EQ(dialogs.messages().back().kind, vp::MessageKind::Plain);
-    EXPECT_TRUE(dialogs.messageTexts().value(0).endsWith(vs::GetDataFolder()));
+    load(file("short.in", c.content));
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{vp::missingValuesMessage(c.missing)});
+    EXPECT_EQ(dialogs.messages().back().kind, vp::MessageKind::Warning);
     EXPECT_EQ(inputs(), c.expected);
     EXPECT_EQ(w->TotalNum->value(), 0);
   }
-}
-
-TEST_F(WindowBase, FileEndingEarlyReadsZerosAndCommentsAreSkipped) {
-  load(file("short.in", "Short\r\n2\t...n 77 99\r\n2\r\n3.25   ...scale\r\n1\t8\r\n"));
-  EXPECT_TRUE(dialogs.messageTexts().isEmpty());
-  EXPECT_EQ(inputs(), (Inputs{"Short", "2", "3.250", 2, {"8", "0"}}));
-  // LF line ends read the same.
+  // LF line ends read the same; a whole file says nothing.
+  dialogs.asked.clear();
   load(file("lf.in", "LF\n2\n1\n1\n1 3\n2 4\n"));
+  EXPECT_TRUE(dialogs.messageTexts().isEmpty());
   EXPECT_EQ(inputs(), (Inputs{"LF", "2", "1.000", 1, {"3", "4"}}));
 }
 
@@ -490,16 +528,15 @@ TEST_F(WindowBase, SizeOrCodeOutOfRangeInAFileGivesTheWindowsOwnMessage) {
     const char* name;
     QByteArray content;
     QString message;
-    int rows;
   };
   const Case cases[] = {
-      {"size_above", "Big\r\n11\r\n2\r\n1\r\n", kRange, 10},
-      {"size_below", "Small\r\n1\r\n2\r\n1\r\n", kRange, 10},
-      {"size_beyond_32_bits", "Huge\r\n4294967298\r\n2\r\n1\r\n", kRange, 10},
-      {"code_above", "Code\r\n3\r\n4\r\n1\r\n", kCode, 3},
-      {"code_zero", "Code\r\n3\r\n0\r\n1\r\n", kCode, 3},
+      {"size_above", "Big\r\n11\r\n2\r\n1\r\n", kRange},
+      {"size_below", "Small\r\n1\r\n2\r\n1\r\n", kRange},
+      {"size_beyond_32_bits", "Huge\r\n4294967298\r\n2\r\n1\r\n", kRange},
+      {"code_above", "Code\r\n3\r\n4\r\n1\r\n", kCode},
+      {"code_zero", "Code\r\n3\r\n0\r\n1\r\n", kCode},
       // Cut to 32 bits this would be the valid code 2.
-      {"code_beyond_32_bits", "Code\r\n3\r\n4294967298\r\n1\r\n", kCode, 3},
+      {"code_beyond_32_bits", "Code\r\n3\r\n4294967298\r\n1\r\n", kCode},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -507,14 +544,9 @@ TEST_F(WindowBase, SizeOrCodeOutOfRangeInAFileGivesTheWindowsOwnMessage) {
     dialogs.asked.clear();
     load(file("range.in", c.content));
     EXPECT_EQ(dialogs.messageTexts(), QStringList{c.message});
-    EXPECT_EQ(w->Table->dataRows(), c.rows);
-    EXPECT_EQ(w->RadioGroup2->code(), 3);  // a refused code leaves the option as it was
-    EXPECT_EQ(w->TotalNum->value(), 0);
-    dialogs.asked.clear();
-    run();  // a refused size is refused by the run as well
-    if (c.message == kRange) {
-      EXPECT_EQ(dialogs.messageTexts(), QStringList{kRange});
-    }
+    // Nothing of the file stays.
+    EXPECT_EQ(inputs(), (Inputs{"Creek samples", "3", "2.000", 3, {"4", "5.5", "0.25"}}));
+    EXPECT_EQ(w->TotalNum->text(), QStringLiteral("19.50"));
   }
 }
 
@@ -869,12 +901,13 @@ TEST_F(WindowBaseMore, TheWindowIsToldOfItsSizeAfterItsTablesAndBeforeTheRangeMe
   QTest::keyClick(w->NNum, Qt::Key_Tab);
   EXPECT_EQ(more->told, (QList<Told>{{4, 4, 0}, {std::nullopt, 10, 0}}));
   EXPECT_EQ(dialogs.messageTexts(), QStringList{kRange});
-  // A size loaded from a file, in range and out of it (which ends the load).
+  // A size loaded from a file, in range and out of it (which ends the load, and the window
+  // is told again of the size it is given back).
   more->told.clear();
   dialogs.asked.clear();
   load(file("sample.in", "S\r\n3\r\n2\r\n1\t4\r\n"));
   load(file("big.in", "S\r\n11\r\n2\r\n"));
-  EXPECT_EQ(more->told, (QList<Told>{{3, 3, 0}, {std::nullopt, 10, 0}}));
+  EXPECT_EQ(more->told, (QList<Told>{{3, 3, 0}, {std::nullopt, 10, 0}, {3, 3, 1}}));
   EXPECT_EQ(dialogs.messageTexts(), QStringList{kRange});
 }
 
@@ -1079,8 +1112,8 @@ TEST(WindowBaseCodes, CodeWithNoItemEndsTheLoadWithTheBadFileMessage) {
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].kind, vp::MessageKind::Plain);
     EXPECT_EQ(dialogs.messageTexts(), QStringList{vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder()))});
-    EXPECT_EQ(w->FMTEdit->text(), QStringLiteral("Bad"));  // read before the code
-    EXPECT_EQ(w->RadioGroup1->index(), 0);                  // as it was
+    EXPECT_EQ(w->FMTEdit->text(), QStringLiteral("Good"));  // read before the code, and given back
+    EXPECT_EQ(w->RadioGroup1->index(), 0);                   // as it was
     EXPECT_EQ(w->ScaleNum->value(), 1.5);                   // not read
   }
   w->close();
@@ -1181,4 +1214,84 @@ TEST_F(WindowBase, NotEstimableResultsShowBlankWithTheirReason) {
   run();
   EXPECT_EQ(w->TotalNum->text(), QStringLiteral("19.50"));
   EXPECT_FALSE(w->ResultNoteLabel->isVisible());
+}
+
+// What is typed into a number field reaches no engine unless it is a number the engine can
+// take: text and impossible values are named at the run, the focus goes to the field, and
+// nothing runs. A whole value written with decimals is that whole number.
+TEST_F(WindowBase, TextAndValuesBeyondTheEnginesRangeInFieldsAreNamedAtTheRun) {
+  struct Case {
+    const char* name;
+    vp::NumberField* TFormSumTest::*field;
+    const char* text;
+    QString message;  // empty: the run goes on
+  };
+  const Case cases[] = {
+      {"letters_in_a_decimal_field", &TFormSumTest::ScaleNum, "abc",
+       QStringLiteral("'abc' is not a valid floating point value.")},
+      {"thousands_separator", &TFormSumTest::ScaleNum, "1,000",
+       QStringLiteral("'1,000' is not a valid floating point value.")},
+      {"letters_in_a_whole_field", &TFormSumTest::NNum, "abc",
+       QStringLiteral("'abc' is not a valid integer value.")},
+      {"fraction_in_a_whole_field", &TFormSumTest::NNum, "3.5",
+       QStringLiteral("'3.5' is not a valid integer value.")},
+      {"whole_beyond_32_bits", &TFormSumTest::NNum, "99999999999",
+       QStringLiteral("Number of samples holds 99999999999, more than the largest whole number the program "
+                      "takes (2147483647).")},
+      {"real_beyond_32_bits", &TFormSumTest::ScaleNum, "1e40",
+       QStringLiteral("Scale holds 1e40. This value is too large.")},
+      {"whole_value_with_decimals", &TFormSumTest::NNum, "3.0", QString()},
+      {"largest_32_bit_real", &TFormSumTest::ScaleNum, "3.4e38", QString()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    open();
+    load(file("sample.in", kSample));
+    QFile::remove(vs::ReportPathIn(vs::GetDefaultFolder()));
+    dialogs.asked.clear();
+    (w->*c.field)->setText(QString::fromLatin1(c.text));
+    run();
+    if (c.message.isEmpty()) {
+      EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join("|").toStdString();
+      EXPECT_TRUE(QFile::exists(vs::ReportPathIn(vs::GetDefaultFolder())));
+      continue;
+    }
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{c.message});
+    EXPECT_EQ(w->focusWidget(), w->*c.field);
+    EXPECT_FALSE(QFile::exists(vs::ReportPathIn(vs::GetDefaultFolder())));
+    EXPECT_EQ(w->TotalNum->value(), 0);
+  }
+}
+
+// A real beyond the range of the engine's 32-bit values in a table: refused when typed,
+// and named with its row and column at the run when it came from a file.
+TEST_F(WindowBase, CellBeyondThe32BitRangeIsRefusedTypedAndNamedAtTheRun) {
+  load(file("sample.in", kSample));
+  typeCell(w->Table, 1, 2, QStringLiteral("1e40"));
+  EXPECT_EQ(dialogs.messageTexts(), QStringList{QStringLiteral("This value is too large.")});
+  EXPECT_EQ(w->Table->cells(1, 2), QStringLiteral("5.5"));
+  dialogs.asked.clear();
+  load(file("huge.in", "Huge\r\n3\r\n2\r\n1\r\n1\t4\r\n2\t-1e40\r\n3\t1\r\n"));
+  EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+  run();
+  EXPECT_EQ(dialogs.messageTexts(), QStringList{QStringLiteral("Row 2 of \"Value\" holds -1E+40. This value is too large.")});
+  EXPECT_FALSE(QFile::exists(vs::ReportPathIn(vs::GetDefaultFolder())));
+}
+
+// A loaded value with more decimals than its field shows is kept as read: the run and the
+// next save use it, so open, save and open again give the same file.
+TEST_F(WindowBase, LoadedValueIsNotRoundedToTheFieldsDecimals) {
+  const QByteArray precise =
+      "Precise\r\n2\t...number of samples\r\n2\t...% confidence limits  1=90, 2=95, 3=99\r\n"
+      "2.6644\t...scale\r\n1\t100\r\n2\t0\r\n";
+  load(file("precise.in", precise));
+  EXPECT_EQ(w->ScaleNum->text(), QStringLiteral("2.6644"));
+  run();
+  EXPECT_EQ(w->TotalNum->text(), QStringLiteral("266.44"));  // not 2.664 * 100
+  const QString saved = profile.folder("kept") + "/precise.in";
+  save(saved);
+  EXPECT_EQ(vs::testing::readAll(saved), precise);
+  // A value the field's decimals give back is shown with them, as a typed one is saved.
+  load(file("plain.in", "Plain\r\n2\r\n2\r\n2.5\r\n1 1\r\n2 1\r\n"));
+  EXPECT_EQ(w->ScaleNum->text(), QStringLiteral("2.500"));
 }

@@ -177,13 +177,19 @@ TEST_F(SizeFields, TheWindowHearsOfEverySizeAfterItsTablesAndBeforeTheMessage) {
   w->heard.clear();
   dialogs.asked.clear();
   load("Ranks\r\n3\r\n9\r\n42\r\n");
-  ASSERT_EQ(w->heard.size(), 2u);
+  ASSERT_GE(w->heard.size(), 2u);
   EXPECT_EQ(w->heard[0].size, "QuietNum");
   EXPECT_EQ(w->heard[0].n, 3);
   EXPECT_EQ(w->heard[1].size, "RanksNum");
   EXPECT_EQ(w->heard[1].n, std::nullopt);
   EXPECT_EQ(dialogs.messageTexts(), QStringList{kLaidOut});
   EXPECT_EQ(w->after, 0);
+  // The refused load puts the window back: it hears its sizes again as they were, after
+  // the message and without another.
+  for (std::size_t i = 2; i < w->heard.size(); ++i) EXPECT_EQ(w->heard[i].boxesBefore, 1u) << i;
+  EXPECT_EQ(w->RanksNum->text(), "8");
+  EXPECT_EQ(w->heard.back().size, "RanksNum");
+  EXPECT_EQ(w->heard.back().n, std::nullopt);
 }
 
 }  // namespace

@@ -29,12 +29,12 @@ TEST(NumberField, ReadsLeniently) {
   struct Case {
     const char* text;
     double decimal;       // as a decimal field reads it
-    std::int64_t whole;   // as a whole-number field reads it
+    std::int64_t whole;   // as a whole-number field reads it: a whole value in any form
   };
   const Case cases[] = {
       {"", 0, 0},           {"0", 0, 0},           {"12", 12, 12},        {"-4", -4, -4},
       {"+7", 7, 7},         {" 5 ", 5, 5},         {"3.5", 3.5, 0},       {"-0.5", -0.5, 0},
-      {"12.", 12, 0},       {"1e3", 1000, 0},      {"abc", 0, 0},         {"1,5", 0, 0},
+      {"12.", 12, 12},      {"1e3", 1000, 1000},  {"14.0", 14, 14},      {"abc", 0, 0},         {"1,5", 0, 0},
       {"12abc", 0, 0},      {"nan", 0, 0},         {"inf", 0, 0},         {"1e999", 0, 0},
       {"9223372036854775807", 9223372036854775807.0, 9223372036854775807LL},
       {"99999999999999999999", 1e20, 0},  // beyond 64 bits: not a whole number

@@ -187,7 +187,9 @@ TEST_F(DivBootWindow, RunChecksInOrderWithTheirFocus) {
       {"a negative count below a half", "2", "5\r\n-0.4\r\n", kNegative, "RunBitBtn1"},
       {"too many individuals", "2", "20000\r\n1\r\n", kTooMany, "RunBitBtn1"},
       {"too many once rounded as the engine does", "2", "19999.5\r\n0.5\r\n", kTooMany, "RunBitBtn1"},
-      {"beyond 32 bits", "2", "1e39\r\n1\r\n", kTooMany, "RunBitBtn1"},
+      // Beyond the engine's 32-bit reals: named by the run's check of the cells.
+      {"beyond 32 bits", "2", "1e39\r\n1\r\n",
+       "Row 1 of \"No. of Individuals\" holds 1e39. This value is too large.", "AdvStringGrid1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -297,10 +299,11 @@ TEST_F(DivBootWindow, SavedFileReopensToTheSameInputsAndResults) {
   EXPECT_EQ(estimates() + limits(), shown);
   EXPECT_EQ(w->XTOTNum->text(), "26");
 
-  // Counts read from a file are shown as whole numbers; a bad code or size is refused.
+  // Counts read from a file are kept as read (12.5 is not rounded away); a bad code or
+  // size is refused.
   load(dataFile("half.in", "Half\r\n2\r\n2\r\n12.5\r\n0.3\r\n"));
   EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
-  EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), "13");
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), "12.5");
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 2), "0.3");  // not lost as 0
   load(dataFile("code.in", "Code\r\n4\r\n2\r\n1\r\n1\r\n"));
   EXPECT_EQ(texts(), QStringList{"The confidence code must be 1, 2 or 3."});

@@ -319,23 +319,28 @@ TEST_F(DiversWindow, SavedFileReopensToTheSameInputsAndResults) {
   EXPECT_EQ(results(), kWorked[5].expected);
 }
 
-// A count far beyond any sample, made whole, stays a short number text (not 71 digits of
-// binary noise), so the file saved from the table reads back.
+// A count far beyond any sample, made whole, stays a short number text (not 31 digits of
+// binary noise), so the file saved from the table reads back; one beyond what the
+// engine's 32-bit reals hold is refused as it is typed.
 TEST_F(DiversWindow, HugeCountsStayNumbersThatTheFileReadsBack) {
   fill(0, "3", {"4", "5", "6"});
   typeCell(w->AdvStringGrid1, 1, 1, "1e70");
+  EXPECT_EQ(texts(), QStringList{QStringLiteral("This value is too large.")});
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), "4");
+  dialogs.asked.clear();
+  typeCell(w->AdvStringGrid1, 1, 1, "1e30");
   typeCell(w->AdvStringGrid1, 1, 2, "2.5");  // accepting it rewrites every cell
   EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
-  EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), "1E+70");
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), "1E+30");
   clickOption(w->RadioGroup1->button(1));
   clickOption(w->RadioGroup1->button(0));
-  EXPECT_EQ(cells(1, 3), QStringList({"1E+70", "2", "6"}));
+  EXPECT_EQ(cells(1, 3), QStringList({"1E+30", "2", "6"}));
   const QString path = profile.folder("kept") + "/huge.in";
   save(path);
   open();
   load(path);
   EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
-  EXPECT_EQ(cells(1, 3), QStringList({"1E+70", "2", "6"}));
+  EXPECT_EQ(cells(1, 3), QStringList({"1E+30", "2", "6"}));
 }
 
 // A proportion or a biomass too small for 3 decimals is read back as it was saved, not

@@ -201,12 +201,21 @@ TEST_F(LogNormWindow, SavedRowsReachTheLastPositiveOneAndReopenToTheSameResults)
   EXPECT_EQ(w->TOTNum->text(), "119");
   EXPECT_EQ(w->STNum->text(), "10.2");
 
-  // Reals are read to the end of the file and shown as whole numbers.
-  load(dataFile("reals.in", "Reals\r\n12.6\t...Array of abundances\r\n3.0\r\n1e2\r\n"));
+  // Whole values in a real's form are read to the end of the file and shown as whole
+  // numbers; an abundance with a fraction is not rounded: the file is refused, naming its
+  // row, and the window keeps what it had.
+  load(dataFile("reals.in", "Reals\r\n12.0\t...Array of abundances\r\n3.0\r\n1e2\r\n"));
   EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
-  EXPECT_EQ(QStringList({w->AdvStringGrid1->cells(1, 1), w->AdvStringGrid1->cells(1, 2), w->AdvStringGrid1->cells(1, 3),
-                         w->AdvStringGrid1->cells(1, 4)}),
-            QStringList({"13", "3", "100", "0"}));
+  const QStringList whole = {"12", "3", "100", "0"};
+  const auto firstFour = [this] {
+    return QStringList({w->AdvStringGrid1->cells(1, 1), w->AdvStringGrid1->cells(1, 2), w->AdvStringGrid1->cells(1, 3),
+                        w->AdvStringGrid1->cells(1, 4)});
+  };
+  EXPECT_EQ(firstFour(), whole);
+  load(dataFile("fraction.in", "Fraction\r\n12.6\t...Array of abundances\r\n3\r\n"));
+  EXPECT_EQ(texts(), QStringList{QStringLiteral("Row 1 holds 12.6, which is not a whole number.")});
+  EXPECT_EQ(w->FMTEdit->text(), "Reals");
+  EXPECT_EQ(firstFour(), whole);
 }
 
 // An abundance of eight digits (left out of the fit: it lies beyond the octaves) reads

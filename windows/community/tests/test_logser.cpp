@@ -170,7 +170,7 @@ const RefusedCase kRefused[] = {
     {"species_before_individuals", "2", "2", kSpecies, "SNum"},
     {"two_individuals", "2", "3", kIndividuals, "XNNum"},
     {"no_individuals", "", "20", kIndividuals, "XNNum"},
-    {"not_a_number", "abc", "20", kIndividuals, "XNNum"},
+    {"not_a_number", "abc", "20", "'abc' is not a valid floating point value.", "XNNum"},
     {"more_species_than_individuals", "19.5", "20", kMoreSpecies, "SNum"},
     {"as_many_is_enough", "20", "20", QString(), nullptr},
     {"largest_table", "20000", "9000", QString(), nullptr},

@@ -306,10 +306,15 @@ TEST_F(NicheBWindow, SavedFileReopensToTheSameInputsAndResults) {
   EXPECT_EQ(breadth() + hurlbert(), before);
   EXPECT_EQ(w->XLFTNum->text(), "0.926");  // 99 %: sin(asin(0.967) - 2.576/20)
 
-  // Equal abundances: no abundance lines; a use read with three decimals shows two, and
-  // the run takes what is shown.
-  load(dataFile("equal.in", "Equal\r\n1\r\n100\r\n4\r\n2\r\n1\t10.004\r\n2\t20\r\n3\t30\r\n4\t40\r\n1\r\n"
-                            "0.254\r\n"));
+  // Values read with more decimals than their column or field shows are kept as read.
+  load(dataFile("precise.in", "Precise\r\n1\r\n100\r\n4\r\n2\r\n1\t10.004\r\n2\t20\r\n3\t30\r\n4\t40\r\n1\r\n"
+                              "0.254\r\n"));
+  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), "10.004");
+  EXPECT_EQ(w->XPRONum->text(), "0.254");
+  // Equal abundances: no abundance lines; values shown with the column's decimals.
+  load(dataFile("equal.in", "Equal\r\n1\r\n100\r\n4\r\n2\r\n1\t10\r\n2\t20\r\n3\t30\r\n4\t40\r\n1\r\n"
+                            "0.25\r\n"));
   EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->RadioGroup2->code(), 1);
   EXPECT_TRUE(hurlbertHidden());

@@ -256,13 +256,14 @@ TEST_F(RodgersWindow, SavedFileReopensToTheSameInputsAndResults) {
   run();
   EXPECT_EQ(indices(1, 3), before);
 
-  // Loading rounds times to 1 decimal and amounts to 2; food numbers stand as read.
+  // Loading shows times with 1 decimal and amounts with 2 where that keeps the value, and
+  // the value as read where it does not; food numbers stand as read.
   load(dataFile("round.in", "Rounded\r\n2\r\n2\r\n1\t1.25\r\n2\t2.5\r\n7\t0.125\t0.333\t\r\n8\t0.5\t0.5\t\r\n"));
   EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
-  EXPECT_EQ(QStringList({w->AdvStringGrid1->cells(1, 1), w->AdvStringGrid1->cells(1, 2)}), QStringList({"1.3", "2.5"}));
+  EXPECT_EQ(QStringList({w->AdvStringGrid1->cells(1, 1), w->AdvStringGrid1->cells(1, 2)}), QStringList({"1.25", "2.5"}));
   EXPECT_EQ(QStringList({w->AdvStringGrid2->cells(0, 2), w->AdvStringGrid2->value(1, 1), w->AdvStringGrid2->value(1, 2),
                          w->AdvStringGrid2->cells(0, 3)}),
-            QStringList({"7", "0.13", "0.33", "8"}));
+            QStringList({"7", "0.125", "0.333", "8"}));
   EXPECT_EQ(indices(1, 2), QStringList({"0", "0"}));
 
   // Sizes out of range are their own messages.

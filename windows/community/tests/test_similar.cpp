@@ -411,11 +411,14 @@ TEST_F(SimilarWindows, SavedFileIsTheLayoutAndReopensToTheSameResults) {
 
 TEST_F(SimilarWindows, SizeOutOfRangeInAFileEndsTheLoadWithItsMessage) {
   w->AdvStringGridX->setValue(1, 1, "9");
+  const QString samples = w->XLIMNum->text();
+  const int cols = w->AdvStringGridX->colCount();
   load(dataFile("wide.in", "Wide\r\n2\r\n41\r\n3\r\n1\r\n1\t2\t\r\n"));
   EXPECT_EQ(texts(), QStringList{kSamplesRange});
-  EXPECT_EQ(w->XLIMNum->text(), "41");
-  EXPECT_EQ(w->AdvStringGridX->colCount(), 42);
-  EXPECT_EQ(w->SLIMNum->text(), "0");  // nothing after it was read
+  // Nothing of the file stays.
+  EXPECT_EQ(w->XLIMNum->text(), samples);
+  EXPECT_EQ(w->AdvStringGridX->colCount(), cols);
+  EXPECT_EQ(w->SLIMNum->text(), "0");
   EXPECT_EQ(w->AdvStringGridX->value(1, 1), "9");
 }
 

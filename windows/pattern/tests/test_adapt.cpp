@@ -287,10 +287,13 @@ TEST_F(AdaptWindow, BadFilesAreRefusedWithTheirMessages) {
     example();
     run();
     dialogs.asked.clear();
+    const bool zero = resultsAreZero();
+    const QString title = w->FMTEdit->text();
     load(file("bad.in", c.content));
     EXPECT_EQ(texts(), QStringList{c.message});
-    EXPECT_TRUE(resultsAreZero());
-    EXPECT_EQ(w->FMTEdit->text(), QString::fromLatin1(c.content.split('\r').first()));
+    // Nothing of the file stays, and the results stand.
+    EXPECT_EQ(resultsAreZero(), zero);
+    EXPECT_EQ(w->FMTEdit->text(), title);
   }
 }
 

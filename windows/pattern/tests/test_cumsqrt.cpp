@@ -440,11 +440,12 @@ TEST_F(CumsqrtWindow, LoadingStartsFromZerosInBothGrids) {
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 6), "0");
   EXPECT_EQ(w->AdvStringGrid2->cells(1, 1), "0");
   EXPECT_EQ(w->AdvStringGrid2->cells(2, 2), "0");
-  // A count out of range in the file: its message, nothing after it read.
+  // A count out of range in the file: its message, and nothing of the file stays.
   dialogs.asked.clear();
+  const int rows = w->AdvStringGrid2->rowCount();
   load(dataFile("big.in", "Big\r\n2\r\n2\r\n1500\r\n"));
   EXPECT_EQ(dialogs.messageTexts(), QStringList{kClassRange});
-  EXPECT_EQ(w->AdvStringGrid2->rowCount(), 1401);
+  EXPECT_EQ(w->AdvStringGrid2->rowCount(), rows);
 }
 
 TEST_F(CumsqrtWindow, SampleFileLoadsAndRunsToTheHelpTopicsExample) {

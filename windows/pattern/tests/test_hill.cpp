@@ -203,22 +203,26 @@ TEST_F(HillWindow, FileRoundTripAndALargestBlockSizeOutOfRange) {
   save(again);
   EXPECT_EQ(vs::testing::readAll(again), vs::testing::readAll(path));
 
-  // A largest block size out of range: all 2000 rows, no message, the counts still read;
-  // the run refuses it.
+  // A largest block size out of range: all 2000 rows, the counts still read (a count
+  // with more decimals than the column shows kept as read); the file ends before 7 of its
+  // 10 quadrats, which the warning says; the run refuses the block size.
   open();
   load(file("big.in", "Big\r\n10\r\n2500\r\n1\t3.6\r\n2\t1\r\n3\t2\r\n"));
-  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  EXPECT_EQ(texts(), QStringList{vp::missingValuesMessage(7)}) << texts().join("|").toStdString();
   EXPECT_EQ(w->NMNum->text(), "2500");
   EXPECT_EQ(w->AdvStringGrid2->dataRows(), 2000);
-  EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), "4");  // read without decimals
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), "3.6");
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 3), "2");
+  dialogs.asked.clear();
   run();
   EXPECT_EQ(texts(), QStringList{kBlockSize});
-  // A number of quadrats out of range ends the load with its message.
+  // A number of quadrats out of range ends the load with its message; the window keeps
+  // what it had.
   dialogs.asked.clear();
   load(file("few.in", "Few\r\n9\r\n2\r\n"));
   EXPECT_EQ(texts(), QStringList{kQuadrats});
-  EXPECT_EQ(w->AdvStringGrid1->dataRows(), 4000);
+  EXPECT_EQ(w->AdvStringGrid1->dataRows(), 10);
+  EXPECT_EQ(w->FMTEdit->text(), "Big");
 }
 
 TEST_F(HillWindow, SampleFileLoadsAndRunsAsTheHelpTopicShows) {

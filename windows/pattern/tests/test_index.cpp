@@ -326,17 +326,23 @@ TEST_F(IndexWindow, FrequencyFileWrittenUpToTheLastPositiveClass) {
 }
 
 TEST_F(IndexWindow, ReadingStopsAtTheEndOfTheFileOrAfterTheLastRow) {
-  // Values without decimals; the first number of a line is not read back.
-  load(file("raw.in", "Raw\r\n1\r\n9\t2.6\r\n9\t0\r\n9\t5\r\n\r\n"));
+  // Whole counts ("3.0" is 3); the first number of a line is not read back.
+  load(file("raw.in", "Raw\r\n1\r\n9\t3.0\r\n9\t0\r\n9\t5\r\n\r\n"));
   EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), "3");
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 3), "5");
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 4), " ");
-  // More lines than the table holds: the first 1400 are read, the others ignored.
+  // A count with a fraction is not rounded: the file is refused, naming its row.
+  load(file("fraction.in", "Fraction\r\n1\r\n9\t2.6\r\n9\t0\r\n"));
+  EXPECT_EQ(texts(), QStringList{QStringLiteral("Row 1 holds 2.6, which is not a whole number.")});
+  EXPECT_EQ(w->FMTEdit->text(), "Raw");
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), "3");
+  // More lines than the table holds: the first 1400 are read, and the warning says so.
   QByteArray many = "Many\r\n1\r\n";
   for (int i = 1; i <= 1405; ++i) many += QByteArray::number(i) + "\t" + QByteArray::number(i % 5) + "\r\n";
+  dialogs.asked.clear();
   load(file("many.in", many));
-  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  EXPECT_EQ(texts(), QStringList{vp::rowsCutMessage(1400)}) << texts().join("|").toStdString();
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 1400), QString::number(1400 % 5));
   run();
   EXPECT_EQ(w->NDFNum->text(), "1399");

@@ -214,7 +214,12 @@ const CheckCase kChecks[] = {
     {"cycles_empty", "3", "", {kCyclesRange}, {kCyclesCheck}, "NRNum"},
     // Both checks run, M's first; the measurements are not read.
     {"both_out_of_range", "16", "700", {kRanksRange, kCyclesRange}, {kRanksRange, kCyclesCheck}, "NRNum"},
-    {"ranks_beyond_32_bits", "4294967298", "2", {kRanksRange}, {kRanksRange}, "MNum"},
+    // Beyond 32 bits: out of range on leaving; at the run named as a number the program
+    // cannot take, before the window's checks.
+    {"ranks_beyond_32_bits", "4294967298", "2", {kRanksRange},
+     {QStringLiteral("Number of measurements to rank (m) holds 4294967298, more than the largest whole number the "
+                     "program takes (2147483647).")},
+     "MNum"},
     // In range, an empty measurement ends the run before the checks.
     {"empty_measurement", "2", "2", {}, {"'' is not a valid floating point value."}, ""},
 };
@@ -367,10 +372,13 @@ TEST_F(RankSetWindow, BadFilesAreRefusedWithTheirMessagesAndReadNoMeasurementBey
     SCOPED_TRACE(c.name);
     open();
     dialogs.asked.clear();
+    const int rows = w->AdvStringGrid1->rowCount();
+    const QString title = w->FMTEdit->text();
     load(file("bad.in", c.content));
     EXPECT_EQ(texts(), QStringList{c.message});
-    EXPECT_EQ(w->AdvStringGrid1->rowCount(), c.rows);
-    EXPECT_EQ(w->FMTEdit->text(), QString::fromLatin1(c.content.left(1)));
+    // Nothing of the file stays.
+    EXPECT_EQ(w->AdvStringGrid1->rowCount(), rows);
+    EXPECT_EQ(w->FMTEdit->text(), title);
   }
 }
 

@@ -342,15 +342,15 @@ TEST_F(RatioxyWindow, ADenominatorTooSmallForOneDecimalSurvivesLoadingAndSaving)
   load(dataFile("small.in", file));
   EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->AdvStringGrid1->cells(2, 1), QStringLiteral("0.04"));
-  // Every other value keeps the one decimal shown.
-  EXPECT_EQ(w->AdvStringGrid1->cells(1, 2), QStringLiteral("1.3"));
-  EXPECT_EQ(w->AdvStringGrid1->cells(2, 2), QStringLiteral("0.1"));
+  // Every other value with more decimals than the one shown is kept as read too.
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 2), QStringLiteral("1.25"));
+  EXPECT_EQ(w->AdvStringGrid1->cells(2, 2), QStringLiteral("0.06"));
   run();
   EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
-  EXPECT_EQ(w->RNum->text(), QStringLiteral("12.857143"));  // (0.5 + 1.3) / (0.04 + 0.1)
+  EXPECT_NEAR(w->RNum->value(), 17.5, 2e-6);  // (0.5 + 1.25) / (0.04 + 0.06), in 32-bit reals
   const QString path = profile.folder("kept") + "/small.in";
   save(path);
-  EXPECT_TRUE(vs::testing::readAll(path).contains("1\t0.5\t0.04\t...array of numerator, denominator\r\n2\t1.3\t0.1\r\n"));
+  EXPECT_TRUE(vs::testing::readAll(path).contains("1\t0.5\t0.04\t...array of numerator, denominator\r\n2\t1.25\t0.06\r\n"));
 }
 
 TEST_F(RatioxyWindow, FileWithASizeOrCodeOutOfRangeEndsTheLoad) {
@@ -370,13 +370,16 @@ TEST_F(RatioxyWindow, FileWithASizeOrCodeOutOfRangeEndsTheLoad) {
     SCOPED_TRACE(c.name);
     open();
     dialogs.asked.clear();
+    const QString n = w->NNum->text();
+    const std::int32_t confidence = w->RadioGroup1->code(), population = w->RadioGroup2->code();
     load(dataFile("bad.in", c.file));
     ASSERT_EQ(texts().size(), 1) << texts().join("|").toStdString();
     EXPECT_EQ(texts()[0], c.message);
-    EXPECT_EQ(w->NNum->text(), QString::fromLatin1(c.n));
-    EXPECT_EQ(w->RadioGroup1->code(), c.confidence);
-    EXPECT_EQ(w->RadioGroup2->code(), c.population);
-    EXPECT_EQ(w->FINITENum->text(), QStringLiteral("0"));  // nothing after the fault is read
+    // Nothing of the file stays.
+    EXPECT_EQ(w->NNum->text(), n);
+    EXPECT_EQ(w->RadioGroup1->code(), confidence);
+    EXPECT_EQ(w->RadioGroup2->code(), population);
+    EXPECT_EQ(w->FINITENum->text(), QStringLiteral("0"));
   }
 }
 

@@ -323,9 +323,11 @@ TEST_F(SampleWindows, AnInfinitePopulationNeitherChecksNorCorrectsItsSize) {
 }
 
 TEST_F(SampleWindows, EveryFieldOptionAndLoadClearsBothResults) {
-  const QString file = dataFile("any.in", "Any\r\n2\r\n1\r\n1\r\n1\r\n1\r\n2\r\n");
   for (int window = 1; window <= 5; ++window) {
     SCOPED_TRACE(window);
+    // The design's own code on line 3: a file of another design is refused.
+    const QString file =
+        dataFile("any.in", "Any\r\n2\r\n" + QByteArray::number(window) + "\r\n1\r\n1\r\n1\r\n1\r\n2\r\n");
     openWindow(window);
     chooseFinite("100");
     const auto filled = [&] {
@@ -484,15 +486,17 @@ TEST_F(SampleWindows, CodeWithNoItemMakesTheFileOneOfAnotherLayout) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     open();
+    const QString title = w->FMTEdit->text(), d = w->DNum->text();
+    const int confidence = w->RadioGroup1->code(), precision = w->precision();
     load(dataFile("bad.in", c.file));
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_EQ(messages()[0].first, vp::MessageKind::Plain);
     EXPECT_EQ(messages()[0].second, badFile());
-    // What was read before stays; nothing after is read.
-    EXPECT_EQ(w->FMTEdit->text(), QString::fromLatin1(c.file.left(c.file.indexOf('\r'))));
-    EXPECT_EQ(w->RadioGroup1->code(), c.confidence);
-    EXPECT_EQ(w->precision(), c.precision);
-    EXPECT_EQ(w->DNum->text(), QString::fromLatin1(c.error));
+    // Nothing of the file stays.
+    EXPECT_EQ(w->FMTEdit->text(), title);
+    EXPECT_EQ(w->RadioGroup1->code(), confidence);
+    EXPECT_EQ(w->precision(), precision);
+    EXPECT_EQ(w->DNum->text(), d);
     EXPECT_EQ(w->RadioGroup3->code(), 2);
     EXPECT_EQ(w->XFINNum->text(), QStringLiteral("0"));
     dialogs.asked.clear();

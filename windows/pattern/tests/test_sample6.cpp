@@ -345,33 +345,35 @@ TEST_F(Sample6Window, TypeOrCodeWithNoItemMakesTheFileOneOfAnotherLayout) {
   struct Case {
     const char* name;
     QByteArray file;
-    int confidence, type, measurement;
-    const char* error;
   };
   const Case cases[] = {
-      {"type_5", "Type five\r\n1\r\n5\r\n25\r\n", 1, 6, 1, "0"},
-      {"type_10", "Type ten\r\n3\r\n10\r\n25\r\n", 3, 6, 1, "0"},
-      {"type_0", "Type none\r\n3\r\n0\r\n", 3, 6, 1, "0"},
-      {"confidence_7", "Level\r\n7\r\n8\r\n25\r\n2\r\n", 2, 6, 1, "0"},
-      {"measurement_4", "Fourth neighbour\r\n1\r\n9\r\n25\r\n4\r\n", 1, 9, 1, "25.000"},
-      {"population_3", "Population\r\n1\r\n6\r\n1000\r\n100\r\n25\r\n3\r\n500\r\n", 1, 6, 1, "25.000"},
+      {"type_5", "Type five\r\n1\r\n5\r\n25\r\n"},
+      {"type_10", "Type ten\r\n3\r\n10\r\n25\r\n"},
+      {"type_0", "Type none\r\n3\r\n0\r\n"},
+      {"confidence_7", "Level\r\n7\r\n8\r\n25\r\n2\r\n"},
+      {"measurement_4", "Fourth neighbour\r\n1\r\n9\r\n25\r\n4\r\n"},
+      {"population_3", "Population\r\n1\r\n6\r\n1000\r\n100\r\n25\r\n3\r\n500\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     open();
+    type(w->FMTEdit, QStringLiteral("Typed before"));
+    const int confidence = w->RadioGroup1->code(), kind = w->type(), measurement = w->RadioGroup3->code(),
+              population = w->RadioGroup4->code();
+    const QString error = w->DNum->text(), finite = w->XFINNum->text();
     dialogs.asked.clear();
     load(dataFile("bad.in", c.file));
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_EQ(messages()[0].first, vp::MessageKind::Plain);
     EXPECT_EQ(messages()[0].second, badFile());
-    // What was read before the code stays; nothing after it is read.
-    EXPECT_EQ(w->FMTEdit->text(), QString::fromLatin1(c.file.left(c.file.indexOf('\r'))));
-    EXPECT_EQ(w->RadioGroup1->code(), c.confidence);
-    EXPECT_EQ(w->type(), c.type);
-    EXPECT_EQ(w->RadioGroup3->code(), c.measurement);
-    EXPECT_EQ(w->RadioGroup4->code(), 2);
-    EXPECT_EQ(w->DNum->text(), QString::fromLatin1(c.error));
-    EXPECT_EQ(w->XFINNum->text(), QStringLiteral("0"));
+    // The window is as it was before the load: nothing of the file stays.
+    EXPECT_EQ(w->FMTEdit->text(), QStringLiteral("Typed before"));
+    EXPECT_EQ(w->RadioGroup1->code(), confidence);
+    EXPECT_EQ(w->type(), kind);
+    EXPECT_EQ(w->RadioGroup3->code(), measurement);
+    EXPECT_EQ(w->RadioGroup4->code(), population);
+    EXPECT_EQ(w->DNum->text(), error);
+    EXPECT_EQ(w->XFINNum->text(), finite);
   }
 }
 

@@ -242,7 +242,8 @@ const CheckCase kChecks[] = {
     {"alpha_zero", {"0", "*", "*", "*", "*"}, "alpha"},
     {"alpha_one", {"1", "*", "*", "*", "*"}, "alpha"},
     {"alpha_negative", {"-0.05", "*", "*", "*", "*"}, "alpha"},
-    {"alpha_not_a_number", {"abc", "*", "*", "*", "*"}, "alpha"},
+    // Text is named as such before the window's checks.
+    {"alpha_not_a_number", {"abc", "*", "*", "*", "*"}, "text"},
     {"beta_zero", {"*", "0", "*", "*", "*"}, "beta"},
     {"beta_one", {"*", "1", "*", "*", "*"}, "beta"},
     {"beta_above_one", {"*", "1.5", "*", "*", "*"}, "beta"},
@@ -290,7 +291,8 @@ TYPED_TEST(SequentWindow, ChecksRunInOrderAndTheFirstFaultStopsTheRun) {
       EXPECT_NE(this->w->H1Num->value(), 0.0);
       continue;
     }
-    const QString message = fault == "alpha"   ? kAlpha
+    const QString message = fault == "text"    ? QStringLiteral("'abc' is not a valid floating point value.")
+                            : fault == "alpha" ? kAlpha
                             : fault == "beta"  ? kBeta
                             : fault == "sum"   ? kRiskSum
                             : fault == "lower" ? (plan == 3 ? kLowerProportion : kLower)
@@ -298,7 +300,7 @@ TYPED_TEST(SequentWindow, ChecksRunInOrderAndTheFirstFaultStopsTheRun) {
                             : fault == "order" ? kOrder
                             : plan == 1        ? kVariance
                                                : kExponent;
-    vp::NumberField* field = fault == "alpha"                      ? this->w->ALNum
+    vp::NumberField* field = fault == "alpha" || fault == "text"   ? this->w->ALNum
                              : fault == "beta" || fault == "sum"   ? this->w->BENum
                              : fault == "lower"                    ? this->w->XONENum
                              : fault == "upper" || fault == "order" ? this->w->XTWONum
@@ -512,27 +514,28 @@ TEST_F(MeansWindow, LoadedValuesPassThroughThirtyTwoBits) {
   EXPECT_EQ(w->XTWONum->text(), QStringLiteral("20000000.000"));
 }
 
-// Line 2 is not read: another member's file loads its first values here.
-TEST_F(MeansWindow, AnotherMembersFileLoadsItsValuesInOrder) {
+// Line 2 names the plan: another plan's file is refused and nothing of it loads.
+TEST_F(MeansWindow, AnotherMembersFileIsRefused) {
+  const QString title = w->FMTEdit->text(), alpha = w->ALNum->text();
   load(sample("Sequent4.in"));
-  EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
-  EXPECT_EQ(w->ALNum->text(), QStringLiteral("0.100"));
-  EXPECT_EQ(w->XONENum->text(), QStringLiteral("5.000"));
-  EXPECT_EQ(w->XTWONum->text(), QStringLiteral("10.000"));
-  EXPECT_EQ(w->SSNum->text(), QStringLiteral("2.2000"));  // the file's k
-  // And a file that ends early leaves 0 for what it lacks.
+  EXPECT_EQ(dialogs.messageTexts(), QStringList{vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder()))});
+  EXPECT_EQ(w->FMTEdit->text(), title);
+  EXPECT_EQ(w->ALNum->text(), alpha);
+  // A file that ends early leaves 0 for what it lacks, and says how many.
+  dialogs.asked.clear();
   load(dataFile("short.in", "Short\r\n1\r\n0.05\r\n"));
-  EXPECT_TRUE(messages().empty());
+  EXPECT_EQ(dialogs.messageTexts(), QStringList{vp::missingValuesMessage(4)});
   EXPECT_EQ(w->ALNum->text(), QStringLiteral("0.050"));
   EXPECT_EQ(w->BENum->text(), QStringLiteral("0.000"));
   EXPECT_EQ(w->SSNum->text(), QStringLiteral("0.0000"));
 }
 
-TEST_F(MeansWindow, BadNumberInAFileKeepsWhatWasReadBefore) {
+TEST_F(MeansWindow, BadNumberInAFileChangesNothing) {
+  const QString title = w->FMTEdit->text(), alpha = w->ALNum->text();
   load(dataFile("bad.in", "Bad\r\n1\r\n0.05\r\n0.1O\r\n8\r\n"));
   EXPECT_EQ(dialogs.messageTexts(), QStringList{vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder()))});
-  EXPECT_EQ(w->FMTEdit->text(), QStringLiteral("Bad"));
-  EXPECT_EQ(w->ALNum->text(), QStringLiteral("0.050"));
+  EXPECT_EQ(w->FMTEdit->text(), title);
+  EXPECT_EQ(w->ALNum->text(), alpha);
   EXPECT_EQ(w->XONENum->text(), QStringLiteral("0"));
 }
 

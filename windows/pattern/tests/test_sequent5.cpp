@@ -336,16 +336,19 @@ TEST_F(Sequent5Window, FileLinesAfterTheHundredthAreIgnored) {
   QByteArray file = "Long\r\n5\r\n0.05\r\n0.05\r\n10\r\n";
   for (int i = 1; i <= 103; ++i) file += QByteArray::number(i) + "\t0\t" + QByteArray::number(i) + "\r\n";
   load(dataFile("long.in", file));
-  EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
+  EXPECT_EQ(dialogs.messageTexts(), QStringList{vp::rowsCutMessage(100)});  // and says so
   EXPECT_EQ(row(1), (QStringList{"1", "0", "1"}));
   EXPECT_EQ(row(100), (QStringList{"100", "0", "100"}));
   EXPECT_EQ(w->AdvStringGrid1->dataRows(), 100);
 }
 
 TEST_F(Sequent5Window, RecapturesInAFileMustBeAWholeNumber) {
+  const QString title = w->FMTEdit->text(), beta = w->BENum->text();
   load(dataFile("sr.in", "Decimal SR\r\n5\r\n0.05\r\n0.05\r\n10.5\r\n10\t0\t10\r\n"));
   EXPECT_EQ(dialogs.messageTexts(), QStringList{vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder()))});
-  EXPECT_EQ(w->BENum->text(), QStringLiteral("0.050"));  // what was read stays
+  // Nothing of the file stays.
+  EXPECT_EQ(w->FMTEdit->text(), title);
+  EXPECT_EQ(w->BENum->text(), beta);
   EXPECT_EQ(w->SRNum->text(), QStringLiteral("0"));
 }
 

@@ -217,7 +217,7 @@ TEST_F(Sequent6Window, SavedFileIsTheLayoutAndReopensWithItsLevel) {
                        "3\t...% Confidence Limits 1=90, 2=95, 3=99\r\n"
                        "0.050\t...Alpha\r\n"
                        "0.100\t...Beta\r\n"
-                       "1.235\t...Slope of Taylor's Power Law\r\n"
+                       "1.23456\t...Slope of Taylor's Power Law\r\n"
                        "2.500\t...Y-intercept of Taylor's Power Law\r\n"
                        "3.750\t...Critical mean density for H(0)\r\n"
                        "0.500\t...stopping rule for absolute size of confidence interval\r\n"));
@@ -227,21 +227,22 @@ TEST_F(Sequent6Window, SavedFileIsTheLayoutAndReopensWithItsLevel) {
   EXPECT_EQ(w->LCL, 3);
   EXPECT_TRUE(w->RadioGroupLCL->button(2)->isChecked());
   EXPECT_EQ(w->LCLLabel->text(), levelLabel("99"));
-  EXPECT_EQ(w->B8Num->text(), QStringLiteral("1.23500"));
+  EXPECT_EQ(w->B8Num->text(), QStringLiteral("1.23456"));
   EXPECT_EQ(w->ZNum->text(), QStringLiteral("0.50000"));
   EXPECT_TRUE(resultsAreZero());
   run();
-  // The slope was saved with 3 decimals: 6.64 * 2.5 * 3.75^1.235 / 0.25 = 339.7009 (shown
-  // before from 1.23456: 6.64 * 2.5 * 3.75^1.23456 / 0.25 = 339.5034).
-  EXPECT_EQ(w->XN5Num->text(), QStringLiteral("339.7"));
+  // The slope was saved as typed, not at the file's 3 decimals (1.235 would give
+  // 6.64 * 2.5 * 3.75^1.235 / 0.25 = 339.7009): 6.64 * 2.5 * 3.75^1.23456 / 0.25 = 339.5034.
+  EXPECT_EQ(w->XN5Num->text(), QStringLiteral("339.5"));
   EXPECT_EQ(shown, QStringLiteral("339.5"));
 }
 
-// A confidence code that names no level ends the load as a bad file; what was read stays.
+// A confidence code that names no level ends the load as a bad file; nothing of it stays.
 TEST_F(Sequent6Window, UnknownConfidenceCodeEndsTheLoad) {
+  const QString title = w->FMTEdit->text();
   load(dataFile("code.in", "Code 4\r\n6\r\n4\r\n0.05\r\n0.05\r\n1.5\r\n2\r\n5\r\n2\r\n"));
   EXPECT_EQ(dialogs.messageTexts(), QStringList{vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder()))});
-  EXPECT_EQ(w->FMTEdit->text(), QStringLiteral("Code 4"));
+  EXPECT_EQ(w->FMTEdit->text(), title);
   EXPECT_EQ(w->LCL, 2);
   EXPECT_EQ(w->ALNum->text(), QStringLiteral("0"));
 }

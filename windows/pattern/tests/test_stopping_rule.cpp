@@ -198,7 +198,10 @@ const CheckCase kKunoChecks[] = {
     {"too_few_samples", "2", "2\t3\r\n4\t9\r\n", "5", "1", {kRange}, "NNum"},
     {"too_many_samples", "201", "", "5", "1", {kRange}, "NNum"},
     {"no_count", "", "", "5", "1", {kRange}, "NNum"},
-    {"beyond_32_bits", "4294967299", "", "5", "1", {kRange}, "NNum"},
+    {"beyond_32_bits", "4294967299", "", "5", "1",
+     {QStringLiteral("Number of Samples holds 4294967299, more than the largest whole number the program takes "
+                     "(2147483647).")},
+     "NNum"},
     {"density_zero", "4", "", "0", "1", {kMean}, "DENNum"},
     {"density_negative", "4", "", "-2", "1", {kMean}, "DENNum"},
     {"density_zero_at_32_bits", "4", "", "0.0000000000000000000000000000000000000000000001", "1", {kMean}, "DENNum"},
@@ -381,7 +384,7 @@ TEST_F(KunoWindow, SavedFileHasTheLayoutAndReopensToTheSameResults) {
   EXPECT_EQ(w->AANum->text(), "1.1500");
 }
 
-TEST_F(GreenWindow, SavedFileReopensAndABadFileKeepsWhatWasRead) {
+TEST_F(GreenWindow, SavedFileReopensAndABadFileChangesNothing) {
   fourSamples();
   const QString path = profile.folder("kept") + "/green.in";
   save(path);
@@ -395,20 +398,21 @@ TEST_F(GreenWindow, SavedFileReopensAndABadFileKeepsWhatWasRead) {
     const char* name;
     QByteArray content;
     QString message;
-    const char* n;
   };
   const Case cases[] = {
-      {"count_above_200", "Many\r\n250\r\n5\r\n1\r\n", kRange, "250"},
-      {"text_in_a_row", "Text\r\n3\r\n5\r\n1\r\n1\t2\t3\r\n2\tfour\t9\r\n", format, "3"},
+      {"count_above_200", "Many\r\n250\r\n5\r\n1\r\n", kRange},
+      {"text_in_a_row", "Text\r\n3\r\n5\r\n1\r\n1\t2\t3\r\n2\tfour\t9\r\n", format},
   };
+  // The window keeps its inputs and its results.
+  const QString title = w->FMTEdit->text(), n = w->NNum->text();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     dialogs.asked.clear();
     load(file("bad.in", c.content));
     EXPECT_EQ(texts(), QStringList{c.message});
-    EXPECT_EQ(w->FMTEdit->text(), QString::fromLatin1(c.content.split('\r').first()));
-    EXPECT_EQ(w->NNum->text(), QString::fromLatin1(c.n));
-    EXPECT_EQ(w->AANum->value(), 0);
+    EXPECT_EQ(w->FMTEdit->text(), title);
+    EXPECT_EQ(w->NNum->text(), n);
+    EXPECT_EQ(w->AANum->text(), "1.7214");
   }
 }
 

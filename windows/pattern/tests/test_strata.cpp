@@ -717,17 +717,19 @@ TEST_F(StrataWindow, OptimalAllocationWithoutCostsSavedAndReopenedKeepsThePrecis
   EXPECT_EQ(w->ENNum->text(), "65.9");
 }
 
-TEST_F(StrataWindow, FileFaultsKeepWhatWasReadAndNameThemselves) {
-  // A number of strata out of range: its own message, nothing after it read.
+TEST_F(StrataWindow, FileFaultsChangeNothingAndNameThemselves) {
+  const QString title = w->FMTEdit->text(), first = w->AdvStringGridIN->cells(1, 1);
+  const int rows = w->AdvStringGridIN->rowCount();
+  // A number of strata out of range: its own message, nothing of the file stays.
   load(dataFile("big.in", "Big\r\n1\r\n2\r\n31\r\n1\r\n"));
   EXPECT_EQ(dialogs.messageTexts(), QStringList{kStrataRange});
-  EXPECT_EQ(w->AdvStringGridIN->rowCount(), 31);
+  EXPECT_EQ(w->AdvStringGridIN->rowCount(), rows);
   // A code with no item is a file of another layout.
   dialogs.asked.clear();
   load(dataFile("code.in", "Code\r\n3\r\n"));
   ASSERT_EQ(dialogs.messageTexts().size(), 1);
   EXPECT_TRUE(dialogs.messageTexts()[0].startsWith("Incorrect data input format!"));
-  EXPECT_EQ(w->FMTEdit->text(), "Code");
+  EXPECT_EQ(w->FMTEdit->text(), title);
   dialogs.asked.clear();
   load(dataFile("level.in", "Level\r\n1\r\n4\r\n"));
   EXPECT_EQ(dialogs.messageTexts(), QStringList{"The confidence code must be 1, 2 or 3."});
@@ -736,7 +738,7 @@ TEST_F(StrataWindow, FileFaultsKeepWhatWasReadAndNameThemselves) {
   load(dataFile("text.in", "Text\r\n1\r\n2\r\n2\r\n100\r\nabc\r\n"));
   ASSERT_EQ(dialogs.messageTexts().size(), 1);
   EXPECT_TRUE(dialogs.messageTexts()[0].startsWith("Incorrect data input format!"));
-  EXPECT_EQ(w->AdvStringGridIN->cells(1, 1), "100.0000");
+  EXPECT_EQ(w->AdvStringGridIN->cells(1, 1), first);
 }
 
 TEST_F(StrataWindow, SampleFileLoadsAndRunsToTheHelpTopicsExample) {

@@ -454,7 +454,7 @@ TEST_F(Twostag1Window, ASmallMeasurementIsNotLostToTwoDecimals) {
                             "1\t0.004\r\n1\t0.125\r\n2\t0\r\n2\t1.5\r\n"));
   EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), QStringLiteral("0.004"));
-  EXPECT_EQ(w->AdvStringGrid1->cells(1, 2), QStringLiteral("0.13"));
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 2), QStringLiteral("0.125"));  // kept as read
   EXPECT_EQ(w->AdvStringGrid1->cells(2, 1), QStringLiteral("0.00"));
   EXPECT_EQ(w->AdvStringGrid1->cells(2, 2), QStringLiteral("1.50"));
 }
@@ -491,15 +491,17 @@ TEST_F(Twostag1Window, FileWithASizeOrCodeOutOfRangeEndsTheLoad) {
     SCOPED_TRACE(c.name);
     open();
     dialogs.asked.clear();
+    const int cols = w->AdvStringGrid1->colCount(), rows = w->AdvStringGrid1->rowCount();
+    const QString first = w->AdvStringGrid1->cells(1, 1), units = w->NSUNum->text();
     load(dataFile("bad.in", c.file));
     ASSERT_EQ(texts().size(), 1) << texts().join("|").toStdString();
     EXPECT_EQ(texts()[0], c.message);
-    EXPECT_EQ(w->AdvStringGrid1->colCount(), c.cols);
-    EXPECT_EQ(w->AdvStringGrid1->rowCount(), c.rows);
+    // Nothing of the file stays: the table keeps its columns, rows and values.
+    EXPECT_EQ(w->AdvStringGrid1->colCount(), cols);
+    EXPECT_EQ(w->AdvStringGrid1->rowCount(), rows);
+    EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), first);
+    EXPECT_EQ(w->NSUNum->text(), units);
   }
-  // What was read before the fault stays.
-  EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), QStringLiteral("2.00"));
-  EXPECT_EQ(w->AdvStringGrid1->cells(1, 2), QStringLiteral(" "));
 }
 
 TEST_F(Twostag1Window, SampleFileLoadsAndRunsTheHelpTopicsExample) {

@@ -506,7 +506,7 @@ TEST_F(Twostag2Window, ASmallProbabilityIsNotLostToTwoDecimals) {
                             "2\r\n10\r\n0.996\r\n3\r\n4\r\n"));
   EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->AdvStringGrid2->cells(3, 1), QStringLiteral("0.004"));
-  EXPECT_EQ(w->AdvStringGrid2->cells(3, 2), QStringLiteral("1.00"));
+  EXPECT_EQ(w->AdvStringGrid2->cells(3, 2), QStringLiteral("0.996"));  // kept as read
   EXPECT_EQ(w->AdvStringGridX->cells(2, 2), QStringLiteral("4.00"));
 }
 
@@ -552,16 +552,16 @@ TEST_F(Twostag2Window, FileWithASizeOrCodeOutOfRangeEndsTheLoad) {
     SCOPED_TRACE(c.name);
     open();
     dialogs.asked.clear();
+    const int rows = w->AdvStringGrid2->rowCount(), cols = w->AdvStringGrid2->colCount();
+    const QString first = w->AdvStringGrid2->cells(1, 1);
     load(dataFile("bad.in", c.file));
     ASSERT_EQ(texts().size(), 1) << texts().join("|").toStdString();
     EXPECT_EQ(texts()[0], c.message);
-    EXPECT_EQ(w->AdvStringGrid2->rowCount(), c.unitRows);
-    EXPECT_EQ(w->AdvStringGrid2->colCount(), c.unitCols);
+    // Nothing of the file stays.
+    EXPECT_EQ(w->AdvStringGrid2->rowCount(), rows);
+    EXPECT_EQ(w->AdvStringGrid2->colCount(), cols);
+    EXPECT_EQ(w->AdvStringGrid2->cells(1, 1), first);
   }
-  // What was read before the fault stays.
-  EXPECT_EQ(w->AdvStringGrid2->cells(1, 1), QStringLiteral("2"));
-  EXPECT_EQ(w->AdvStringGrid2->cells(2, 1), QStringLiteral("5"));
-  EXPECT_EQ(w->AdvStringGrid2->cells(3, 1), QStringLiteral("0"));
 }
 
 TEST_F(Twostag2Window, SampleFileLoadsAndRunsTheHelpTopicsExample) {

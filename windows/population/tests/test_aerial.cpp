@@ -394,9 +394,12 @@ const RefusedCase kRefused[] = {
     {"size_one", {0, 1, "1000", "1", "200", "5", "5"}, errors({kCheck1}), "JLIMITNum"},
     {"size_above_500", {0, 1, "1000", "501", "200", "5", "5"}, errors({kCheck1}), "JLIMITNum"},
     {"area_zero", {0, 1, "0", "4", "200", "5", "5"}, errors({kCheck2}), "AreaNum"},
-    {"area_not_a_number", {0, 1, "wide", "4", "200", "5", "5"}, errors({kCheck2}), "AreaNum"},
+    // Text that is no number of the field's kind is named before the window's checks.
+    {"area_not_a_number", {0, 1, "wide", "4", "200", "5", "5"},
+     errors({QStringLiteral("'wide' is not a valid floating point value.")}), "AreaNum"},
     {"transects_zero", {0, 1, "1000", "4", "0", "5", "5"}, errors({kCheck3}), "TNNum"},
-    {"transects_not_whole", {1, 1, "1000", "4", "12.5", nullptr, "5\t1"}, errors({kCheck3}), "TNNum"},
+    {"transects_not_whole", {1, 1, "1000", "4", "12.5", nullptr, "5\t1"},
+     errors({QStringLiteral("'12.5' is not a valid integer value.")}), "TNNum"},
     {"transect_area_zero", {0, 1, "1000", "4", "200", "-2", "5"}, errors({kCheck4}), "AR2Num"},
     {"counts_zero", {0, 1, "1000", "4", "200", "5", "0"}, errors({kCheck5}), ""},
     {"method1_times_zero", {0, 0, "1000", "4", "200", "5", "5\t0"}, errors({kCheck5}), ""},
@@ -578,11 +581,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, AerialFiles, ::testing::ValuesIn(kFiles),
 
 TEST_F(AerialWindow, ReaderShowsValuesInTheGeneralFormAndLeavesCellsTheFileDoesNotFill) {
   fill({0, 1, "1", "6", "1", "1", "1\r\n2\r\n3\r\n4\r\n5\r\n6"});
-  load(file("short.in", "Short\r\n50.5\r\n3\r\n1\r\n2.5\r\n12.6\r\n2\r\n1\r\n3.50\r\n0.1e1\r\n7\r\n"));
+  // A number of transects with a fraction is no number of transects: refused, naming it.
+  load(file("fraction.in", "Short\r\n50.5\r\n3\r\n1\r\n2.5\r\n12.6\r\n2\r\n1\r\n3.50\r\n0.1e1\r\n7\r\n"));
+  EXPECT_EQ(dialogs.messageTexts(),
+            QStringList{QStringLiteral("Total number of possible transects holds 12.6, which is not a whole number.")});
+  dialogs.asked.clear();
+  load(file("short.in", "Short\r\n50.5\r\n3\r\n1\r\n2.5\r\n13.0\r\n2\r\n1\r\n3.50\r\n0.1e1\r\n7\r\n"));
   EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join("|").toStdString();
   EXPECT_EQ(w->AreaNum->text(), QStringLiteral("50.500"));
   EXPECT_EQ(w->AR2Num->text(), QStringLiteral("2.500"));
-  EXPECT_EQ(w->TNNum->text(), QStringLiteral("13"));  // the nearest whole number
+  EXPECT_EQ(w->TNNum->text(), QStringLiteral("13"));  // a whole number written with a decimal
   EXPECT_EQ(w->LCL, 1);
   EXPECT_EQ(w->CLLabel->text(), QStringLiteral("90% Confidence Limits for Total Population"));
   EXPECT_EQ(column(w->AdvStringGrid2, 1, 3), (QStringList{"3.5", "1", "7"}));
@@ -602,17 +610,22 @@ TEST_F(AerialWindow, FileValuesOutOfRangeEndTheLoadWithTheWindowsMessages) {
       {"confidence_zero", "C\r\n10\r\n3\r\n3\r\n0\r\n", QStringLiteral("The confidence code must be 1, 2 or 3.")},
       {"size_above", "N\r\n10\r\n501\r\n1\r\n", kSizeExit},
   };
+  // A refused file changes nothing: the window keeps the method and fields it had.
+  const int method = w->N;
+  const QString area = w->AreaNum->text(), transect = w->AR2Num->text();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     dialogs.asked.clear();
     load(file("range.in", c.content));
     EXPECT_EQ(vw::testing::messages(dialogs), errors({c.message}));
+    EXPECT_EQ(w->N, method);
+    EXPECT_EQ(w->AreaNum->text(), area);
   }
-  EXPECT_EQ(w->N, 3);  // the last good code stands
   dialogs.asked.clear();
   load(file("bad.in", "Bad\r\n10\r\n3\r\n1\r\n2.5\r\nmany\r\n"));
   EXPECT_EQ(dialogs.messageTexts(), QStringList{vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder()))});
-  EXPECT_EQ(w->AR2Num->text(), QStringLiteral("2.500"));  // read before the fault
+  EXPECT_EQ(w->AR2Num->text(), transect);  // read before the fault, and given back
+  EXPECT_EQ(w->AreaNum->text(), area);
 }
 
 struct SampleCase {

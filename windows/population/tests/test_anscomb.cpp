@@ -102,8 +102,8 @@ TEST_F(AnscombWindow, TheUTestNeitherReadsNorSavesTheTable) {
   EXPECT_EQ(vs::testing::readAll(path), QByteArray("U only\r\n"
                                                    "1\t... Type of test: 1=U-test,  2=T-test of Anscombe\r\n"
                                                    "30\t...Sample Size\r\n"
-                                                   "1.9667\t...Observed mean\r\n"
-                                                   "5.13678\t...Observed Variance\r\n"
+                                                   "1.9666667\t...Observed mean\r\n"
+                                                   "5.136782\t...Observed Variance\r\n"
                                                    "1.1230\t...Observed negative binomial k exponent\r\n"));
   chooseTest(1);
   run();
@@ -176,8 +176,8 @@ TEST_F(AnscombWindow, TTestFileWritesTheClassesToTheLastWithQuadratsAndReadsThem
   EXPECT_EQ(vs::testing::readAll(path), QByteArray("Aphids\r\n"
                                                    "2\t... Type of test: 1=U-test,  2=T-test of Anscombe\r\n"
                                                    "30\t...Sample Size\r\n"
-                                                   "1.9667\t...Observed mean\r\n"
-                                                   "5.13678\t...Observed Variance\r\n"
+                                                   "1.9666667\t...Observed mean\r\n"
+                                                   "5.136782\t...Observed Variance\r\n"
                                                    "1.1230\t...Observed negative binomial k exponent\r\n"
                                                    "0\t10\t...array of observed frequency in quadrats\r\n"
                                                    "1\t6\t   No. of individuals in quadrat,  No. of quadrats)\r\n"
@@ -186,11 +186,11 @@ TEST_F(AnscombWindow, TTestFileWritesTheClassesToTheLastWithQuadratsAndReadsThem
   load(path);
   EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
   EXPECT_EQ(quadrats(12), (kFrequencies + QStringList{"0", "0"}));
-  EXPECT_EQ(w->XNum->text(), "1.9667");
+  EXPECT_EQ(w->XNum->text(), "1.9666667");
   run();
-  // The file keeps the mean to 4 decimals and the variance to 5: T moves in its last digit.
-  EXPECT_NEAR(w->TestNum->value(), before[0].toDouble(), 0.002);
-  EXPECT_EQ(w->SENum->text().left(5), before[1].left(5));
+  // The file keeps the mean and the variance as typed, more decimals than their fields
+  // show: the run gives the same results.
+  EXPECT_EQ(results(), before);
 }
 
 TEST_F(AnscombWindow, TableUpToClass500SavesAndReloadsInFullAndRowsOneAndTwoAlways) {

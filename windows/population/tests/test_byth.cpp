@@ -356,23 +356,31 @@ TEST_F(DistanceWindow, SavedFileIsTheLayoutAndReopensToTheSameRun) {
   }
 }
 
-TEST_F(DistanceWindow, ReaderRoundsLoadedDistancesSkipsTheCodeAndChecksSizeAndLevel) {
+TEST_F(DistanceWindow, ReaderKeepsLoadedDistancesChecksTheProcedureSizeAndLevel) {
   open(TFormByth::BythRipley);
-  // Line 2 is skipped whole (a T-square file runs Byth and Ripley here); a distance of
-  // 1.236 is shown and used as 1.24, one of 0.004 keeps its digits.
-  load(file(QStringLiteral("mixed.in"), "Mixed\r\n2\t...1=Method of Byth and Ripley, 2=T-square\r\n3\t...n\r\n"
+  // A T-square file is not one of this procedure: refused, nothing loaded.
+  type(w->FMTEdit, QStringLiteral("Typed"));
+  load(file(QStringLiteral("tsquare.in"), "Mixed\r\n2\t...1=Method of Byth and Ripley, 2=T-square\r\n3\t...n\r\n"
+                                          "1\t...level\r\n1\t1.236\t0.004\r\n2\t2\t2\r\n3\t3\t3\r\n"));
+  EXPECT_EQ(texts(), QStringList{vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder()))});
+  EXPECT_EQ(w->FMTEdit->text(), QStringLiteral("Typed"));
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), QStringLiteral("0"));
+  // Its own procedure's file: a distance of 1.236 keeps its three decimals (more than the
+  // column shows) and is used as read, one of 0.004 keeps its digits.
+  dialogs.asked.clear();
+  load(file(QStringLiteral("mixed.in"), "Mixed\r\n1\t...1=Method of Byth and Ripley, 2=T-square\r\n3\t...n\r\n"
                                         "1\t...level\r\n1\t1.236\t0.004\r\n2\t2\t2\r\n3\t3\t3\r\n"));
   EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
   EXPECT_TRUE(w->RadioGroup1->button(0)->isChecked());
   EXPECT_EQ(w->LCL, 1);
   EXPECT_EQ(w->AdvStringGrid2->cells(3, 0), QStringLiteral("90% Confidence Limits"));
-  EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), QStringLiteral("1.24"));
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), QStringLiteral("1.236"));
   EXPECT_EQ(w->AdvStringGrid1->cells(2, 1), QStringLiteral("0.004"));
   run();
   EXPECT_TRUE(report().contains(QStringLiteral("BYTH AND RIPLEY")));
-  // sum x^2 = 1.24^2 + 4 + 9 = 14.5376
+  // sum x^2 = 1.236^2 + 4 + 9 = 14.527696
   EXPECT_TRUE(report().contains(QStringLiteral("(0 = uniform, 1 = clumped)")));
-  EXPECT_EQ(w->HNum->text(), QString::number(14.5376 / (0.004 * 0.004 + 13.0), 'f', 3));
+  EXPECT_EQ(w->HNum->text(), QString::number(14.527696 / (0.004 * 0.004 + 13.0), 'f', 3));
 
   struct Case {
     const char* name;

@@ -468,8 +468,8 @@ TEST_F(CatchWindow, SavedFileHasTheLayoutAndReopensToTheSameResults) {
 }
 
 TEST_F(CatchWindow, LoadedValuesAsTheFileHoldsThem) {
-  // The size read as a real; values shown with 2 decimals, rounded there and used as
-  // shown, but a value that would show as 0.00 keeps its digits.
+  // The size read as a real; values shown with 2 decimals where that keeps them, else
+  // as read (never rounded away), and used as they stand.
   const QString path = profile.folder(QStringLiteral("data")) + QStringLiteral("/odd.in");
   vs::testing::writeAll(path, "Odd values\n3.0\t...Sample size\n2\n2\n"
                               "10.004\t1.005\n8\t0.004\n6\t1\n");
@@ -477,8 +477,8 @@ TEST_F(CatchWindow, LoadedValuesAsTheFileHoldsThem) {
   EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
   EXPECT_EQ(w->XNNum->text(), QStringLiteral("3"));
   EXPECT_EQ(w->AdvStringGrid1->dataRows(), 3);
-  EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), QStringLiteral("10.00"));
-  EXPECT_EQ(w->AdvStringGrid1->cells(2, 1), QStringLiteral("1.00"));  // 1.005 is 1.00499999...
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), QStringLiteral("10.004"));
+  EXPECT_EQ(w->AdvStringGrid1->cells(2, 1), QStringLiteral("1.005"));
   EXPECT_EQ(w->AdvStringGrid1->cells(2, 2), QStringLiteral("0.004"));
   // 0.004 is used as it stands (8 / 0.004 = 2000 per unit effort): the catch per unit
   // effort rises, which the run reports, rather than refusing an effort of 0.
@@ -507,9 +507,10 @@ TEST_F(CatchWindow, BadFilesAreRefusedWithTheirMessages) {
     dialogs.asked.clear();
     const QString path = profile.folder(QStringLiteral("data")) + QStringLiteral("/bad.in");
     vs::testing::writeAll(path, c.content);
+    const bool zero = resultsAreZero();
     load(path);
     EXPECT_EQ(dialogs.messageTexts(), QStringList{c.message});
-    EXPECT_TRUE(resultsAreZero());
+    EXPECT_EQ(resultsAreZero(), zero);  // a refused file changes nothing, the results neither
   }
 }
 

@@ -170,7 +170,7 @@ const RefusedCase kRefused[] = {
     {"n_two", "2", {}, kRange, true},
     {"n_above_hundred", "101", {}, kRange, true},
     {"n_empty", "", {}, kRange, true},
-    {"n_decimal", "3.5", {}, kRange, true},
+    {"n_decimal", "3.5", {}, QStringLiteral("'3.5' is not a valid integer value."), true},
     // The size is checked before any cell is read.
     {"n_out_of_range_before_cells", "0", {{1, "abc"}}, kRange, true},
     {"cell_not_a_number", "4", {{2, "abc"}}, QStringLiteral("'abc' is not a valid floating point value."), false},
@@ -314,10 +314,18 @@ TEST_F(CaughleyWindow, SavedFileHasNAloneAndReloadsIntoTheSameTable) {
 }
 
 TEST_F(CaughleyWindow, FileCountsAreShownWithoutDecimalsAndBadSizesOrCodesGiveTheirMessages) {
-  load(file("decimals.in", "Decimals\r\n3\r\n3\r\n12.0\r\n5.6\r\n1\r\n"));
+  load(file("decimals.in", "Decimals\r\n3\r\n3\r\n12.0\r\n5\r\n1\r\n"));
   EXPECT_TRUE(texts().isEmpty());
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), "12");
-  EXPECT_EQ(w->AdvStringGrid1->cells(1, 2), "6");
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 2), "5");
+  EXPECT_EQ(w->LCL, 3);
+  // A count with a fraction is not rounded: the file is refused, naming its row, and the
+  // window keeps what it had.
+  load(file("fraction.in", "Fraction\r\n3\r\n1\r\n7\r\n5.6\r\n1\r\n"));
+  EXPECT_EQ(texts(), QStringList{QStringLiteral("Row 2 holds 5.6, which is not a whole number.")});
+  EXPECT_EQ(w->FMTEdit->text(), "Decimals");
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), "12");
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 2), "5");
   EXPECT_EQ(w->LCL, 3);
   struct Case {
     const char* name;

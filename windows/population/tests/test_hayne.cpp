@@ -146,7 +146,8 @@ struct RefusedCase {
 
 const RefusedCase kRefused[] = {
     {"no_length", 1, "0", 2, "1\t1\r\n1\t1\r\n", kLength, "XLNum"},
-    {"decimal_length_reads_zero", 1, "2.5", 2, "1\t1\r\n1\t1\r\n", kLength, "XLNum"},
+    {"decimal_length_is_no_whole_number", 1, "2.5", 2, "1\t1\r\n1\t1\r\n", "'2.5' is not a valid integer value.",
+     "XLNum"},
     {"one_observation", 1, "10", 1, "1\t1\r\n1\t1\r\n", kSize, "NNum"},
     {"too_many_observations", 1, "10", 1501, "", kSize, "NNum"},
     {"zero_sighting_distance", 1, "10", 2, "1\t1\r\n0\t1\r\n", kSighting, "RunBitBtn1"},
@@ -304,10 +305,14 @@ TEST_F(HayneWindow, SampleFileSavesAsItCameAndBadFilesAreRefused) {
     load(file(QStringLiteral("bad.in"), c.content));
     EXPECT_EQ(texts(), QStringList{c.message});
   }
-  // A length with decimals is read as a real into the whole-number field, to the nearest
-  // whole number.
-  load(file(QStringLiteral("real.in"), "R\r\n1\r\n250.75\r\n2\r\n1\t3\t30\r\n2\t4\t40\r\n"));
-  EXPECT_EQ(w->XLNum->text(), QStringLiteral("251"));
+  // A length is read as a real into the whole-number field: a whole value in any form is
+  // taken, one with a fraction is refused naming the field (never rounded away).
+  load(file(QStringLiteral("real.in"), "R\r\n1\r\n250.0\r\n2\r\n1\t3\t30\r\n2\t4\t40\r\n"));
+  EXPECT_EQ(w->XLNum->text(), QStringLiteral("250"));
+  dialogs.asked.clear();
+  load(file(QStringLiteral("fraction.in"), "R\r\n1\r\n250.75\r\n2\r\n1\t3\t30\r\n2\t4\t40\r\n"));
+  EXPECT_EQ(texts(), QStringList{QStringLiteral("Total length of transect holds 250.75, which is not a whole number.")});
+  EXPECT_EQ(w->XLNum->text(), QStringLiteral("250"));
 }
 
 }  // namespace

@@ -440,9 +440,10 @@ TEST_F(JollyWindow, FileValuesOutOfRangeGetTheWindowsMessages) {
     SCOPED_TRACE(c.name);
     open();
     dialogs.asked.clear();
+    const int rows = w->AdvStringGrid1->rowCount();
     load(dataFile("case.in", c.file));
     EXPECT_EQ(dialogs.messageTexts(), QStringList{c.message});
-    EXPECT_EQ(w->AdvStringGrid1->rowCount(), c.catchRows);
+    EXPECT_EQ(w->AdvStringGrid1->rowCount(), rows);  // nothing of the file stays
     EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), "0");  // nothing after the value was read
   }
 }

@@ -599,16 +599,17 @@ TEST_F(LineWindow, CountOutsideItsRangeEndsTheLoadBeforeAnyWidthIsRead) {
     load(file("range.in", c.content));
     EXPECT_EQ(vw::testing::messages(dialogs), c.expected);
   }
-  // The counts read and refused stand; no width of the file reached the table.
+  // A refused count leaves nothing of its file: not the count, nor a width.
+  const QString count = w->AdvStringGrid2->cells(1, 1);
   load(file("count.in", "Big\r\n2\r\n2\r\n10\r\n2\r\n1\t501\t5\r\n2\t1\t6\r\n1\t0.3\r\n2\t0.7\r\n"));
-  EXPECT_EQ(w->AdvStringGrid2->cells(1, 1), QStringLiteral("501"));
-  EXPECT_EQ(w->AdvStringGrid2->cells(1, 2), QStringLiteral("0"));
-  for (int j = 1; j <= 2; ++j) EXPECT_EQ(w->AdvStringGrid1->value(1, j), QStringLiteral("0"));
+  EXPECT_EQ(w->AdvStringGrid2->cells(1, 1), count);
+  EXPECT_EQ(w->AdvStringGrid1->value(1, 1), QStringLiteral("9.99"));
 
   dialogs.asked.clear();
+  const QString length = w->AdvStringGrid2->cells(2, 2);
   load(file("bad.in", "Bad\r\n2\r\n2\r\n10\r\n2\r\n1\t1\t5\r\n2\t1\t6\r\n1\twide\r\n"));
   EXPECT_EQ(dialogs.messageTexts(), QStringList{vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder()))});
-  EXPECT_EQ(w->AdvStringGrid2->cells(2, 2), QStringLiteral("6.00"));  // read before the fault
+  EXPECT_EQ(w->AdvStringGrid2->cells(2, 2), length);  // read before the fault, and given back
 }
 
 TEST_F(LineWindow, FiveHundredLinesLoadFitTheirColumnsAndRun) {
@@ -620,8 +621,8 @@ TEST_F(LineWindow, FiveHundredLinesLoadFitTheirColumnsAndRun) {
   load(file("big.in", text));
   EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join("|").toStdString();
   EXPECT_EQ(w->AdvStringGrid1->dataCols(), 500);
-  EXPECT_EQ(w->AdvStringGrid1->value(3, 499), QStringLiteral("1.00"));  // 0.999 at 2 decimals
-  EXPECT_EQ(w->AdvStringGrid1->colWidth(500), fitted(QStringLiteral("1.00")));
+  EXPECT_EQ(w->AdvStringGrid1->value(3, 499), QStringLiteral("0.999"));  // kept as read, not 1.00
+  EXPECT_EQ(w->AdvStringGrid1->colWidth(499), fitted(QStringLiteral("0.999")));
   EXPECT_EQ(w->AdvStringGrid1->colWidth(0), 22);
   run();
   EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join("|").toStdString();

@@ -387,20 +387,21 @@ TEST_F(NegBinWindow, FrequencyThatIsNotWholeStopsTheSaveAndLeavesTheOldFile) {
 }
 
 TEST_F(NegBinWindow, ReadingStopsAtTheEndOfTheFileOrAtTheLastRow) {
-  // The first column is not read back; values without decimals; a blank last line is no
-  // quadrat.
+  // The first column is not read back; a value with more decimals than the column shows
+  // is kept as read; a blank last line is no quadrat.
   load(file("raw.in", "Raw\r\n1\r\n2\r\n9\t2.6\r\n9\t0\r\n9\t5\r\n\r\n"));
   EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
-  EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), "3");
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), "2.6");
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 3), "5");
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 4), " ");
   run();
   EXPECT_EQ(w->ANNum->text(), "3");
-  // More lines than the table holds: the first 4000 are read.
+  // More lines than the table holds: the first 4000 are read, and the warning says so.
   QByteArray many = "Many\r\n1\r\n2\r\n";
   for (int i = 1; i <= 4005; ++i) many += QByteArray::number(i) + "\t" + QByteArray::number(i % 7) + "\r\n";
+  dialogs.asked.clear();
   load(file("many.in", many));
-  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  EXPECT_EQ(texts(), QStringList{vp::rowsCutMessage(4000)}) << texts().join("|").toStdString();
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 4000), QString::number(4000 % 7));
   run();
   EXPECT_EQ(w->ANNum->text(), "4000");

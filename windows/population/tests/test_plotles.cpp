@@ -237,10 +237,10 @@ TEST_F(PlotlessWindow, SavedFileIsTheLayoutAndReopensToTheSameRun) {
   }
 }
 
-TEST_F(PlotlessWindow, LoadedValuesKeepTheirDecimalsUnlessTheyWouldShowAsZero) {
+TEST_F(PlotlessWindow, LoadedValuesKeepTheirDecimals) {
   open(TFormPlotles::VariableAreaTransect);
-  // Line 2 is skipped whole; a width of 0.004 and a length of 0.00004 keep their digits,
-  // 1.23456 is shown and used as 1.2346.
+  // Line 2 is skipped whole; a width of 0.004, a length of 0.00004 and one of 1.23456
+  // keep every digit the file gives, more than the column shows.
   load(file(QStringLiteral("small.in"), "Small\r\n1\t...method\r\n3\t...n\r\n3\t...level\r\n0.004000\t...width\r\n"
                                         "1\t1.23456\r\n2\t0.00004\r\n3\t2\r\n"));
   EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
@@ -248,12 +248,12 @@ TEST_F(PlotlessWindow, LoadedValuesKeepTheirDecimalsUnlessTheyWouldShowAsZero) {
   EXPECT_EQ(w->LCL, 3);
   EXPECT_EQ(w->CL1Label->text(), QStringLiteral("with 99% Confidence Limits"));
   EXPECT_EQ(w->WIDTHNum->text(), QStringLiteral("0.004"));
-  EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), QStringLiteral("1.2346"));
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), QStringLiteral("1.23456"));
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 2), QStringLiteral("0.00004"));
   run();
   EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
-  // Density 8 / (0.004 x (1.2346 + 0.00004 + 2)), all as 32-bit values.
-  const double sum = double(1.2346f) + double(0.00004f) + 2.0;
+  // Density 8 / (0.004 x (1.23456 + 0.00004 + 2)), all as 32-bit values.
+  const double sum = double(1.23456f) + double(0.00004f) + 2.0;
   EXPECT_NEAR(w->DIZZNum->value(), 8.0 / (double(0.004f) * sum), 5e-7);
   // The width is written back with 6 decimals.
   const QString path = profile.folder(QStringLiteral("kept")) + QStringLiteral("/small.in");

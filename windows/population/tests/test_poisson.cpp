@@ -284,10 +284,18 @@ TEST_F(PoissonWindow, SavedFileReloadsIntoTheSameCellsAndTheFirstColumnIsNotRead
   for (int r = 1; r <= 6; ++r) EXPECT_EQ(w->AdvStringGrid1->cells(1, r), cells[r - 1]);
   // Rows keep their labels whatever the file's first column says; frequencies are shown
   // without decimals.
-  load(file("odd.in", "Odd\r\n3\r\n7\t2.6\r\n8\t3\r\n9\t0.0\r\n"));
+  load(file("odd.in", "Odd\r\n3\r\n7\t2.0\r\n8\t3\r\n9\t0.0\r\n"));
   EXPECT_EQ(w->AdvStringGrid1->cells(0, 1), "0");
-  EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), "3");
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), "2");
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 3), "0");
+  // A frequency with a fraction is not rounded: the file is refused, naming its row, and
+  // the window keeps what it had.
+  dialogs.asked.clear();
+  load(file("fraction.in", "Fraction\r\n3\r\n0\t4\r\n1\t2.6\r\n2\t1\r\n"));
+  EXPECT_EQ(texts(), QStringList{QStringLiteral("Row 2 holds 2.6, which is not a whole number.")});
+  EXPECT_EQ(w->FMTEdit->text(), "Odd");
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), "2");
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 2), "3");
   // The sample saved again is the same file.
   load(sample(QStringLiteral("Poisson.in")));
   save(profile.folder("kept") + "/again.in");

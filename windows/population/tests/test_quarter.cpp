@@ -272,7 +272,7 @@ TEST_F(QuarterWindow, ReaderChecksTheCountsAndTheLevel) {
   EXPECT_EQ(w->LCL, 1);
   EXPECT_EQ(w->LabelCL2->text(), QStringLiteral("90% Confidence Limits"));
   EXPECT_EQ(w->AdvStringGrid1->rowCount(), 5);
-  EXPECT_EQ(w->AdvStringGrid1->cells(2, 1), QStringLiteral("1.23"));
+  EXPECT_EQ(w->AdvStringGrid1->cells(2, 1), QStringLiteral("1.234"));  // kept as read
   EXPECT_EQ(w->AdvStringGrid1->cells(2, 2), QStringLiteral("0.004"));
   struct Case {
     const char* name;

@@ -1062,7 +1062,9 @@ TEST_F(TransanWindow, RawFileWithMoreThan900DistancesLoadsTheFirst900) {
       "Many\r\n1\tc\r\n1\tc\r\n2\tc\r\n1\tc\r\n1000\t900\tc\r\n70\tc\r\n100\tc\r\n1\tc\r\n10\tc\r\n10\tc\r\n20\tc\r\n";
   for (int i = 1; i <= 950; ++i) text += QByteArray::number(i % 20) + ".5\r\n";
   load(file("many.in", text));
-  EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
+  // The rows beyond the table's 900 are not read, and the load says so.
+  EXPECT_EQ(dialogs.messageTexts(), QStringList{vp::rowsCutMessage(900)});
+  dialogs.asked.clear();
   EXPECT_EQ(w->AdvStringGridData->cells(1, 900), QStringLiteral("0.50"));  // 900 % 20 = 0
   EXPECT_EQ(w->AdvStringGridData->cells(1, 899), QStringLiteral("19.50"));
   run();
@@ -1138,14 +1140,16 @@ TEST_F(TransanWindow, FileSizesAndCodesOutOfRangeEndTheLoadWithTheirMessage) {
       {"t\r\n1\tc\r\n1\tc\r\n2\tc\r\n25\tc\r\n", kTransects},
       {"t\r\n2\tc\r\n1\tc\r\n2\tc\r\n1\tc\r\n10\t5\tc\r\n70\tc\r\n100\tc\r\n1\tc\r\n10\tc\r\n30\tc\r\n", kClassRange},
   };
+  const QString classes = w->RNOCNum->text();
+  const int rows = w->AdvStringGridData->dataRows();
   for (const Case& c : cases) {
     dialogs.asked.clear();
     load(file("bad.in", c.text));
     EXPECT_EQ(dialogs.messageTexts(), QStringList{c.message}) << c.text.toStdString();
   }
-  // What was read before stays: the class number 30 and its 900 rows.
-  EXPECT_EQ(w->RNOCNum->text(), QStringLiteral("30"));
-  EXPECT_EQ(w->AdvStringGridData->dataRows(), 900);
+  // Nothing of a refused file stays: not the class number 30 nor its 900 rows.
+  EXPECT_EQ(w->RNOCNum->text(), classes);
+  EXPECT_EQ(w->AdvStringGridData->dataRows(), rows);
 }
 
 // The sample files in the data folder: the help topic's worked examples. Both histograms

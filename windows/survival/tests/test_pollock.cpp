@@ -386,8 +386,9 @@ TEST_F(PollockWindow, FilesOutsideTheLayoutAreRefusedAndTimeUnitsHeldInTheList) 
   };
   const QString badFile = vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder()));
   for (const Case& c : {Case{"9", "2", "1", "2", {}, 5}, Case{"0", "2", "1", "2", {}, 1},
-                        Case{"-3", "2", "1", "2", {}, 1}, Case{"3", "2", "0", "2", {badFile}, 3},
-                        Case{"3", "2", "1", "3", {badFile}, 3}, Case{"3", "900", "1", "2", {kPeriodsRange}, 3}}) {
+                        Case{"-3", "2", "1", "2", {}, 1}, Case{"3", "2", "0", "2", {badFile}, 1},
+                        Case{"3", "2", "1", "3", {badFile}, 1}, Case{"3", "900", "1", "2", {kPeriodsRange}, 1}}) {
+    // A refused file changes nothing: the list keeps its first unit.
     open();
     dialogs.asked.clear();
     load(file("k.in", kaplan(c.unit, c.n, c.interval, c.convert)));

@@ -1,0 +1,86 @@
+#pragma once
+// The input file of a procedure window: its items bound to the window's controls, and the
+// "Open Data File" and "Save Input Data" flows that run from them.
+//
+// The window declares its file once (`ProcedureWindow::inputFileLayout`, with the
+// `file...` helpers, which call the binding); the binding reads and writes it:
+//   * "Open Data File" takes the window as it is (WindowSnapshot) and reads into its
+//     controls in file order. A load that fails anywhere (a value that is not a number of
+//     its kind, a line with more or fewer values than the layout gives it, a size, code or
+//     count the window refuses, a code of another window's file) shows its message and
+//     puts the window back exactly as it was before the click, results included.
+//   * A load that succeeds clears the results, then warns where the file ended before
+//     values the layout needed (each read as 0) and where an open-ended table held more
+//     rows than it takes.
+//   * Loaded reals are shown in their column's or field's form where that form gives the
+//     value back, else as read (general form), so the run and the next save use the
+//     file's values; a whole-number column refuses a value with a fraction, naming its row.
+//   * "Save Input Data" writes through a temporary file, then moves the default folder to
+//     the file's folder; a failed save changes neither.
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "data_file.h"
+
+namespace vp {
+class DropDownList;
+class NumberField;
+class OptionGroup;
+struct FileRequest;
+}  // namespace vp
+
+namespace vw {
+
+class CrossTable;
+class DataTable;
+class ProcedureWindow;
+
+class InputFileBinding {
+ public:
+  explicit InputFileBinding(ProcedureWindow& window);
+
+  // The dialogs' folders at the window's show: the sample files' folder to open, the
+  // default folder to save.
+  void resetFolders();
+  // "Open Data File" and "Save Input Data".
+  void open();
+  void save();
+  // The whole file: the study title, then the window's layout.
+  vp::DataLayout layout();
+
+  // ---- items (the window's `file...` helpers) ----
+  vp::DataLayout& size(vp::DataLayout& file, vp::NumberField* size, const QString& comment, bool refuseOutOfRange);
+  vp::DataLayout& code(vp::DataLayout& file, vp::OptionGroup* group, const QString& comment, const QString& message,
+                       std::function<void(std::int32_t)> loaded);
+  vp::DataLayout& code(vp::DataLayout& file, vp::OptionGroup* group, const QString& comment);
+  vp::DataLayout& kindLine(vp::DataLayout& file, const QString& line);
+  vp::DataLayout& list(vp::DataLayout& file, vp::DropDownList* list, const QString& comment);
+  vp::DataLayout& value(vp::DataLayout& file, vp::NumberField* field, const QString& comment);
+  vp::DataLayout& wholeAsReal(vp::DataLayout& file, vp::NumberField* field, const QString& comment);
+  vp::TableLayout table(DataTable* table, std::vector<vp::TableColumn> columns);
+  vp::TableLayout table(DataTable* table, bool rowNumberFirst);
+  vp::TableLayout table(CrossTable* table, int decimals);
+
+  // ---- values read ----
+  void loadSize(vp::NumberField* size, std::int64_t n, bool refuseOutOfRange);
+  void loadCode(vp::OptionGroup* group, std::int32_t code, const QString& message);
+  [[noreturn]] void refuseLoad(const QString& message);
+  [[noreturn]] void refuseFile();
+
+  // The text a loaded real shows in a field with `decimals`: the field's form where it
+  // gives the value back, else the general form.
+  static QString loadedFieldText(double v, int decimals);
+
+ private:
+  vp::FileRequest request(const QString& caption, const QString& filter) const;
+  // A loaded cell of a whole-number column that holds a fraction ends the load.
+  void refuseFraction(const QString& text, int row);
+
+  ProcedureWindow& w_;
+  QString openFolder_;
+  QString saveFolder_;
+};
+
+}  // namespace vw

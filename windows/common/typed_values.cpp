@@ -1,0 +1,98 @@
+#include "typed_values.h"
+
+#include <QLabel>
+#include <QWidget>
+
+#include <cmath>
+#include <limits>
+
+#include "fields.h"
+#include "number_read.h"
+#include "string_grid.h"
+
+namespace vw {
+
+namespace {
+
+bool beyondFloat(double v) { return std::isinf(static_cast<float>(v)); }
+
+QString cellName(const vp::StringGrid* table, int col, int row) {
+  QString heading = table->fixedRows() > 0 ? table->cells(col, 0).simplified() : QString();
+  heading.remove(QStringLiteral("<br>"));
+  if (heading.contains(u'<')) heading.clear();  // a heading of markup names nothing plainly
+  return heading.isEmpty() ? QStringLiteral("Row %1, column %2").arg(row).arg(col)
+                           : QStringLiteral("Row %1 of \"%2\"").arg(row).arg(heading);
+}
+
+}  // namespace
+
+QString fieldCaption(const QWidget* field) {
+  if (const QWidget* window = field->window())
+    for (const QLabel* l : window->findChildren<QLabel*>())
+      if (l->buddy() == field) {
+        QString text = l->text().trimmed();
+        text.remove(u'&');
+        while (text.endsWith(u':')) text.chop(1);
+        if (!text.isEmpty()) return text;
+      }
+  if (!field->accessibleName().isEmpty()) return field->accessibleName();
+  return field->objectName();
+}
+
+QString beyond32BitsMessage(const QString& where, const QString& text) {
+  return QStringLiteral("%1 holds %2, more than the largest whole number the program takes (%3).")
+      .arg(where, text.trimmed())
+      .arg(std::numeric_limits<qint32>::max());
+}
+
+QString tooLargeMessage(const QString& where, const QString& text) {
+  return QStringLiteral("%1 holds %2. This value is too large.").arg(where, text.trimmed());
+}
+
+namespace {
+constexpr const char* kReal64 = "verdalisReal64";
+}
+
+void markReal64(QWidget* field) { field->setProperty(kReal64, true); }
+
+bool beyondReal32(const QString& text) {
+  const auto v = vp::parseRealNumber(text);
+  return v && beyondFloat(*v);
+}
+
+std::optional<Refusal> refusedField(QWidget* window, bool real32) {
+  for (vp::NumberField* f : window->findChildren<vp::NumberField*>()) {
+    if (f->isReadOnly() || !f->isEnabled() || !f->isVisibleTo(window)) continue;
+    const QString text = f->text();
+    if (text.trimmed().isEmpty()) continue;  // reads as 0; the window's checks judge it
+    if (f->kind() == vp::NumberField::Whole) {
+      const auto whole = vp::parseWholeNumber(text);
+      const auto real = vp::parseRealNumber(text);
+      if (!whole && !(real && std::trunc(*real) == *real))
+        return Refusal{f, vp::notValidIntegerMessage(text), true};
+      const double v = whole ? static_cast<double>(*whole) : *real;
+      if (v < std::numeric_limits<qint32>::min() || v > std::numeric_limits<qint32>::max())
+        return Refusal{f, beyond32BitsMessage(fieldCaption(f), text), false};
+    } else {
+      const auto real = vp::parseRealNumber(text);
+      if (!real) return Refusal{f, vp::notValidRealMessage(text), true};
+      if (real32 && !f->property(kReal64).toBool() && beyondFloat(*real))
+        return Refusal{f, tooLargeMessage(fieldCaption(f), text), false};
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<Refusal> refusedCell(const std::vector<vp::StringGrid*>& tables) {
+  for (vp::StringGrid* t : tables) {
+    if (!t || !t->isVisibleTo(t->window())) continue;
+    for (int row = t->fixedRows(); row < t->rowCount(); ++row)
+      for (int col = t->fixedCols(); col < t->colCount(); ++col) {
+        const QString text = t->cells(col, row);
+        if (beyondReal32(text)) return Refusal{t, tooLargeMessage(cellName(t, col, row), text), false};
+      }
+  }
+  return std::nullopt;
+}
+
+}  // namespace vw
