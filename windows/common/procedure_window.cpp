@@ -644,10 +644,22 @@ Check ProcedureWindow::refuseNegative(QWidget* field, const QString& what) {
   return refuse(field, what + QStringLiteral(" cannot be negative."));
 }
 
+Check ProcedureWindow::refuseCell(vp::StringGrid* table, int col, int row, const QString& message) {
+  vp::showError(this, message);
+  table->setFocus();
+  table->setCurrentCell(col, row);
+  return Check::Stop;
+}
+
 void ProcedureWindow::warning(const QString& message) { vp::showWarning(this, message); }
 
 void ProcedureWindow::notEstimable(const std::vector<vp::NumberField*>& fields, const QString& reason) {
   showBlank(fields);
+  ResultNoteLabel->add(reason);
+}
+
+void ProcedureWindow::notEstimable(vp::StringGrid* table, const std::vector<QPoint>& cells, const QString& reason) {
+  showBlank(table, cells);
   ResultNoteLabel->add(reason);
 }
 

@@ -286,12 +286,17 @@ class ProcedureWindow : public QDialog {
   // negative.", focus to `field`; the run stops. One wording for every window:
   //     if (call.R < 0) return refuseNegative(RNum, "The number of marked recaptures (R)");
   Check refuseNegative(QWidget* field, const QString& what);
+  // A table cell the run cannot take (the message names its row): the error box, the
+  // focus to the table with (col, row) current; the run stops.
+  Check refuseCell(vp::StringGrid* table, int col, int row, const QString& message);
   // A warning box; the run goes on.
   void warning(const QString& message);
   // Results that cannot be estimated from data the checks accepted (in `showResults`):
   // the fields show blank and `reason` stands in the note line under "Program Output"
   // until the results are cleared. Never NaN, Inf or a negative variance as a result.
   void notEstimable(const std::vector<vp::NumberField*>& fields, const QString& reason);
+  // The same for cells (col, row) of a result table: each shows blank.
+  void notEstimable(vp::StringGrid* table, const std::vector<QPoint>& cells, const QString& reason);
   // The report path, the wait panel and the engine call in its error trap: `call`
   // calls the engine, `show` puts its results into the window. A failure of either, or
   // an engine run that ended without results, shows the engine error box.

@@ -3,6 +3,7 @@
 #include <QPalette>
 
 #include "fields.h"
+#include "string_grid.h"
 
 namespace vw {
 
@@ -35,6 +36,14 @@ QString ResultNote::reasons() const { return reasons_.join(QLatin1Char('\n')); }
 void showBlank(const std::vector<vp::NumberField*>& fields) {
   for (vp::NumberField* f : fields)
     if (f) f->setText(QString());
+}
+
+}  // namespace vw
+
+namespace vw {
+
+void showBlank(vp::StringGrid* table, const std::vector<QPoint>& cells) {
+  for (const QPoint& c : cells) table->setCells(c.x(), c.y(), QString());
 }
 
 }  // namespace vw

@@ -8,8 +8,11 @@
 #include <QString>
 #include <vector>
 
+#include <QPoint>
+
 namespace vp {
 class NumberField;
+class StringGrid;
 }
 
 namespace vw {
@@ -32,5 +35,7 @@ class ResultNote : public QLabel {
 
 // Shows each field blank: a result the run could not estimate.
 void showBlank(const std::vector<vp::NumberField*>& fields);
+// Shows each cell (col, row) of a result table blank.
+void showBlank(vp::StringGrid* table, const std::vector<QPoint>& cells);
 
 }  // namespace vw
