@@ -741,14 +741,14 @@ TEST_F(StrataWindow, FileFaultsKeepWhatWasReadAndNameThemselves) {
 TEST_F(StrataWindow, SampleFileLoadsAndRunsToTheHelpTopicsExample) {
   // Strata.in: moose per plot in four habitat strata, optimal allocation for a fixed
   // cost. N 120, 85, 60, 35 (N = 300); n 12, 10, 8, 6; means 0.8, 2.6, 4.1, 1.2;
-  // variances 1.2, 4.8, 9.7, 2.0; costs 1, 1.5, 2.5, 3; overhead 200, money 600.
+  // variances 1.2, 4.8, 9.7, 2.0; costs 1, 1.5, 2.5, 3; overhead 200, money 400.
   // x_st = (96 + 221 + 246 + 42) / 300 = 2.016667; SE^2 = (120 * 108 * 1.2 / 12 + 85 * 75
   // * 4.8 / 10 + 60 * 52 * 9.7 / 8 + 35 * 29 * 2 / 6) / 300^2 = (1296 + 3060 + 3783 +
   // 338.333) / 90000, SE 0.306908; g = 1080, 637.5, 390, 169.167, degrees of freedom
   // 8477.333^2 / (1296^2 / 11 + 3060^2 / 9 + 3783^2 / 7 + 338.333^2 / 5) = 22.04, t(22,
   // 95 %) = 2.074: limits 1.380139 to 2.653194, 414.0418 to 795.9582; shares N s /
-  // sqrt(c): 131.453, 152.053, 118.186, 28.577 (sum 430.270); total (600 - 200) * 430.270
-  // / sum N s sqrt(c) (740.730) = 232.35: 71.0, 82.1, 63.8, 15.4.
+  // sqrt(c): 131.453, 152.053, 118.186, 28.577 (sum 430.270); total (400 - 200) * 430.270
+  // / sum N s sqrt(c) (740.730) = 116.17: 35.5, 41.1, 31.9, 7.7, each within its stratum.
   load(sample("Strata.in"));
   ASSERT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
   run();
@@ -761,8 +761,9 @@ TEST_F(StrataWindow, SampleFileLoadsAndRunsToTheHelpTopicsExample) {
   EXPECT_NEAR(shown(w->XUNum), 2.653194, 2e-6);
   EXPECT_NEAR(shown(w->ZLNum), 414.0418, 5e-4);
   EXPECT_NEAR(shown(w->ZUNum), 795.9582, 5e-4);
-  EXPECT_EQ(w->ENNum->text(), "232.3");
-  EXPECT_EQ(allocation(1, 4), (QStringList{"71.0", "82.1", "63.8", "15.4"}));
+  EXPECT_EQ(w->ENNum->text(), "116.2");
+  EXPECT_EQ(allocation(1, 4), (QStringList{"35.5", "41.1", "31.9", "7.7"}));
+  EXPECT_EQ(w->ResultNoteLabel->reasons(), "");
 }
 
 }  // namespace
