@@ -194,6 +194,15 @@ vw::Check TFormNicheO::validateInput(const vb::RESUSE& call) {
       if (call.RR(s, j) < 0.0f) return refuse(nullptr, kUse);
     if (call.IRES == 2 && !(call.A[j - 1] > 0.0f)) return refuse(nullptr, kAbundance);
   }
+  // Each species' proportions of use divide by its total use.
+  for (int sp = 1; sp <= call.NS; ++sp) {
+    double used = 0.0;
+    for (int j = 1; j <= call.NR; ++j) used += call.RR(sp, j);
+    if (!(used > 0.0))
+      return refuse(AdvStringGrid1, QStringLiteral("No use was recorded for species %1: each species needs a use "
+                                                   "above 0 of at least one resource state.")
+                                        .arg(sp));
+  }
   return vw::Check::Valid;
 }
 

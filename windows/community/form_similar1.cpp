@@ -50,6 +50,10 @@ vw::Check TFormSimilar1::validateInput(const vb::AFFINITY& call) {
                   QStringLiteral("Number of species absent in J and present in I samples cannot be a negative value."));
   if (call.D4 < 0)
     return refuse(D4Num, QStringLiteral("Number of species absent in both samples cannot be a negative value."));
+  // Every coefficient divides by the species present in either sample.
+  if (call.A + call.B + call.C4 == 0.0f)
+    return refuse(ANum, QStringLiteral("No species is present in either sample (a + b + c = 0): at least one of the "
+                                       "first three numbers must be greater than 0."));
   return vw::Check::Valid;
 }
 
