@@ -7,17 +7,7 @@
 
 namespace vd::ltshape {
 
-float SRAND(double& DSEED) {
-  // x <- 16807 x mod (2^31 - 1), exactly. The seed always holds a whole number from 1 to
-  // 2^31 - 2, so the product is formed in 64-bit integers: the same sequence, bit for
-  // bit, as splitting the product into 16-bit and 15-bit parts in 64-bit reals.
-  constexpr std::int64_t A = 16807;
-  constexpr std::int64_t P = 2147483647;
-  std::int64_t x = static_cast<std::int64_t>(vd::toInt(DSEED)) * A % P;
-  if (x < 0) x += P;
-  DSEED = static_cast<double>(x);
-  return static_cast<float>(4.656612875E-10 * DSEED);
-}
+float SRAND(double& DSEED) { return nextUniform(DSEED); }
 
 void NORMAL(R4* R, double& DSEED) {
   R4 V1, V2, SS;

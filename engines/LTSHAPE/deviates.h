@@ -2,6 +2,8 @@
 // Random deviates of the confidence-limit simulation. Every generator advances the one
 // seed the engine entry owns; a run starts it at 140265 so identical input gives
 // identical simulated surveys.
+#include <cstdint>
+
 #include "real32.h"
 
 namespace vd::ltshape {
@@ -9,6 +11,26 @@ namespace vd::ltshape {
 // Next uniform deviate in (0, 1] of the multiplicative congruential sequence
 // x <- 16807 x mod (2^31 - 1), computed exactly in 64-bit reals. Advances DSEED.
 float SRAND(double& DSEED);
+
+// SRAND for the loops that draw many deviates: the same sequence, bit for bit. The seed
+// always holds a whole number from 1 to 2^31 - 2, so the product is formed in 64-bit
+// integers (the same values as splitting it into 16-bit and 15-bit parts in 64-bit
+// reals) and reduced modulo the Mersenne prime 2^31 - 1 by folding its high bits onto
+// its low ones.
+inline float nextUniform(double& DSEED) {
+  constexpr std::int64_t A = 16807;
+  constexpr std::int64_t P = 2147483647;
+  std::int64_t x = static_cast<std::int64_t>(vd::toInt(DSEED)) * A;
+  if (x >= 0) {
+    x = (x & P) + (x >> 31);
+    if (x >= P) x -= P;
+  } else {
+    x = x % P + P;  // only for a seed that is not a whole positive number
+    if (x >= P) x -= P;
+  }
+  DSEED = static_cast<double>(x);
+  return static_cast<float>(4.656612875E-10 * DSEED);
+}
 
 // Two independent standard normal deviates (polar method) into R[0], R[1].
 void NORMAL(R4* R, double& DSEED);

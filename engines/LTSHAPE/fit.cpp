@@ -19,10 +19,11 @@ void SHAPE(ReportWriter& out, std::int32_t NOC, float TL, float TU, float BOUND,
 void ESTIM(const std::int32_t& NOC, const R4& BOUND, const R4* SFQ, R4& DEST, const R4& LLIM, const R4& ULIM, R4& TL,
            R4& TU, const R4& ALLN, R4* PROB, const std::int32_t& M, const std::int32_t& NFLAT,
            const std::int32_t& NEDGE, const std::int32_t& NY, const R4& TAIL, const R4& RNOC, const R4& TRANSL,
-           const std::int32_t& LDPVAL, std::int32_t* LDPDEX, R4* G, R4* H, R4* Z, R4* WLDP) {
+           const std::int32_t& LDPVAL, std::int32_t* LDPDEX, R4* G, R4* H, R4* Z, R4* WLDP, bool* SOLVED) {
   (void)LDPVAL;  // the work array is sized by the caller for the largest system
   TL = 0.7;
   TU = 1.0;
+  if (SOLVED) *SOLVED = false;
   auto sfq = [&](std::int32_t i) -> double { return SFQ[i - 1]; };
   auto g = [&](std::int32_t i, std::int32_t j) -> R4& { return G[(j - 1) * M + (i - 1)]; };
 
@@ -94,6 +95,7 @@ void ESTIM(const std::int32_t& NOC, const R4& BOUND, const R4* SFQ, R4& DEST, co
       for (std::int32_t j = 0; j < NOC; ++j) PROB[j] = SUM > 0.0 ? XCOORD[j] / SUM : 1.0 / RNOC;
       BRES = ZNORM;
       DEST = XCOORD[0];
+      if (SOLVED) *SOLVED = true;
     }
   }
 }

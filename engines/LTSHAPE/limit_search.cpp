@@ -52,7 +52,7 @@ void NBPAR(R4& AVAL, R4* PVAL, std::int32_t NTRAN, const R4* RNUMOB, const R4* R
 }
 
 void NMAKER(double& DSEED, float AVAL, const R4* PVAL, float EXPECT, std::int32_t& NMADE, std::int32_t NTRAN,
-            R4* RNUMBR, const R4* RLONG) {
+            R4* RNUMBR, const R4* RLONG, std::int32_t CAP) {
   NMADE = 0;
   const bool poisson = PVAL[0] == 0.0;
   for (std::int32_t i = 0; i < NTRAN; ++i) {
@@ -64,11 +64,11 @@ void NMAKER(double& DSEED, float AVAL, const R4* PVAL, float EXPECT, std::int32_
       RANGAM(GAMMA, AVAL, DSEED);
       LAMBDA = PVAL[i] * GAMMA;
     }
-    // Product of uniforms in logarithmic form; the count stops at kMaxCount.
-    std::int32_t count = kMaxCount;
+    // Product of uniforms in logarithmic form; the count stops at CAP.
+    std::int32_t count = CAP;
     R4 SUM = 0.0;
-    for (std::int32_t k = 1; k <= kMaxCount; ++k) {
-      SUM = SUM + std::log(double(SRAND(DSEED)));
+    for (std::int32_t k = 1; k <= CAP; ++k) {
+      SUM = SUM + std::log(double(nextUniform(DSEED)));
       if (SUM <= -LAMBDA) {
         count = k - 1;
         break;
@@ -82,7 +82,7 @@ void NMAKER(double& DSEED, float AVAL, const R4* PVAL, float EXPECT, std::int32_
 void MULTIN(std::int32_t* IR, std::int32_t NMADE, std::int32_t NOC, const R4* PROB, double& DSEED) {
   for (std::int32_t i = 0; i < NOC; ++i) IR[i] = 0;
   for (std::int32_t n = 0; n < NMADE; ++n) {
-    R4 U = SRAND(DSEED);
+    R4 U = nextUniform(DSEED);
     std::int32_t cls = NOC - 1;
     for (std::int32_t i = 0; i < NOC; ++i) {
       if (U < PROB[i]) {
@@ -95,7 +95,7 @@ void MULTIN(std::int32_t* IR, std::int32_t NMADE, std::int32_t NOC, const R4* PR
   }
 }
 
-void REGR(const R4* T, const R4* X, const R4* Y, std::int32_t NACT, R4& A, R4& B) {
+void REGR(const R4* T, const R4* X, const R4* Y, std::int32_t NACT, R4& A, R4& B, bool spreadGuard) {
   R4 TOTAL = 0.0;
   for (std::int32_t i = 0; i < NACT; ++i) TOTAL = TOTAL + T[i];
   R4 AVX = 0.0, AVY = 0.0;
@@ -109,7 +109,7 @@ void REGR(const R4* T, const R4* X, const R4* Y, std::int32_t NACT, R4& A, R4& B
     SXX = SXX + (X[i] - AVX) * (X[i] - AVX) * wgt;
     SXY = SXY + (X[i] - AVX) * (Y[i] - AVY) * wgt;
   }
-  B = SXX > double(1.0e-5f) ? SXY / SXX : 1.0e10;
+  B = SXX > (spreadGuard ? double(1.0e-5f) : 0.0) ? SXY / SXX : 1.0e10;
   A = AVY - B * AVX;
 }
 
@@ -134,6 +134,26 @@ double squaredCv(const R4* PVAL, std::int32_t NTRAN, float AVAL, float EXPECT, f
   return (1.0 / EXPECT) / TRANSL;
 }
 
+// Simulated surveys of one trial awaiting their refits, and the refits' results.
+constexpr std::int32_t kBatch = 40;
+struct RefitBatch {
+  const SearchSetup* s;
+  R4 BFQ[kBatch][kMaxClasses];
+  R4 RNMADE[kBatch];
+  R4 BDEST[kBatch];
+  bool solved[kBatch];
+};
+
+// The refit of survey i of the batch, with the work areas of the thread that makes it.
+void refit(void* context, int i, FitWork& w) {
+  RefitBatch& b = *static_cast<RefitBatch*>(context);
+  const SearchSetup& s = *b.s;
+  R4 tl = 0.7, tu = 1.0, BP[kMaxClasses];
+  const R4 ZERO = 0.0;
+  ESTIM(s.NOC, s.BOUND, b.BFQ[i], b.BDEST[i], ZERO, s.XMAX, tl, tu, b.RNMADE[i], BP, s.M, s.NFLAT, s.NEDGE, s.NY,
+        s.TAIL, s.RNOC, s.TRANSL, s.LDPVAL, w.LDPDEX, w.G, w.H, w.Z, w.WLDP, &b.solved[i]);
+}
+
 // The common body of the two searches; `lower` picks the direction.
 void search(bool lower, float PERC, float INIT, R4& EST, double& DSEED, const SearchSetup& s) {
   // Without a grid there are no trial densities to search: the limit is undefined.
@@ -151,15 +171,14 @@ void search(bool lower, float PERC, float INIT, R4& EST, double& DSEED, const Se
   R4 FREQ[kMaxTrials] = {};
   R4 FFQ[kMaxClasses] = {};
   R4 PROB[kMaxClasses] = {};
-  R4 BFQ[kMaxClasses] = {};
-  R4 BP[kMaxClasses] = {};
   std::int32_t IR[kMaxClasses] = {};
+  RefitBatch batch{};
+  batch.s = &s;
   R4 PVAL[kMaxTransects] = {};
   R4 RNUMBR[kMaxTransects] = {};
   R4 AVAL = 0.0;
   R4 DEST = 0.0;
   R4 BDEST = 0.0;
-  const R4 ZERO = 0.0;
 
   const std::int32_t NPOINT = vd::toIndex((s.XMAX - s.XMIN) / s.DELTA, 1, 1, kGridPoints);
 
@@ -185,16 +204,31 @@ void search(bool lower, float PERC, float INIT, R4& EST, double& DSEED, const Se
     NBPAR(AVAL, PVAL, s.NTRAN, s.RNUMOB, s.RLONG, s.NALL, s.TRANSL, EXPECT);
     CVNSQ = squaredCv(PVAL, s.NTRAN, AVAL, EXPECT, s.TRANSL);
     FREQ[t] = 0.0;
-    for (std::int32_t b = 0; b < s.NBIN; ++b) {
-      std::int32_t NMADE = 0;
-      NMAKER(DSEED, AVAL, PVAL, EXPECT, NMADE, s.NTRAN, RNUMBR, s.RLONG);
-      MULTIN(IR, NMADE, NOC, PROB, DSEED);
-      for (std::int32_t k = 0; k < NOC; ++k) BFQ[k] = IR[k] * double(s.RNOC) / (2.0 * s.BOUND * s.TRANSL);
-      const R4 RNMADE = NMADE;
-      ESTIM(NOC, s.BOUND, BFQ, BDEST, ZERO, s.XMAX, *s.TL, *s.TU, RNMADE, BP, s.M, s.NFLAT, s.NEDGE, s.NY, s.TAIL,
-            s.RNOC, s.TRANSL, s.LDPVAL, w.LDPDEX, w.G, w.H, w.Z, w.WLDP);
-      if (lower ? BDEST > s.XEST : BDEST < s.XEST) FREQ[t] = FREQ[t] + 1.0;
+    // The surveys are drawn in order, a batch at a time; their refits may run on several
+    // threads; the refitted densities are then taken in order, a refit that solves no
+    // candidate leaving the density of the one before (0 before the first).
+    for (std::int32_t b0 = 0; b0 < s.NBIN; b0 += kBatch) {
+      const std::int32_t count = s.NBIN - b0 < kBatch ? s.NBIN - b0 : kBatch;
+      for (std::int32_t b = 0; b < count; ++b) {
+        std::int32_t NMADE = 0;
+        NMAKER(DSEED, AVAL, PVAL, EXPECT, NMADE, s.NTRAN, RNUMBR, s.RLONG, countCap(s.NALL));
+        MULTIN(IR, NMADE, NOC, PROB, DSEED);
+        for (std::int32_t k = 0; k < NOC; ++k)
+          batch.BFQ[b][k] = IR[k] * double(s.RNOC) / (2.0 * s.BOUND * s.TRANSL);
+        batch.RNMADE[b] = NMADE;
+      }
+      if (s.pool) {
+        s.pool->run(count, refit, &batch);
+      } else {
+        for (std::int32_t b = 0; b < count; ++b) refit(&batch, b, w);
+      }
+      for (std::int32_t b = 0; b < count; ++b) {
+        if (batch.solved[b]) BDEST = batch.BDEST[b];
+        if (lower ? BDEST > s.XEST : BDEST < s.XEST) FREQ[t] = FREQ[t] + 1.0;
+      }
     }
+    *s.TL = 0.7;  // as every refit leaves them
+    *s.TU = 1.0;
     if (j >= 1 && j <= kGridPoints) {
       T[j - 1] = T[j - 1] + 1.0;
       Y[j - 1] = Y[j - 1] + FREQ[t];
@@ -219,10 +253,17 @@ void search(bool lower, float PERC, float INIT, R4& EST, double& DSEED, const Se
     trial(t, j);
   }
 
-  // The visited grid points in increasing order, shares transformed.
+  // The visited grid points in increasing order, shares transformed. When every trial
+  // found all of its refits, or none, beyond the estimate, the limit lies in a step of
+  // the grid across which the share jumps from none to all: the line through the
+  // visited points places it within that step, whatever the spread of the points (the
+  // weighted mean of the points, taken for a spread below 1.0E-5, would place it at the
+  // middle of the visited points for either limit).
+  bool allOrNothing = true;
   std::int32_t NACT = 0;
   for (std::int32_t jj = 1; jj <= NPOINT; ++jj) {
     if (T[jj - 1] > 0.0) {
+      allOrNothing = allOrNothing && (Y[jj - 1] == 0.0 || Y[jj - 1] == T[jj - 1] * double(s.NBIN));
       const R4 share = vd::casin(vd::csqrt(Y[jj - 1] / T[jj - 1] / s.NBIN));
       const R4 count = T[jj - 1];
       Y[NACT] = share;
@@ -237,7 +278,7 @@ void search(bool lower, float PERC, float INIT, R4& EST, double& DSEED, const Se
     return;
   }
   R4 A = 0.0, B = 0.0;
-  REGR(T, X, Y, NACT, A, B);
+  REGR(T, X, Y, NACT, A, B, !allOrNothing);
   EST = (vd::casin(vd::csqrt(PERC)) - A) / B;
 }
 

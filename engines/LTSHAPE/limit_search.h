@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "fit.h"
+#include "refit_pool.h"
 #include "real32.h"
 
 namespace vd::ltshape {
@@ -12,16 +13,18 @@ namespace vd::ltshape {
 constexpr std::int32_t kMaxTransects = 20;
 constexpr std::int32_t kGridPoints = 200;   // places of the per-point tallies
 constexpr std::int32_t kMaxTrials = 50;     // places of the per-trial values
-constexpr std::int32_t kMaxCount = 1000;    // largest simulated count on one transect
-
-// The work areas of the fit, sized once for the largest system.
-struct FitWork {
-  std::int32_t LDPDEX[kMaxRows];
-  R4 G[kMaxRows * kMaxClasses];
-  R4 H[kMaxRows];
-  R4 Z[kMaxClasses];
-  R4 WLDP[kMaxWork];
-};
+// Largest simulated count on one transect: ten times the observed number of sightings,
+// and at least 1000. A simulated survey's expected total is at most about six times the
+// observed one, so the cap keeps the run time bounded without holding the simulated
+// totals down (a fixed cap of 1000 a transect did, for surveys of about 1000 sightings a
+// transect, so that no refit could exceed the estimate).
+constexpr std::int32_t kMinCountCap = 1000;
+constexpr std::int32_t countCap(std::int32_t NALL) {
+  return NALL < kMinCountCap / 10 ? kMinCountCap : 10 * NALL;
+}
+// Most sightings whose surveys the searches simulate (each simulated survey draws about
+// as many uniforms as it has sightings, twice): beyond it there are no limits.
+constexpr std::int32_t kMaxSimulatedSightings = 100000;
 
 // Everything the searches pass unchanged to the fit and the simulation.
 struct SearchSetup {
@@ -45,6 +48,7 @@ struct SearchSetup {
   FitWork* work;
   std::int32_t NTRAN;
   const R4* PRO;            // class proportions of the observed fit (NOC)
+  RefitPool* pool;          // threads for the refits; null: all on the caller, in `work`
 };
 
 // True when the grid of trial densities can be laid out in 32 bits: a usable step
@@ -64,12 +68,14 @@ void SERCHU(float UPERC, float INITUP, R4& UEST, double& DSEED, const SearchSetu
 // length: PVAL[0] = 0 means Poisson counts (AVAL and the other PVAL unchanged).
 void NBPAR(R4& AVAL, R4* PVAL, std::int32_t NTRAN, const R4* RNUMOB, const R4* RLONG, std::int32_t NALL, float TRANSL,
            float EXPECT);
-// One simulated survey's counts per transect and their total.
+// One simulated survey's counts per transect, each at most CAP, and their total.
 void NMAKER(double& DSEED, float AVAL, const R4* PVAL, float EXPECT, std::int32_t& NMADE, std::int32_t NTRAN,
-            R4* RNUMBR, const R4* RLONG);
+            R4* RNUMBR, const R4* RLONG, std::int32_t CAP = kMinCountCap);
 // Spreads NMADE sightings over NOC classes with proportions PROB.
 void MULTIN(std::int32_t* IR, std::int32_t NMADE, std::int32_t NOC, const R4* PROB, double& DSEED);
-// Weighted least-squares line through (X, Y), weights T / sum of T.
-void REGR(const R4* T, const R4* X, const R4* Y, std::int32_t NACT, R4& A, R4& B);
+// Weighted least-squares line through (X, Y), weights T / sum of T. With the spread
+// guard a weighted spread of X at most 1.0E-5 gives the slope 1.0E10 (the line then
+// crosses any level at the weighted mean of X); without it only a spread of 0 does.
+void REGR(const R4* T, const R4* X, const R4* Y, std::int32_t NACT, R4& A, R4& B, bool spreadGuard = true);
 
 }  // namespace vd::ltshape

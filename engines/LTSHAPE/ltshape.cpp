@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "classes.h"
@@ -27,6 +28,8 @@ const char* const kPlural[3] = {"meters    ", "feet      ", "miles     "};
 const char* const kSingular[3] = {"meter     ", "foot      ", "mile      "};
 constexpr float kTail[3] = {0.05f, 0.025f, 0.005f};
 constexpr double kUndefined = std::numeric_limits<double>::quiet_NaN();
+const char* const kNotPlaced =
+    "(4X,'The simulated surveys do not place this limit: it is not given.')";
 
 // Nearest whole number, halves away from zero (sighting counts).
 std::int64_t nearestCount(double x) { return static_cast<std::int64_t>(vd::toInt(std::round(x))); }
@@ -287,7 +290,9 @@ VERDALIS_ENGINE_ENTRY LTSHAPE(const char* FILEZ, const std::int32_t* NGROUP, con
     // Densities beyond the range of 32-bit reals: scaled frequencies that overflow leave
     // the density undefined, a grid step that is no usable 32-bit step the limits.
     const bool estimated = classesFormed && scaled;
-    const bool limitsSearched = estimated && gridUsable(DMIN.value(), DMAX.value(), DELTA.value());
+    const bool gridLaid = estimated && gridUsable(DMIN.value(), DMAX.value(), DELTA.value());
+    const bool simulable = nall <= kMaxSimulatedSightings;
+    const bool limitsSearched = gridLaid && simulable;
 
     FitWork work{};
     const std::int32_t LDPVAL = (M + 2) * (noc + 1) + M * 2;
@@ -317,22 +322,38 @@ VERDALIS_ENGINE_ENTRY LTSHAPE(const char* FILEZ, const std::int32_t* NGROUP, con
     const R4 BBB = dest * 2.0 * transl * STEP;
     SearchSetup s{SFQ, NBIN, NCHECK, DMIN, DMAX, DELTA, noc, bound, &tl, &tu, nall, dest, M, nflat, NEDGE,
                   ALLN, NY, TAIL, rnoc, transl, reinterpret_cast<const R4*>(RNUMOB),
-                  reinterpret_cast<const R4*>(RLONG), LDPVAL, &work, ntran, PROB};
+                  reinterpret_cast<const R4*>(RLONG), LDPVAL, &work, ntran, PROB, nullptr};
+    // The refits run on several threads; the limits do not depend on how many.
+    std::optional<RefitPool> pool;
+    if (limitsSearched) s.pool = &pool.emplace(RefitPool::defaultThreads());
     R4 INITLO, INITUP, lest = kUndefined, uest = kUndefined;
-    if (classesFormed && !limitsSearched)
+    if (classesFormed && !gridLaid)
       out.write("('0',' Error: the densities are out of the range of 32-bit reals; no confidence limits.')");
+    if (gridLaid && !simulable)
+      out.write("('0',' Error: more than ',I6,' sightings are too many to simulate; no confidence limits.')",
+                kMaxSimulatedSightings);
+    // A limit the simulated surveys do not place (one that is not a finite number, or
+    // one on the wrong side of the estimate: a lower limit above it, an upper one below
+    // it) is given as undefined, with a line that says so.
+    bool lowerPlaced = true, upperPlaced = true;
     if (limitsSearched) {
       PICKL(INITLO, DMIN.value(), BBB.value(), transl.value(), STEP.value());
       SERCHL(LPERC, INITLO.value(), lest, DSEED, s);
+      lowerPlaced = std::isfinite(double(lest)) && lest <= dest;
+      if (!lowerPlaced) lest = kUndefined;
     }
     out.write("(2X,/,2X,A4,' Confidence Limits:',/,4X,'LOWER LIMIT IS ',E11.5,' per sq. ',A10)", KLCL, lest, unit);
     ALTDEN(out, lest, measur, lconv);
+    if (!lowerPlaced) out.write(kNotPlaced);
     if (limitsSearched) {
       PICKU(INITUP, DMAX.value(), BBB.value(), transl.value(), STEP.value());
       SERCHU(UPERC, INITUP.value(), uest, DSEED, s);
+      upperPlaced = std::isfinite(double(uest)) && uest >= dest;
+      if (!upperPlaced) uest = kUndefined;
     }
     out.write("(2X,/,4X,'UPPER LIMIT IS ',E11.5,' per sq. ',A10)", uest, unit);
     ALTDEN(out, uest, measur, uconv);
+    if (!upperPlaced) out.write(kNotPlaced);
     out.write("(2X,65(1H=))");
     out.write("(' ','** End of LTSHAPE analysis **')");
 

@@ -33,6 +33,22 @@ void G2(float COS, float SIN, R4& X, R4& Y) {
   X = XR;
 }
 
+namespace {
+// The Householder transformation with pivot vector u (contiguous, element k at u[k-1]),
+// UP and B = 1 / (UP x u(LPIVOT)) applied to the contiguous vector c: the sums of H12 in
+// the same order, on plain arrays.
+inline void reflect(const float* u, double up, double B, std::int32_t LPIVOT, std::int32_t L1, std::int32_t M,
+                    float* c) {
+  double SM = double(c[LPIVOT - 1]) * up;
+  for (std::int32_t k = L1 - 1; k < M; ++k) SM = SM + double(c[k]) * double(u[k]);
+  if (SM != 0.0) {
+    SM = SM * B;
+    c[LPIVOT - 1] = static_cast<float>(double(c[LPIVOT - 1]) + SM * up);
+    for (std::int32_t k = L1 - 1; k < M; ++k) c[k] = static_cast<float>(double(c[k]) + SM * double(u[k]));
+  }
+}
+}  // namespace
+
 void H12(std::int32_t MODE, std::int32_t LPIVOT, std::int32_t L1, std::int32_t M, R4* U, std::int32_t IUE,
          R4& UP, R4* C, std::int32_t ICE, std::int32_t ICV, std::int32_t NCV) {
   if (LPIVOT <= 0 || LPIVOT >= L1 || L1 > M) return;
@@ -62,6 +78,12 @@ void H12(std::int32_t MODE, std::int32_t LPIVOT, std::int32_t L1, std::int32_t M
   double B = double(UP) * double(u(LPIVOT));
   if (!(B < 0.0)) return;
   B = 1.0 / B;
+  if (IUE == 1 && ICE == 1) {
+    // Contiguous vectors (every call of the solver): the same sums in the same order on
+    // plain arrays, which the compiler can keep in registers and vectorise.
+    for (std::int32_t j = 1; j <= NCV; ++j) reflect(U[0].ptr(), UP, B, LPIVOT, L1, M, C[(j - 1) * ICV].ptr());
+    return;
+  }
   for (std::int32_t j = 1; j <= NCV; ++j) {
     R4* c = C + (j - 1) * ICV;
     R4& piv = c[(LPIVOT - 1) * ICE];
@@ -120,11 +142,33 @@ void NNLS(R4* A, std::int32_t MDA, std::int32_t M, std::int32_t N, R4* B, R4* X,
   // Main loop.
   for (;;) {
     if (IZ1 > IZ2 || NSETP >= M) break;
-    for (std::int32_t IZ = IZ1; IZ <= IZ2; ++IZ) {
-      const std::int32_t J = index(IZ);
-      R4 SM = 0.0;
-      for (std::int32_t L = NPP1; L <= M; ++L) SM = SM + a(L, J) * b(L);
-      w(J) = SM;
+    // The dual vector: one 32-bit sum per column of Z, each added up in row order; four
+    // columns at a time, so that their sums advance side by side.
+    {
+      const float* bb = B[0].ptr();
+      auto column = [&](std::int32_t IZ) { return A[(index(IZ) - 1) * MDA].ptr(); };
+      std::int32_t IZ = IZ1;
+      for (; IZ + 3 <= IZ2; IZ += 4) {
+        const float *c0 = column(IZ), *c1 = column(IZ + 1), *c2 = column(IZ + 2), *c3 = column(IZ + 3);
+        float s0 = 0.0f, s1 = 0.0f, s2 = 0.0f, s3 = 0.0f;
+        for (std::int32_t L = NPP1 - 1; L < M; ++L) {
+          const double bl = bb[L];
+          s0 = static_cast<float>(double(s0) + double(c0[L]) * bl);
+          s1 = static_cast<float>(double(s1) + double(c1[L]) * bl);
+          s2 = static_cast<float>(double(s2) + double(c2[L]) * bl);
+          s3 = static_cast<float>(double(s3) + double(c3[L]) * bl);
+        }
+        w(index(IZ)) = s0;
+        w(index(IZ + 1)) = s1;
+        w(index(IZ + 2)) = s2;
+        w(index(IZ + 3)) = s3;
+      }
+      for (; IZ <= IZ2; ++IZ) {
+        const float* c0 = column(IZ);
+        float s0 = 0.0f;
+        for (std::int32_t L = NPP1 - 1; L < M; ++L) s0 = static_cast<float>(double(s0) + double(c0[L]) * bb[L]);
+        w(index(IZ)) = s0;
+      }
     }
     // Pick the column to enter P; a rejected candidate is dropped and the next tried.
     std::int32_t IZ = 0;
@@ -169,9 +213,15 @@ void NNLS(R4* A, std::int32_t MDA, std::int32_t M, std::int32_t N, R4* B, R4* X,
     IZ1 = IZ1 + 1;
     NSETP = NPP1;
     NPP1 = NPP1 + 1;
-    for (std::int32_t JZ = IZ1; JZ <= IZ2; ++JZ) {
-      const std::int32_t JJ = index(JZ);
-      H12(2, NSETP, NPP1, M, &a(1, J), 1, UP, &a(1, JJ), 1, MDA, 1);
+    // The transformation applied to every column left in Z (H12, mode 2, column by
+    // column: the same sums in the same order).
+    if (NPP1 <= M && std::fabs(double(a(NSETP, J))) > 0.0) {
+      double BH = double(UP) * double(a(NSETP, J));
+      if (BH < 0.0) {
+        BH = 1.0 / BH;
+        for (std::int32_t JZ = IZ1; JZ <= IZ2; ++JZ)
+          reflect(a(1, J).ptr(), UP.value(), BH, NSETP, NPP1, M, a(1, index(JZ)).ptr());
+      }
     }
     if (NSETP != M) {
       for (std::int32_t L = NPP1; L <= M; ++L) a(L, J) = 0.0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ltshape_call.h"
+#include "surveys.h"
 
 namespace {
 
@@ -359,6 +360,61 @@ TEST(Entry, LimitsWhenEveryRefitFallsOnOneSideOfTheEstimate) {
   EXPECT_NEAR(c.UEST, 0.9835714745, 2e-6);
   EXPECT_NEAR(c.lconv[0], 8767.671721, 0.02);
   EXPECT_NEAR(c.uconv[1], 983571.4745, 2.0);
+}
+
+// 20 transects of 500 m with 1000 sightings each in 20 classes of 5 m, shoulder of 20
+// classes: every fit is flat, the estimate is 20000 / (2 x 100 x 10000) = 0.01 (0.0100001
+// in 32 bits) and a refit is the simulated total over 2 000 000. The grid runs from
+// 0.004 to 0.060003 in steps of 0.001400075; points 4, 5 and 6 are 0.0082002, 0.0096003
+// and 0.0110004, while a simulated total of about 20000 varies by 0.7 %: at points 4 and
+// 5 every refit falls below the estimate, at point 6 every refit above it. Both searches
+// start at points 4 and 5 and then go back and forth between 5 and 6: 1, 12 and 12
+// trials. (Simulated counts were once held to 1000 a transect, so that no refit could
+// exceed the estimate: the lower limit came out infinite, the upper one 1.2E12.) The
+// weighted line through the arcsine shares (0, 0, pi / 2 for the lower search, pi / 2,
+// pi / 2, 0 for the upper one) meets asin(sqrt(0.025)) at 0.009572139 and 0.010928531,
+// computed by hand from the line's formula.
+TEST(Entry, LimitsOfAThousandSightingsOnEveryTransect) {
+  Call c;
+  ltshape_surveys::grouped(c, 20, 20000, 20);
+  c.run();
+  EXPECT_NEAR(c.DEST, 0.01, 2e-7);
+  EXPECT_NEAR(c.LEST, 0.009572139296, 2e-6 * 0.01);
+  EXPECT_NEAR(c.UEST, 0.01092853096, 2e-6 * 0.01);
+  EXPECT_TRUE(c.report.contains("    LOWER LIMIT IS 0.95721E-02 per sq. meter"));
+  EXPECT_TRUE(c.report.contains("    UPPER LIMIT IS 0.10929E-01 per sq. meter"));
+  EXPECT_FALSE(c.report.contains("Inf"));
+  EXPECT_FALSE(c.report.contains("not given"));
+}
+
+// Limits the simulation does not give. 4000 sightings in the same layout: the lower
+// search visits 0.00164 (no refit above the estimate 0.002), 0.00192 (a few) and 0.0022
+// (all), and the weighted mean of these points, which the line gives for so small a
+// spread, lies above the estimate: no lower limit, and a line that says so. More than
+// 100000 sightings are not simulated at all.
+TEST(Entry, LimitsTheSimulationDoesNotGive) {
+  Call c;
+  ltshape_surveys::grouped(c, 20, 4000, 20);
+  c.run();
+  const auto lines = c.lines();
+  EXPECT_TRUE(std::isnan(c.LEST));
+  EXPECT_TRUE(std::isnan(c.lconv[0]));
+  EXPECT_GE(c.UEST, c.DEST);
+  const std::size_t at = indexOf(lines, "    LOWER LIMIT IS NaN         per sq. meter     ");
+  ASSERT_LT(at + 3, lines.size());
+  EXPECT_EQ(lines[at + 3], "    The simulated surveys do not place this limit: it is not given.");
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), lines[at + 3]), 1);
+
+  Call big;
+  big.grouped(std::vector<float>(20, 100.0f), std::vector<float>(20, 5001.0f), {40000, 30000, 20000, 10020, 20},
+              1.0f);
+  big.run();
+  EXPECT_TRUE(std::isfinite(big.DEST) && big.DEST > 0.0f);
+  EXPECT_TRUE(std::isnan(big.LEST));
+  EXPECT_TRUE(std::isnan(big.UEST));
+  EXPECT_TRUE(big.report.contains("0 Error: more than 100000 sightings are too many to simulate; no confidence limits."));
+  EXPECT_TRUE(big.report.contains("    LOWER LIMIT IS NaN         per sq. meter     "));
+  EXPECT_FALSE(big.report.contains("not given"));
 }
 
 TEST(Entry, SameInputSameReport) {

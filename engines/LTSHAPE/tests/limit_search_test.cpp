@@ -138,12 +138,20 @@ TEST(Nmaker, PoissonAndGammaMixedCounts) {
   const double mean = t / n, var = tt / n - mean * mean;
   EXPECT_NEAR(mean, 5.0, 0.1);
   EXPECT_NEAR(var, 5.0 + 25.0 / 2.0, 1.0);
-  // A mean far above the cap: every transect stops at 1000.
+  // Means of 1200 and 3600 under a cap of 5000 are drawn in full; under the least cap,
+  // 1000, both stop there. The cap is ten times the observed sightings, at least 1000.
   std::int32_t made;
-  NMAKER(seed, 0.0f, pval, 1.0e6f, made, 2, rnumbr, lengths);
+  NMAKER(seed, 0.0f, pval, 120.0f, made, 2, rnumbr, lengths, 5000);
+  EXPECT_NEAR(rnumbr[0], 1200.0f, 5 * std::sqrt(1200.0));
+  EXPECT_NEAR(rnumbr[1], 3600.0f, 5 * std::sqrt(3600.0));
+  NMAKER(seed, 0.0f, pval, 120.0f, made, 2, rnumbr, lengths);
   EXPECT_EQ(rnumbr[0], 1000.0f);
   EXPECT_EQ(rnumbr[1], 1000.0f);
   EXPECT_EQ(made, 2000);
+  EXPECT_EQ(countCap(1), 1000);
+  EXPECT_EQ(countCap(99), 1000);
+  EXPECT_EQ(countCap(100), 1000);
+  EXPECT_EQ(countCap(20000), 200000);
 }
 
 // The searches on a grid of their own: 0.125, 0.25, ..., 1.125 (points 1 to 9). Twenty
@@ -173,7 +181,7 @@ TEST(Search, StartPairsAndStepsWhenEveryRefitFallsOnOneSide) {
   R4 tl = 50, tu = 90;
   const std::int32_t noc = 5, nflat = 1, M = noc + nflat + 2;
   const SearchSetup s{sfq, 40, 25, 0.125, 1.125, 0.125, noc, 5.0, &tl, &tu, 18000, 0.9375, M, nflat, nflat - 1,
-                      18000.0, noc + 3, 1.0, 5.0, 2000.0, rnumob, rlong, (M + 2) * (noc + 1) + 2 * M, &work, 20, pro};
+                      18000.0, noc + 3, 1.0, 5.0, 2000.0, rnumob, rlong, (M + 2) * (noc + 1) + 2 * M, &work, 20, pro, nullptr};
   double seed = 140265.0;
   R4 lest = -1, uest = -1;
   SERCHL(0.025f, 0.125f, lest, seed, s);
@@ -219,7 +227,7 @@ TEST(Search, UnusableGridsAndStartsBeyondTheGrid) {
   for (const Case& c : cases) {
     const SearchSetup s{sfq, 40, 25, c.xmin, c.xmax, c.delta, noc, 5.0, &tl, &tu, 18000, 0.9375, M, nflat, nflat - 1,
                         18000.0, noc + 3, 1.0, 5.0, 2000.0, rnumob, rlong, (M + 2) * (noc + 1) + 2 * M, &work, 20,
-                        pro};
+                        pro, nullptr};
     double seed = 140265.0;
     R4 lest = -1, uest = -1;
     SERCHL(0.025f, c.start, lest, seed, s);
