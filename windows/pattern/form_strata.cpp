@@ -367,10 +367,17 @@ void TFormStrata::noteWhatCannotBeEstimated(const vb::LYRMEAN& call) {
     notEstimable(limits, QStringLiteral("Stratum %1 has fewer than 2 samples, so the degrees of freedom and the "
                                         "confidence limits cannot be estimated.")
                              .arg(single - call.A.begin() + 1));
-  else if (!std::isfinite(call.DF) || !std::isfinite(call.XL) || !std::isfinite(call.XU) || !std::isfinite(call.ZL) ||
-           !std::isfinite(call.ZU))
-    notEstimable(limits, QStringLiteral("Without variance within the strata the degrees of freedom and the confidence "
-                                        "limits cannot be estimated."));
+  else {
+    // Every stratum sampled whole (or without variance): 0 / 0 degrees of freedom; the
+    // limits that stand at the estimate are shown.
+    std::vector<vp::NumberField*> undefined;
+    const float values[] = {call.DF, call.XL, call.XU, call.ZL, call.ZU};
+    for (std::size_t i = 0; i < limits.size(); ++i)
+      if (!std::isfinite(values[i])) undefined.push_back(limits[i]);
+    if (!undefined.empty())
+      notEstimable(undefined, QStringLiteral("Without variance within the strata the effective degrees of freedom "
+                                             "cannot be estimated."));
+  }
   if (call.IOPTION == 3) return;
   for (int h = 0; h < call.IST; ++h)
     if (call.Q[h] > call.XN[h])

@@ -232,7 +232,9 @@ TEST_F(StrataWindow, WholeStrataSampledGiveNoErrorAndLimitsAtTheEstimate) {
   EXPECT_EQ(w->XSTNum->text(), "5.000000");  // (30 + 120) / 30
   EXPECT_EQ(w->SENum->text(), "0.0000000");
   EXPECT_EQ(w->SET1Num->text(), "0.000000");
-  EXPECT_EQ(w->DFNum->text(), "NaN");  // 0 / 0
+  EXPECT_EQ(w->DFNum->text(), "");  // 0 / 0: blank, with the reason
+  EXPECT_EQ(w->ResultNoteLabel->reasons(),
+            "Without variance within the strata the effective degrees of freedom cannot be estimated.");
   EXPECT_EQ(w->XLNum->text(), "5.000000");
   EXPECT_EQ(w->XUNum->text(), "5.000000");
   EXPECT_EQ(w->ZLNum->text(), "150.0000");
@@ -440,8 +442,11 @@ const CheckCase kChecks[] = {
     {"overhead", 0, Optimal, 0, 0, "2", kGood, kGoodCosts, "0", "-1", "100", "0", kOverhead, "CZERONum"},
     {"overhead_zero", 0, Optimal, 0, 0, "2", kGood, kGoodCosts, "0", "0", "100", "0", {}, ""},
     {"nothing_without_allocation", 0, NoAllocation, 0, 0, "2", kGood, "0\r\n0\r\n", "0", "-1", "0", "0", {}, ""},
-    {"sample_of_one", 0, NoAllocation, 0, 0, "2", "100\t1\t5\t4\r\n200\t0.5\t8\t9\r\n", kGoodCosts, "0", "0", "0",
-     "0", {}, ""},
+    // A sample below 1 unit is named with its row.
+    {"sample_below_one", 0, NoAllocation, 0, 0, "2", "100\t1\t5\t4\r\n200\t0.5\t8\t9\r\n", kGoodCosts, "0", "0",
+     "0", "0",
+     {"The sample size of stratum 2 (row 2) is 0.5: it must lie between 1 and the stratum's physical size, 200."},
+     "AdvStringGridIN"},
 };
 
 class StrataChecks : public StrataWindow, public ::testing::WithParamInterface<CheckCase> {};
