@@ -627,6 +627,12 @@ Check ProcedureWindow::refuse(QWidget* field, const QString& message) {
   return Check::Stop;
 }
 
+Check ProcedureWindow::refuseAt(vp::StringGrid* table, int col, int row, const QString& message) {
+  const Check stop = refuse(table, message);
+  if (table) table->setCurrentCell(col, row);
+  return stop;
+}
+
 Check ProcedureWindow::notValid(QWidget* field, const QString& message) {
   vp::showError(this, message);
   if (field) {
@@ -642,13 +648,6 @@ Check ProcedureWindow::refuseNegative(QWidget* field, const QString& what) {
   return refuse(field, what + QStringLiteral(" cannot be negative."));
 }
 
-Check ProcedureWindow::refuseCell(vp::StringGrid* table, int col, int row, const QString& message) {
-  vp::showError(this, message);
-  table->setFocus();
-  table->setCurrentCell(col, row);
-  return Check::Stop;
-}
-
 void ProcedureWindow::warning(const QString& message) { vp::showWarning(this, message); }
 
 void ProcedureWindow::notEstimable(const std::vector<vp::NumberField*>& fields, const QString& reason) {
@@ -656,7 +655,7 @@ void ProcedureWindow::notEstimable(const std::vector<vp::NumberField*>& fields, 
   ResultNoteLabel->add(reason);
 }
 
-void ProcedureWindow::notEstimable(vp::StringGrid* table, const std::vector<QPoint>& cells, const QString& reason) {
+void ProcedureWindow::notEstimable(vp::StringGrid* table, const std::vector<ResultCell>& cells, const QString& reason) {
   showBlank(table, cells);
   ResultNoteLabel->add(reason);
 }

@@ -38,12 +38,9 @@ void showBlank(const std::vector<vp::NumberField*>& fields) {
     if (f) f->setText(QString());
 }
 
-}  // namespace vw
-
-namespace vw {
-
-void showBlank(vp::StringGrid* table, const std::vector<QPoint>& cells) {
-  for (const QPoint& c : cells) table->setCells(c.x(), c.y(), QString());
+void showBlank(vp::StringGrid* table, const std::vector<ResultCell>& cells) {
+  if (!table) return;
+  for (const ResultCell& c : cells) table->setCells(c.col, c.row, QString());
 }
 
 }  // namespace vw

@@ -4,11 +4,10 @@
 // line under the "Program Output" band says why. Clearing the results empties it.
 //
 //     notEstimable({XNNum, XLLNum, XULNum}, "No animal was recaptured, so the population cannot be estimated.");
+//     notEstimable(AdvStringGrid2, {{4, 2}}, "The upper limit is unbounded: ...");   // cells of a result table
 #include <QLabel>
 #include <QString>
 #include <vector>
-
-#include <QPoint>
 
 namespace vp {
 class NumberField;
@@ -33,9 +32,20 @@ class ResultNote : public QLabel {
   QStringList reasons_;
 };
 
+// The reason shown where an upper confidence limit is infinite: the limits come from those
+// of the reciprocal of the estimate, and the reciprocal's interval reaches 0.
+inline const QString kUnboundedUpperLimit = QStringLiteral(
+    "The upper confidence limit is unbounded: the confidence interval of the reciprocal of the estimate reaches 0.");
+
+// A cell of a result table, (col, row) as the string grid addresses it.
+struct ResultCell {
+  int col;
+  int row;
+};
+
 // Shows each field blank: a result the run could not estimate.
 void showBlank(const std::vector<vp::NumberField*>& fields);
-// Shows each cell (col, row) of a result table blank.
-void showBlank(vp::StringGrid* table, const std::vector<QPoint>& cells);
+// Shows each cell of `table` blank, the same way.
+void showBlank(vp::StringGrid* table, const std::vector<ResultCell>& cells);
 
 }  // namespace vw

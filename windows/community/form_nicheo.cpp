@@ -224,10 +224,10 @@ void TFormNicheO::showResults(const vb::RESUSE& call) {
     for (int j = 1; j <= call.NR; ++j) used += call.RR(sp, j);
     if (used > 0.0) continue;
     for (const auto& [grid, matrix] : shown) {
-      std::vector<QPoint> cells;
+      std::vector<vw::ResultCell> cells;
       for (int other = 1; other <= call.NS; ++other) {
-        cells.emplace_back(sp, other);
-        cells.emplace_back(other, sp);
+        cells.push_back({sp, other});
+        cells.push_back({other, sp});
       }
       notEstimable(grid, cells,
                    QStringLiteral("Species %1 used none of the resource states, so its overlaps cannot be estimated.")

@@ -138,9 +138,9 @@ void TFormRodgers::showResults(const vb::FOODRANK& call) {
   AdvStringGrid3->endUpdate();
   // Each index is its area over the largest: with every area 0 (nothing eaten, or the
   // checks at time 0) there is nothing to compare with.
-  std::vector<QPoint> undefined;
+  std::vector<vw::ResultCell> undefined;
   for (int i = 1; i <= call.NF; ++i)
-    if (!std::isfinite(call.A[i - 1])) undefined.emplace_back(1, i);
+    if (!std::isfinite(call.A[i - 1])) undefined.push_back({1, i});
   if (!undefined.empty())
     notEstimable(AdvStringGrid3, undefined,
                  QStringLiteral("Every area under the curves of food eaten is 0 (nothing eaten, or no time between the "

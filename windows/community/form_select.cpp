@@ -143,7 +143,7 @@ vw::Check TFormSelect::validateInput(const vb::USEAVAIL& call) {
     if (call.U[i] > 0.0 && call.P[i] == 0.0) {
       const int row = i + 1;
       const QString name = AdvStringGrid1->cells(0, row).trimmed();
-      return refuseCell(AdvStringGrid1, 1, row,
+      return refuseAt(AdvStringGrid1, 1, row,
                         QStringLiteral("Row %1%2 has an amount used of %3 but nothing available: the amount available of "
                                        "a resource that was used must be greater than 0.")
                             .arg(row)

@@ -176,9 +176,10 @@ vw::Check TFormSimilar::validateInput(const vb::AFFINITY& call) {
                                    .arg(i));
     }
   // Percent similarity, Morisita's and Horn's indices divide each community's values by
-  // its total (the distances and metrics of raw values do not); Morisita's index of
-  // numbers of individuals by N (N - 1) as well.
-  const bool byTotals = member_.procedure >= 5;
+  // its total, and Bray-Curtis a pair's differences by the pair's total (0 / 0 for an
+  // empty community with itself); Euclidean distance and the Canberra metric need no
+  // total. Morisita's index of numbers of individuals divides by N (N - 1) as well.
+  const bool byTotals = member_.procedure == 3 || member_.procedure >= 5;
   const bool countsForMorisita = member_.procedure == 6 && call.IDATA == 1;
   for (int j = 1; j <= m && byTotals; ++j) {
     double total = 0.0;

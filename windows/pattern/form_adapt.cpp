@@ -101,7 +101,7 @@ bool TFormAdapt::readInput(vb::CLUSTNET& call) {
   const int n = static_cast<int>(networks);
   // The first network that cannot be right is named, and its cell made current.
   const auto stopAt = [this](int col, int row, const QString& message) {
-    refuseCell(AdvStringGrid1, col, row,
+    refuseAt(AdvStringGrid1, col, row,
                message + QStringLiteral(" Network %1 (row %1) has %2.").arg(row).arg(AdvStringGrid1->cells(col, row).trimmed()));
     return false;
   };

@@ -133,7 +133,7 @@ vw::Check TFormCumsqrt::validateInput(const vb::LAYERCUT& call) {
       const float x = call.XD[static_cast<std::size_t>(r - 1)];
       const double k = std::round(static_cast<double>(x + 1.0f));
       if (!(k >= 1.0 && k <= kClasses))
-        return refuseCell(AdvStringGrid1, 1, r,
+        return refuseAt(AdvStringGrid1, 1, r,
                           QStringLiteral("The raw value in row %1 is %2: raw values must lie from -0.5 to below 1399.5, "
                                          "the classes 0 to 1399 that the frequencies are tallied in.")
                               .arg(r)

@@ -302,14 +302,14 @@ vw::Check TFormStrata::validateInput(const vb::LYRMEAN& call) {
     // A sample is drawn from its stratum: at least 1 unit and no more than the stratum
     // holds (beyond it the finite-population correction turns negative).
     if (call.A[h] < 1.0f || call.A[h] > call.XN[h])
-      return refuseCell(AdvStringGridIN, 2, h + 1,
+      return refuseAt(AdvStringGridIN, 2, h + 1,
                         QStringLiteral("The sample size of stratum %1 (row %1) is %2: it must lie between 1 and the "
                                        "stratum's physical size, %3.")
                             .arg(h + 1)
                             .arg(shortForm(call.A[h]), shortForm(call.XN[h])));
     // The variance of a proportion, p q / (n - 1), needs two samples.
     if (call.INDEX == 2 && call.A[h] < 2.0f)
-      return refuseCell(AdvStringGridIN, 2, h + 1,
+      return refuseAt(AdvStringGridIN, 2, h + 1,
                         QStringLiteral("The sample size of stratum %1 (row %1) is %2: the variance of a proportion "
                                        "needs a sample of 2 or more in every stratum.")
                             .arg(h + 1)

@@ -174,7 +174,7 @@ vw::Check TFormTwostag2::validateInput(const vb::PRIMSEC& call) {
       if (possible < 2) return refuse(nullptr, kPossibleBelow);
       // The subsamples are drawn from those the unit holds.
       if (taken > possible)
-        return refuseCell(AdvStringGrid2, kTaken, i,
+        return refuseAt(AdvStringGrid2, kTaken, i,
                           QStringLiteral("Primary unit %1 (row %1) has %2 subsamples taken of %3 possible: the number "
                                          "of subsamples must lie between 2 and the number of possible subsamples.")
                               .arg(i)
@@ -185,7 +185,7 @@ vw::Check TFormTwostag2::validateInput(const vb::PRIMSEC& call) {
         return refuse(nullptr, kProbabilityRange);
       // Each unit's total is divided by its probability of selection.
       if (call.method == kEstimatedSize && call.z[i - 1] == 0)
-        return refuseCell(AdvStringGrid2, kProbability, i,
+        return refuseAt(AdvStringGrid2, kProbability, i,
                           QStringLiteral("The probability of selection of primary unit %1 (row %1) is 0: a unit that "
                                          "was sampled has a probability greater than 0 and at most 1.")
                               .arg(i));

@@ -102,7 +102,7 @@ vw::Check NeighbourWindow<Engine>::checkNoZeroDistance(const float* d) {
   const int n = distanceRows();
   for (int r = 1; r <= n; ++r)
     if (d[r - 1] == 0.0f)
-      return this->refuseCell(AdvStringGrid1, 1, r,
+      return this->refuseAt(AdvStringGrid1, 1, r,
                               QStringLiteral("The distance in row %1 is 0: each of the %2 individuals needs its "
                                              "distance to the nearest neighbour, greater than 0.")
                                   .arg(r)

@@ -58,6 +58,11 @@ const Refusal kRefusals[] = {
      "Every value of Community # 2 is 0: a community sample needs at least one value above 0 to be compared with the "
      "others.",
      "AdvStringGridX"},
+    {"an empty community for Bray-Curtis", [] { return new TFormSimilar(3); }, "Similar3.in",
+     {{"AdvStringGridX", 2, 2, kSixZeros}},
+     "Every value of Community # 1 is 0: a community sample needs at least one value above 0 to be compared with the "
+     "others.",
+     "AdvStringGridX"},
     {"a single individual for Morisita's index", [] { return new TFormSimilar(6); }, "Similar6.in",
      {{"AdvStringGridX", 5, 2, "1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n"}},
      "Community # 4 holds a single individual: Morisita's index of numbers of individuals needs 2 or more in every "

@@ -91,6 +91,17 @@ const Refusal kRefusals[] = {
      "The measurement of cycle 5, rank 4 (row 20) is 0: the transformation \"Log-10 X\" takes measurements greater "
      "than 0.",
      "AdvStringGrid1", {4, 20}},
+    // Biomass in grams is no proportion: the arcsine stood at 90 degrees for all of it.
+    {"the arcsine of a measurement above 1", [] { return new TFormRankSet; }, "RankSet.in",
+     {{"ComboBox1", Edit::kList, 7, {}}},
+     "The measurement of cycle 1, rank 1 (row 1) is 12.4000: the transformation \"Arcsin (square root X) for "
+     "proportions\" takes measurements from 0 to 1.",
+     "AdvStringGrid1", {1, 1}},
+    {"the arcsine of a per cent above 100", [] { return new TFormRankSet; }, "RankSet.in",
+     {{"ComboBox1", Edit::kList, 8, {}}, {"AdvStringGrid1", 3, 11, "125"}},
+     "The measurement of cycle 3, rank 3 (row 11) is 125: the transformation \"Arcsin (square root X) for %\" "
+     "takes measurements from 0 to 100.",
+     "AdvStringGrid1", {3, 11}},
     // A raw value outside the classes was left out of the tally (boundaries 9.50 became 9.17).
     {"a negative raw value", [] { return new TFormCumsqrt; }, "Cumsqrt.in", {{"AdvStringGrid1", 1, 5, "-2"}},
      "The raw value in row 5 is -2: raw values must lie from -0.5 to below 1399.5, the classes 0 to 1399 that the "
