@@ -68,11 +68,9 @@ const Refusal kRefusals[] = {
      "Community # 4 holds a single individual: Morisita's index of numbers of individuals needs 2 or more in every "
      "community sample.",
      "AdvStringGridX"},
-    {"no species in either sample", [] { return new TFormSimilar1; }, "Similar1.in",
-     {{"ANum", kField, 0, "0"}, {"BNum", kField, 0, "0"}, {"C4Num", kField, 0, "0"}},
-     "No species is present in either sample (a + b + c = 0): at least one of the first three numbers must be greater "
-     "than 0.",
-     "ANum"},
+    {"no species counted", [] { return new TFormSimilar1; }, "Similar1.in",
+     {{"ANum", kField, 0, "0"}, {"BNum", kField, 0, "0"}, {"C4Num", kField, 0, "0"}, {"D4Num", kField, 0, "0"}},
+     "No species was counted (a + b + c + d = 0): at least one of the four numbers must be greater than 0.", "ANum"},
 };
 
 class CommunityRefusals : public RefusalWindow {};
