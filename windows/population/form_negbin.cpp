@@ -65,6 +65,7 @@ TFormNegBin::TFormNegBin(QWidget* parent)
   CHI2Num = resultField("CHI2Num", 3);
   NDFNum = resultField("NDFNum", 0);
   ALPH8Num = resultField("ALPH8Num", 5);
+  ALPH8Num->setKnownToDecimals(true);  // an approximate chi-squared probability
   MORISNum = resultField("MORISNum", 3);
   XIPNum = resultField("XIPNum", 4);
   QLabel* test = label("LabelVarianceTest", QStringLiteral("Variance-Mean Ratio Test for a Clumped Distribution"));
@@ -87,6 +88,7 @@ TFormNegBin::TFormNegBin(QWidget* parent)
   CHI3Num = resultField("CHI3Num", 3);
   NDF2Num = resultField("NDF2Num", 0);
   ALPH9Num = resultField("ALPH9Num", 4);
+  ALPH9Num->setKnownToDecimals(true);  // an approximate chi-squared probability
   N1Num = resultField("N1Num", 0);
   N5Num = resultField("N5Num", 0);
   TLCNum = resultField("TLCNum", 4);

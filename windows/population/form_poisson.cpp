@@ -60,6 +60,7 @@ TFormPoisson::TFormPoisson(QWidget* parent)
   CHI3Num = resultField("CHI3Num", 2);
   N66Num = resultField("N66Num", 0);
   ALPHA7Num = resultField("ALPHA7Num", 5);
+  ALPHA7Num->setKnownToDecimals(true);  // an approximate chi-squared probability
   addResultRow(heading("LabelVarianceTest", QStringLiteral("Variance-Mean Ratio Test for a Clumped Distribution")), {},
                ratio);
   addResultRow(label("LabelCHI3", QStringLiteral("Chi-squared to test var/mean = 1.0")),
@@ -74,15 +75,18 @@ TFormPoisson::TFormPoisson(QWidget* parent)
   CHI2Num = resultField("CHI2Num", 2);
   NDFNum = resultField("NDFNum", 0);
   ALPHA8Num = resultField("ALPHA8Num", 4);
+  ALPHA8Num->setKnownToDecimals(true);  // an approximate chi-squared probability
   N1Num = resultField("N1Num", 0);
   N5Num = resultField("N5Num", 0);
   NCOMNum = resultField("NCOMNum", 0);
   CHI4Num = resultField("CHI4Num", 2);
   NDF4Num = resultField("NDF4Num", 0);
   ALPHA9Num = resultField("ALPHA9Num", 4);
+  ALPHA9Num->setKnownToDecimals(true);  // an approximate chi-squared probability
   GWILL2Num = resultField("GWILL2Num", 3);
   NDF5Num = resultField("NDF5Num", 0);
   ALPHAXNum = resultField("ALPHAXNum", 4);
+  ALPHAXNum->setKnownToDecimals(true);  // an approximate chi-squared probability
   addResultRow(heading("LabelFitTests", QStringLiteral("Goodness-of-Fit Tests for a Poisson Distribution")), {}, fit);
   addResultRow(label("LabelCHI2", QStringLiteral("Chi-squared Goodness-of-Fit (no cells combined)")), {CHI2Num}, fit);
   addResultRow(with("LabelWith2"), {NDFNum, degrees("LabelDF2")}, fit);
