@@ -1,5 +1,6 @@
 #include "string_grid.h"
 
+#include "dialogs.h"
 #include "number_read.h"
 
 #include <QAbstractButton>
@@ -887,6 +888,7 @@ QString StringGrid::copySelection() const {
 }
 
 bool StringGrid::pasteText(const QString& text) {
+  lastPasteLeftOut_ = 0;
   if (!pasteEnabled_) return false;
   QString t = text;
   t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -902,13 +904,21 @@ bool StringGrid::pasteText(const QString& text) {
   int row = start.y();
   for (const QString& line : lines) {
     while (row < rowCount() && isRowHidden(row)) ++row;
-    if (row >= rowCount()) break;
+    const QStringList values = line.split(u'\t');
+    if (row >= rowCount()) {
+      // Below the table: the whole line is left out.
+      lastPasteLeftOut_ += values.size();
+      continue;
+    }
     int col = start.x();
-    for (const QString& value : line.split(u'\t')) {
+    for (qsizetype i = 0; i < values.size(); ++i) {
       while (col < colCount() && isColumnHidden(col)) ++col;
-      if (col >= colCount()) break;
+      if (col >= colCount()) {
+        lastPasteLeftOut_ += values.size() - i;
+        break;
+      }
       // A megabyte in one cell would take seconds at every repaint of the table.
-      setCells(col, row, value.left(kMaxCellText));
+      setCells(col, row, values[i].left(kMaxCellText));
       ++col;
     }
     ++row;
@@ -918,13 +928,21 @@ bool StringGrid::pasteText(const QString& text) {
   return true;
 }
 
+QString StringGrid::leftOutMessage(qint64 values) {
+  return values == 1 ? QStringLiteral("1 value did not fit in the table and was not pasted.")
+                     : QStringLiteral("%1 values did not fit in the table and were not pasted.").arg(values);
+}
+
 void StringGrid::copyToClipboard() const {
   const QString text = copySelection();
   if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
 }
 
 bool StringGrid::pasteFromClipboard() {
-  return pasteText(QGuiApplication::clipboard()->text());
+  const bool pasted = pasteText(QGuiApplication::clipboard()->text());
+  // What fits is pasted; the user hears how much did not.
+  if (pasted && lastPasteLeftOut_ > 0) showWarning(window(), leftOutMessage(lastPasteLeftOut_));
+  return pasted;
 }
 
 GridUpdates::GridUpdates(QWidget* root) {

@@ -183,9 +183,16 @@ class StringGrid : public QTableView {
   // Selection as TAB / CR LF text (every row ends with CR LF); "" when nothing is selected.
   QString copySelection() const;
   // Writes a TAB / line-end block from the current cell on (from the first data cell when
-  // there is none). Returns false, changing nothing, when pasting is off.
+  // there is none), as much of it as fits the table shown. Returns false, changing
+  // nothing, when pasting is off.
   bool pasteText(const QString& text);
+  // The values of the last block pasted that did not fit (beyond the last row or column).
+  qint64 lastPasteLeftOut() const { return lastPasteLeftOut_; }
+  // "12 values did not fit in the table and were not pasted." (one value in the singular)
+  static QString leftOutMessage(qint64 values);
   void copyToClipboard() const;
+  // Ctrl+V: pastes the clipboard's text; values that did not fit are counted in a warning
+  // box (through the dialog seam).
   bool pasteFromClipboard();
 
   // --- Callbacks ----------------------------------------------------------------------
@@ -252,6 +259,7 @@ class StringGrid : public QTableView {
   std::vector<Merge> merges_;
   std::set<std::pair<int, int>> rotated_;
   bool pasteEnabled_ = true;
+  qint64 lastPasteLeftOut_ = 0;
   bool holdGeometry_ = false;
   ValidateHandler validate_;
   CellHandler click_;

@@ -209,6 +209,48 @@ TEST(StringGrid, PastedBlocksFillFromTheCurrentCellAndStopAtTheEdge) {
   }
 }
 
+// A block larger than the table: what fits is pasted, and Ctrl+V says how many values
+// were left out (lines below the last row, values beyond the last column), once.
+TEST(StringGrid, APastedBlockLargerThanTheTableSaysHowManyValuesWereLeftOut) {
+  struct Case {
+    const char* name;
+    QString text;
+    QPoint start;
+    qint64 leftOut;
+    QStringList messages;
+  };
+  QString sixty;  // 60 counts, one a line, into a table of 10 data rows
+  for (int i = 1; i <= 60; ++i) sixty += QString::number(i) + "\r\n";
+  const std::vector<Case> cases = {
+      {"60 counts into 10 rows", sixty, {1, 1}, 50, {"50 values did not fit in the table and were not pasted."}},
+      {"one value beyond the last column", "a\tb\tc\n", {2, 1}, 1,
+       {"1 value did not fit in the table and was not pasted."}},
+      {"rows and columns beyond, blanks count as values", "a\tb\tc\n\t\t\n", {3, 9}, 4,
+       {"4 values did not fit in the table and were not pasted."}},
+      {"a block that fits says nothing", "a\tb\nc\td\n", {1, 1}, 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Shown s(4, 11);  // data columns 1-3, rows 1-10
+    vp::AnsweringDialogs dialogs;
+    QGuiApplication::clipboard()->setText(c.text);
+    s.grid->setCurrentCell(c.start.x(), c.start.y());
+    EXPECT_TRUE(s.grid->pasteFromClipboard());
+    EXPECT_EQ(s.grid->lastPasteLeftOut(), c.leftOut);
+    EXPECT_EQ(dialogs.messageTexts(), c.messages);
+  }
+  // The first 10 of the 60 counts stand in the table, nothing below it.
+  Shown s(4, 11);
+  vp::AnsweringDialogs dialogs;
+  s.grid->setCurrentCell(1, 1);
+  EXPECT_TRUE(s.grid->pasteText(sixty));
+  EXPECT_EQ(s.grid->cells(1, 1), "1");
+  EXPECT_EQ(s.grid->cells(1, 10), "10");
+  EXPECT_EQ(s.grid->cells(1, 11), "");
+  // pasteText itself shows nothing: the count is the caller's to tell.
+  EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+}
+
 TEST(StringGrid, PasteSkipsHiddenColumnsAndIsRefusedWhenOff) {
   Shown s(5, 3);
   s.grid->hideColumn(2);

@@ -32,6 +32,7 @@ struct ORDERSAM {
 
   // Y(cycle, rank): cycle 1..kMaxCycles, rank 1..kMaxRanks.
   float& y(std::int32_t cycle, std::int32_t rank) { return Y[(cycle - 1) + kMaxCycles * (rank - 1)]; }
+  float y(std::int32_t cycle, std::int32_t rank) const { return Y[(cycle - 1) + kMaxCycles * (rank - 1)]; }
 
   void call(std::string_view reportPath, std::string_view title) {
     const ReportPath filez = reportPathArg(reportPath);

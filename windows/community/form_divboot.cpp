@@ -183,6 +183,10 @@ vw::Check TFormDivBoot::validateInput(const vb::HETRESAM& call) {
   double total = 0;
   for (int i = 0; i < rowsRead_ && total <= kMaxIndividuals; ++i) total += std::round(static_cast<double>(call.X[i]));
   if (!(total <= kMaxIndividuals)) return refuse(nullptr, kTooMany);
+  // Simpson's index divides by N (N - 1).
+  if (total < 2.0)
+    return refuse(AdvStringGrid1, QStringLiteral("The counts add up to %1: the indices need at least 2 individuals.")
+                                      .arg(static_cast<qint64>(total)));
   return vw::Check::Valid;
 }
 

@@ -78,6 +78,10 @@ vw::Check TFormLogSer::validateInput(const vb::ALPHADIV& call) {
   if (!(call.XN >= 3.0)) return refuse(XNNum, QStringLiteral("Total number of individuals must be at least 3."));
   if (call.XN < static_cast<double>(call.S))
     return refuse(SNum, QStringLiteral("Total number of species cannot be greater than the number of individuals."));
+  // S / N = 1 has no solution of Eq. 12.12 (alpha runs to infinity and x to 0).
+  if (call.XN == static_cast<double>(call.S))
+    return refuse(XNNum, QStringLiteral("With as many individuals as species (N = S) Fisher's alpha is infinite: the "
+                                        "total number of individuals must be greater than the number of species."));
   return vw::Check::Valid;
 }
 

@@ -198,6 +198,10 @@ vw::Check TFormNicheB::validateInput(const vb::RESUSE& call) {
     if (call.R[i] < 0.0f) return refuse(nullptr, kUse);
     if (call.IRES == 2 && !(call.A[i] > 0.0f)) return refuse(nullptr, kAbundance);
   }
+  // The proportions of use divide by the total use.
+  double used = 0.0;
+  for (int i = 0; i < call.NR; ++i) used += call.R[i];
+  if (!(used > 0.0)) return refuse(AdvStringGrid1, QStringLiteral("No use was recorded."));
   return vw::Check::Valid;
 }
 

@@ -1,5 +1,7 @@
 #include "form_nicheo.h"
 
+#include <vector>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -194,6 +196,12 @@ vw::Check TFormNicheO::validateInput(const vb::RESUSE& call) {
       if (call.RR(s, j) < 0.0f) return refuse(nullptr, kUse);
     if (call.IRES == 2 && !(call.A[j - 1] > 0.0f)) return refuse(nullptr, kAbundance);
   }
+  // Each species' proportions of use divide by its total use: with none used at all
+  // there is nothing to compare.
+  double used = 0.0;
+  for (int sp = 1; sp <= call.NS; ++sp)
+    for (int j = 1; j <= call.NR; ++j) used += call.RR(sp, j);
+  if (!(used > 0.0)) return refuse(AdvStringGrid1, QStringLiteral("No use was recorded."));
   return vw::Check::Valid;
 }
 
@@ -208,6 +216,23 @@ void TFormNicheO::showResults(const vb::RESUSE& call) {
     for (int k = 1; k <= call.NS; ++k)
       for (int i = 1; i <= call.NS; ++i) grid->setValue(i, k, static_cast<double>((*matrix)(k, i)));
     grid->endUpdate();
+  }
+  // A species that used nothing has no proportions of use: its overlaps with every
+  // species are blank, the others stand.
+  for (int sp = 1; sp <= call.NS; ++sp) {
+    double used = 0.0;
+    for (int j = 1; j <= call.NR; ++j) used += call.RR(sp, j);
+    if (used > 0.0) continue;
+    for (const auto& [grid, matrix] : shown) {
+      std::vector<vw::ResultCell> cells;
+      for (int other = 1; other <= call.NS; ++other) {
+        cells.push_back({sp, other});
+        cells.push_back({other, sp});
+      }
+      notEstimable(grid, cells,
+                   QStringLiteral("Species %1 used none of the resource states, so its overlaps cannot be estimated.")
+                       .arg(sp));
+    }
   }
 }
 

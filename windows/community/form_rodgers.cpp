@@ -1,6 +1,8 @@
 #include "form_rodgers.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "dialogs.h"
 #include "number_read.h"
@@ -134,6 +136,15 @@ void TFormRodgers::showResults(const vb::FOODRANK& call) {
   AdvStringGrid3->beginUpdate();
   for (int i = 1; i <= kMaxFoods; ++i) AdvStringGrid3->setValue(1, i, static_cast<double>(call.A[i - 1]));
   AdvStringGrid3->endUpdate();
+  // Each index is its area over the largest: with every area 0 (nothing eaten, or the
+  // checks at time 0) there is nothing to compare with.
+  std::vector<vw::ResultCell> undefined;
+  for (int i = 1; i <= call.NF; ++i)
+    if (!std::isfinite(call.A[i - 1])) undefined.push_back({1, i});
+  if (!undefined.empty())
+    notEstimable(AdvStringGrid3, undefined,
+                 QStringLiteral("Every area under the curves of food eaten is 0 (nothing eaten, or no time between the "
+                                "checks), so the indices cannot be estimated."));
 }
 
 // After the title: k, m, m lines of sample number and time, then k lines of the food

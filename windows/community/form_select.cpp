@@ -131,6 +131,26 @@ vw::Check TFormSelect::validateInput(const vb::USEAVAIL& call) {
   if (!sizeInRange(NFNum)) return refuse(NFNum, kRange);
   for (int i = 0; i < call.NF; ++i)
     if (call.P[i] < 0.0 || call.U[i] < 0.0) return refuse(nullptr, QStringLiteral("Numbers in table cannot be negative."));
+  // The proportions used and available divide by the totals; a resource used where none
+  // is available would divide its proportion used by 0.
+  double used = 0.0, available = 0.0;
+  for (int i = 0; i < call.NF; ++i) {
+    used += call.U[i];
+    available += call.P[i];
+  }
+  if (!(used > 0.0)) return refuse(AdvStringGrid1, QStringLiteral("No use was recorded."));
+  if (!(available > 0.0)) return refuse(AdvStringGrid1, QStringLiteral("No amount available was recorded."));
+  for (int i = 0; i < call.NF; ++i)
+    if (call.U[i] > 0.0 && call.P[i] == 0.0) {
+      const int row = i + 1;
+      const QString name = AdvStringGrid1->cells(0, row).trimmed();
+      return refuseAt(AdvStringGrid1, 1, row,
+                        QStringLiteral("Row %1%2 has an amount used of %3 but nothing available: the amount available of "
+                                       "a resource that was used must be greater than 0.")
+                            .arg(row)
+                            .arg(name.isEmpty() ? QString() : QStringLiteral(" (") + name + QStringLiteral(")"),
+                                 AdvStringGrid1->cells(2, row).trimmed()));
+    }
   return vw::Check::Valid;
 }
 

@@ -175,6 +175,24 @@ vw::Check TFormSimilar::validateInput(const vb::AFFINITY& call) {
                                    .arg(j)
                                    .arg(i));
     }
+  // Percent similarity, Morisita's and Horn's indices divide each community's values by
+  // its total, and Bray-Curtis a pair's differences by the pair's total (0 / 0 for an
+  // empty community with itself); Euclidean distance and the Canberra metric need no
+  // total. Morisita's index of numbers of individuals divides by N (N - 1) as well.
+  const bool byTotals = member_.procedure == 3 || member_.procedure >= 5;
+  const bool countsForMorisita = member_.procedure == 6 && call.IDATA == 1;
+  for (int j = 1; j <= m && byTotals; ++j) {
+    double total = 0.0;
+    for (int i = 1; i <= n; ++i) total += call.X(i, j);
+    if (!(total > 0.0))
+      return refuse(AdvStringGridX, QStringLiteral("Every value of Community # %1 is 0: a community sample needs at least one "
+                                              "value above 0 to be compared with the others.")
+                                   .arg(j));
+    if (countsForMorisita && total < 2.0)
+      return refuse(AdvStringGridX, QStringLiteral("Community # %1 holds a single individual: Morisita's index of numbers of "
+                                              "individuals needs 2 or more in every community sample.")
+                                   .arg(j));
+  }
   return vw::Check::Valid;
 }
 

@@ -50,6 +50,10 @@ vw::Check TFormSimilar1::validateInput(const vb::AFFINITY& call) {
                   QStringLiteral("Number of species absent in J and present in I samples cannot be a negative value."));
   if (call.D4 < 0)
     return refuse(D4Num, QStringLiteral("Number of species absent in both samples cannot be a negative value."));
+  // The simple matching coefficient divides by all the species counted.
+  if (call.A + call.B + call.C4 + call.D4 == 0.0f)
+    return refuse(ANum, QStringLiteral("No species was counted (a + b + c + d = 0): at least one of the four numbers "
+                                       "must be greater than 0."));
   return vw::Check::Valid;
 }
 
@@ -58,6 +62,11 @@ void TFormSimilar1::showResults(const vb::AFFINITY& call) {
   SSNum->setValue(static_cast<double>(call.SS));
   SMNum->setValue(static_cast<double>(call.SM));
   BUBNum->setValue(static_cast<double>(call.BUB));
+  // Jaccard, Sorensen and Baroni-Urbani divide by the species present in either sample.
+  if (call.A + call.B + call.C4 == 0.0f)
+    notEstimable({SJNum, SSNum, BUBNum},
+                 QStringLiteral("No species is present in either sample (a + b + c = 0), so only the simple matching "
+                                "coefficient can be estimated."));
 }
 
 // After the title: the procedure (skipped on reading), then the four counts, written as

@@ -99,10 +99,24 @@ bool TFormAdapt::readInput(vb::CLUSTNET& call) {
   if (empty < 0) return stop(NXNum, kZeroQuadrats);
   if (networks < 2 || networks > kNetworks) return stop(NNETNum, kNetworkRange);
   const int n = static_cast<int>(networks);
+  // The first network that cannot be right is named, and its cell made current.
+  const auto stopAt = [this](int col, int row, const QString& message) {
+    refuseAt(AdvStringGrid1, col, row,
+               message + QStringLiteral(" Network %1 (row %1) has %2.").arg(row).arg(AdvStringGrid1->cells(col, row).trimmed()));
+    return false;
+  };
   for (int i = 1; i <= n; ++i) {
-    if (AdvStringGrid1->cellInt(1, i) < 2) return stop(nullptr, kNetworkUnits);
-    if (AdvStringGrid1->cellInt(2, i) < 0) return stop(nullptr, kOrganisms);
+    if (AdvStringGrid1->cellInt(1, i) < 2) return stopAt(1, i, kNetworkUnits);
+    if (AdvStringGrid1->cellInt(2, i) < 0) return stopAt(2, i, kOrganisms);
   }
+  // Without replacement the n units sampled (the empty quadrats and one unit a network)
+  // are drawn from the N of the area: more of them leave a negative variance (Eq. 8.38).
+  if (RadioGroup1->code() == 2 && empty + networks > units)
+    return stop(NXNum, QStringLiteral("Sampling without replacement, the quadrats with zero individuals (%1) plus the "
+                                      "networks (%2) cannot be more than the %3 sampling units of the whole area.")
+                           .arg(empty)
+                           .arg(networks)
+                           .arg(units));
   call.NSU = static_cast<std::int32_t>(units);
   call.NX = vp::narrowToInt32(empty).value;  // the engine holds NX + NNET to 32 bits
   call.NNET = n;

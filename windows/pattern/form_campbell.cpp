@@ -191,6 +191,7 @@ vw::Check TFormCampbell::validateInput(const vb::SPATTEST& call) {
   if (call.JKL == 2) return checkSums();
   if (!sizeInRange(ANNum)) return refuse(ANNum, kClassRange);
   if (negativeDistance(call.D.data())) return refuse(AdvStringGrid1, QStringLiteral("Distances must be a positive number."));
+  if (const vw::Check c = checkNoZeroDistance(call.D.data()); c != vw::Check::Valid) return c;
   const int classes = classRows();
   for (int j = 0; j < classes; ++j)
     if (call.XL[j] < 0.0f)

@@ -66,7 +66,7 @@ vw::Check TFormClark::validateInput(const vb::SPACETST& call) {
   if (const vw::Check c = checkAreaAndCount(); c != vw::Check::Valid) return c;
   if (call.code == 2) return checkSums();
   if (negativeDistance(call.d.data())) return refuse(nullptr, kNegative);
-  return vw::Check::Valid;
+  return checkNoZeroDistance(call.d.data());
 }
 
 void TFormClark::showResults(const vb::SPACETST& call) {

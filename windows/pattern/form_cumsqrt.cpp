@@ -3,6 +3,7 @@
 #include <QFormLayout>
 
 #include <algorithm>
+#include <cmath>
 
 #include "dialogs.h"
 #include "folders.h"
@@ -124,6 +125,20 @@ bool TFormCumsqrt::readInput(vb::LAYERCUT& call) {
 vw::Check TFormCumsqrt::validateInput(const vb::LAYERCUT& call) {
   if (call.NSTRATA < 2 || call.NSTRATA > kStrata) return refuse(LYRMEANNum, kStrataRange);
   if (call.IDATA == 1 && (call.ND < 2 || call.ND > kClasses)) return refuse(NDNum, kRawRange);
+  if (call.IDATA == 1)
+    // The tally puts a raw value x in the class of the whole number nearest it, 0 to 1399
+    // (x + 1 rounded in 32 bits, as the engine does): a value with no class would be left
+    // out of the frequencies without a word.
+    for (int r = 1; r <= call.ND; ++r) {
+      const float x = call.XD[static_cast<std::size_t>(r - 1)];
+      const double k = std::round(static_cast<double>(x + 1.0f));
+      if (!(k >= 1.0 && k <= kClasses))
+        return refuseAt(AdvStringGrid1, 1, r,
+                          QStringLiteral("The raw value in row %1 is %2: raw values must lie from -0.5 to below 1399.5, "
+                                         "the classes 0 to 1399 that the frequencies are tallied in.")
+                              .arg(r)
+                              .arg(AdvStringGrid1->cells(1, r).trimmed()));
+    }
   if (call.IDATA == 2) {
     // The frequencies of the classes given, never beyond the grid: a count above it is
     // refused next.

@@ -139,9 +139,32 @@ bool TFormIndex::readInput(vb::SPREADIX& call) {
   return true;
 }
 
-vw::Check TFormIndex::validateInput(const vb::SPREADIX&) {
+vw::Check TFormIndex::validateInput(const vb::SPREADIX& call) {
   if (negativeRow_ != 0) return refuse(nullptr, kNegative);
+  // The variance has n - 1 degrees of freedom.
+  if (quadratsAndIndividuals(call).first < 2)
+    return refuse(IDATA == 1 ? AdvStringGrid1 : AdvStringGrid2,
+                  IDATA == 1 ? QStringLiteral("Enter the counts of at least 2 quadrats: the variance needs 2 or more.")
+                             : QStringLiteral("The frequencies must add up to at least 2 quadrats: the variance needs "
+                                              "2 or more."));
   return vw::Check::Valid;
+}
+
+// The quadrats counted and the individuals in them, as the engine tallies them: raw
+// counts up to the end of the list, or the frequencies of the classes 0, 1, 2 ...
+std::pair<double, double> TFormIndex::quadratsAndIndividuals(const vb::SPREADIX& call) {
+  double quadrats = 0.0, individuals = 0.0;
+  for (std::size_t i = 0; i < call.X.size(); ++i) {
+    if (call.IDATA != 2) {
+      if (call.X[i] < 0.0f) break;
+      quadrats += 1.0;
+      individuals += call.X[i];
+    } else {
+      quadrats += call.F[i];
+      individuals += static_cast<double>(call.F[i]) * call.X[i];
+    }
+  }
+  return {quadrats, individuals};
 }
 
 void TFormIndex::showResults(const vb::SPREADIX& call) {
@@ -153,6 +176,15 @@ void TFormIndex::showResults(const vb::SPREADIX& call) {
   ALPH8Num->setValue(static_cast<double>(call.ALPH8));
   MORISNum->setValue(static_cast<double>(call.MORIS));
   XIPNum->setValue(static_cast<double>(call.XIP));
+  // The ratio and its test divide by the mean; Morisita's index by N (N - 1) individuals.
+  const double individuals = quadratsAndIndividuals(call).second;
+  if (individuals == 0.0)
+    notEstimable({VNEWNum, CHI2Num, ALPH8Num, MORISNum, XIPNum},
+                 QStringLiteral("Every quadrat holds 0 individuals, so the variance-to-mean ratio, its test and "
+                                "Morisita's indices cannot be estimated."));
+  else if (individuals == 1.0)
+    notEstimable({MORISNum, XIPNum},
+                 QStringLiteral("With a single individual Morisita's indices cannot be estimated."));
 }
 
 int TFormIndex::lastRawRow() const {

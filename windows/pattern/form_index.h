@@ -2,6 +2,8 @@
 // Indices of Dispersion (Quadrat Counts) (SPREADIX): quadrat counts given raw or as a
 // frequency distribution; mean, variance, the variance-to-mean test and Morisita's
 // indices. Input file "Index.in".
+#include <utility>
+
 #include "SPREADIX_binding.h"
 #include "procedure_window.h"
 
@@ -50,6 +52,8 @@ class TFormIndex : public vw::EngineWindow<vb::SPREADIX> {
   void resetTable(std::int32_t code);
   // The last raw row whose count cell is not the end-of-list blank (0 when none).
   int lastRawRow() const;
+  // The quadrats and the individuals counted in them, as the engine tallies the data.
+  static std::pair<double, double> quadratsAndIndividuals(const vb::SPREADIX& call);
   // The last frequency row whose frequency, read as a whole number, is above 0 (0 when
   // none). A frequency that is not a whole number throws vp::CellConversionError.
   int lastFrequencyRow() const;

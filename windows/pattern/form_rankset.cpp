@@ -123,6 +123,13 @@ std::optional<std::pair<int, int>> TFormRankSet::sizes() const {
 void TFormRankSet::layOut(int m, int nr) {
   auto* t = AdvStringGrid1;
   t->beginUpdate();
+  // The measurements of the layout that stands, kept by cycle and rank; a load starts
+  // with none.
+  if (layOutAgain_) std::fill(kept_.begin(), kept_.end(), QString());
+  else
+    for (int k = 1; k <= laidCycles_; ++k)
+      for (int j = 1; j <= laidRanks_; ++j)
+        kept_[static_cast<std::size_t>((k - 1) * kMaxRanks + j - 1)] = t->cells(j, (k - 1) * laidRanks_ + j);
   for (int r = 1; r <= kRows; ++r)
     for (int c = 0; c <= kMaxRanks; ++c)
       if (!t->cells(c, r).isEmpty()) t->setCells(c, r, QString());
@@ -132,6 +139,8 @@ void TFormRankSet::layOut(int m, int nr) {
   for (int r = 1; r <= m * nr; ++r)
     for (int c = 1; c <= m; ++c)
       if (c != measuredRank(r, m)) t->setCells(c, r, QStringLiteral("X"));
+  for (int k = 1; k <= nr; ++k)
+    for (int j = 1; j <= m; ++j) t->setCells(j, (k - 1) * m + j, kept_[static_cast<std::size_t>((k - 1) * kMaxRanks + j - 1)]);
   laidRanks_ = m;
   laidCycles_ = nr;
   layOutAgain_ = false;
@@ -140,7 +149,8 @@ void TFormRankSet::layOut(int m, int nr) {
 }
 
 // A valid size lays the table out for both sizes, once both lie in their ranges: anew
-// when either changed (the measurements then stand elsewhere), or for every file. While
+// when either changed (each measurement kept moves to the cell of its cycle and rank),
+// or for every file. While
 // either lies outside its range the table shows all its rows and keeps its cells.
 void TFormRankSet::sizeApplied(vp::NumberField*, std::optional<std::int32_t>) {
   const auto both = sizes();
@@ -191,11 +201,55 @@ bool TFormRankSet::readInput(vb::ORDERSAM& call) {
 // Both checks run, each with its message; either refuses the run. The focus goes to the
 // last field named (passing it through MNum on the way would leave MNum again and repeat
 // its range message).
-vw::Check TFormRankSet::validateInput(const vb::ORDERSAM&) {
+vw::Check TFormRankSet::validateInput(const vb::ORDERSAM& call) {
   const bool ranks = !sizeInRange(MNum), cycles = !sizeInRange(NRNum);
   if (ranks) notValid(cycles ? nullptr : MNum, kRanksRange);
   if (cycles) notValid(NRNum, kCyclesCheck);
-  return ranks || cycles ? vw::Check::NotValid : vw::Check::Valid;
+  if (ranks || cycles) return vw::Check::NotValid;
+  return checkTransformable(call);
+}
+
+namespace {
+
+// The measurements each transformation takes: beyond them its value is not a number or
+// infinite (a root or logarithm of a negative number, the reciprocal of 0).
+struct Domain {
+  std::int32_t code;
+  bool (*takes)(float x);
+  const char* needs;
+};
+const Domain kDomains[] = {
+    {2, [](float x) { return x >= 0.0f; }, "of 0 or more"},
+    {3, [](float x) { return x + 0.5f >= 0.0f; }, "of -0.5 or more"},
+    {5, [](float x) { return x > 0.0f; }, "greater than 0"},
+    {6, [](float x) { return x + 1.0f > 0.0f; }, "greater than -1"},
+    // A proportion lies from 0 to 1, a per cent from 0 to 100 (beyond, the arcsine would
+    // stand at 90 degrees for a value that is no proportion).
+    {7, [](float x) { return x >= 0.0f && x <= 1.0f; }, "from 0 to 1"},
+    {8, [](float x) { return x >= 0.0f && x <= 100.0f; }, "from 0 to 100"},
+    {9, [](float x) { return x != 0.0f; }, "other than 0"},
+};
+
+}  // namespace
+
+vw::Check TFormRankSet::checkTransformable(const vb::ORDERSAM& call) {
+  const auto domain = std::find_if(std::begin(kDomains), std::end(kDomains),
+                                   [&](const Domain& d) { return d.code == call.ITRANS; });
+  if (domain == std::end(kDomains)) return vw::Check::Valid;
+  for (int k = 1; k <= call.NR; ++k)
+    for (int j = 1; j <= call.M; ++j) {
+      if (domain->takes(call.y(k, j))) continue;
+      const int row = (k - 1) * call.M + j;
+      return refuseAt(AdvStringGrid1, j, row,
+                        QStringLiteral("The measurement of cycle %1, rank %2 (row %3) is %4: the transformation \"%5\" "
+                                       "takes measurements %6.")
+                            .arg(k)
+                            .arg(j)
+                            .arg(row)
+                            .arg(AdvStringGrid1->cells(j, row).trimmed(), QString::fromLatin1(vd::kTransformNames[call.ITRANS]),
+                                 QString::fromLatin1(domain->needs)));
+    }
+  return vw::Check::Valid;
 }
 
 void TFormRankSet::showResults(const vb::ORDERSAM& call) {

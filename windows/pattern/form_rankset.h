@@ -9,6 +9,8 @@
 #include <optional>
 #include <utility>
 
+#include <vector>
+
 #include "ORDERSAM_binding.h"
 #include "procedure_window.h"
 
@@ -61,10 +63,17 @@ class TFormRankSet : public vw::EngineWindow<vb::ORDERSAM> {
   // Lays the table out for m ranks and nr cycles: cycle numbers, "X" in the grey cells,
   // the measurement cells emptied (and everything else of the table cleared).
   void layOut(int m, int nr);
+  // Each measurement within the domain of the transformation chosen: the first one
+  // outside it is refused with its cycle, rank and row.
+  vw::Check checkTransformable(const vb::ORDERSAM& call);
   // M and NR while both lie in their ranges.
   std::optional<std::pair<int, int>> sizes() const;
 
   int laidRanks_ = 0;   // M of the table as laid out; 0 before any layout
   int laidCycles_ = 0;  // NR
   bool layOutAgain_ = false;  // a file is being loaded: lay out even for the same sizes
+  // Every measurement typed, by cycle k and rank j at (k - 1) * kMaxRanks + j - 1, kept
+  // across layouts: new sizes show those that fit, and the others come back with sizes
+  // that hold them again. A load starts it empty.
+  std::vector<QString> kept_ = std::vector<QString>(kRows);
 };

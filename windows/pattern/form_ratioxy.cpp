@@ -116,6 +116,10 @@ void TFormRatioxy::showResults(const vb::QUOTIENT& call) {
   // A lower limit below 0 (or none at all) is shown as 0.
   XCLNum->setValue(call.lower >= 0 ? call.lower : 0.0);
   UCLNum->setValue(call.upper);
+  // The variance about the ratio has n - 1 degrees of freedom.
+  if (call.n < 2)
+    notEstimable({SEYNum, XCLNum, UCLNum}, QStringLiteral("With a sample of one pair the standard error and the "
+                                                          "confidence limits of the ratio cannot be estimated."));
 }
 
 // After the title: the sample size, the two codes, the fraction sampled, then one line a

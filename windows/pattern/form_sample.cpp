@@ -38,7 +38,7 @@ const std::array<SampleMember, 5> kMembers = {{
      false,
      {{"VNum", "LabelV", "Desired size of confidence interval as a +/- percent", nullptr, 3, &N::V, nullptr,
        "Value for Confidence Interval must be positive.", "...Desired size of confidence interval as percentage",
-       nullptr}},
+       nullptr, 100.0f, "Value for Confidence Interval must lie between 0 and 100 (a per cent)."}},
      1,
      "Sample2.in",
      "2\t...Data type: 2= Variances from Normal Distribution",
@@ -50,9 +50,10 @@ const std::array<SampleMember, 5> kMembers = {{
      false,
      {{"DNum", "LabelD", "Desired Margin of Error as a +/- Proportion\r(width of confidence interval)", nullptr, 3,
        &N::D, nullptr, "Value for Desired Margin of Error must be positive.", "...Desired Margin of Error as Proportion",
-       nullptr},
+       nullptr, 1.0f, "Value for Desired Margin of Error must lie between 0 and 1 (a proportion, not a per cent)."},
       {"PNum", "LabelP", "Expected Proportion of X-types", nullptr, 3, &N::P, nullptr,
-       "Value for Expected Proportion must be positive.", "...Expected Proportion in data", nullptr}},
+       "Value for Expected Proportion must be positive.", "...Expected Proportion in data", nullptr, 1.0f,
+       "Value for Expected Proportion must lie between 0 and 1 (a proportion, not a per cent)."}},
      1,
      "Sample3.in",
      "3\t...Data type: 3=Discrete Variables - Proportions",
@@ -167,6 +168,8 @@ vw::Check TFormSample::validateInput(const vb::NEEDSIZE& call) {
     if (const vw::Check c = refuseUnlessPositive(call.*f.argument, fields_[i], QString::fromLatin1(f.check));
         c != vw::Check::Valid)
       return c;
+    // A proportion above 1 or a per cent above 100 gives a negative or meaningless size.
+    if (f.most > 0.0f && call.*f.argument > f.most) return refuse(fields_[i], QString::fromLatin1(f.aboveMost));
   }
   return checkFinite(call);
 }

@@ -22,6 +22,10 @@ struct SampleField {
   const char* check;               // "Value for ... must be positive."
   const char* comment;             // its input file line
   const char* relativeComment;     // under relative precision; nullptr: the same
+  // The largest value the design takes (a proportion 1, a per cent 100), and the message
+  // for a value above it; 0: no upper bound.
+  float most = 0.0f;
+  const char* aboveMost = nullptr;
 };
 
 struct SampleMember {

@@ -97,6 +97,10 @@ vw::Check TFormSample6::validateInput(const vb::NEEDSIZE& call) {
     c = refuseUnlessPositive(call.XM, XMNum,
                              QStringLiteral("Value for Number Marked in First Petersen Sample must be positive."));
     if (c != vw::Check::Valid) return c;
+    // The animals marked are drawn from the population.
+    if (call.XM > call.XPOP)
+      return refuse(XMNum, QStringLiteral("Value for Number Marked in First Petersen Sample must lie between 0 and the "
+                                          "Expected Total Population Size."));
   }
   if (call.ITYPE == kTransect) {
     c = refuseUnlessPositive(

@@ -8,6 +8,10 @@
 #include "confidence_code.h"
 #include "dialogs.h"
 #include "folders.h"
+#include "number_format.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -33,6 +37,9 @@ const QString kCellProportion = QStringLiteral("Proportions must be between 0 an
 
 const QString kInfinite = QStringLiteral("Sample Size - Infinite Population");
 const QString kFinite = QStringLiteral("Sample Size - Finite Population");
+
+// A 32-bit value in a message: at most 7 significant digits, no trailing zeros.
+QString shortForm(float v) { return QString::number(static_cast<double>(v), 'g', 7); }
 
 QString limitsCaption(std::int32_t lcl) {
   static const char* const levels[] = {"90", "95", "99"};
@@ -292,6 +299,21 @@ vw::Check TFormStrata::validateInput(const vb::LYRMEAN& call) {
   const bool costs = call.IOPTION == 2 && call.ICOST == 1;
   for (int h = 0; h < call.IST; ++h) {
     if (!(call.XN[h] > 0) || !(call.A[h] > 0)) return refuse(nullptr, kSizes);
+    // A sample is drawn from its stratum: at least 1 unit and no more than the stratum
+    // holds (beyond it the finite-population correction turns negative).
+    if (call.A[h] < 1.0f || call.A[h] > call.XN[h])
+      return refuseAt(AdvStringGridIN, 2, h + 1,
+                        QStringLiteral("The sample size of stratum %1 (row %1) is %2: it must lie between 1 and the "
+                                       "stratum's physical size, %3.")
+                            .arg(h + 1)
+                            .arg(shortForm(call.A[h]), shortForm(call.XN[h])));
+    // The variance of a proportion, p q / (n - 1), needs two samples.
+    if (call.INDEX == 2 && call.A[h] < 2.0f)
+      return refuseAt(AdvStringGridIN, 2, h + 1,
+                        QStringLiteral("The sample size of stratum %1 (row %1) is %2: the variance of a proportion "
+                                       "needs a sample of 2 or more in every stratum.")
+                            .arg(h + 1)
+                            .arg(shortForm(call.A[h])));
     if (call.INDEX == 1 && (!(call.X[h] >= 0) || !(call.S[h] >= 0))) return refuse(nullptr, kMeans);
     if (call.INDEX == 2 && (!(call.X[h] >= 0) || !(call.X[h] <= 1))) return refuse(nullptr, kProportions);
     if (costs && !(call.C[h] > 0)) return refuse(nullptr, kCosts);
@@ -301,6 +323,10 @@ vw::Check TFormStrata::validateInput(const vb::LYRMEAN& call) {
     if (call.I7 == 2 && !(call.D6 > 0)) return refuse(D6Num, kPrecisionPerSample);
     if (call.I7 == 1 && !(call.COST > 0)) return refuse(COSTNum, kMoney);
     if (call.CZERO < 0) return refuse(CZERONum, kOverhead);
+    // What is left after the overhead pays for the samples.
+    if (call.I7 == 1 && !(call.COST > call.CZERO))
+      return refuse(COSTNum, QStringLiteral("Total Money Available (%1) must be greater than the Overhead Cost (%2).")
+                                 .arg(vp::fixedForm(call.COST, 2), vp::fixedForm(call.CZERO, 2)));
   }
   return vw::Check::Valid;
 }
@@ -327,6 +353,38 @@ void TFormStrata::showResults(const vb::LYRMEAN& call) {
     }
   }
   AdvStringGridOut->endUpdate();
+  noteWhatCannotBeEstimated(call);
+}
+
+// A stratum of a single sample has no degrees of freedom of its own (n - 1 = 0 in Eq.
+// 8.22): the effective degrees of freedom, and the limits built on them, cannot be
+// estimated. Without any variance within the strata they cannot either. An allocation
+// larger than its stratum is shown as computed, with a line that says so.
+void TFormStrata::noteWhatCannotBeEstimated(const vb::LYRMEAN& call) {
+  const std::vector<vp::NumberField*> limits = {DFNum, XLNum, XUNum, ZLNum, ZUNum};
+  const auto single = std::find_if(call.A.begin(), call.A.begin() + call.IST, [](float n) { return n < 2.0f; });
+  if (single != call.A.begin() + call.IST)
+    notEstimable(limits, QStringLiteral("Stratum %1 has fewer than 2 samples, so the degrees of freedom and the "
+                                        "confidence limits cannot be estimated.")
+                             .arg(single - call.A.begin() + 1));
+  else {
+    // Every stratum sampled whole (or without variance): 0 / 0 degrees of freedom; the
+    // limits that stand at the estimate are shown.
+    std::vector<vp::NumberField*> undefined;
+    const float values[] = {call.DF, call.XL, call.XU, call.ZL, call.ZU};
+    for (std::size_t i = 0; i < limits.size(); ++i)
+      if (!std::isfinite(values[i])) undefined.push_back(limits[i]);
+    if (!undefined.empty())
+      notEstimable(undefined, QStringLiteral("Without variance within the strata the effective degrees of freedom "
+                                             "cannot be estimated."));
+  }
+  if (call.IOPTION == 3) return;
+  for (int h = 0; h < call.IST; ++h)
+    if (call.Q[h] > call.XN[h])
+      ResultNoteLabel->add(QStringLiteral("The allocation to stratum %1 (%2) is larger than its physical size (%3): "
+                                          "sample that stratum whole.")
+                               .arg(h + 1)
+                               .arg(vp::fixedForm(call.Q[h], 1), shortForm(call.XN[h])));
 }
 
 void TFormStrata::inputFileLayout(vp::DataLayout& file) {

@@ -71,6 +71,9 @@ class TFormStrata : public vw::EngineWindow<vb::LYRMEAN> {
  private:
   // Enables the controls that the allocation options use, and disables the others.
   void enableForOptions();
+  // Blanks the results the data cannot give, with the note line's reason, and notes an
+  // allocation larger than its stratum.
+  void noteWhatCannotBeEstimated(const vb::LYRMEAN& call);
   void enable(QWidget* control, bool on);
   // Puts two option groups in one row of the option column, at row `at`.
   void sideBySide(vp::OptionGroup* left, vp::OptionGroup* right, int at);

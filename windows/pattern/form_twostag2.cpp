@@ -172,9 +172,23 @@ vw::Check TFormTwostag2::validateInput(const vb::PRIMSEC& call) {
         return refuse(nullptr, QStringLiteral("Number of Subsamples must be between 2 and 80."));
       const std::int32_t possible = AdvStringGrid2->cellInt(kPossible, i);
       if (possible < 2) return refuse(nullptr, kPossibleBelow);
+      // The subsamples are drawn from those the unit holds.
+      if (taken > possible)
+        return refuseAt(AdvStringGrid2, kTaken, i,
+                          QStringLiteral("Primary unit %1 (row %1) has %2 subsamples taken of %3 possible: the number "
+                                         "of subsamples must lie between 2 and the number of possible subsamples.")
+                              .arg(i)
+                              .arg(taken)
+                              .arg(possible));
       possibleSum += possible;
       if (call.method == kEstimatedSize && (call.z[i - 1] < 0 || call.z[i - 1] > 1))
         return refuse(nullptr, kProbabilityRange);
+      // Each unit's total is divided by its probability of selection.
+      if (call.method == kEstimatedSize && call.z[i - 1] == 0)
+        return refuseAt(AdvStringGrid2, kProbability, i,
+                          QStringLiteral("The probability of selection of primary unit %1 (row %1) is 0: a unit that "
+                                         "was sampled has a probability greater than 0 and at most 1.")
+                              .arg(i));
       for (int j = 1; j <= taken; ++j)
         if (call.X(i, j) < 0) return refuse(nullptr, kNegative);
     }

@@ -98,6 +98,19 @@ bool NeighbourWindow<Engine>::negativeDistance(const float* d) const {
 }
 
 template <class Engine>
+vw::Check NeighbourWindow<Engine>::checkNoZeroDistance(const float* d) {
+  const int n = distanceRows();
+  for (int r = 1; r <= n; ++r)
+    if (d[r - 1] == 0.0f)
+      return this->refuseAt(AdvStringGrid1, 1, r,
+                              QStringLiteral("The distance in row %1 is 0: each of the %2 individuals needs its "
+                                             "distance to the nearest neighbour, greater than 0.")
+                                  .arg(r)
+                                  .arg(n));
+  return vw::Check::Valid;
+}
+
+template <class Engine>
 vw::Check NeighbourWindow<Engine>::checkSums() {
   if (SUMNum->value() < 0) return this->refuseNegative(SUMNum, QStringLiteral("The sum of distances"));
   if (SSNum->value() < 0) return this->refuseNegative(SSNum, QStringLiteral("The sum of distance squared"));

@@ -71,6 +71,9 @@ class NeighbourWindow : public vw::EngineWindow<Engine> {
   vw::Check checkAreaAndCount();
   // A distance below 0 among the first distanceRows() of d.
   bool negativeDistance(const float* d) const;
+  // A distance of 0 among rows 1..N (a row beyond the distances typed, say) would count as
+  // a neighbour at no distance at all: the first one is refused with its row.
+  vw::Check checkNoZeroDistance(const float* d);
   // Sums cannot be negative (code 2): a check of our own after the window's checks.
   vw::Check checkSums();
 

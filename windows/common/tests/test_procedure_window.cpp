@@ -762,6 +762,9 @@ TEST_F(WindowBase, TypedValuesGoThroughTheNumberCheckAndTheWindowsCheck) {
 TEST_F(WindowBase, PastedBlockIsCutAtTheShownRowsAndReadByTheRun) {
   runSample();
   paste(w->Table, 1, 1, "1.5\t8\r\n2\r\n3.25\r\n99\r\n");
+  // What did not fit is counted: the 8 beyond the last column, the 99 below the last row.
+  EXPECT_EQ(dialogs.messageTexts(), QStringList{"2 values did not fit in the table and were not pasted."});
+  dialogs.asked.clear();
   EXPECT_EQ(w->TotalNum->value(), 0);  // the paste cleared the results
   EXPECT_EQ(inputs().cells, (QStringList{"1.5", "2", "3.25"}));
   EXPECT_EQ(w->Table->cells(1, 4), "0");  // beyond the 3 rows shown: cut

@@ -28,6 +28,9 @@ namespace {
 const QString kSpecies = QStringLiteral("Total number of species must be between 3 and 9000.");
 const QString kIndividuals = QStringLiteral("Total number of individuals must be at least 3.");
 const QString kMoreSpecies = QStringLiteral("Total number of species cannot be greater than the number of individuals.");
+const QString kEqual = QStringLiteral(
+    "With as many individuals as species (N = S) Fisher's alpha is infinite: the total number of individuals must be "
+    "greater than the number of species.");
 
 class LogSerWindow : public WindowFixture<TFormLogSer> {
  protected:
@@ -120,13 +123,14 @@ TEST_F(LogSerWindow, AlphaWithItsLimitsAtEachLevelAndThePlotAddingUpToN) {
 // (S = alpha ln(1 + N/alpha) < N for every alpha). The run is made; the engine takes x
 // down to its last step above 0, so alpha comes out huge, and its report says x was not
 // resolved.
-TEST_F(LogSerWindow, AsManySpeciesAsIndividualsRunAndTheReportSaysXIsNotResolved) {
+// N = S has no finite alpha (it showed 3,958,495,153.69, x 0.000000): refused, no engine.
+TEST_F(LogSerWindow, AsManySpeciesAsIndividualsAreRefused) {
   fill("50", "50");
   run();
-  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
-  EXPECT_GT(w->ALPHANum->value(), 1e6);
-  EXPECT_LT(w->XNum->value(), 0.0001);
-  EXPECT_TRUE(report().contains("** X was not resolved: N/S is too close to 1 (x would reach 0).")) << report().toStdString();
+  EXPECT_EQ(texts(), QStringList{kEqual});
+  EXPECT_EQ(focusName(), "XNNum");
+  EXPECT_FALSE(reportExists());
+  EXPECT_EQ(results(), kCleared);
 }
 
 TEST_F(LogSerWindow, AChangeOfNOrSClearsEveryResultAndTheWholePlot) {
@@ -172,7 +176,7 @@ const RefusedCase kRefused[] = {
     {"no_individuals", "", "20", kIndividuals, "XNNum"},
     {"not_a_number", "abc", "20", "'abc' is not a valid floating point value.", "XNNum"},
     {"more_species_than_individuals", "19.5", "20", kMoreSpecies, "SNum"},
-    {"as_many_is_enough", "20", "20", QString(), nullptr},
+    {"as_many_is_refused", "20", "20", kEqual, "XNNum"},
     {"largest_table", "20000", "9000", QString(), nullptr},
 };
 
@@ -195,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LogSerRefused, ::testing::ValuesIn(kRefused),
 
 // Numbers far outside any sample still run to an end: the searches are bounded.
 TEST_F(LogSerWindow, ExtremeNumbersOfIndividualsRunToAnEnd) {
-  for (const auto& [n, s] : {std::pair{"1e300", "3"}, std::pair{"1e30", "9000"}, std::pair{"3", "3"}}) {
+  for (const auto& [n, s] : {std::pair{"1e300", "3"}, std::pair{"1e30", "9000"}, std::pair{"3.5", "3"}}) {
     SCOPED_TRACE(n);
     fill(QString::fromLatin1(n), QString::fromLatin1(s));
     run();

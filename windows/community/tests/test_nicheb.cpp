@@ -219,12 +219,13 @@ TEST_P(NicheBRefused, ChecksInOrderAndRunsOnlyWhenAllPass) {
 INSTANTIATE_TEST_SUITE_P(Cases, NicheBRefused, ::testing::ValuesIn(kRefused),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(NicheBWindow, UsesThatAreAllZeroRunWithoutMeasures) {
-  // Nothing used: no proportions, so no measure; the window says so with "NaN".
+TEST_F(NicheBWindow, UsesThatAreAllZeroAreRefused) {
+  // Nothing used: no proportions, so no measure (they showed "NaN"): the run says so.
   fill("100", "3", "0.25", QStringLiteral("0\r\n0\r\n0\r\n"));
   run();
-  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
-  EXPECT_EQ(breadth(), QStringList({"NaN", "NaN", "NaN", "NaN", "NaN", "0"}));
+  EXPECT_EQ(texts(), QStringList{"No use was recorded."});
+  EXPECT_EQ(focusName(), "AdvStringGrid1");
+  EXPECT_FALSE(reportExists());
 }
 
 TEST_F(NicheBWindow, TypedUsesAndAbundancesAreChecked) {

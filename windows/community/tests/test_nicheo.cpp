@@ -179,17 +179,22 @@ TEST_F(NicheOWindow, ProportionsGiveZeroInTheOriginalMorisitaGrid) {
 }
 
 TEST_F(NicheOWindow, ASpeciesWithoutUseHasNoOverlap) {
-  // Species 3 uses nothing: its pairs have no value ("NaN"), the others are as before.
+  // Species 3 uses nothing: its pairs have no value (they showed "NaN"): blank, with the
+  // line that says why; the others are as before.
   fill("3", "4", QStringLiteral("10\t2\t0\r\n5\t8\t0\r\n0\t8\t0\r\n5\t2\t0\r\n"));
   run();
   EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->AdvStringGridPianka->cells(2, 1), "0.490");
   EXPECT_EQ(w->AdvStringGridPercent->cells(2, 1), "45.000");
-  for (vw::ResultTable* g : {w->AdvStringGridPianka, w->AdvStringGridPercent, w->AdvStringGridSimpMorisita,
-                             w->AdvStringGridHorn}) {
-    EXPECT_EQ(g->cells(3, 1), "NaN") << g->objectName().toStdString();
-    EXPECT_EQ(g->cells(2, 3), "NaN") << g->objectName().toStdString();
+  for (vw::ResultTable* g : {w->AdvStringGridPianka, w->AdvStringGridPercent, w->AdvStringGridOrgMorisita,
+                             w->AdvStringGridSimpMorisita, w->AdvStringGridHorn, w->AdvStringGridHurlbert}) {
+    for (int other = 1; other <= 3; ++other) {
+      EXPECT_EQ(g->cells(3, other), "") << g->objectName().toStdString();
+      EXPECT_EQ(g->cells(other, 3), "") << g->objectName().toStdString();
+    }
   }
+  EXPECT_EQ(w->ResultNoteLabel->reasons(),
+            "Species 3 used none of the resource states, so its overlaps cannot be estimated.");
 }
 
 TEST_F(NicheOWindow, ChangesClearEveryResultCell) {

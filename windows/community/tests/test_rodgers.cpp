@@ -95,11 +95,15 @@ TEST_F(RodgersWindow, IndicesAreAreasOverTheLargestAndEveryRowIsWritten) {
   run();
   EXPECT_EQ(indices(1, 3), QStringList({"1.000", "0.333", "0.000"}));
 
-  // Nothing eaten at all: no largest area, every index 0 / 0.
+  // Nothing eaten at all: no largest area, every index 0 / 0 (it showed "NaN"): blank,
+  // with the line that says why.
   fill("3", "3", kTimes, QStringLiteral("0\t0\t0\r\n0\t0\t0\r\n0\t0\t0\r\n"));
   run();
   EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
-  EXPECT_EQ(indices(1, 4), QStringList({"NaN", "NaN", "NaN", "0.000"}));
+  EXPECT_EQ(indices(1, 4), QStringList({"", "", "", "0.000"}));
+  EXPECT_EQ(w->ResultNoteLabel->reasons(),
+            "Every area under the curves of food eaten is 0 (nothing eaten, or no time between the checks), so the "
+            "indices cannot be estimated.");
 }
 
 TEST_F(RodgersWindow, FiveHundredFoodTypesAllShowTheirIndex) {

@@ -182,20 +182,6 @@ TEST_F(SelectWindow, OneHundredCategoriesUseTheLastBonferroniDeviate) {
   EXPECT_EQ(w->AdvStringGrid3->rowCount(), 102);
 }
 
-TEST_F(SelectWindow, ColumnsOfZerosPassAndShowWhatTheEngineGives) {
-  // Nothing available: every share is 0 / 0, so every w is not a number.
-  fill("3", QStringLiteral("A\t0\t3\r\nB\t0\t1\r\nC\t0\t6\r\n"));
-  run();
-  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
-  EXPECT_EQ(w->AdvStringGrid2->cells(2, 1), "NaN");
-  EXPECT_EQ(w->AdvStringGrid2->cells(1, 1), "0.3000");
-  // Nothing used: the run goes through as well.
-  fill("3", QStringLiteral("A\t5\t0\r\nB\t5\t0\r\nC\t5\t0\r\n"));
-  run();
-  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
-  EXPECT_TRUE(reportExists());
-}
-
 struct RefusedCase {
   const char* name;
   const char* n;
@@ -215,6 +201,16 @@ const RefusedCase kRefused[] = {
     {"negative_beyond_the_rows", "3", "A\t1\t3\r\nB\t2\t1\r\nC\t-1\t1\r\n", QString(), nullptr, "2"},
     {"blank_amount", "3", "A\t1\t3\r\nB\t\t1\r\n", "'' is not a valid floating point value.", nullptr},
     {"text_amount", "3", "A\t1\t3\r\nB\tlots\t1\r\n", "'lots' is not a valid floating point value.", nullptr},
+    // Columns that sum to 0 gave w = NaN (nothing available) or w = 1.17 / 2.33 / 0.58 and
+    // P = 1.0000 (nothing used); a resource used where none is available, a w of 10^13.
+    {"nothing_used", "3", "A\t5\t0\r\nB\t5\t0\r\nC\t5\t0\r\n", "No use was recorded.", "AdvStringGrid1"},
+    {"nothing_available", "3", "A\t0\t3\r\nB\t0\t1\r\nC\t0\t6\r\n", "No amount available was recorded.",
+     "AdvStringGrid1"},
+    {"used_where_none_is_available", "3", "A\t4\t3\r\nB\t0\t1\r\nC\t1\t6\r\n",
+     "Row 2 (B) has an amount used of 1 but nothing available: the amount available of a resource that was used "
+     "must be greater than 0.",
+     "AdvStringGrid1"},
+    {"none_available_none_used_runs", "3", "A\t4\t3\r\nB\t0\t0\r\nC\t1\t6\r\n", QString(), nullptr},
 };
 
 class SelectRefused : public SelectWindow, public ::testing::WithParamInterface<RefusedCase> {};

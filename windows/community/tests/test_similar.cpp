@@ -232,8 +232,18 @@ const RefusedCase kRefused[] = {
     {"fraction_without_choice", 4, -1, "3", "5", "10\t8\t0\r\n0\t2.5\t1\r\n", QString(), nullptr},
     {"not_a_number", 7, 0, "3", "5", "10\tabc\t0\r\n", QStringLiteral("'abc' is not a valid floating point value."),
      nullptr},
-    // A sample of zeros only passes for counts and biomass.
-    {"empty_sample", 5, 0, "3", "5", "10\t0\t1\r\n0\t0\t1\r\n5\t0\t1\r\n", QString(), nullptr},
+    // A sample of zeros has no proportions (percent similarity, Morisita and Horn divide by
+    // its total), and Bray-Curtis compares it with itself as 1 - 0 / 0: refused.
+    {"empty_sample", 5, 0, "3", "5", "10\t0\t1\r\n0\t0\t1\r\n5\t0\t1\r\n",
+     "Every value of Community # 2 is 0: a community sample needs at least one value above 0 to be compared with the "
+     "others.",
+     "AdvStringGridX"},
+    {"empty_sample_bray_curtis", 3, -1, "3", "5", "10\t0\t1\r\n0\t0\t1\r\n5\t0\t1\r\n",
+     "Every value of Community # 2 is 0: a community sample needs at least one value above 0 to be compared with the "
+     "others.",
+     "AdvStringGridX"},
+    // The distances of raw values take it.
+    {"empty_sample_canberra", 4, -1, "3", "5", "10\t0\t1\r\n0\t0\t1\r\n5\t0\t1\r\n", QString(), nullptr},
 };
 
 class SimilarRefused : public SimilarWindows, public ::testing::WithParamInterface<RefusedCase> {};

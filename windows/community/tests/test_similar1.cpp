@@ -40,8 +40,9 @@ TEST_F(Similar1Window, CoefficientsOfTheTwoByTwoTable) {
     QStringList expected;
   };
   const Case cases[] = {{{"5", "3", "2", "10"}, {"0.500", "0.667", "0.750", "0.707"}},
-                        // No species present in either sample: 0/0, shown as the report shows it.
-                        {{"0", "0", "0", "4"}, {"NaN", "NaN", "1.000", "NaN"}}};
+                        // No species present in either sample: simple matching (0 + 4) / 4 = 1, the
+                        // others 0 / 0, blank.
+                        {{"0", "0", "0", "4"}, {"", "", "1.000", ""}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.counts.join(",").toStdString());
     enterCounts(c.counts);
@@ -49,8 +50,9 @@ TEST_F(Similar1Window, CoefficientsOfTheTwoByTwoTable) {
     EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
     EXPECT_EQ(results(), c.expected);
   }
-  // 0/0 as the report writes it.
-  EXPECT_TRUE(report().contains("     JACCARD COEFFICIENT =-NaN      (Eq. 11.1)\r\n")) << report().toStdString();
+  EXPECT_EQ(w->ResultNoteLabel->reasons(),
+            "No species is present in either sample (a + b + c = 0), so only the simple matching coefficient can be "
+            "estimated.");
   EXPECT_TRUE(report().contains("     SIMPLE MATCHING COEFFICIENT = 1.000  (Eq. 11.3)\r\n"));
   // Any change of a count clears the four results.
   for (vp::NumberField* f : {w->ANum, w->BNum, w->C4Num, w->D4Num}) {
@@ -89,12 +91,15 @@ TEST_F(Similar1Window, NegativeCountsAreRefusedInOrderWithTheFocusOnTheirField) 
     const int field = static_cast<int>(QStringList({"ANum", "BNum", "C4Num", "D4Num"}).indexOf(c.focus));
     EXPECT_EQ(w->findChild<vp::NumberField*>(c.focus)->text(), c.counts[field]);
   }
-  // Empty fields read as 0 and run.
+  // Empty fields read as 0: no species at all is refused.
   open();
   dialogs.asked.clear();
   run();
-  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
-  EXPECT_EQ(results(), QStringList({"NaN", "NaN", "NaN", "NaN"}));
+  EXPECT_EQ(texts(), QStringList{"No species was counted (a + b + c + d = 0): at least one of the four numbers must be "
+                                 "greater than 0."});
+  EXPECT_EQ(focusName(), "ANum");
+  EXPECT_FALSE(reportExists());
+  EXPECT_EQ(results(), QStringList({"0", "0", "0", "0"}));
 }
 
 TEST_F(Similar1Window, SavedFileReopensToTheSameCountsAndResultsAndANegativeFromAFileIsRefused) {

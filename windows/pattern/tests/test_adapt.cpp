@@ -147,7 +147,8 @@ struct CheckCase {
   const char* focus;     // the field named; "": none
 };
 
-// The checks in order, all before any network is read into the engine's arguments.
+// The checks in order, all before any network is read into the engine's arguments; the
+// first network at fault is named by its row, and its cell made current.
 const CheckCase kChecks[] = {
     {"units_2", "2", "3", "2", "4\t20\r\n2\t6\r\n", {kUnits}, "NSUNum"},
     {"units_501", "501", "3", "2", "4\t20\r\n2\t6\r\n", {kUnits}, "NSUNum"},
@@ -157,9 +158,12 @@ const CheckCase kChecks[] = {
     {"no_empty_quadrats", "100", "0", "2", "4\t20\r\n2\t6\r\n", {}, ""},
     {"one_network", "100", "3", "1", "4\t20\r\n", {kNetworkRange}, "NNETNum"},
     {"networks_501", "100", "3", "501", "", {kNetworkRange}, "NNETNum"},
-    {"network_of_one_unit", "100", "3", "2", "4\t20\r\n1\t0\r\n", {kNetworkUnits}, ""},
-    {"negative_count", "100", "3", "2", "4\t-20\r\n2\t6\r\n", {kOrganisms}, ""},
-    {"units_before_count_in_a_row", "100", "3", "2", "1\t-20\r\n2\t6\r\n", {kNetworkUnits}, ""},
+    {"network_of_one_unit", "100", "3", "2", "4\t20\r\n1\t0\r\n", {kNetworkUnits + " Network 2 (row 2) has 1."},
+     "AdvStringGrid1"},
+    {"negative_count", "100", "3", "2", "4\t-20\r\n2\t6\r\n", {kOrganisms + " Network 1 (row 1) has -20."},
+     "AdvStringGrid1"},
+    {"units_before_count_in_a_row", "100", "3", "2", "1\t-20\r\n2\t6\r\n",
+     {kNetworkUnits + " Network 1 (row 1) has 1."}, "AdvStringGrid1"},
     {"fractional_count", "100", "3", "2", "4\t2.5\r\n2\t6\r\n", {"'2.5' is not a valid integer value."}, ""},
     {"units_that_are_text", "100", "3", "2", "4\t20\r\nsome\t6\r\n", {"'some' is not a valid integer value."}, ""},
 };

@@ -289,7 +289,10 @@ const CheckCase kChecks[] = {
     {"too_few_classes", "100", "20", "2", 1, {}, {}, kClassRange, "ANNum"},
     {"too_many_classes", "100", "20", "21", 1, {}, {}, kClassRange, "ANNum"},
     {"negative_distance", "100", "20", "4", 1, {{20, "-0.5"}}, {{1, "-1"}}, kNegative, "AdvStringGrid1"},
-    {"zero_distance_runs", "100", "20", "4", 1, {{1, "0"}}, {}, QString(), ""},
+    {"zero_distance", "100", "20", "4", 1, {{1, "0"}}, {},
+     QStringLiteral("The distance in row 1 is 0: each of the 20 individuals needs its distance to the nearest "
+                    "neighbour, greater than 0."),
+     "AdvStringGrid1"},
     {"negative_limit", "100", "20", "4", 1, {}, {{3, "-1"}}, kNegativeLimit, "AdvStringGrid2"},
     {"limits_1_1_2", "100", "20", "3", 1, {}, {{1, "1"}, {2, "1"}, {3, "2"}}, kAscending, "AdvStringGrid2"},
     {"zero_first_limit_runs", "100", "20", "3", 1, {}, {{1, "0"}}, QString(), ""},

@@ -177,7 +177,11 @@ const CheckCase kChecks[] = {
     // Sums: no distance is read or checked, whatever the number.
     {"too_many_with_sums", "16", "2501", 2, {}, "5", kRange, "XNNum"},
     {"negative_distance", "16", "4", 1, {{1, "1"}, {4, "-2"}}, "0", kNegative, ""},
-    {"zero_distance_runs", "16", "4", 1, {{1, "1"}, {2, "0"}}, "0", QString(), ""},
+    // A distance of 0 (a row left as it stood, say) is named with its row.
+    {"zero_distance", "16", "4", 1, {{1, "1"}, {2, "0"}}, "0",
+     QStringLiteral("The distance in row 2 is 0: each of the 4 individuals needs its distance to the nearest "
+                    "neighbour, greater than 0."),
+     "AdvStringGrid1"},
     // A cell beyond the number of individuals is not read.
     {"beyond_n_not_read", "16", "4", 1, {{1, "1"}, {5, "-2"}, {6, "abc"}}, "0", QString(), ""},
     {"sums_skip_the_distances", "16", "4", 2, {{1, "-3"}}, "5", QString(), ""},

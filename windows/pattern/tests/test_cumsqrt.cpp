@@ -248,7 +248,15 @@ const CheckCase kChecks[] = {
     {"strata_101", true, "101", "2", "1\t1\r\n2\t1\r\n", kStrataRange, "LYRMEANNum"},
     {"raw_one", false, "2", "1", "1\r\n", kRawRange, "NDNum"},
     {"raw_1401", false, "2", "1401", "1\r\n", kRawRange, "NDNum"},
-    {"raw_values_unlimited", false, "2", "3", "-5\r\n1e6\r\n2\r\n", {}, ""},
+    // A raw value the tally has no class for is named with its row.
+    {"raw_value_below_the_classes", false, "2", "3", "-5\r\n1e6\r\n2\r\n",
+     {"The raw value in row 1 is -5: raw values must lie from -0.5 to below 1399.5, the classes 0 to 1399 that the "
+      "frequencies are tallied in."},
+     "AdvStringGrid1"},
+    {"raw_value_beyond_the_classes", false, "2", "3", "-0.5\r\n1e6\r\n2\r\n",
+     {"The raw value in row 2 is 1e6: raw values must lie from -0.5 to below 1399.5, the classes 0 to 1399 that the "
+      "frequencies are tallied in."},
+     "AdvStringGrid1"},
     {"frequency_zero", true, "2", "3", "1\t1\r\n2\t0\r\n3\t1\r\n", kFrequencies, ""},
     // The frequencies are checked before the number of classes.
     {"frequency_before_count", true, "2", "1", "1\t0\r\n", kFrequencies, ""},

@@ -135,12 +135,20 @@ TEST_F(IndexWindow, FrequencyDistributionSendsEveryClass) {
   EXPECT_EQ(w->XBARNum->text(), QString::number((43.0 + 1399.0) / 34.0, 'f', 4));
 }
 
-TEST_F(IndexWindow, NoQuadratsGiveResultsThatAreNotNumbers) {
+// Every frequency 0 (or a single quadrat) gave NaN for every result and -1 degrees of
+// freedom: the variance needs 2 quadrats, and the run says so.
+TEST_F(IndexWindow, FewerThanTwoQuadratsAreRefused) {
   run();  // every frequency 0
-  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
-  EXPECT_EQ(w->NDFNum->text(), "-1");
-  for (vp::NumberField* f : {w->XBARNum, w->VAR1Num, w->VNEWNum, w->CHI2Num, w->MORISNum})
-    EXPECT_EQ(f->text(), "NaN") << f->objectName().toStdString();
+  EXPECT_EQ(texts(), QStringList{"The frequencies must add up to at least 2 quadrats: the variance needs 2 or more."});
+  EXPECT_EQ(focusName(), "AdvStringGrid2");
+  EXPECT_FALSE(reportExists());
+  EXPECT_TRUE(resultsAreZero());
+  dialogs.asked.clear();
+  counts({"7"});
+  run();
+  EXPECT_EQ(texts(), QStringList{"Enter the counts of at least 2 quadrats: the variance needs 2 or more."});
+  EXPECT_EQ(focusName(), "AdvStringGrid1");
+  EXPECT_FALSE(reportExists());
 }
 
 TEST_F(IndexWindow, DataInputSwitchesTheTableAndClearsTheResults) {

@@ -279,12 +279,14 @@ TEST_F(RankSetWindow, NewSizesLayTheTableOutAgainTheSameSizesKeepTheMeasurements
   enterSize(w->MNum, "3");
   enterSize(w->NRNum, "2");
   EXPECT_EQ(w->AdvStringGrid1->cells(3, 6), "11");
-  // Another number of cycles: laid out anew, the measurements gone.
+  // Another number of cycles: laid out anew, the measurements of cycles 1 and 2 kept in
+  // their cells, cycle 3 empty.
   enterSize(w->NRNum, "3");
   auto* t = w->AdvStringGrid1;
   EXPECT_EQ(t->rowCount(), 10);
   EXPECT_EQ(t->cells(0, 7), "3");
-  for (int r = 1; r <= 9; ++r) EXPECT_EQ(t->cells((r - 1) % 3 + 1, r), "") << r;
+  const char* kept[] = {"2", "5", "9", "3", "4", "11", "", "", ""};
+  for (int r = 1; r <= 9; ++r) EXPECT_EQ(t->cells((r - 1) % 3 + 1, r), kept[r - 1]) << r;
   EXPECT_EQ(t->cells(1, 9), "X");
   // A size out of range shows every row and keeps the cells; back in range, the same
   // sizes keep them still.

@@ -122,10 +122,13 @@ TEST_F(RatioxyWindow, RunsTheRatioEstimatorOnTheFirstNPairs) {
 }
 
 TEST_F(RatioxyWindow, OnePairHasNoStandardErrorAndALowerLimitBelowZeroShowsAsZero) {
-  // One pair: R = 5 / 2; no spread, so no standard error and no limits (the lower shown as 0).
+  // One pair: R = 5 / 2; no spread, so no standard error and no limits: blank, with the
+  // line that says why.
   fill("1", QStringLiteral("5\t2\r\n"));
   run();
-  EXPECT_EQ(results(), QStringList({"2.500000", "NaN", "0.000000", "NaN"}));
+  EXPECT_EQ(results(), QStringList({"2.500000", "", "", ""}));
+  EXPECT_EQ(w->ResultNoteLabel->reasons(), "With a sample of one pair the standard error and the confidence limits of "
+                                           "the ratio cannot be estimated.");
   EXPECT_TRUE(report().contains("     Only one pair: no standard error or confidence limits.\r\n"));
   // Two pairs (0, 1) and (10, 1): R = 5, s^2 = 50, SE = sqrt(50 / 2) = 5; t(1) = 12.707
   // (the program's table): the lower limit 5 - 63.535 is shown as 0, the upper as it comes.

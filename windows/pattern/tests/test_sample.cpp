@@ -8,8 +8,8 @@
 //     12.702096, t(13) 1.771 gives 12.545764 (third and last pass): 12.5; N 100: 11.147.
 //   variances, 95 %, 25 %: r 0.25, 1/r + sqrt(1/r^2 - 1) = 7.872983, 1.96^2 (7.872983 / 0.25
 //     - 0.5) + 1.5 = 120.5586; N 1000: 107.588.
-//   proportions, 95 %, p 0.3, error 0.05: 4 * 0.21 / 0.0025 = 336; N 2000: 287.671. With
-//     p 1.5 (no upper bound): 4 * 1.5 * (-0.5) / 0.0025 = -1200.
+//   proportions, 95 %, p 0.3, error 0.05: 4 * 0.21 / 0.0025 = 336; N 2000: 287.671 (a
+//     proportion above 1 is refused: test_pattern_refusals.cpp).
 //   Poisson counts, 90 %, mean 4, 25 %: CV 0.5, (100 * 0.5 * 1.7 / 25)^2 = 11.56.
 //   negative binomial, 95 %, mean 2, k 1, 50 %: (200 / 50)^2 * 1.5 = 24, then t(24) 2.064:
 //     25.560576, t(26) 2.056: 25.362816, t(25) 2.060: 25.4616, t(25) again: 25.4616 (within
@@ -231,9 +231,6 @@ TEST_F(SampleWindows, EachOtherDesignRunsItsMethod) {
        "   ** Sample Size Needed =        11.6    (Eq. 7.16)\r\n"},
       {5, 1, {{"DNum", "50"}, {"VVNum", "2"}, {"XKNum", "1"}}, nullptr, {"25.5", "0.0"},
        "   ** Sample Size Needed =        25.5    (Eq. 7.17)\r\n"},
-      // No upper bound: a proportion above 1 is sent as typed.
-      {3, 1, {{"DNum", "0.05"}, {"PNum", "1.5"}}, nullptr, {"-1200.0", "0.0"},
-       "   ** Sample Size Needed =     -1200.0    (Eq. 7.14)\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.window);

@@ -233,7 +233,9 @@ TEST_F(StrataWindow, WholeStrataSampledGiveNoErrorAndLimitsAtTheEstimate) {
   EXPECT_EQ(w->XSTNum->text(), "5.000000");  // (30 + 120) / 30
   EXPECT_EQ(w->SENum->text(), "0.0000000");
   EXPECT_EQ(w->SET1Num->text(), "0.000000");
-  EXPECT_EQ(w->DFNum->text(), "NaN");  // 0 / 0
+  EXPECT_EQ(w->DFNum->text(), "");  // 0 / 0: blank, with the reason
+  EXPECT_EQ(w->ResultNoteLabel->reasons(),
+            "Without variance within the strata the effective degrees of freedom cannot be estimated.");
   EXPECT_EQ(w->XLNum->text(), "5.000000");
   EXPECT_EQ(w->XUNum->text(), "5.000000");
   EXPECT_EQ(w->ZLNum->text(), "150.0000");
@@ -441,8 +443,11 @@ const CheckCase kChecks[] = {
     {"overhead", 0, Optimal, 0, 0, "2", kGood, kGoodCosts, "0", "-1", "100", "0", kOverhead, "CZERONum"},
     {"overhead_zero", 0, Optimal, 0, 0, "2", kGood, kGoodCosts, "0", "0", "100", "0", {}, ""},
     {"nothing_without_allocation", 0, NoAllocation, 0, 0, "2", kGood, "0\r\n0\r\n", "0", "-1", "0", "0", {}, ""},
-    {"sample_of_one", 0, NoAllocation, 0, 0, "2", "100\t1\t5\t4\r\n200\t0.5\t8\t9\r\n", kGoodCosts, "0", "0", "0",
-     "0", {}, ""},
+    // A sample below 1 unit is named with its row.
+    {"sample_below_one", 0, NoAllocation, 0, 0, "2", "100\t1\t5\t4\r\n200\t0.5\t8\t9\r\n", kGoodCosts, "0", "0",
+     "0", "0",
+     {"The sample size of stratum 2 (row 2) is 0.5: it must lie between 1 and the stratum's physical size, 200."},
+     "AdvStringGridIN"},
 };
 
 class StrataChecks : public StrataWindow, public ::testing::WithParamInterface<CheckCase> {};
@@ -744,14 +749,14 @@ TEST_F(StrataWindow, FileFaultsChangeNothingAndNameThemselves) {
 TEST_F(StrataWindow, SampleFileLoadsAndRunsToTheHelpTopicsExample) {
   // Strata.in: moose per plot in four habitat strata, optimal allocation for a fixed
   // cost. N 120, 85, 60, 35 (N = 300); n 12, 10, 8, 6; means 0.8, 2.6, 4.1, 1.2;
-  // variances 1.2, 4.8, 9.7, 2.0; costs 1, 1.5, 2.5, 3; overhead 200, money 600.
+  // variances 1.2, 4.8, 9.7, 2.0; costs 1, 1.5, 2.5, 3; overhead 200, money 400.
   // x_st = (96 + 221 + 246 + 42) / 300 = 2.016667; SE^2 = (120 * 108 * 1.2 / 12 + 85 * 75
   // * 4.8 / 10 + 60 * 52 * 9.7 / 8 + 35 * 29 * 2 / 6) / 300^2 = (1296 + 3060 + 3783 +
   // 338.333) / 90000, SE 0.306908; g = 1080, 637.5, 390, 169.167, degrees of freedom
   // 8477.333^2 / (1296^2 / 11 + 3060^2 / 9 + 3783^2 / 7 + 338.333^2 / 5) = 22.04, t(22,
   // 95 %) = 2.074: limits 1.380139 to 2.653194, 414.0418 to 795.9582; shares N s /
-  // sqrt(c): 131.453, 152.053, 118.186, 28.577 (sum 430.270); total (600 - 200) * 430.270
-  // / sum N s sqrt(c) (740.730) = 232.35: 71.0, 82.1, 63.8, 15.4.
+  // sqrt(c): 131.453, 152.053, 118.186, 28.577 (sum 430.270); total (400 - 200) * 430.270
+  // / sum N s sqrt(c) (740.730) = 116.17: 35.5, 41.1, 31.9, 7.7, each within its stratum.
   load(sample("Strata.in"));
   ASSERT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
   run();
@@ -764,8 +769,9 @@ TEST_F(StrataWindow, SampleFileLoadsAndRunsToTheHelpTopicsExample) {
   EXPECT_NEAR(shown(w->XUNum), 2.653194, 2e-6);
   EXPECT_NEAR(shown(w->ZLNum), 414.0418, 5e-4);
   EXPECT_NEAR(shown(w->ZUNum), 795.9582, 5e-4);
-  EXPECT_EQ(w->ENNum->text(), "232.3");
-  EXPECT_EQ(allocation(1, 4), (QStringList{"71.0", "82.1", "63.8", "15.4"}));
+  EXPECT_EQ(w->ENNum->text(), "116.2");
+  EXPECT_EQ(allocation(1, 4), (QStringList{"35.5", "41.1", "31.9", "7.7"}));
+  EXPECT_EQ(w->ResultNoteLabel->reasons(), "");
 }
 
 }  // namespace

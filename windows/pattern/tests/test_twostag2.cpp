@@ -289,16 +289,25 @@ TEST_F(Twostag2Window, AUnitOfMoreThan80SubsamplesIsRefusedWithoutReadingBeyondT
 }
 
 TEST_F(Twostag2Window, EdgeValuesPass) {
-  // Probabilities of exactly 0 and 1, as many elements as the possible subsamples listed,
-  // and as many possible units as sampled. A probability of 0 leaves the estimate undefined.
+  // A probability of exactly 1, as many elements as the possible subsamples listed, and as
+  // many possible units as sampled. With M0 = 9 given: unit totals M y / z = 5 x 2 / 1 and
+  // 4 x 2 / 0.5, their mean 13, the mean per element 13 / 9.
   choose(w->RadioGroupINF, 2);
   type(w->NTSUNum, "2");
-  fill({{"2", "5", "1", {"1", "3"}}, {"2", "4", "0", {"2", "2"}}}, 4);
+  fill({{"2", "5", "1", {"1", "3"}}, {"2", "4", "0.5", {"2", "2"}}}, 4);
   type(w->AMNum, "9");
   run();
   EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
-  EXPECT_TRUE(report().contains("     Note: a probability of 0 leaves the estimate undefined.\r\n"));
-  EXPECT_EQ(w->YDBARNum->text(), QStringLiteral("Inf"));
+  EXPECT_EQ(w->YDBARNum->text(), QStringLiteral("1.444444"));
+  // A probability of 0 divided the unit's total by 0 (the estimate showed "Inf"): the unit
+  // is named and the run stops.
+  paste(w->AdvStringGrid2, 3, 2, "0");
+  QFile::remove(reportPath());
+  run();
+  EXPECT_EQ(texts(), QStringList{"The probability of selection of primary unit 2 (row 2) is 0: a unit that was "
+                                 "sampled has a probability greater than 0 and at most 1."});
+  EXPECT_EQ(focusName(), "AdvStringGrid2");
+  EXPECT_FALSE(reportExists());
 }
 
 TEST_F(Twostag2Window, OnlyTheSubsamplesTakenAreReadAndAnEmptyOneCountsAsZero) {
