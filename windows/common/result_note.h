@@ -6,6 +6,7 @@
 //     notEstimable({XNNum, XLLNum, XULNum}, "No animal was recaptured, so the population cannot be estimated.");
 #include <QLabel>
 #include <QString>
+#include <utility>
 #include <vector>
 
 namespace vp {
@@ -32,5 +33,8 @@ class ResultNote : public QLabel {
 
 // Shows each field blank: a result the run could not estimate.
 void showBlank(const std::vector<vp::NumberField*>& fields);
+// Shows each value in its field, all but those that are not finite (NaN, an infinity):
+// their fields are returned, for `notEstimable` with the reason.
+std::vector<vp::NumberField*> showFinite(const std::vector<std::pair<vp::NumberField*, double>>& values);
 
 }  // namespace vw

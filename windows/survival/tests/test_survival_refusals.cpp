@@ -1,0 +1,75 @@
+// Impossible inputs of the survival and utility windows: each case loads the window's
+// sample file, makes one change and presses "Run Program"; the run shows one box naming
+// the field or the table row, moves the focus there, calls no engine and changes no
+// result (refusal_cases.h). The windows' own tests hold the cases that need a window
+// without a sample file (Poisson limits) and those of the life table window.
+#include <gtest/gtest.h>
+
+#include "form_means.h"
+#include "form_mayfiel.h"
+#include "form_multicl.h"
+#include "form_pollock.h"
+#include "form_regress.h"
+#include "refusal_cases.h"
+
+using namespace vw::testing;
+
+void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+template <class Form>
+ProcedureWindow* make() {
+  return new Form;
+}
+
+const QString kNoInterval = QStringLiteral(
+    "The new standard time interval must be greater than 0 to convert survival to it (or choose \"Do not convert to "
+    "standard time interval\").");
+
+const Refusal kRefusals[] = {
+    // Kaplan-Meier: survival converted to an interval of 0 is 1 whatever the data.
+    {"km_new_interval_0", make<TFormPollock>, "Kaplan.in", {{"XNEWNum", Edit::kField, 0, "0"}}, kNoInterval,
+     "XNEWNum"},
+    {"km_new_interval_empty", make<TFormPollock>, "Kaplan.in", {{"XNEWNum", Edit::kField, 0, ""}}, kNoInterval,
+     "XNEWNum"},
+    // Mayfield: an interval of 0 days leaves the likelihood undefined.
+    {"mayfield_interval_0", make<TFormMayfiel>, "Mayfield.in", {{"AdvStringGrid1", 0, 2, "0"}},
+     "The length of time between checks must be at least 1 (row 2).", "AdvStringGrid1", {0, 2}},
+    // Regression: one pair, equal X or Y values, a value the transformation cannot take.
+    {"regression_one_pair", make<TFormRegress>, "Regress.in", {{"NNum", Edit::kField, 0, "1"}},
+     "A regression needs at least 2 pairs of values.", "NNum"},
+    {"regression_equal_x", make<TFormRegress>, "Regress.in",
+     {{"AdvStringGrid1", 1, 1, "40\r\n40\r\n40\r\n40\r\n40\r\n40\r\n40\r\n40\r\n40\r\n40\r\n40\r\n40"}},
+     "All X values are equal, so no regression line can be fitted.", "AdvStringGrid1", {1, 1}},
+    {"regression_equal_y", make<TFormRegress>, "Regress.in",
+     {{"AdvStringGrid1", 2, 1, "20\r\n20\r\n20\r\n20\r\n20\r\n20\r\n20\r\n20\r\n20\r\n20\r\n20\r\n20"}},
+     "All Y values are equal, so no regression line can be fitted.", "AdvStringGrid1", {2, 1}},
+    {"regression_log_of_0", make<TFormRegress>, "Regress.in",
+     {{"ComboBox1", Edit::kList, 5, {}}, {"AdvStringGrid1", 1, 3, "0"}},
+     "The X value of row 3 is 0: the transformation \"Log-10 X\" takes values greater than 0.", "AdvStringGrid1",
+     {1, 3}},
+    {"regression_reciprocal_of_0", make<TFormRegress>, "Regress.in",
+     {{"ComboBox2", Edit::kList, 9, {}}, {"AdvStringGrid1", 2, 4, "0"}},
+     "The Y value of row 4 is 0: the transformation \"Reciprocal of X\" takes values other than 0.",
+     "AdvStringGrid1", {2, 4}},
+    // Multinomial limits: proportions of a total of 0.
+    {"multinomial_all_0", make<TFormMulticl>, "MultiCL.in", {{"AdvStringGridIn", 1, 1, "0\r\n0\r\n0\r\n0\r\n0\r\n0"}},
+     "Every count is 0: at least one habitat must have been used.", "AdvStringGridIn", {1, 1}},
+    // Means: the logarithm of 0, the square root of a negative value, no observation.
+    {"means_log_of_0", make<TFormMeans>, "Means.in", {{"RadioGroup3", Edit::kOption, 5, {}}, {"AdvStringGridFreq", 1, 2, "0"}},
+     "The value of row 2 is 0: the transformation \"Log-10 X\" takes values greater than 0.", "AdvStringGridFreq",
+     {1, 2}},
+    {"means_root_of_negative_raw", make<TFormMeans>, "Means.in",
+     {{"RadioGroup2", Edit::kOption, 0, {}}, {"NNum", Edit::kField, 0, "3"}, {"RadioGroup3", Edit::kOption, 2, {}},
+      {"AdvStringGridRaw", 1, 1, "4\r\n-1\r\n9"}},
+     "The value of row 2 is -1: the transformation \"Square root\" takes values of 0 or more.", "AdvStringGridRaw",
+     {1, 2}},
+    {"means_no_frequency", make<TFormMeans>, "Means.in",
+     {{"AdvStringGridFreq", 2, 1, "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0"}},
+     "Every frequency is 0: there is no observation to analyse.", "AdvStringGridFreq", {2, 1}},
+};
+
+TEST_F(RefusalWindow, ImpossibleInputsOfTheSurvivalWindowsAreRefused) { expectRefusals(kRefusals); }
+
+}  // namespace
