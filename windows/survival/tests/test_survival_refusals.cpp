@@ -19,7 +19,7 @@ void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString()
 namespace {
 
 template <class Form>
-ProcedureWindow* make() {
+vw::ProcedureWindow* make() {
   return new Form;
 }
 
