@@ -151,7 +151,8 @@ QString decimalText(double value, int decimals) {
   if (std::fabs(value) >= 1e15) return generalForm(value);
   QString text = QString::number(value, 'f', decimals);
   if (text.startsWith(u'-') && text.indexOf(QRegularExpression(QStringLiteral("[1-9]"))) < 0) text.remove(0, 1);
-  return text;
+  // A value too small for the decimals is not shown as 0.
+  return resultForm(value, text);
 }
 
 }  // namespace

@@ -1,8 +1,24 @@
 #include "grid_model.h"
 
+#include <QTextDocumentFragment>
 #include <algorithm>
 
 namespace vp {
+
+QString plainCellText(const QString& text) {
+  QString t = text;
+  if (t.startsWith(u'<') && t.contains(u'>')) t = QTextDocumentFragment::fromHtml(t).toPlainText();
+  t.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+  t.replace(u'\r', u' ');
+  t.replace(u'\n', u' ');
+  return t.simplified();
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
+  if (section < 0) return {};
+  return orientation == Qt::Horizontal ? plainCellText(cell(section, 0)) : plainCellText(cell(0, section));
+}
 
 GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -137,6 +153,8 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
     case Qt::EditRole:
       return cell(col, row);
+    case Qt::AccessibleTextRole:
+      return plainCellText(cell(col, row));
     case Qt::TextAlignmentRole:
       return static_cast<int>(alignment(col, row));
     case Qt::BackgroundRole: {

@@ -17,6 +17,10 @@
 
 namespace vp {
 
+// A cell text as words: "<p>g<sub>1</sub> Value</p>" -> "g1 Value", "Mean\rWeight" ->
+// "Mean Weight".
+QString plainCellText(const QString& text);
+
 // Colours of one cell; an empty optional keeps the grid's default.
 struct CellColors {
   std::optional<QColor> background;
@@ -70,7 +74,12 @@ class GridModel : public QAbstractTableModel {
   // QAbstractTableModel
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+  // A cell's text; for assistive tools (Qt::AccessibleTextRole) as plain text, its markup
+  // and line breaks read as the words they show.
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  // The headings as assistive tools read them: a column by its text in row 0, a row by its
+  // name in column 0, both as plain text.
+  QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
 
  signals:

@@ -162,6 +162,17 @@ QString loadedRealForm(double v, int decimals, int significant) {
   return generalForm(v);
 }
 
+QString resultForm(double v, const QString& text) {
+  if (v == 0.0 || !std::isfinite(v)) return text;
+  for (QChar c : text)
+    if (c >= QLatin1Char('1') && c <= QLatin1Char('9')) return text;
+  char buf[32];
+  const char* end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 6).ptr;
+  double rounded = 0;
+  std::from_chars(buf, end, rounded);
+  return generalForm(rounded);
+}
+
 QString numberForm(double v, int decimals) { return fixedOrNumber(v, decimals, true); }
 
 QString numberForm(double v, int decimals, int significant) {

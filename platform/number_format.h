@@ -66,6 +66,11 @@ QString loadedRealForm(double v, int decimals);
 QString loadedRealForm(double v, int decimals, int significant);
 QString patternForm(double v, const QString& pattern);
 QString wideExponentForm(double v);
+// How a result is shown whose fixed or number form `text` would read as zero although v
+// is not (0.000004 with 5 decimals -> "0.00000"): in the general form of v rounded at 7
+// significant digits ("4E-06"), so that a small result never reads as 0. Any other text
+// is returned as it is.
+QString resultForm(double v, const QString& text);
 
 inline double roundHalfEven(double v) {
   const double r = std::round(v);  // halves away from zero

@@ -196,8 +196,21 @@ QStringList ScatterChart::leftLabels() const {
   return labels;
 }
 
-QSize ScatterChart::sizeHint() const { return {360, 240}; }
+QSize ScatterChart::sizeHint() const { return QSize(360, 240).expandedTo(minimumSizeHint()); }
 
-QSize ScatterChart::minimumSizeHint() const { return {240, 200}; }
+QSize ScatterChart::minimumSizeHint() const {
+  // The left title stands upwards beside the plot: the chart is at least as high as it
+  // is long, with room for the bottom axis's labels and title below it; the bottom title
+  // as wide, with room for the left axis beside it.
+  const QAbstractAxis* left = logLeft_ ? static_cast<QAbstractAxis*>(logLeft_) : left_;
+  const QFontMetrics leftTitle(left->titleFont());
+  const QFontMetrics bottomTitle(bottom_->titleFont());
+  // (The chart elides a title longer than the plot beside it, and keeps a little room at
+  // its ends.)
+  const int axisRoom = 6 * fontMetrics().height() + 24;
+  const auto length = [](const QFontMetrics& fm, const QString& t) { return fm.horizontalAdvance(t) * 6 / 5; };
+  return {std::max(240, length(bottomTitle, bottom_->titleText()) + axisRoom),
+          std::max(200, length(leftTitle, left->titleText()) + axisRoom)};
+}
 
 }  // namespace vp

@@ -57,12 +57,6 @@ void setupDocument(QTextDocument& doc, const QString& text, const QFont& font, Q
   doc.setHtml(text);
 }
 
-int richTextWidth(const QString& text, const QFont& font) {
-  QTextDocument doc;
-  setupDocument(doc, text, font, Qt::AlignLeft);
-  return static_cast<int>(std::ceil(doc.idealWidth()));
-}
-
 // Draws a cell's text into `r` (already inside the padding).
 void drawText(QPainter& p, QRect r, const QString& text, Qt::Alignment align, bool rotated,
               const QColor& color) {
@@ -401,25 +395,22 @@ void StringGrid::setRowHeight(int row, int h) {
 
 QSize StringGrid::sizeHint() const {
   int width = fixedWidth();
-  int scrolling = 0;
-  for (int c = fixedCols(); c < colCount() && scrolling <= kNaturalWidth; ++c) scrolling += effectiveColWidth(c);
-  const bool cut = scrolling > kNaturalWidth;
-  width += std::min(scrolling, kNaturalWidth);
+  for (int c = fixedCols(); c < colCount(); ++c) width += effectiveColWidth(c);
   int height = fixedHeight();
   const int rows = rowCount() - fixedRows();
   for (int r = fixedRows(); r < rowCount() && r < fixedRows() + kNaturalRows; ++r) height += effectiveRowHeight(r);
   const int frame = 2 * frameWidth();
   if (rows > kNaturalRows) width += verticalScrollBar()->sizeHint().width();
-  if (cut) height += horizontalScrollBar()->sizeHint().height();
   return {width + frame, height + frame};
 }
 
 QSize StringGrid::minimumSizeHint() const {
+  // As high as its natural size: a window shows kNaturalRows rows of each table, or
+  // scrolls; as narrow as one column beside the fixed ones (a wide table scrolls itself).
   const int frame = 2 * frameWidth();
   const int column = fixedCols() < colCount() ? effectiveColWidth(fixedCols()) : 0;
   const int width = fixedWidth() + column + verticalScrollBar()->sizeHint().width() + frame;
-  const int height = fixedHeight() + 2 * defaultRowHeight_ + horizontalScrollBar()->sizeHint().height() + frame;
-  return {width, height};
+  return {width, sizeHint().height()};
 }
 
 int StringGrid::effectiveColWidth(int col) const { return isColumnHidden(col) ? 0 : colWidth(col); }
@@ -451,6 +442,108 @@ void StringGrid::autoSizeColumn(int col, int margin) {
   fitColumn(col, margin, widths);
 }
 
+namespace {
+
+// The width and height of a text as a cell paints it, before any turning.
+QSize flatTextSize(const QString& text, const QFont& font, const QFontMetrics& fm) {
+  if (isRichText(text)) {
+    QTextDocument doc;
+    setupDocument(doc, text, font, Qt::AlignLeft);
+    const int w = static_cast<int>(std::ceil(doc.idealWidth()));
+    doc.setTextWidth(w);
+    return {w, static_cast<int>(std::ceil(doc.size().height()))};
+  }
+  if (!text.contains(u'\r')) return {fm.horizontalAdvance(text), fm.height()};
+  const QStringList lines = plainLines(text).split(u'\n');
+  int w = 0;
+  for (const QString& line : lines) w = std::max(w, fm.horizontalAdvance(line));
+  return {w, fm.height() * static_cast<int>(lines.size())};
+}
+
+}  // namespace
+
+QSize StringGrid::textSize(int col, int row) const {
+  const QPoint a = mergeAnchor(col, row);
+  const QString text = cells(a.x(), a.y());
+  if (text.isEmpty()) return {0, 0};
+  const QSize flat = flatTextSize(text, font(), QFontMetrics(font()));
+  return isRotated(a.x(), a.y()) ? flat.transposed() : flat;
+}
+
+bool StringGrid::widenToTexts() {
+  // Most cells repeat a few texts ("0"): each plain text is measured once.
+  QHash<QString, QSize> sizes;
+  const QFontMetrics fm(font());
+  const auto measure = [&](int col, int row) -> QSize {
+    const QString text = cells(col, row);
+    if (text.isEmpty()) return {0, 0};
+    QSize s;
+    if (auto it = sizes.constFind(text); it != sizes.constEnd()) {
+      s = *it;
+    } else {
+      s = flatTextSize(text, font(), fm);
+      sizes.insert(text, s);
+    }
+    return isRotated(col, row) ? s.transposed() : s;
+  };
+  bool changed = false;
+  holdGeometry_ = true;  // one new natural size for all the columns
+  std::vector<Merge> spans;
+  for (int c = 0; c < colCount(); ++c) {
+    if (isColumnHidden(c)) continue;
+    int widest = 0;
+    for (int r = 0; r < rowCount(); ++r) {
+      if (!merges_.empty()) {
+        if (const Merge* m = mergeAt(c, r)) {
+          if (m->col == c && m->row == r && (m->cols > 1 || m->rows > 1)) spans.push_back(*m);
+          if (m->cols > 1 || m->rows > 1) continue;
+        }
+      }
+      widest = std::max(widest, measure(c, r).width());
+    }
+    if (widest > 0 && colWidth(c) < widest + kTextMargin) {
+      setColWidth(c, widest + kTextMargin);
+      changed = true;
+    }
+  }
+  for (int r = 0; r < fixedRows() && r < rowCount(); ++r) {
+    int tallest = 0;
+    for (int c = 0; c < colCount(); ++c) {
+      if (isColumnHidden(c)) continue;
+      if (const Merge* m = merges_.empty() ? nullptr : mergeAt(c, r); m && (m->cols > 1 || m->rows > 1)) continue;
+      tallest = std::max(tallest, measure(c, r).height());
+    }
+    if (tallest > 0 && rowHeight(r) < tallest + kTextMargin) {
+      setRowHeight(r, tallest + kTextMargin);
+      changed = true;
+    }
+  }
+  // A text merged over several cells: the last column of the area takes the width it
+  // lacks, and its rows share the height it lacks (a turned heading beside a few rows).
+  for (const Merge& m : spans) {
+    const int lastCol = std::min(colCount(), m.col + m.cols) - 1;
+    const int lastRow = std::min(rowCount(), m.row + m.rows) - 1;
+    if (lastCol < m.col || lastRow < m.row) continue;
+    const QSize need = measure(m.col, m.row) + QSize(kTextMargin, kTextMargin);
+    int width = 0, height = 0;
+    for (int c = m.col; c <= lastCol; ++c) width += effectiveColWidth(c);
+    for (int r = m.row; r <= lastRow; ++r) height += effectiveRowHeight(r);
+    if (width < need.width() && !isColumnHidden(lastCol)) {
+      setColWidth(lastCol, colWidth(lastCol) + need.width() - width);
+      changed = true;
+    }
+    if (height < need.height()) {
+      const int rows = lastRow - m.row + 1;
+      const int each = (need.height() - height + rows - 1) / rows;
+      for (int r = m.row; r <= lastRow; ++r) setRowHeight(r, rowHeight(r) + each);
+      changed = true;
+    }
+  }
+  holdGeometry_ = false;
+  if (changed) updateGeometry();
+  return changed;
+}
+
 void StringGrid::fitColumn(int col, int margin, QHash<QString, int>& widths) {
   if (col < 0 || col >= colCount()) return;
   const QFontMetrics fm(font());
@@ -472,14 +565,7 @@ void StringGrid::fitColumn(int col, int margin, QHash<QString, int>& widths) {
     } else if (auto it = widths.constFind(text); it != widths.constEnd()) {
       w = *it;
     } else {
-      if (isRichText(text)) {
-        w = richTextWidth(text, font());
-      } else if (text.contains(u'\r')) {
-        w = 0;
-        for (const QString& line : plainLines(text).split(u'\n')) w = std::max(w, fm.horizontalAdvance(line));
-      } else {
-        w = fm.horizontalAdvance(text);
-      }
+      w = flatTextSize(text, font(), fm).width();
       widths.insert(text, w);
     }
     widest = std::max(widest, w);

@@ -125,14 +125,24 @@ class StringGrid : public QTableView {
   void setColWidth(int col, int w);
   void setRowHeight(int row, int h);
 
-  // Natural size: the fixed cells with every other column (up to kNaturalWidth pixels of
-  // them) and up to kNaturalRows rows, so that a window opens showing its tables whole
-  // where they are small. Smallest size: the fixed cells with one more column and two
-  // more rows; a layout gives a table any size between, and more when it has room.
-  static constexpr int kNaturalWidth = 640;
-  static constexpr int kNaturalRows = 10;
+  // Natural size: the fixed cells with every other column whole and up to kNaturalRows
+  // rows, so that a window opens showing its tables whole (or at least kNaturalRows of
+  // their rows). Smallest size: as high, and as wide as the fixed cells with one more
+  // column (a wide table scrolls itself); a layout gives a table any size from there.
+  static constexpr int kNaturalRows = 8;
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
+
+  // The room the text of cell (col, row) takes as it is painted: its lines, its markup,
+  // a turned text lying on its side (as wide as a line is high, as high as the text is
+  // long). A cell shows its text whole when it is kTextMargin pixels larger each way.
+  static constexpr int kTextMargin = 5;
+  QSize textSize(int col, int row) const;
+  // Widens every shown column that is narrower than a text in it (a text merged over
+  // several columns widens the last of them), and heightens every fixed row lower than
+  // a text in it (a turned heading, a heading of several lines); never narrows. Returns
+  // whether anything changed.
+  bool widenToTexts();
 
   // Fits the width of every column (of one column) to its widest text plus `margin`
   // pixels. Cells merged over several columns do not count; a turned text counts with

@@ -105,8 +105,13 @@ void ResultTable::setValue(int col, int row, double v) {
   const ResultTableDesign::Col form = col >= 0 && i < design_.columns.size() ? design_.columns[i] : ResultTableDesign::Col{};
   switch (form.form) {
     case ResultTableDesign::Form::General: setCells(col, row, vp::generalForm(v)); break;
-    case ResultTableDesign::Form::Fixed: setCells(col, row, vp::fixedForm(v, form.decimals, form.significant)); break;
-    case ResultTableDesign::Form::Number: setCells(col, row, vp::numberForm(v, form.decimals, form.significant)); break;
+    // A value too small for the decimals is not shown as 0 (vp::resultForm).
+    case ResultTableDesign::Form::Fixed:
+      setCells(col, row, vp::resultForm(v, vp::fixedForm(v, form.decimals, form.significant)));
+      break;
+    case ResultTableDesign::Form::Number:
+      setCells(col, row, vp::resultForm(v, vp::numberForm(v, form.decimals, form.significant)));
+      break;
   }
 }
 

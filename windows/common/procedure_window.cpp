@@ -27,6 +27,7 @@
 #include "number_read.h"
 #include "report_output.h"
 #include "version.h"
+#include "window_frame.h"
 #include "window_registry.h"
 
 namespace vw {
@@ -112,22 +113,10 @@ ProcedureWindow::ProcedureWindow(Identity identity, QWidget* parent)
 
 ProcedureWindow::~ProcedureWindow() = default;
 
-// The frame, a grid of two content columns (the inputs with their tables, the options)
-// and a margin column, in rows:
-//   0  "Label" and the study title
-//   1  the inputs and data tables | the option groups
-//   2  the buttons
-//   3  the "Program Output" band
-//   4  the result rows and result tables
-//   5  the charts, side by side
-//   6  a bottom margin
-// Labels, fields, option groups, buttons and result rows keep their natural sizes.
-// Extra room goes to the tables and charts where a window has them (the rows that hold
-// them, and the input column), otherwise to the margins right and below
-// (`spaceToTables`). The charts have a row of their own, so that they share the room
-// with the tables whatever the number of result rows above them.
+// The frame (window_frame.h) lays the controls out and sizes the window; the window
+// makes its controls and puts them into the frame's places.
 void ProcedureWindow::buildFrame() {
-  auto* grid = frame_ = new QGridLayout(this);
+  frame_ = new WindowFrame(this);
 
   Label1 = new QLabel(QStringLiteral("Label"), this);
   Label1->setObjectName(QStringLiteral("Label1"));
@@ -135,29 +124,18 @@ void ProcedureWindow::buildFrame() {
   FMTEdit->setObjectName(QStringLiteral("FMTEdit"));
   FMTEdit->setTypedLimit(kStudyTitleLength);
   FMTEdit->setToolTip(identity_.studyHint);
-  // As wide as the content, but no wider than a whole title (and room for its frame).
-  FMTEdit->setMaximumWidth(FMTEdit->fontMetrics().averageCharWidth() * (kStudyTitleLength + 4));
   Label1->setBuddy(FMTEdit);
   Label1->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-  auto* title = new QHBoxLayout;
-  title->addWidget(Label1);
-  title->addWidget(FMTEdit, 1);
-  title->addStretch(0);  // room beyond a whole title
-  grid->addLayout(title, 0, 0, 1, 2);
+  // As wide as the content, but no wider than a whole title (and room for its frame).
+  frame_->setTitleField(Label1, FMTEdit, kStudyTitleLength);
   if (!identity_.studyTitle) {
     Label1->hide();
     FMTEdit->hide();
   }
 
-  inputLayout_ = new QFormLayout;
-  inputLayout_->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
-  optionLayout_ = new QVBoxLayout;
-  grid->addLayout(inputLayout_, 1, 0, Qt::AlignTop);
-  // The option groups share the width of the widest, even where rows that span both
-  // columns (the buttons) make the column wider.
-  grid->addLayout(optionLayout_, 1, 1, Qt::AlignTop | Qt::AlignLeft);
-
-  auto* buttons = buttonRow_ = new QHBoxLayout;
+  inputLayout_ = frame_->inputs();
+  optionLayout_ = frame_->options();
+  auto* buttons = buttonRow_ = frame_->buttons();
   if (!identity_.inputFile.isEmpty()) {
     OpenBitBtn1 = button(this, "OpenBitBtn1", QStringLiteral("Open Data File"),
                          QStringLiteral("Inputs a text tab delimited file."));
@@ -180,32 +158,26 @@ void ProcedureWindow::buildFrame() {
   connect(PrintBitBtn1, &QPushButton::clicked, this, [this] { PrintBitBtn1Click(); });
   connect(HelpButton, &QPushButton::clicked, this, [this] { HelpButtonClick(); });
   connect(MainMenuBitBtn1, &QPushButton::clicked, this, [this] { MainMenuBitBtn1Click(); });
-  grid->addLayout(buttons, 2, 0, 1, 2);
 
   Panel2 = new vp::ResultPanel(this);
   Panel2->setObjectName(QStringLiteral("Panel2"));
-  grid->addWidget(Panel2, 3, 0, 1, 2);
-  resultArea_ = new QVBoxLayout;
+  frame_->setPanel(Panel2);
+  resultArea_ = frame_->results();
   ResultNoteLabel = new ResultNote(this);
   resultArea_->addWidget(ResultNoteLabel);
-  grid->addLayout(resultArea_, 4, 0, 1, 2, Qt::AlignTop);
-  spaceToTables();
 }
 
-void ProcedureWindow::spaceToTables() {
-  const bool dataTables = hasDataTable_;
-  const bool resultTables = !resultTables_.empty() || hasOutputTable_ || resultPages_;
-  const bool tables = dataTables || resultTables || chartRow_;
-  frame_->setColumnStretch(0, tables ? 1 : 0);
-  frame_->setColumnStretch(2, tables ? 0 : 1);
-  frame_->setRowStretch(1, dataTables ? 1 : 0);
-  frame_->setRowStretch(4, resultTables ? 1 : 0);
-  frame_->setRowStretch(5, chartRow_ ? 1 : 0);
-  frame_->setRowStretch(6, tables ? 0 : 1);
-  // A row that holds a table fills its height; one that does not stays at the top.
-  frame_->itemAtPosition(1, 0)->setAlignment(dataTables ? Qt::Alignment() : Qt::AlignTop);
-  frame_->itemAtPosition(4, 0)->setAlignment(resultTables ? Qt::Alignment() : Qt::AlignTop);
-  frame_->invalidate();
+QWidget* ProcedureWindow::frameContent() const { return frame_->content(); }
+
+QTabWidget* ProcedureWindow::resultPages() const { return frame_->resultPages(); }
+
+QSize ProcedureWindow::sizeHint() const { return frame_->openingSize(); }
+
+QSize ProcedureWindow::minimumSizeHint() const { return frame_->smallestSize(); }
+
+void ProcedureWindow::setVisible(bool visible) {
+  if (visible && !isVisible()) frame_->aboutToShow();
+  QDialog::setVisible(visible);
 }
 
 // ---- declaring ------------------------------------------------------------------------
@@ -410,8 +382,7 @@ void ProcedureWindow::addInputTable(const char* name, vp::StringGrid* table, vp:
 void ProcedureWindow::addInputTable(const char* name, vp::StringGrid* table, const std::vector<vp::NumberField*>& sizes) {
   table->setObjectName(QString::fromLatin1(name));
   inputLayout_->addRow(table);
-  hasDataTable_ = true;
-  spaceToTables();
+  frame_->noteDataTable();
   for (vp::NumberField* size : sizes)
     if (Size* s = size ? sizeOf(size) : nullptr) s->asksFirst.push_back(table);
   table->onClickCell([this, table](int col, int row) { tableClicked(table, col, row); });
@@ -448,8 +419,7 @@ void ProcedureWindow::addOutputTable(const char* name, vp::StringGrid* table, QB
   table->setEditable(false);
   table->setPasteEnabled(false);
   (into ? into : resultArea_)->addWidget(table);
-  hasOutputTable_ = true;
-  spaceToTables();
+  frame_->noteResultTable();
 }
 
 void ProcedureWindow::tableClicked(vp::StringGrid* table, int, int) {
@@ -469,17 +439,7 @@ void ProcedureWindow::askForSizes(vp::StringGrid* table) {
 }
 
 QVBoxLayout* ProcedureWindow::addResultPage(const char* name, const QString& title) {
-  if (!resultPages_) {
-    resultPages_ = new QTabWidget(this);
-    resultPages_->setObjectName(QStringLiteral("ResultPages"));
-    resultArea_->addWidget(resultPages_, 1);
-  }
-  auto* page = new QWidget;
-  page->setObjectName(QString::fromLatin1(name));
-  auto* column = new QVBoxLayout(page);
-  resultPages_->addTab(page, title);
-  spaceToTables();
-  return column;
+  return frame_->addResultPage(name, title);
 }
 
 ResultTable* ProcedureWindow::addResultTable(const char* name, ResultTableDesign design, QBoxLayout* into) {
@@ -491,22 +451,17 @@ ResultTable* ProcedureWindow::addResultTable(const char* name, ResultTableDesign
   follow(columnSize, table, true);
   (into ? into : resultArea_)->addWidget(table);
   resultTables_.push_back(table);
-  spaceToTables();
+  frame_->noteResultTable();
   return table;
 }
 
 vp::ScatterChart* ProcedureWindow::addChart(const char* name, vp::ScatterChart::Design design, QLabel* caption) {
   auto* chart = new vp::ScatterChart(std::move(design), this);
   chart->setObjectName(QString::fromLatin1(name));
-  if (!chartRow_) {
-    chartRow_ = new QHBoxLayout;
-    frame_->addLayout(chartRow_, 5, 0, 1, 2);
-  }
   auto* column = new QVBoxLayout;
   if (caption) column->addWidget(caption);
   column->addWidget(chart, 1);
-  chartRow_->addLayout(column, 1);
-  spaceToTables();
+  frame_->charts()->addLayout(column, 1);
   return chart;
 }
 
@@ -580,6 +535,7 @@ void ProcedureWindow::showEvent(QShowEvent* event) {
   // widgets were made would take Tab from the title straight to "Run Program".
   orderTabStops();
   FormShow();
+  frame_->shown();
 }
 
 void ProcedureWindow::keyPressEvent(QKeyEvent* event) {

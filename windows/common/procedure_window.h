@@ -22,9 +22,9 @@
 // load, "Run
 // Program" (zeroed arguments, validation, warnings, report path, wait panel, the engine
 // call in its error trap), "Open Data File", "Save Input Data", "Save Output ", "Print",
-// "Help" and "Main Menu". It also lays the window out: a window sets no sizes; its
-// controls keep their natural sizes and extra room goes to its tables, or stays as
-// margin. docs/architecture.md, "Writing a window", walks through the Petersen window as
+// "Help" and "Main Menu". Its frame (window_frame.h) lays the window out and sizes it: a
+// window sets no sizes; its controls keep their natural sizes and extra room goes to its
+// tables, or stays as margin. docs/architecture.md, "Writing a window", walks through the Petersen window as
 // the example.
 #include <QDialog>
 #include <QString>
@@ -61,6 +61,8 @@ struct FileRequest;
 }
 
 namespace vw {
+
+class WindowFrame;
 
 // The outcome of a window's checks.
 enum class Check {
@@ -118,7 +120,16 @@ class ProcedureWindow : public QDialog {
 
   const Identity& identity() const { return identity_; }
   // The tab set of the result pages (addResultPage), or nullptr when there is none.
-  QTabWidget* resultPages() const { return resultPages_; }
+  QTabWidget* resultPages() const;
+  // The widget every control lies in, inside the scroll area that fills the window
+  // (window_frame.h).
+  QWidget* frameContent() const;
+  // The opening size: every control, every column and up to eight rows of each table
+  // whole, within the screen. The smallest: the controls at their natural sizes, within
+  // the screen and a laptop's; below it the window scrolls.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+  void setVisible(bool visible) override;
   QString helpTopic() const;
   QString reportName() const;
   // The study title of a run: the text of FMTEdit padded with blanks or cut to 72.
@@ -364,8 +375,6 @@ class ProcedureWindow : public QDialog {
 
  private:
   void buildFrame();
-  // Gives the window's extra room to its tables, or to the margins when it has none.
-  void spaceToTables();
   // Tab goes through the window as it reads: the study title, the inputs and tables,
   // the options, the buttons, then the result tables.
   void orderTabStops();
@@ -400,15 +409,11 @@ class ProcedureWindow : public QDialog {
   template <class Table>
   void follow(vp::NumberField* size, Table* table, bool byColumns);
   vp::FileRequest fileRequest(const QString& caption, const QString& filter) const;
-  QGridLayout* frame_ = nullptr;
-  bool hasDataTable_ = false;
-  bool hasOutputTable_ = false;
+  WindowFrame* frame_ = nullptr;
   QFormLayout* inputLayout_ = nullptr;
   QVBoxLayout* optionLayout_ = nullptr;
   QVBoxLayout* resultArea_ = nullptr;
-  QTabWidget* resultPages_ = nullptr;
   QHBoxLayout* buttonRow_ = nullptr;
-  QHBoxLayout* chartRow_ = nullptr;
   QString openFolder_;
   QString saveFolder_;
   bool helpBeside_ = false;

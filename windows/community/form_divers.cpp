@@ -75,7 +75,7 @@ QString TFormDivers::shownValue(double v, std::int32_t code) {
   // The general form writes a whole number below 1E15 in plain digits, and a larger one
   // (every double there is whole) in the exponent form: a short text that reads back.
   if (code == kIndividuals) return vp::generalForm(vp::roundHalfEven(v));
-  return vp::fixedForm(v, 3);
+  return vp::resultForm(v, vp::fixedForm(v, 3));
 }
 
 void TFormDivers::rewriteValues(std::int32_t code) {

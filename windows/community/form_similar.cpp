@@ -188,7 +188,8 @@ void TFormSimilar::showResults(const vb::AFFINITY& call) {
   AdvStringGridOut->beginUpdate();
   for (int r = 1; r <= kMaxSamples; ++r)
     for (int c = 1; c <= kMaxSamples; ++c)
-      AdvStringGridOut->setValue(r, c, vp::fixedForm(static_cast<double>(matrix(r, c)), member_.decimals));
+      AdvStringGridOut->setValue(
+          r, c, vp::resultForm(matrix(r, c), vp::fixedForm(static_cast<double>(matrix(r, c)), member_.decimals)));
   AdvStringGridOut->endUpdate();
 }
 

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFormLayout>
 #include <QTabWidget>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "dialogs.h"
@@ -57,10 +58,15 @@ TFormCampbell::TFormCampbell(QWidget* parent)
   AdvStringGrid2->autoSizeColumns(8);
   addSums();
 
-  // The Clark and Evans test over Thompson's test on one page, the goodness-of-fit test
-  // (raw data only) on the other.
-  QVBoxLayout* tests = addResultPage("PageTests", QStringLiteral("Clark and Evans and Thompson's Tests"));
-  QVBoxLayout* fit = addResultPage("PageFit", QStringLiteral("Campbell's Goodness-of-Fit Test"));
+  // All the results at once: the Clark and Evans test over Thompson's test in one column,
+  // the goodness-of-fit test (raw data only) beside them.
+  auto* columns = new QHBoxLayout;
+  auto* tests = new QVBoxLayout;
+  auto* fit = new QVBoxLayout;
+  columns->addLayout(tests);
+  columns->addSpacing(24);
+  columns->addLayout(fit, 1);
+  resultArea()->addLayout(columns, 1);
 
   RANum = resultField("RANum", 3);
   RENum = resultField("RENum", 3);
@@ -134,8 +140,6 @@ void TFormCampbell::showCode() {
   LabelRaw1->setVisible(raw);
   LabelRaw2->setVisible(raw);
   if (!raw) XNTooLowLabel->hide();
-  // Sums give no goodness-of-fit test: its page goes with the other controls of raw data.
-  resultPages()->setTabVisible(1, raw);
 }
 
 // The note of a small sample goes; the goodness-of-fit controls of raw data show again

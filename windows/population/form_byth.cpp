@@ -206,7 +206,8 @@ void TFormByth::showResults(const vb::NEARDIST& call) {
     for (int c = 1; c <= 4; ++c) {
       int decimals = 7;
       if (perHectare) decimals = c == 2 ? (tsquare() ? 7 : 3) : 1;
-      AdvStringGrid2->setCells(c, row, vp::numberForm(estimates[k][c - 1], decimals));
+      const double v = estimates[k][c - 1];
+      AdvStringGrid2->setCells(c, row, vp::resultForm(v, vp::numberForm(v, decimals)));
     }
   }
   AdvStringGrid2->endUpdate();

@@ -198,8 +198,8 @@ void TFormQuarter::showResults(const vb::FOURSECT& call) {
     if (call.IBNUM[j] <= 0) continue;
     ++row;
     AdvStringGridOut->setCells(1, row, QString::number(call.IBNUM[j]));
-    AdvStringGridOut->setCells(2, row, vp::fixedForm(call.ANUM[j], 6));
-    AdvStringGridOut->setCells(3, row, vp::fixedForm(call.RD[j], 2));
+    AdvStringGridOut->setCells(2, row, vp::resultForm(call.ANUM[j], vp::fixedForm(call.ANUM[j], 6)));
+    AdvStringGridOut->setCells(3, row, vp::resultForm(call.RD[j], vp::fixedForm(call.RD[j], 2)));
   }
   AdvStringGridOut->endUpdate();
   AdvStringGridOut->autoSizeColumns();  // a density may be wider than its heading

@@ -254,6 +254,99 @@ TEST_F(WindowBase, LayoutGivesExtraRoomToTheTablesAtEverySize) {
   EXPECT_LE(tables[WindowSize::Minimum].second.height(), scaled.height());
 }
 
+// Lets the deferred fitting of the frame (columns to texts, the window to what it shows) run.
+void settle() {
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+// The width every column of `t` needs for its texts, and whether it has it.
+void expectColumnsHoldTheirTexts(vp::StringGrid* t) {
+  const QFontMetrics fm(t->font());
+  for (int c = 0; c < t->colCount(); ++c)
+    for (int r = 0; r < t->rowCount(); ++r)
+      EXPECT_GE(t->colWidth(c), fm.horizontalAdvance(t->cells(c, r)) + 4)
+          << "column " << c << " cuts " << t->cells(c, r).toStdString();
+}
+
+// As it opens, a window shows every column whole and eight rows of a table of ten; a
+// loaded value or a result wider than its column widens it (never narrower than its
+// widest text), and the window grows by as much.
+TEST_F(WindowBase, OpensShowingEightRowsAndEveryColumnAndWidensColumnsToTheirTexts) {
+  settle();
+  EXPECT_EQ(w->size(), w->sizeHint());
+  ASSERT_EQ(w->Table->rowCount(), 11);  // no size yet: every row
+  EXPECT_GE(w->Table->viewport()->height(), 8 * w->Table->rowHeight(1));
+  EXPECT_LT(w->Table->viewport()->height(), 10 * w->Table->rowHeight(1));  // eight, not all
+  EXPECT_GE(w->Table->viewport()->width(), w->Table->colWidth(1));
+  const int before = w->width();
+  const int column = w->Table->colWidth(1);
+  load(file("wide.in", QByteArray(kSample).replace("5.5", "123456789012.123456789")));
+  settle();
+  expectColumnsHoldTheirTexts(w->Table);
+  EXPECT_GT(w->Table->colWidth(1), column);
+  // The window grows as far as the wider column needs: the table still shows it whole.
+  EXPECT_GE(w->width(), before);
+  EXPECT_GE(w->Table->viewport()->width(), w->Table->colWidth(1));
+  run();
+  settle();
+  expectColumnsHoldTheirTexts(w->Scaled);
+}
+
+// A size that gives its table more rows grows the window by those rows (up to eight
+// shown); a smaller size leaves the window as it is.
+TEST_F(WindowBase, GrowsWhenASizeGivesItsTableMoreRows) {
+  type(w->NNum, QStringLiteral("2"));
+  QTest::keyClick(w->NNum, Qt::Key_Tab);
+  settle();
+  const QSize opened = w->size();
+  EXPECT_EQ(opened, w->sizeHint().expandedTo(opened)) << "the window never shrinks by itself";
+  w->resize(w->sizeHint());  // as it would open with two rows
+  settle();
+  const int twoRows = w->height();
+  type(w->NNum, QStringLiteral("7"));
+  QTest::keyClick(w->NNum, Qt::Key_Tab);
+  settle();
+  EXPECT_GE(w->height(), twoRows + 5 * w->Table->rowHeight(1));
+  EXPECT_GE(w->Table->viewport()->height(), 7 * w->Table->rowHeight(1));
+  // Up to the screen.
+  EXPECT_LE(w->frameGeometry().height(), w->screen()->availableGeometry().height());
+}
+
+// A result too small for its field's or column's decimals shows in the general form,
+// never as 0.00.
+TEST_F(WindowBase, ResultsTooSmallForTheirDecimalsShowInTheGeneralForm) {
+  load(file("small.in", QByteArray(kSample).replace("2.000\t...scale", "0.0001\t...scale")));
+  run();
+  // 0.0001 * (4 + 5.5 + 0.25) computed in single precision.
+  EXPECT_EQ(w->TotalNum->text(), QStringLiteral("0.000975"));
+  EXPECT_EQ(w->Scaled->cells(1, 1), QStringLiteral("0.0004"));
+  EXPECT_EQ(w->Scaled->cells(1, 2), QStringLiteral("0.00055"));
+  EXPECT_EQ(w->Scaled->cells(1, 3), QStringLiteral("0.000025"));
+  // Cleared, the fields show 0 with their decimals again.
+  type(w->ScaleNum, QStringLiteral("1"));
+  EXPECT_EQ(w->TotalNum->text(), QStringLiteral("0.00"));
+}
+
+// Every field and table has a name for assistive tools, from what a reader sees: the
+// field's label, a table's headings, the row and column headings of a grid of fields; a
+// table's cells read as words, not markup.
+TEST_F(WindowBase, FieldsAndTablesHaveAccessibleNamesFromTheirLabels) {
+  settle();
+  EXPECT_EQ(w->NNum->accessibleName(), QStringLiteral("Number of samples"));
+  EXPECT_EQ(w->ScaleNum->accessibleName(), QStringLiteral("Scale"));
+  EXPECT_EQ(w->FMTEdit->accessibleName(), QStringLiteral("Label"));
+  EXPECT_EQ(w->TotalNum->accessibleName(), QStringLiteral("Total"));
+  EXPECT_EQ(w->Table->accessibleName(), QStringLiteral("Table: Sample, Value"));
+  w->Table->setCells(1, 0, QStringLiteral("<p>g<sub>1</sub> Value</p>"));
+  w->Table->setCells(0, 2, QStringLiteral("Mean\rWeight"));
+  settle();
+  EXPECT_EQ(w->Table->accessibleName(), QStringLiteral("Table: Sample, g1 Value"));
+  const QAbstractItemModel* m = w->Table->model();
+  EXPECT_EQ(m->data(m->index(0, 1), Qt::AccessibleTextRole).toString(), QStringLiteral("g1 Value"));
+  EXPECT_EQ(m->headerData(2, Qt::Vertical).toString(), QStringLiteral("Mean Weight"));
+  EXPECT_EQ(m->headerData(1, Qt::Horizontal).toString(), QStringLiteral("g1 Value"));
+}
+
 // The widgets that Tab stops at, from the study title on, once round the window.
 std::vector<QWidget*> tabStops(QWidget* window, QWidget* first) {
   std::vector<QWidget*> out;

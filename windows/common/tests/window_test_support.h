@@ -131,10 +131,18 @@ inline std::vector<QWidget*> naturalControls(QWidget* window) {
   return out;
 }
 
+// Whether `c` lies whole inside the window's content (the grid in the scroll area, which
+// scrolls where the window is smaller than its controls).
+inline bool contentHolds(vw::ProcedureWindow* w, const QWidget* c) {
+  QWidget* content = w->frameContent();
+  return content->isAncestorOf(c) && content->rect().contains(QRect(c->mapTo(content, QPoint(0, 0)), c->size()));
+}
+
 // What every window's layout keeps at any size: labels, fields, buttons and option groups
 // at their natural sizes (a label never cut), every number field wide enough for its
 // widest text, the "Program Output" panel one band, and nothing outside the window or
-// over another control.
+// over another control. Below the size that shows them all, the window scrolls: its content
+// keeps them whole.
 inline void expectNaturalLayout(vw::ProcedureWindow* w, const std::string& where) {
   SCOPED_TRACE(where);
   // The option groups of a column share its width, the natural width of the widest.
@@ -156,7 +164,7 @@ inline void expectNaturalLayout(vw::ProcedureWindow* w, const std::string& where
       EXPECT_EQ(c->width(), hint.width()) << name;
       EXPECT_EQ(c->height(), hint.height()) << name;
     }
-    EXPECT_TRUE(w->rect().contains(c->geometry())) << name << " outside the window";
+    EXPECT_TRUE(contentHolds(w, c)) << name << " outside the window";
     if (auto* f = qobject_cast<vp::NumberField*>(c)) {
       // The text area inside the frame holds the widest text.
       const int frame = f->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, f);
@@ -169,7 +177,8 @@ inline void expectNaturalLayout(vw::ProcedureWindow* w, const std::string& where
   all.push_back(w->Panel2);
   for (auto* t : w->findChildren<vp::StringGrid*>())
     if (t->isVisible()) all.push_back(t);  // a hidden table takes no room
-  std::erase_if(all, [w](QWidget* c) { return c->parentWidget() != w; });  // the items of a group lie in it
+  // The items of a group lie in it.
+  std::erase_if(all, [w](QWidget* c) { return c->parentWidget() != w->frameContent(); });
   for (std::size_t i = 0; i < all.size(); ++i)
     for (std::size_t j = i + 1; j < all.size(); ++j)
       EXPECT_FALSE(all[i]->geometry().intersects(all[j]->geometry()))

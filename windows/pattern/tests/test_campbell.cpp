@@ -403,22 +403,17 @@ TEST_F(CampbellWindow, SaveOutputHelpAndLayout) {
   EXPECT_EQ(outputNameOffered(w, dialogs), QStringLiteral("Campbell.out"));
   EXPECT_EQ(helpShown(w), QStringLiteral("Campbell_Clarke.rtf"));
   EXPECT_TRUE(QFile::exists(vs::GetHelpFolder() + QStringLiteral("Campbell_Clarke.rtf")));
-  ASSERT_TRUE(w->resultPages());
-  EXPECT_EQ(w->resultPages()->tabText(0), QStringLiteral("Clark and Evans and Thompson's Tests"));
-  EXPECT_EQ(w->resultPages()->tabText(1), QStringLiteral("Campbell's Goodness-of-Fit Test"));
+  // Every result at once: no pages.
+  EXPECT_FALSE(w->resultPages());
   for (int code : {1, 0}) {
     clickOption(w->RadioGroup1->button(code));
-    // Sums give no goodness-of-fit test: its page goes.
-    EXPECT_EQ(w->resultPages()->isTabVisible(1), code == 0);
-    for (int page = 0; page < w->resultPages()->count(); ++page) {
-      if (!w->resultPages()->isTabVisible(page)) continue;
-      w->resultPages()->setCurrentIndex(page);
-      for (WindowSize size : {WindowSize::Minimum, WindowSize::Opened, WindowSize::Maximised}) {
-        resizeTo(w, size);
-        screenshot(w, QStringLiteral("campbell-%1-%2-%3").arg(code).arg(page).arg(QString::fromLatin1(sizeName(size))));
-        expectNaturalLayout(w, sizeName(size) + std::string(" code ") + std::to_string(code) + " page " +
-                                   std::to_string(page));
-      }
+    // Sums give no goodness-of-fit test: its results go.
+    EXPECT_EQ(w->AdvStringGridOut->isVisible(), code == 0);
+    EXPECT_EQ(w->LabelRaw1->isVisible(), code == 0);
+    for (WindowSize size : {WindowSize::Minimum, WindowSize::Opened, WindowSize::Maximised}) {
+      resizeTo(w, size);
+      screenshot(w, QStringLiteral("campbell-%1-%2").arg(code).arg(QString::fromLatin1(sizeName(size))));
+      expectNaturalLayout(w, sizeName(size) + std::string(" code ") + std::to_string(code));
     }
   }
 }

@@ -576,7 +576,7 @@ TEST_F(CatchWindow, LayoutKeepsControlsAtTheirSizesAndPlotsSideBySide) {
     screenshot(w, QStringLiteral("catch-") + QString::fromLatin1(sizeName(size)));
     expectNaturalLayout(w, sizeName(size));
     for (QWidget* chart : {static_cast<QWidget*>(w->LeslieChart), static_cast<QWidget*>(w->RickerChart)}) {
-      EXPECT_TRUE(w->rect().contains(chart->geometry())) << sizeName(size);
+      EXPECT_TRUE(contentHolds(w, chart)) << sizeName(size);
       EXPECT_GE(chart->height(), chart->minimumSizeHint().height()) << sizeName(size);
     }
     EXPECT_EQ(w->LeslieChart->y(), w->RickerChart->y());

@@ -541,7 +541,7 @@ TEST_F(SchnabelWindow, LayoutKeepsControlsAtTheirSizesAndGivesRoomToTableAndPlot
     resizeTo(w, size);
     screenshot(w, QStringLiteral("schnabel-") + QString::fromLatin1(sizeName(size)));
     expectNaturalLayout(w, sizeName(size));
-    EXPECT_TRUE(w->rect().contains(w->Chart1->geometry())) << sizeName(size);
+    EXPECT_TRUE(contentHolds(w, w->Chart1)) << sizeName(size);
     EXPECT_GE(w->Chart1->height(), w->Chart1->minimumSizeHint().height()) << sizeName(size);
     plot[size] = w->Chart1->size();
   }

@@ -1,0 +1,340 @@
+#include "window_frame.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextDocumentFragment>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QScreen>
+#include <QStyle>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+
+#include "grid_model.h"
+#include "string_grid.h"
+
+namespace vw {
+
+namespace {
+
+// The property that marks a name the frame gave (and renews when the labels change).
+constexpr char kFrameNamed[] = "vwFrameNamed";
+
+// A label's text as words: markup and line breaks read as what they show.
+QString labelWords(const QLabel* label) {
+  QString text = label->text();
+  if (label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
+    text = QTextDocumentFragment::fromHtml(text).toPlainText();
+  return text.simplified();
+}
+
+QLabel* labelAt(QGridLayout* grid, int row, int col) {
+  QLayoutItem* item = grid->itemAtPosition(row, col);
+  return item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
+}
+
+// What a reader sees beside `control` in `layout`, if `control` stands in it.
+QString nameIn(QLayout* layout, QWidget* control) {
+  const int index = layout->indexOf(control);
+  if (index < 0) return {};
+  if (auto* form = qobject_cast<QFormLayout*>(layout)) {
+    if (auto* l = qobject_cast<QLabel*>(form->labelForField(control))) return labelWords(l);
+    return {};
+  }
+  if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+    int row = 0, col = 0, rows = 0, cols = 0;
+    grid->getItemPosition(index, &row, &col, &rows, &cols);
+    QStringList parts;
+    if (QLabel* l = col > 0 ? labelAt(grid, row, 0) : nullptr) parts << labelWords(l);
+    if (QLabel* l = row > 0 ? labelAt(grid, 0, col) : nullptr) parts << labelWords(l);
+    parts.removeAll(QString());
+    return parts.join(QStringLiteral(", "));
+  }
+  // A row of a caption and its fields (a result row): the caption, the first item; the
+  // second field of the row and those after it with their place ("95% Confidence
+  // Limits (2)").
+  QWidget* first = layout->itemAt(0) ? layout->itemAt(0)->widget() : nullptr;
+  if (!first || first == control || qobject_cast<QLineEdit*>(first)) return {};
+  QString caption;
+  if (auto* l = qobject_cast<QLabel*>(first)) {
+    caption = labelWords(l);
+  } else {
+    QStringList words;  // a caption made of several labels (a symbol with a subscript)
+    for (QLabel* l : first->findChildren<QLabel*>()) words << labelWords(l);
+    caption = words.join(QString());
+  }
+  if (caption.isEmpty()) return {};
+  int place = 1;
+  for (int i = 1; i < index; ++i)
+    if (qobject_cast<QLineEdit*>(layout->itemAt(i)->widget())) ++place;
+  return place == 1 ? caption : QStringLiteral("%1 (%2)").arg(caption).arg(place);
+}
+
+// A table by its headings.
+QString tableName(const vp::StringGrid* table) {
+  QStringList headings;
+  for (int c = 0; c < table->colCount(); ++c) {
+    if (table->isColumnHidden(c)) continue;
+    const QString h = vp::plainCellText(table->cells(c, 0));
+    if (!h.isEmpty()) headings << h;
+  }
+  return headings.isEmpty() ? QStringLiteral("Table") : QStringLiteral("Table: ") + headings.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+WindowFrame::WindowFrame(QWidget* window) : QObject(window), window_(window) {
+  auto* outer = new QVBoxLayout(window);
+  outer->setContentsMargins(0, 0, 0, 0);
+  scroll_ = new QScrollArea(window);
+  scroll_->setObjectName(QStringLiteral("FrameScroll"));
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setFocusPolicy(Qt::NoFocus);  // Tab goes through the controls, not the frame
+  scroll_->setWidgetResizable(true);
+  content_ = new QWidget;
+  content_->setObjectName(QStringLiteral("FrameContent"));
+  grid_ = new QGridLayout(content_);
+  scroll_->setWidget(content_);
+  outer->addWidget(scroll_);
+  content_->installEventFilter(this);
+
+  titleRow_ = new QHBoxLayout;
+  grid_->addLayout(titleRow_, 0, 0, 1, 2);
+  inputs_ = new QFormLayout;
+  inputs_->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+  options_ = new QVBoxLayout;
+  grid_->addLayout(inputs_, 1, 0, Qt::AlignTop);
+  // The option groups share the width of the widest, even where rows that span both
+  // columns (the buttons) make the column wider.
+  grid_->addLayout(options_, 1, 1, Qt::AlignTop | Qt::AlignLeft);
+  buttons_ = new QHBoxLayout;
+  grid_->addLayout(buttons_, 2, 0, 1, 2);
+  results_ = new QVBoxLayout;
+  grid_->addLayout(results_, 4, 0, 1, 2, Qt::AlignTop);
+  spaceToTables();
+}
+
+void WindowFrame::setTitleField(QWidget* label, QLineEdit* field, int length) {
+  titleLabel_ = label;
+  titleField_ = field;
+  titleLength_ = length;
+  titleRow_->addWidget(label);
+  titleRow_->addWidget(field, 1);
+  titleRow_->addStretch(0);  // room beyond a whole title
+  const auto follow = [this] {
+    titleField_->setMaximumWidth(std::max(titleField_->fontMetrics().averageCharWidth() * (titleLength_ + 4), titleWidth()));
+    requestFit();
+  };
+  connect(field, &QLineEdit::textChanged, this, follow);
+  follow();
+}
+
+// The field's width that shows the title it holds whole.
+int WindowFrame::titleWidth() const {
+  const int frame = titleField_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, titleField_);
+  return titleField_->fontMetrics().horizontalAdvance(titleField_->text()) + 2 * frame + 8;
+}
+
+void WindowFrame::setPanel(QWidget* panel) { grid_->addWidget(panel, 3, 0, 1, 2); }
+
+QHBoxLayout* WindowFrame::charts() {
+  if (!charts_) {
+    charts_ = new QHBoxLayout;
+    grid_->addLayout(charts_, 5, 0, 1, 2);
+    spaceToTables();
+  }
+  return charts_;
+}
+
+QVBoxLayout* WindowFrame::addResultPage(const char* name, const QString& title) {
+  if (!pages_) {
+    pages_ = new QTabWidget(window_);
+    pages_->setObjectName(QStringLiteral("ResultPages"));
+    results_->addWidget(pages_, 1);
+  }
+  auto* page = new QWidget;
+  page->setObjectName(QString::fromLatin1(name));
+  auto* column = new QVBoxLayout(page);
+  pages_->addTab(page, title);
+  spaceToTables();
+  return column;
+}
+
+void WindowFrame::noteDataTable() {
+  dataTables_ = true;
+  spaceToTables();
+}
+
+void WindowFrame::noteResultTable() {
+  resultTables_ = true;
+  spaceToTables();
+}
+
+void WindowFrame::spaceToTables() {
+  const bool dataTables = dataTables_;
+  const bool resultTables = resultTables_ || pages_;
+  const bool tables = dataTables || resultTables || charts_;
+  grid_->setColumnStretch(0, tables ? 1 : 0);
+  grid_->setColumnStretch(2, tables ? 0 : 1);
+  grid_->setRowStretch(1, dataTables ? 1 : 0);
+  grid_->setRowStretch(4, resultTables ? 1 : 0);
+  grid_->setRowStretch(5, charts_ ? 1 : 0);
+  grid_->setRowStretch(6, tables ? 0 : 1);
+  // A row that holds a table fills its height; one that does not stays at the top.
+  grid_->itemAtPosition(1, 0)->setAlignment(dataTables ? Qt::Alignment() : Qt::AlignTop);
+  grid_->itemAtPosition(4, 0)->setAlignment(resultTables ? Qt::Alignment() : Qt::AlignTop);
+  grid_->invalidate();
+}
+
+// ---- sizes ------------------------------------------------------------------------------
+
+QSize WindowFrame::fullSize() const {
+  // The scroll area has no frame and the window no margins: the grid's natural size,
+  // wide enough for the whole study title.
+  QSize full = content_->sizeHint().expandedTo(content_->minimumSizeHint());
+  if (titleField_ && titleField_->isVisibleTo(window_)) {
+    const QMargins m = grid_->contentsMargins();
+    const int title = m.left() + m.right() + titleLabel_->sizeHint().width() + titleRow_->spacing() + titleWidth();
+    full.setWidth(std::max(full.width(), title));
+  }
+  return full;
+}
+
+QSize WindowFrame::available() const {
+  QScreen* screen = window_->screen();
+  if (!screen) return kLaptopWorkArea;
+  QSize area = screen->availableGeometry().size();
+  // The title bar and borders the window system puts around the window.
+  if (QWindow* w = window_->windowHandle()) {
+    const QMargins m = w->frameMargins();
+    area -= QSize(m.left() + m.right(), m.top() + m.bottom());
+  }
+  return area;
+}
+
+QSize WindowFrame::openingSize() const { return fullSize().boundedTo(available()); }
+
+QSize WindowFrame::smallestSize() const {
+  return content_->minimumSizeHint().boundedTo(available()).boundedTo(kLaptopWorkArea);
+}
+
+// ---- fitting ----------------------------------------------------------------------------
+
+void WindowFrame::watchTables() {
+  for (vp::StringGrid* table : content_->findChildren<vp::StringGrid*>()) {
+    if (!watched_.insert(table).second) continue;
+    changed_.insert(table);
+    const auto changed = [this, table] {
+      changed_.insert(table);
+      requestFit();
+    };
+    vp::GridModel* model = table->gridModel();
+    connect(model, &QAbstractItemModel::dataChanged, this, changed);
+    connect(model, &QAbstractItemModel::modelReset, this, changed);
+    connect(model, &QAbstractItemModel::rowsInserted, this, changed);
+    connect(model, &QAbstractItemModel::columnsInserted, this, changed);
+    connect(model, &vp::GridModel::fixedCellChanged, this, changed);
+    connect(table, &QObject::destroyed, this, [this, table] {
+      watched_.erase(table);
+      changed_.erase(table);
+    });
+  }
+}
+
+void WindowFrame::nameControls() {
+  std::vector<QWidget*> controls;
+  for (QWidget* w : content_->findChildren<QWidget*>()) {
+    if (!(qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<vp::StringGrid*>(w))) continue;
+    if (qobject_cast<QComboBox*>(w->parentWidget())) continue;  // a list's own line
+    if (!w->accessibleName().isEmpty() && !w->property(kFrameNamed).toBool()) continue;  // named by its window
+    controls.push_back(w);
+  }
+  if (controls.empty()) return;
+  QHash<QWidget*, QString> buddies;
+  for (QLabel* l : content_->findChildren<QLabel*>())
+    if (l->buddy()) buddies.insert(l->buddy(), labelWords(l));
+  const QList<QLayout*> layouts = content_->findChildren<QLayout*>();
+  for (QWidget* w : controls) {
+    QString name = buddies.value(w);
+    for (QLayout* layout : layouts) {
+      if (!name.isEmpty()) break;
+      name = nameIn(layout, w);
+    }
+    if (name.isEmpty())
+      if (auto* table = qobject_cast<vp::StringGrid*>(w)) name = tableName(table);
+    if (name.isEmpty()) continue;
+    if (w->accessibleName() != name) w->setAccessibleName(name);
+    w->setProperty(kFrameNamed, true);
+  }
+}
+
+bool WindowFrame::eventFilter(QObject* watched, QEvent* event) {
+  // Something in the grid changed its size or was shown or hidden.
+  if (watched == content_ && event->type() == QEvent::LayoutRequest) requestFit();
+  return QObject::eventFilter(watched, event);
+}
+
+void WindowFrame::requestFit() {
+  if (fitPending_ || fitting_) return;
+  fitPending_ = true;
+  QMetaObject::invokeMethod(this, &WindowFrame::fit, Qt::QueuedConnection);
+}
+
+void WindowFrame::fit() {
+  fitPending_ = false;
+  if (fitting_) return;
+  fitting_ = true;
+  watchTables();
+  const std::set<vp::StringGrid*> changed = std::exchange(changed_, {});
+  for (vp::StringGrid* table : changed) table->widenToTexts();
+  nameControls();
+  const QSize full = fullSize();
+  window_->setMinimumSize(smallestSize());
+  const bool sized = !(window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+  if (opened_ && sized && lastFull_.isValid()) {
+    // Grown by what the full size grew, up to the screen; never shrunk.
+    QSize wanted = window_->size();
+    wanted.rwidth() += std::max(0, full.width() - lastFull_.width());
+    wanted.rheight() += std::max(0, full.height() - lastFull_.height());
+    wanted = wanted.boundedTo(available()).expandedTo(window_->size().boundedTo(available()));
+    if (wanted != window_->size()) {
+      window_->resize(wanted);
+      keepOnScreen();
+    }
+  }
+  lastFull_ = full;
+  fitting_ = false;
+}
+
+void WindowFrame::aboutToShow() {
+  opened_ = false;
+  fit();
+  window_->resize(openingSize());
+}
+
+void WindowFrame::shown() {
+  opened_ = true;
+  fit();
+  keepOnScreen();
+}
+
+void WindowFrame::keepOnScreen() {
+  QScreen* screen = window_->screen();
+  if (!screen || !window_->isVisible()) return;
+  const QRect area = screen->availableGeometry();
+  QRect g = window_->frameGeometry();
+  if (g.right() > area.right()) g.moveRight(area.right());
+  if (g.bottom() > area.bottom()) g.moveBottom(area.bottom());
+  if (g.left() < area.left()) g.moveLeft(area.left());
+  if (g.top() < area.top()) g.moveTop(area.top());
+  if (g.topLeft() != window_->frameGeometry().topLeft()) window_->move(g.topLeft());
+}
+
+}  // namespace vw
