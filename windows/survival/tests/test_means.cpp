@@ -186,6 +186,44 @@ TEST_F(MeansWindow, RawDataLeaveTheResultTableAsItWas) {
   EXPECT_EQ(outRow(8)[4], "0.8");
 }
 
+// A value the chosen transformation cannot take, raw or a class value, is refused with its
+// row, before the engine runs.
+TEST_F(MeansWindow, ValuesTheTransformationCannotTakeAreRefused) {
+  struct Case {
+    int code;
+    bool raw;
+    const char* block;
+    QString message;
+    int row;
+  };
+  const Case cases[] = {
+      {5, false, "0", "The value of row 2 is 0: the transformation \"Log-10 X\" takes values greater than 0.", 2},
+      {6, false, "-1", "The value of row 2 is -1: the transformation \"Log-10 (X+1)\" takes values greater than -1.", 2},
+      {2, true, "-1", "The value of row 2 is -1: the transformation \"Square root\" takes values of 0 or more.", 2},
+      {3, true, "-0.6", "The value of row 2 is -0.6: the transformation \"Square root (X+0.5)\" takes values of -0.5 or more.",
+       2},
+      {9, true, "0", "The value of row 2 is 0: the transformation \"Reciprocal of X\" takes values other than 0.", 2},
+      {8, false, "-5", "The value of row 2 is -5: the transformation \"Arcsin (square root X) for %\" takes values of 0 or "
+                       "more.", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message.toStdString());
+    open();
+    load(sample("Means.in"));
+    if (c.raw) raw("3", "4\r\n1\r\n9\r\n");
+    clickOption(w->RadioGroup3->button(c.code));
+    paste(c.raw ? w->AdvStringGridRaw : w->AdvStringGridFreq, 1, c.row, QString::fromLatin1(c.block));
+    dialogs.asked.clear();
+    QFile::remove(reportPath());
+    run();
+    EXPECT_EQ(messages(), errors({c.message}));
+    EXPECT_EQ(focusName(), c.raw ? "AdvStringGridRaw" : "AdvStringGridFreq");
+    EXPECT_EQ((c.raw ? w->AdvStringGridRaw : w->AdvStringGridFreq)->currentCell(), QPoint(1, c.row));
+    EXPECT_FALSE(reportExists());
+    EXPECT_EQ(w->YBARNum->value(), 0.0);
+  }
+}
+
 TEST_F(MeansWindow, StatisticsTheDataCannotGiveAreShownBlankWithTheReason) {
   // The logarithm of 0 is refused before the run, naming the row.
   raw("3", "0\r\n10\r\n100\r\n");

@@ -176,7 +176,8 @@ const RefusedCase kRefused[] = {
     {"both_out_of_range", "-1", "0", "1\t2\r\n", kPairs, "NNum"},
     // A cell that is not a number stops the run before the checks.
     {"not_a_number", "0", "0", "1\tabc\r\n", QStringLiteral("'abc' is not a valid floating point value."), nullptr},
-    {"one_pair", "1", "1", "1\t2\r\n", QString(), nullptr},
+    // One pair gives no line (its variances divide by 0).
+    {"one_pair", "1", "1", "1\t2\r\n", QStringLiteral("A regression needs at least 2 pairs of values."), "NNum"},
 };
 
 class RegressRefused : public RegressWindow, public ::testing::WithParamInterface<RefusedCase> {};

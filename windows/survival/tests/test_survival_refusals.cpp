@@ -56,15 +56,7 @@ const Refusal kRefusals[] = {
     // Multinomial limits: proportions of a total of 0.
     {"multinomial_all_0", make<TFormMulticl>, "MultiCL.in", {{"AdvStringGridIn", 1, 1, "0\r\n0\r\n0\r\n0\r\n0\r\n0"}},
      "Every count is 0: at least one habitat must have been used.", "AdvStringGridIn", {1, 1}},
-    // Means: the logarithm of 0, the square root of a negative value, no observation.
-    {"means_log_of_0", make<TFormMeans>, "Means.in", {{"RadioGroup3", Edit::kOption, 5, {}}, {"AdvStringGridFreq", 1, 2, "0"}},
-     "The value of row 2 is 0: the transformation \"Log-10 X\" takes values greater than 0.", "AdvStringGridFreq",
-     {1, 2}},
-    {"means_root_of_negative_raw", make<TFormMeans>, "Means.in",
-     {{"RadioGroup2", Edit::kOption, 0, {}}, {"NNum", Edit::kField, 0, "3"}, {"RadioGroup3", Edit::kOption, 2, {}},
-      {"AdvStringGridRaw", 1, 1, "4\r\n-1\r\n9"}},
-     "The value of row 2 is -1: the transformation \"Square root\" takes values of 0 or more.", "AdvStringGridRaw",
-     {1, 2}},
+    // Means: no observation (the transformations' cases are in the means window's test).
     {"means_no_frequency", make<TFormMeans>, "Means.in",
      {{"AdvStringGridFreq", 2, 1, "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0"}},
      "Every frequency is 0: there is no observation to analyse.", "AdvStringGridFreq", {2, 1}},
