@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source tools/packages.sh
 verdalis_install_packages
+verdalis_test_locale
 
 build=${VERDALIS_BUILD_DIR:-build-test}
 sanitize=OFF

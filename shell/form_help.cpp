@@ -15,6 +15,7 @@
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 
 #include "dialogs.h"
@@ -250,6 +251,16 @@ void TFormHelp::showBeside(QWidget* caller) {
       caller->installEventFilter(this);
     }
   }
+  // Beside the caller where the screen has room, so the help hides none of its inputs.
+  const QScreen* screen = caller && !isVisible() ? caller->screen() : nullptr;
+  const QSize natural = frameGeometry().size();
+  const auto standBeside = [this, caller, screen, natural] {
+    const QSize frame = frameGeometry().size() - size();  // the title bar and borders
+    const QRect place = helpPlacement(caller->frameGeometry(), natural, minimumSizeHint() + frame,
+                                      screen->availableGeometry());
+    resize(place.size() - frame);
+    move(place.topLeft());
+  };
   if (isVisible()) {
     // Already open beside the caller: load the topic named now.
     guarded(this, [this] { FormShow(); });
@@ -257,7 +268,9 @@ void TFormHelp::showBeside(QWidget* caller) {
     activateWindow();
     return;
   }
+  if (screen) standBeside();
   show();
+  if (screen) standBeside();  // the frame is known once shown
 }
 
 void TFormHelp::detach() {
@@ -373,6 +386,22 @@ TFormHelp* createFormHelp(QWidget* mainWindow) {
 }
 
 TFormHelp* FormHelp() { return createFormHelp(nullptr); }
+
+QRect helpPlacement(const QRect& caller, const QSize& help, const QSize& smallest, const QRect& screen) {
+  const int height = std::min(help.height(), screen.height());
+  // The top at the caller's, moved up as far as the screen's bottom asks.
+  const int top = std::clamp(caller.top(), screen.top(), screen.bottom() + 1 - height);
+  const int right = screen.right() - caller.right();  // room right of the caller
+  const int left = caller.left() - screen.left();     // and left of it
+  if (right >= help.width()) return {QPoint(caller.right() + 1, top), QSize(help.width(), height)};
+  if (left >= help.width()) return {QPoint(caller.left() - help.width(), top), QSize(help.width(), height)};
+  // Neither side holds it whole: the side with more room, narrowed to that room down to
+  // its smallest width; it covers the caller only where even that does not fit.
+  const bool onRight = right >= left;
+  const int width = std::clamp(onRight ? right : left, std::min(smallest.width(), help.width()), help.width());
+  const int x = onRight ? std::max(screen.left(), screen.right() + 1 - width) : screen.left();
+  return {QPoint(x, top), QSize(width, height)};
+}
 
 void ShowHelp(QWidget* caller, const QString& topic, HelpShowing showing) {
   TFormHelp* help = FormHelp();

@@ -2,12 +2,16 @@
 // The help window: one for the whole program, created hidden at start.
 //
 // A window shows its help topic with
-//     vs::ShowHelp(this, "Petersen");          // modal, as every procedure window
-//     vs::ShowHelp(this, "Adaptive_Sampling", vs::HelpShowing::Modeless);  // beside the caller
-// which names the topic (SetHelpTopic) and shows FormHelp. Closing the help window
-// hides it; it keeps its state until the next showing, which loads the topic anew.
+//     vs::ShowHelp(this, "Petersen");          // beside the caller, as every procedure window
+//     vs::ShowHelp(this, "Petersen", vs::HelpShowing::Modal);   // modally over it
+// which names the topic (SetHelpTopic) and shows FormHelp. Beside the caller, both take
+// input, and the help window stands where the screen has room for it next to the caller
+// (helpPlacement). Closing the help window hides it; it keeps its state until the next
+// showing, which loads the topic anew.
 #include <QDialog>
 #include <QPointer>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 class QLabel;
@@ -45,7 +49,8 @@ class TFormHelp : public QDialog {
   int showModal(QWidget* caller);
   // Shows the window beside `caller`, a window that may itself be modal: the help window
   // becomes a child window of the caller for as long as it is shown, so that both take
-  // input. It is detached again when it or the caller is hidden or destroyed.
+  // input. It is detached again when it or the caller is hidden or destroyed. A showing
+  // that finds it hidden places it next to the caller (helpPlacement).
   void showBeside(QWidget* caller);
   // The window the help window is attached to, while it is shown beside one.
   QWidget* attachedTo() const { return caller_; }
@@ -95,8 +100,15 @@ enum class HelpShowing { Modal, Modeless };
 TFormHelp* createFormHelp(QWidget* mainWindow = nullptr);
 // The single help window (created on first use).
 TFormHelp* FormHelp();
-// SetHelpTopic(topic), then shows the help window: modally (through execModal), or
-// beside the calling window, which keeps taking input.
-void ShowHelp(QWidget* caller, const QString& topic, HelpShowing showing = HelpShowing::Modal);
+// SetHelpTopic(topic), then shows the help window beside the calling window, which
+// keeps taking input, or modally (through execModal).
+void ShowHelp(QWidget* caller, const QString& topic, HelpShowing showing = HelpShowing::Modeless);
+
+// Where the help window (`help`: its frame's size, `smallest` its smallest) stands beside a
+// window whose frame is `caller`, on a screen whose free area is `screen`: right of the
+// caller where the screen holds it whole, else left of it, else on the side with more
+// room, narrowed to that room (not below `smallest`), at the screen's edge. Its top is the
+// caller's, moved up where the screen's bottom asks; it is never taller than the screen.
+QRect helpPlacement(const QRect& caller, const QSize& help, const QSize& smallest, const QRect& screen);
 
 }  // namespace vs

@@ -66,6 +66,12 @@ std::optional<QByteArray> readReport(QWidget* parent, const QString& path) {
 
 }  // namespace
 
+QStringList ReportText(const QByteArray& content) {
+  QStringList lines;
+  for (const QByteArray& line : reportLines(content)) lines << QString::fromLatin1(line);
+  return lines;
+}
+
 QString ReportPathIn(const QString& folder) { return joinPath(folder, QString::fromLatin1(kReportFileName)); }
 
 namespace {
@@ -146,9 +152,10 @@ bool SaveOutput(QWidget* parent, const QString& presetName) {
     const auto content = readReport(parent, source);
     if (!content) return;
 
+    // Saved as UTF-8, as the program's input files are: "±" reads as itself in any editor.
     QByteArray copy;
     copy.reserve(content->size() + content->size() / 32 + 2);
-    for (const QByteArray& line : reportLines(*content)) copy += line + "\r\n";
+    for (const QString& line : ReportText(*content)) copy += line.toUtf8() + "\r\n";
 
     const QString failed = writeWholeFile(*target, copy);
     if (!failed.isEmpty()) {
@@ -203,10 +210,7 @@ bool PrintOutput(QWidget* parent) {
     if (!vp::dialogs().print(parent, printer, request)) return;
     const auto content = readReport(parent, CurrentReportPath());
     if (!content) return;
-    QStringList lines;
-    // The report is 8-bit text; its one byte above 127 is the Latin-1 "n with tilde".
-    for (const QByteArray& line : reportLines(*content)) lines << QString::fromLatin1(line);
-    if (!PrintReportLines(printer, lines)) {
+    if (!PrintReportLines(printer, ReportText(*content))) {
       showFailure(parent, QStringLiteral("The printer could not start printing"));
       return;
     }

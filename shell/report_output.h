@@ -20,7 +20,13 @@
 //
 // "Save Output ":  vs::SaveOutput(this, "Petersen.out");
 // "Print":         vs::PrintOutput(this);
+//
+// The report file is Latin-1 text, one byte a character: the engines write their
+// layouts' literals ("\xB1" for the plus-minus sign) and the study title (which the
+// window passes as Latin-1) byte for byte, and the program reads it back as Latin-1
+// wherever it shows, prints or saves it (`ReportText`). A saved report is UTF-8.
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QWidget;
@@ -42,9 +48,13 @@ QString CurrentReportPath();
 // Forgets the latest run (tests).
 void ForgetLatestRun();
 
+// The lines of a report file's content, read as Latin-1: split at CR LF, LF or a lone CR
+// (a last line without its end counts; an empty file has none).
+QStringList ReportText(const QByteArray& content);
+
 // Asks for a file name (preset `presetName`, initial folder the default folder, ".out"
 // added to a name without extension, asks before replacing a file) and copies the
-// report there line by line, every line ended by CR LF. Refuses to save the report onto
+// report there line by line as UTF-8 text, every line ended by CR LF. Refuses to save the report onto
 // itself. The copy goes through a temporary file, so a failed save leaves an existing
 // file as it was. Failures are shown in an error box. Returns true when saved.
 bool SaveOutput(QWidget* parent, const QString& presetName);

@@ -172,7 +172,8 @@ VERDALIS_ENGINE_ENTRY FLYCOUNT(const char* FILEZ, const std::int32_t* N, const s
     out.write("(2X,68(1H=),/,2X,'AERIAL CENSUS - Method ',I1,'  (Program FLYCOUNT, Version 7.2)',/,2X,68(1H=),/,2X,A72,/,2X,68(1H.))",
               method, title);
     if (method != 3) out.write("(2X,'* ',A32)", REPP[without ? 1 : 0]);
-    out.write("(/,2X,'For Census Area of',F15.3,' sq.km.',6X,'Total Sample Size =',I6,/,/,3X,'Density =',F12.4,' animals per sq. km.  (Eq. ',A4,')',/,/,3X,'Population Total',' is',F15.2,' for the whole census area. (Eq. 4.31)',/,/,3X,'Variance of Totals =',F15.4,' (Eq. ',A4,')',/,3X,'S.E. of Y =',F15.4,/,3X,A4,' Conf.Interval for ',' Total Population =',F15.2,' to ',F15.2,/,9X,'or \xF1',F12.2,'  (Eq. 4.32)',/,9X,'(or as Percentage = \xF1',F7.2,' %)',/,/,3X,'Percent of Total Area sampled = ',F8.2,'%')",
+    // The report is Latin-1 text, as the program reads it: "\xB1" is the plus-minus sign.
+    out.write("(/,2X,'For Census Area of',F15.3,' sq.km.',6X,'Total Sample Size =',I6,/,/,3X,'Density =',F12.4,' animals per sq. km.  (Eq. ',A4,')',/,/,3X,'Population Total',' is',F15.2,' for the whole census area. (Eq. 4.31)',/,/,3X,'Variance of Totals =',F15.4,' (Eq. ',A4,')',/,3X,'S.E. of Y =',F15.4,/,3X,A4,' Conf.Interval for ',' Total Population =',F15.2,' to ',F15.2,/,9X,'or \xB1',F12.2,'  (Eq. 4.32)',/,9X,'(or as Percentage = \xB1',F7.2,' %)',/,/,3X,'Percent of Total Area sampled = ',F8.2,'%')",
               *AREA, jlimit, r, llad, y, vary, llav, sey, vd::kLevelLabel[level], xcl, ucl, cl, clp, z88);
     out.write("(2X,68(1H=),/,2X,A72)", title);
 

@@ -114,11 +114,12 @@ VERDALIS_ENGINE_ENTRY INTERCPT(const char* FILEZ, const std::int32_t* LCL, const
     const char* label = vd::kLevelLabel[vd::levelIndex(*LCL)];
 
     out.write("(2X,68(1H=),/,2X,'LINE INTERCEPT METHOD ','  (Program INTERCPT, Version 7.2)',/,2X,A72,/,2X,68(1H.))", title);
+    // The report is Latin-1 text, as the program reads it: "\xB1" is the plus-minus sign.
     if (areaKnown) {
-      out.write("(/,2X,'For Study Area of',F15.3,' sq.units',6X,'Total Sample Size =',I6,/,2X,'   based on ','Total No. Lines Sampled =',I4,/,/,3X,'Population Size =',F12.0,' plants  (Eq. 4.24)',/,/,3X,'Population Density',' is',F15.5,' per unit area)',/,/,3X,'S.E. of Density =',F15.6,/,3X,A4,' Conf.Interval for ',' Density =',F15.5,' to ',F15.5,/,9X,'or \xF1',F14.5,'  (Eq. 4.26)',/,9X,'(or as Percentage = \xF1',F7.2,' %)',/)",
+      out.write("(/,2X,'For Study Area of',F15.3,' sq.units',6X,'Total Sample Size =',I6,/,2X,'   based on ','Total No. Lines Sampled =',I4,/,/,3X,'Population Size =',F12.0,' plants  (Eq. 4.24)',/,/,3X,'Population Density',' is',F15.5,' per unit area)',/,/,3X,'S.E. of Density =',F15.6,/,3X,A4,' Conf.Interval for ',' Density =',F15.5,' to ',F15.5,/,9X,'or \xB1',F14.5,'  (Eq. 4.26)',/,9X,'(or as Percentage = \xB1',F7.2,' %)',/)",
                 *SAREA, ntotal, *INTERCPTS, r, d, sey, label, xcl, ucl, cl, clp);
     } else {
-      out.write("(/,2X,'For Study Area of unknown size',/,3X,'Total Sample Size =',I6,/,2X,'    based on ','Total No. Lines Sampled =',I4,/,/,3X,'Population Density',' is',F15.4,' per unit area) (Eq. 4.25)',/,/,3X,'S.E. of Density =',F15.6,/,3X,A4,' Conf.Interval for ',' Density =',F15.5,' to ',F15.5,/,9X,'or \xF1',F14.5,'  (Eq. 4.26)',/,9X,'(or as Percentage = \xF1',F7.2,' %)',/)",
+      out.write("(/,2X,'For Study Area of unknown size',/,3X,'Total Sample Size =',I6,/,2X,'    based on ','Total No. Lines Sampled =',I4,/,/,3X,'Population Density',' is',F15.4,' per unit area) (Eq. 4.25)',/,/,3X,'S.E. of Density =',F15.6,/,3X,A4,' Conf.Interval for ',' Density =',F15.5,' to ',F15.5,/,9X,'or \xB1',F14.5,'  (Eq. 4.26)',/,9X,'(or as Percentage = \xB1',F7.2,' %)',/)",
                 ntotal, *INTERCPTS, d, sey, label, xcl, ucl, cl, clp);
     }
     out.write("(2X,68(1H=))");

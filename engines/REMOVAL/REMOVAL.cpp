@@ -166,9 +166,12 @@ VERDALIS_ENGINE_ENTRY REMOVAL(const char* FILEZ, const float* XN, const double* 
     // Residual variance about the Ricker line.
     double s2r = ((szz - sz * sz / xn) - ar * ar / dr) / (xn - 2.0);
     if (s2r < 0.0) s2r = 0.0;  // a straight line can leave a rounding residue below 0
+    // Variance of N by the delta method: ln N = ln 10 (zm - h ebar) - ln K, so the variances
+    // of the base-10 line's mean and slope enter multiplied by (ln 10)^2.
     const double vk = s2r * (1.0 - *H2) * (1.0 - *H2) / dr;
     const double w = ebar / (1.0 - *H2) - 1.0 / *H2;
-    const double vn = static_cast<double>(pn2) * pn2 * (s2r / xn + vk * w * w);
+    const double ln10 = std::log(10.0);
+    const double vn = static_cast<double>(pn2) * pn2 * ln10 * ln10 * (s2r / xn + vk * w * w);
     const vd::R4 sen2 = vd::csqrt(vn);
     const vd::R4 ucl3 = pn2 + sen2 * zdev;
     const vd::R4 xll3 = pn2 - sen2 * zdev;

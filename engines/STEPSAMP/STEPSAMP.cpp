@@ -4,9 +4,12 @@
 // the parameter, H(1), and an upper one, H(2): two parallel decision lines
 // Y = H0 + B N and Y = H1 + B N for the accumulated total Y after N samples, their values
 // at five sample sizes, and the expected number of samples before a decision at several
-// values of the parameter. With C = ln((1 - alpha)/beta) and D = ln((1 - beta)/alpha),
-// plans 1 and 2 build the lower intercept from D and the upper from C, plans 3 and 4 the
-// lower from C and the upper from D; this is how the method is defined here.
+// values of the parameter. Alpha is the risk of deciding for H(2) when H(1) holds, beta
+// that of deciding for H(1) when H(2) holds (Wald 1947): with C = ln((1 - alpha)/beta)
+// and D = ln((1 - beta)/alpha), every plan's lower line lies at -C and its upper line at
+// D on the scale of the log likelihood ratio. The expected sample sizes are Wald's
+// approximation, at the critical values, between them and beyond, through the operating
+// characteristic.
 // Plan 5 is the sequential Schnabel estimate (Goodman and Chapman models, 95 % limits),
 // plan 6 Iwao's plan for quadrat counts with the stopping rule (Eq. 9.48).
 //
@@ -41,9 +44,8 @@ constexpr float kLineSampleSizes[kLine] = {0.0f, 10.0f, 50.0f, 100.0f, 300.0f};
 constexpr R4 kDeviate[3] = {1.645, 1.96, 2.576};
 constexpr R4 kSquaredDeviate[3] = {2.71, 4.0, 6.64};
 
-// Plan 6 tabulates this many points; plan 4 this many steps of its characteristic.
+// Plan 6 tabulates this many points.
 constexpr int kIwaoPoints = 25;
-constexpr int kOcSteps = 6;
 
 constexpr const char* kRule = "(2X,68(1H=))";
 
@@ -90,47 +92,125 @@ void writeExpected(vd::ReportWriter& out, const std::array<Pair, N>& pairs) {
                  items);
 }
 
-// Means of a normal distribution with known variance SS.
+// Wald's operating characteristic at the auxiliary value h: the probability of deciding
+// for H(1), L = (A^h - 1)/(A^h - B^h) with ln A = D and ln B = -C. h = 1 is H(1)
+// (L = 1 - alpha), h = -1 is H(2) (L = beta), h = 0 the parameter at the slope of the
+// lines (L = D/(C + D)). Written so that a large |h| neither overflows nor cancels.
+double operatingCharacteristic(double h, double c, double d) {
+  if (h == 0.0) return d / (c + d);
+  if (h > 0.0) return std::expm1(-h * d) / std::expm1(-h * (c + d));
+  return std::exp(h * c) * std::expm1(h * d) / std::expm1(h * (c + d));
+}
+
+// What each plan's observations are, for the expected sample size at any parameter
+// value: the parameter at which h is Wald's auxiliary value (it falls as h grows and is
+// the slope of the lines at h = 0), the variance of one observation at a parameter value,
+// and the parameter's range.
+struct Observations {
+  double (*parameterAt)(const Sprt& s, double h);
+  double (*variance)(const Sprt& s, double t);
+  double lowest, highest;
+};
+
+// The h at which the plan's parameter is t (bisection: the parameter falls as h grows).
+double auxiliaryValue(const Sprt& s, const Observations& o, double t) {
+  double lo = -1.0, hi = 1.0;
+  for (int i = 0; i < 64 && !(o.parameterAt(s, lo) >= t); ++i) lo *= 2.0;
+  for (int i = 0; i < 64 && !(o.parameterAt(s, hi) <= t); ++i) hi *= 2.0;
+  for (int i = 0; i < 200; ++i) {
+    const double mid = 0.5 * (lo + hi);
+    if (mid <= lo || mid >= hi) break;
+    if (o.parameterAt(s, mid) > t)
+      lo = mid;
+    else
+      hi = mid;
+  }
+  return 0.5 * (lo + hi);
+}
+
+// Wald's approximation of the expected number of samples before a decision when the
+// parameter is t: (L H0 + (1 - L) H1)/(t - B) in the plan's accumulated total, with the
+// operating characteristic L at t; at the slope itself, where that is 0/0, its limit
+// -H0 H1 / variance. At the ends of the parameter's range the decision is certain.
+double expectedSize(const Sprt& s, const Observations& o, double t) {
+  const double h0 = s.h0, h1 = s.h1, b = s.b;
+  if (t <= o.lowest) return h0 / (t - b);
+  if (t >= o.highest) return h1 / (t - b);
+  const double h = t == b ? 0.0 : auxiliaryValue(s, o, t);
+  if (std::fabs(h) < 1e-7) return -h0 * h1 / o.variance(s, b);
+  const double l = operatingCharacteristic(h, s.c, s.d);
+  return (l * h0 + (1.0 - l) * h1) / (t - b);
+}
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+// Means of a normal distribution with known variance SS. Accumulated measurements Y
+// reach the upper line (decide for H(2)) at ln((1 - beta)/alpha) of the likelihood ratio,
+// the lower line (decide for H(1)) at ln(beta/(1 - alpha)).
 void meansPlan(vd::ReportWriter& out, const std::string& title, Sprt& s) {
   s.b = (s.x0 + s.x1) / 2.0;
-  s.h0 = s.ss * s.d / (s.x0 - s.x1);
-  s.h1 = s.ss * s.c / (s.x1 - s.x0);
+  s.h0 = s.ss * s.c / (s.x0 - s.x1);
+  s.h1 = s.ss * s.d / (s.x1 - s.x0);
   out.write(kRule);
   out.write("(2X,'RAW DATA INPUT :',/,/,5X,'** ',A72,/,5X,'Alpha = ',F5.3,'   Beta = ',F5.3,/,5X,' Critical Lower Value for H(1) =',F10.3,/,5X,' Critical Upper Value for H(2) =',F10.3,/,5X,' Variance of measurements =',F12.4,/,2X)",
             title, s.al, s.be, s.x0, s.x1, s.ss);
   writeLines(out, "(2X,'* MEANS FROM A NORMAL DISTRIBUTION',/,/,5X,'Lower Sequential Line:  Y =',F15.5,' + ',F15.5,' N',/,5X,'Upper Line:  Y =',F15.5,' + ',F15.5,' N')", s);
   writePoints(out, s);
-  // The denominators are the difference of the two critical values.
-  s.xn1 = ((1.0 - s.al) * (s.h0 - s.h1) + s.h1) / (s.x0 - s.x1);
-  s.xn2 = (s.be * (s.h0 - s.h1) + s.h1) / (s.x1 - s.x0);
-  s.xn3 = -s.h0 * s.h1 / s.ss;
+  static constexpr Observations kMeans{
+      [](const Sprt& p, double h) { return static_cast<double>(p.b) - h * (p.x1 - p.x0) / 2.0; },
+      [](const Sprt& p, double) { return static_cast<double>(p.ss); }, -kInfinity, kInfinity};
   s.x3 = (s.x0 + s.x1) / 2.0;
+  s.xn1 = expectedSize(s, kMeans, s.x0);
+  s.xn2 = expectedSize(s, kMeans, s.x1);
+  s.xn3 = expectedSize(s, kMeans, s.x3);
   writeExpected(out, std::array<Pair, 3>{{{s.x0, s.xn1}, {s.x1, s.xn2}, {s.x3, s.xn3}}});
 }
 
-// Variances of a normal distribution; Y is the accumulated sum of squares.
+// Variances of a normal distribution; Y is the accumulated sum of squares (of deviations
+// from the known mean), one square per sample.
 void variancesPlan(vd::ReportWriter& out, const std::string& title, Sprt& s) {
   s.z = 1.0 / s.x0 - 1.0 / s.x1;
   s.b = vd::clog(s.x1 / s.x0) / s.z;
-  s.h0 = -2.0 * s.d / s.z;
-  s.h1 = 2.0 * s.c / s.z;
+  s.h0 = -2.0 * s.c / s.z;
+  s.h1 = 2.0 * s.d / s.z;
   out.write(kRule);
   out.write("(2X,'RAW DATA INPUT - VARIANCES :',/,/,5X,'** ',A72,/,5X,'Alpha = ',F5.3,'   Beta = ',F5.3,/,5X,' Critical Lower Value for variance for H(1) =',F12.4,/,5X,' Critical Upper Value for variance for H(2) =',F12.4,/,2X)",
             title, s.al, s.be, s.x0, s.x1);
   writeLines(out, "(2X,'* VARIANCES FROM A NORMAL DISTRIBUTION',/,2X,/,5X,'Lower Sequential Line:  Y =',F15.5,' + ',F15.5,' N',/,5X,'Upper Line:  Y =',F15.5,' + ',F15.5,' N')", s);
   out.write("(7X,'* NOTE - Y axis is Accumulated Sum of Squares.')");
   writePoints(out, s);
-  // The second expected size is divided by B - X0.
-  s.z = s.x0 - s.b;
-  s.xn1 = ((1.0 - s.al) * s.h0 + s.al * s.h1) / s.z;
-  s.xn2 = (s.be * s.h0 + (1.0 - s.be) * s.h1) / -s.z;
-  s.xn3 = -s.h0 * s.h1 / (2.0 * s.b * s.b);
+  // A square of a normal deviate: mean the variance v, variance 2 v^2; at h the variance
+  // is (1 - (v1/v2)^h)/(h G).
+  static constexpr Observations kVariances{
+      [](const Sprt& p, double h) {
+        if (h == 0.0) return static_cast<double>(p.b);
+        return -std::expm1(h * std::log(static_cast<double>(p.x0) / p.x1)) / (h * p.z);
+      },
+      [](const Sprt&, double t) { return 2.0 * t * t; }, 0.0, kInfinity};
   s.x3 = s.b;
+  s.xn1 = expectedSize(s, kVariances, s.x0);
+  s.xn2 = expectedSize(s, kVariances, s.x1);
+  s.xn3 = expectedSize(s, kVariances, s.x3);
   writeExpected(out, std::array<Pair, 3>{{{s.x0, s.xn1}, {s.x1, s.xn2}, {s.x3, s.xn3}}});
 }
 
 constexpr const char* kLines34 =
     "(2X,/,5X,'Lower Sequential Line:  Y =',F15.5,' + ',F15.5,' N',/,5X,'Upper Line:  Y =',F15.5,' + ',F15.5,' N')";
+
+// The expected sample sizes of plans 3 and 4, from the lowest parameter value to the
+// highest: 0, the two critical values with their midpoint between them, and `above`, a
+// value above the upper one.
+void writeFivePairs(vd::ReportWriter& out, Sprt& s, const Observations& o, double above) {
+  s.x5 = 0.0;
+  s.x3 = (s.x0 + s.x1) / 2.0;
+  s.x4 = above;
+  s.xn5 = expectedSize(s, o, s.x5);
+  s.xn1 = expectedSize(s, o, s.x0);
+  s.xn3 = expectedSize(s, o, s.x3);
+  s.xn2 = expectedSize(s, o, s.x1);
+  s.xn4 = expectedSize(s, o, s.x4);
+  writeExpected(out, std::array<Pair, 5>{{{s.x5, s.xn5}, {s.x0, s.xn1}, {s.x3, s.xn3}, {s.x1, s.xn2}, {s.x4, s.xn4}}});
+}
 
 // Proportions of a binomial distribution; Y is the accumulated number of X-type
 // individuals.
@@ -148,32 +228,30 @@ void proportionsPlan(vd::ReportWriter& out, const std::string& title, Sprt& s) {
   writeLines(out, kLines34, s);
   out.write("(7X,'NOTE - Y axis is Accumulated No. of X-type ','individuals.')");
   writePoints(out, s);
-  const R4 z1 = vd::clog(s.x1 / s.x0);
-  const R4 z2 = vd::clog(q1 / q0);
-  s.xn1 = (s.al * s.d - (1.0 - s.al) * s.c) / (s.x0 * z1 + q0 * z2);
-  s.xn2 = ((1.0 - s.be) * s.d - s.be * s.c) / (s.x1 * z1 + q1 * z2);
-  // The third pair is taken at the midpoint of the critical values.
-  s.xn3 = -s.c * s.d / (z1 * z2);
-  s.x3 = (s.x0 + s.x1) / 2.0;
-  s.xn4 = s.d / z1;
-  s.x4 = 1.0;
-  s.xn5 = -s.c / z2;
-  s.x5 = 0.0;
-  writeExpected(out, std::array<Pair, 5>{{{s.x5, s.xn5}, {s.x0, s.xn1}, {s.x3, s.xn3}, {s.x1, s.xn2}, {s.x4, s.xn4}}});
+  // One individual, X-type or not: at h the proportion is
+  // (1 - (q2/q1)^h)/((p2/p1)^h - (q2/q1)^h).
+  static constexpr Observations kProportions{
+      [](const Sprt& p, double h) {
+        if (h == 0.0) return static_cast<double>(p.b);
+        const double z1 = std::log(static_cast<double>(p.x1) / p.x0);
+        const double z2 = std::log((1.0 - p.x1) / (1.0 - p.x0));
+        if (h > 0.0) return -std::expm1(h * z2) / (std::expm1(h * z1) - std::expm1(h * z2));
+        return std::expm1(-h * z2) / std::expm1(h * (z1 - z2));
+      },
+      [](const Sprt&, double t) { return t * (1.0 - t); }, 0.0, 1.0};
+  writeFivePairs(out, s, kProportions, 1.0);
 }
 
 // Counts of a negative binomial distribution with exponent k; Y is the accumulated
-// count. The expected sample sizes follow the operating characteristic through its
-// auxiliary value h = -1 .. -6 (h = -1 gives the upper critical value), and the first
-// five parameter values replace X0, X1, X3, X4, X5.
+// count.
 void countsPlan(vd::ReportWriter& out, const std::string& title, Sprt& s) {
   const R4 p0 = s.x0 / s.xk;
   const R4 p1 = s.x1 / s.xk;
-  s.z = vd::clog((1.0 + p1) / (1.0 + p0));
-  R4 z1 = vd::clog((p1 * p0 + p1) / (p1 * p0 + p0));
-  s.b = s.xk * s.z / z1;
-  s.h0 = -s.c / z1;
-  s.h1 = s.d / z1;
+  const R4 g = vd::clog((1.0 + p1) / (1.0 + p0));
+  s.z = vd::clog((p1 * p0 + p1) / (p1 * p0 + p0));
+  s.b = s.xk * g / s.z;
+  s.h0 = -s.c / s.z;
+  s.h1 = s.d / s.z;
   out.write(kRule);
   out.write("(2X,'RAW DATA INPUT - NEGATIVE BINOMIAL :',/,/,5X,'** ',A72,/,5X,'Alpha = ',F5.3,'   Beta = ',F5.3,/,5X,' Critical Lower Value for mean for H(1) =',F10.3,/,5X,' Critical Upper Value for mean for H(2) =',F10.3,/,5X,' Negative binomial exponent k =',F12.4,/,2X)",
             title, s.al, s.be, s.x0, s.x1, s.xk);
@@ -181,33 +259,18 @@ void countsPlan(vd::ReportWriter& out, const std::string& title, Sprt& s) {
   writeLines(out, kLines34, s);
   out.write("(7X,'NOTE - Y-axis is Accumulated Counts')");
   writePoints(out, s);
-
-  const R4 q0 = 1.0 + p0;
-  const R4 q1 = 1.0 + p1;
-  z1 = q0 / q1;
-  const R4 z2 = p1 * q0 / (p0 * q1);
-  const R4 a = (1.0 - s.be) / s.al;
-  const R4 b2 = s.be / (1.0 - s.al);
-  std::array<Pair, kOcSteps> pairs{};
-  for (int i = 0; i < kOcSteps; ++i) {
-    s.z = -(i + 1.0);
-    const double h = s.z;
-    const R4 oc = (vd::cpow(a, h) - 1.0) / (vd::cpow(a, h) - vd::cpow(b2, h));
-    const R4 mean = s.xk * (1.0 - vd::cpow(z1, h)) / (vd::cpow(z2, h) - 1.0);
-    const R4 size = (oc * (s.h0 - s.h1) + s.h1) / (mean - s.b);
-    pairs[static_cast<std::size_t>(i)] = {mean, size};
-  }
-  s.x0 = pairs[0].parameter;
-  s.x1 = pairs[1].parameter;
-  s.x3 = pairs[2].parameter;
-  s.x4 = pairs[3].parameter;
-  s.x5 = pairs[4].parameter;
-  s.xn1 = pairs[0].size;
-  s.xn2 = pairs[1].size;
-  s.xn3 = pairs[2].size;
-  s.xn4 = pairs[3].size;
-  s.xn5 = pairs[4].size;
-  writeExpected(out, pairs);
+  // One count: at h the mean is k (1 - z1^h)/(z2^h - 1) with z1 = (1 + m1/k)/(1 + m2/k)
+  // and z2 = m2 (1 + m1/k)/(m1 (1 + m2/k)) (ln z2 is Z); the variance is m + m^2/k.
+  static constexpr Observations kCounts{
+      [](const Sprt& p, double h) {
+        if (h == 0.0) return static_cast<double>(p.b);
+        const double k = p.xk;
+        const double lz1 = std::log((1.0 + p.x0 / k) / (1.0 + p.x1 / k));
+        const double lz2 = p.z;
+        return -k * std::expm1(h * lz1) / std::expm1(h * lz2);
+      },
+      [](const Sprt& p, double t) { return t + t * t / p.xk; }, 0.0, kInfinity};
+  writeFivePairs(out, s, kCounts, 2.0 * s.x1);
 }
 
 // Sum of marked animals at large, held to the 32-bit range.
@@ -229,7 +292,9 @@ struct SchnabelArgs {
 };
 
 // Sequential Schnabel estimate: samples are taken until the recaptures reach SR. Both
-// models divide by SR itself, and their limits are at 95 %.
+// models divide by the recaptures obtained by then (R, which the last sample may take
+// past SR), and their limits are at 95 %. A series that never reaches SR gives no
+// estimate: the report says so and the estimates return 0.
 void schnabelPlan(vd::ReportWriter& out, const std::string& title, const SchnabelArgs& a) {
   const double sr = *a.SR;
   std::int32_t mt[kSamples + 1];
@@ -258,15 +323,17 @@ void schnabelPlan(vd::ReportWriter& out, const std::string& title, const Schnabe
             title);
   for (int t = 0; t < taken; ++t) out.write("(2X,I4,3F13.0)", std::int32_t{t + 1}, a.CT[t], a.RT[t], a.UT[t]);
   *a.J = taken;
-  if (reached)
-    out.write("(2X,'SEQUENTIAL SCHNABEL ESTIMATES',/,2X,/,2X,'You exceeded the predetermined No. of Recaptures ','in Sample ',I3,/,/,3X,'Goodman Model:')",
-              *a.J);
-  else
-    out.write("(2X,'SEQUENTIAL SCHNABEL ESTIMATES',/,2X,/,/,3X,'Goodman Model:')");
+  if (!reached) {
+    for (float* estimate : {a.XN1, a.X4, a.X5, a.XN1C, a.X4C, a.X5C}) *estimate = 0.0f;
+    return;
+  }
+  out.write("(2X,'SEQUENTIAL SCHNABEL ESTIMATES',/,2X,/,2X,'You exceeded the predetermined No. of Recaptures ','in Sample ',I3,/,/,3X,'Goodman Model:')",
+            *a.J);
 
-  // Goodman model (Eq. 9.37, limits Eq. 9.39).
-  const R4 xn1 = sct * sct / (2.0 * sr);
-  const double s = vd::csqrt(4.0 * sr - 1.0);
+  // Goodman model (Eq. 9.37, limits Eq. 9.39), with R the recaptures obtained.
+  const double r = srt;
+  const R4 xn1 = sct * sct / (2.0 * r);
+  const double s = vd::csqrt(4.0 * r - 1.0);
   const R4 z = (s + 1.96) * (s + 1.96);
   const R4 z1 = (s - 1.96) * (s - 1.96);
   const R4 x4 = 2.0 * sct * sct / z;
@@ -279,7 +346,7 @@ void schnabelPlan(vd::ReportWriter& out, const std::string& title, const Schnabe
             xn1, x4, x5);
 
   // Chapman model (Eq. 9.41, limits Eq. 9.42).
-  const R4 xn1c = scm / sr;
+  const R4 xn1c = scm / r;
   const R4 x4c = 4.0 * scm / z;
   const R4 x5c = 4.0 * scm / z1;
   *a.XN1C = xn1c.value();

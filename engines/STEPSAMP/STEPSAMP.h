@@ -8,8 +8,10 @@
 //
 // Every declared argument passes by address; after them come the lengths of FILEZ (255)
 // and FMT, by value. Reals are 32-bit. Z is working storage in plans 2 to 5 and the
-// wanted interval width in plan 6. Plan 4 replaces X0 and X1 by the first two parameter
-// values of its expected-sample-size table.
+// wanted interval width in plan 6. X0 and X1 return the critical values; plans 3 and 4
+// evaluate the expected sample size at five parameter values (X5, X0, X3, X1, X4 from
+// the lowest up), plans 1 and 2 at three (X0, X1, X3). Plan 5 estimates the population
+// only when the recaptures reach SR (ISRT >= SR); otherwise its estimates return 0.
 #include <cstdint>
 
 #include "common_api.h"

@@ -275,7 +275,9 @@ void POISSO3(const std::int32_t& m, float& xlow, float& xhigh, std::int32_t ip) 
       break;
     case 2:
       xhigh = R4(x + 2.99f + 2.576f * std::sqrt(x + 1.33f)).value();
-      xlow = R4(x + 1.99f - 2.576f * std::sqrt(x - 0.33f)).value();
+      // The lower limit is the upper one of m - 1 with the deviate's sign turned: offsets
+      // 2.99 - 1 and 1.33 - 1 (as at the other levels).
+      xlow = R4(x + 1.99f - 2.576f * std::sqrt(x + 0.33f)).value();
       break;
     default:
       xhigh = R4(x + 1.5146f + 1.6449f * std::sqrt(x + 0.8382f)).value();

@@ -917,14 +917,15 @@ TEST(DataFileSave, FileSystemRefusalLeavesTheOldFile) {
 }
 
 TEST(DataFileSave, UnwritableFolderLeavesTheOldFile) {
-  if (geteuid() == 0) GTEST_SKIP() << "folder permissions do not bind the super-user";
+  // The folder takes no new file beside the old one: the old file's name is as long as a
+  // name may be, so no other name made from it fits in the folder. Name lengths bind the
+  // super-user as well as anyone, unlike folder permissions.
   QTemporaryDir dir;
-  const QString path = dir.filePath(QStringLiteral("Petersen.in"));
+  const QString path = dir.filePath(QString(250, u'p') + QStringLiteral(".in"));
   putFile(path, "old contents\r\n");
-  QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  ASSERT_EQ(fileBytes(path), QByteArray("old contents\r\n"));
   Sessions s;
   const vp::DataWriteResult w = vp::writeDataFile(path, s.layout);
-  QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   EXPECT_FALSE(w.ok);
   EXPECT_FALSE(w.error.isEmpty());
   EXPECT_EQ(fileBytes(path), QByteArray("old contents\r\n"));

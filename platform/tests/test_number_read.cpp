@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -114,7 +116,11 @@ TEST(NumberRead, RealNumbersIgnoreTheLocale) {
   // being one.
   const char* saved = setlocale(LC_ALL, nullptr);
   const std::string keep = saved ? saved : "C";
-  if (setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) setlocale(LC_ALL, "fr_FR.UTF-8");
+  const bool switched =
+      setlocale(LC_ALL, "de_DE.UTF-8") != nullptr || setlocale(LC_ALL, "fr_FR.UTF-8") != nullptr;
+  ASSERT_TRUE(switched) << "neither de_DE.UTF-8 nor fr_FR.UTF-8 exists here, so the locale "
+                           "cannot be tested (./test.sh generates de_DE.UTF-8)";
+  EXPECT_EQ(std::string(localeconv()->decimal_point), ",") << "the locale has no decimal comma";
   EXPECT_EQ(vp::parseRealNumber(u"2.5"), 2.5);
   EXPECT_EQ(vp::parseRealNumber(u"2,5"), std::nullopt);
   setlocale(LC_ALL, keep.c_str());

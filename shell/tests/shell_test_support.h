@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
+#include <vector>
 
 #include "report_output.h"
 
@@ -63,6 +64,35 @@ inline int pdfPageCount(const QString& path) {
     if (after >= pdf.size() || pdf[after] != 's') ++count;
   }
   return count;
+}
+
+// The characters a PDF written by Qt draws, as its fonts' ToUnicode maps name them (Qt
+// writes those maps uncompressed): "<glyph> <U>" lines, "<from> <to> <U>" ranges and
+// "<from> <to> [<U> <U> ...]" lists.
+inline QString pdfCharacters(const QString& path) {
+  const QByteArray pdf = readAll(path);
+  QString chars;
+  for (qsizetype at = pdf.indexOf("beginbf"); at >= 0; at = pdf.indexOf("beginbf", at + 1)) {
+    const qsizetype end = pdf.indexOf("endbf", at);
+    if (end < 0) break;
+    for (const QByteArray& line : pdf.mid(at, end - at).split('\n')) {
+      if (!line.startsWith('<')) continue;
+      std::vector<uint> codes;  // the line's hex texts, in order
+      for (qsizetype open = line.indexOf('<'); open >= 0; open = line.indexOf('<', open + 1)) {
+        const qsizetype close = line.indexOf('>', open);
+        if (close < 0) break;
+        codes.push_back(line.mid(open + 1, close - open - 1).toUInt(nullptr, 16));
+      }
+      if (line.contains('[')) {
+        for (std::size_t i = 2; i < codes.size(); ++i) chars += QChar(static_cast<char16_t>(codes[i]));
+      } else if (codes.size() == 3) {
+        for (uint g = codes[0]; g <= codes[1]; ++g) chars += QChar(static_cast<char16_t>(codes[2] + g - codes[0]));
+      } else if (codes.size() == 2) {
+        chars += QChar(static_cast<char16_t>(codes[1]));
+      }
+    }
+  }
+  return chars;
 }
 
 }  // namespace vs::testing

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QScreen>
 #include <QFileInfo>
 #include <QTest>
 #include <QTextBlock>
@@ -245,7 +246,7 @@ TEST_F(Help, ModalShowingGoesThroughTheModalRunner) {
     d->close();
     return 0;
   });
-  ShowHelp(&caller, "Petersen");
+  ShowHelp(&caller, "Petersen", HelpShowing::Modal);
   setModalRunner(previous);
   EXPECT_TRUE(wasVisible);
   EXPECT_TRUE(shownText.startsWith("Petersen Method"));
@@ -294,6 +295,50 @@ TEST_F(Help, ModelessShowingTakesInputBesideAModalWindow) {
   delete caller;
   ASSERT_FALSE(alive.isNull());
   EXPECT_EQ(help_->attachedTo(), nullptr);
+}
+
+// Beside the caller on a screen of 1600 by 1000 (free area from y = 0), the help window
+// 780 by 600, at its smallest 500 wide.
+TEST(HelpPlacement, BesideTheCallerWhereTheScreenHasRoom) {
+  const QRect screen(0, 0, 1600, 1000);
+  const QSize help(780, 600), smallest(500, 200);
+  struct Case {
+    const char* name;
+    QRect caller;
+    QRect want;
+  };
+  const Case cases[] = {
+      {"room on the right", QRect(10, 50, 700, 500), QRect(710, 50, 780, 600)},
+      {"room on the left only", QRect(800, 50, 700, 500), QRect(20, 50, 780, 600)},
+      {"the bottom moves it up", QRect(10, 700, 700, 250), QRect(710, 400, 780, 600)},
+      // Neither side holds it whole: the wider side, narrowed to its room.
+      {"narrowed on the right", QRect(300, 0, 700, 900), QRect(1000, 0, 600, 600)},
+      {"narrowed on the left", QRect(650, 0, 900, 900), QRect(0, 0, 650, 600)},
+      // Not even its smallest fits: at the screen's edge on the wider side.
+      {"over the caller at the edge", QRect(200, 0, 1200, 900), QRect(1100, 0, 500, 600)},
+  };
+  for (const Case& c : cases) {
+    const QRect got = helpPlacement(c.caller, help, smallest, screen);
+    EXPECT_EQ(got, c.want) << c.name;
+    EXPECT_TRUE(screen.contains(got)) << c.name;
+  }
+  // A screen lower than the help window: as tall as the screen.
+  EXPECT_EQ(helpPlacement(QRect(0, 0, 400, 300), help, smallest, QRect(0, 0, 1600, 500)), QRect(400, 0, 780, 500));
+}
+
+TEST_F(Help, ShownBesideTheCallerItStandsOnTheSideWithRoom) {
+  QDialog caller;
+  caller.resize(200, 150);
+  caller.move(0, 40);
+  caller.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&caller));
+  ShowHelp(&caller, "Petersen");
+  ASSERT_TRUE(help_->isVisible());
+  const QRect help = help_->frameGeometry(), screen = caller.screen()->availableGeometry();
+  EXPECT_TRUE(screen.contains(help)) << help.x() << "," << help.y() << " " << help.width() << "x" << help.height();
+  EXPECT_GT(help.left(), caller.frameGeometry().left());  // on the right, where the screen has more room
+  EXPECT_EQ(help.top(), std::min(caller.frameGeometry().top(), screen.bottom() + 1 - help.height()));
+  caller.close();
 }
 
 TEST(HelpTopics, EveryTopicOfAnExistingWindowHasItsFileAndLoads) {

@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "dialogs.h"
@@ -39,13 +40,16 @@ class Report : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(Report, SaveOutputCopiesTheReportByteForByte) {
-  const QByteArray content = "  Petersen Method\r\n\r\nN = 123 \xF1 4.5\r\n";
+TEST_F(Report, SaveOutputCopiesTheReportAsUtf8Text) {
+  // The report is Latin-1 text: the engines' plus-minus sign is its byte 0xB1, and a study
+  // title may hold any Latin-1 letter.
+  const QByteArray content = "  Petersen Method\r\n  Lago Pe\xF1uelas\r\n\r\nN = 123 \xB1 4.5\r\n";
   writeAll(report_, content);
   const QString target = profile_.folder("kept") + "/Petersen.out";
   dialogs_.fileAnswers.push_back(target);
   EXPECT_TRUE(SaveOutput(nullptr, "Petersen.out"));
-  EXPECT_EQ(readAll(target), content);
+  EXPECT_EQ(QString::fromUtf8(readAll(target)),
+            QString::fromUtf8("  Petersen Method\r\n  Lago Pe\u00F1uelas\r\n\r\nN = 123 \u00B1 4.5\r\n"));
   // The dialog opened in the default folder with the caller's name and the .out filter.
   const auto& asked = dialogs_.asked.at(0).file;
   EXPECT_EQ(asked.initialFolder, folder_);
@@ -228,6 +232,32 @@ TEST_F(Report, AFolderChosenFromTheMessageIsStoredAndTheRunGoesOn) {
       EXPECT_EQ(a.folder.initialFolder, profile_.documents());
       EXPECT_EQ(a.folder.caption, "Change Default Folder");
     }
+}
+
+TEST_F(Report, PrintingDrawsThePlusMinusSignOfTheReport) {
+  writeAll(report_, "  or \xB1      203.99  (Eq. 4.32)\r\n  Lago Pe\xF1uelas\r\n");
+  EXPECT_EQ(ReportText(readAll(report_)),
+            QStringList({QString::fromUtf8("  or \u00B1      203.99  (Eq. 4.32)"), QString::fromUtf8("  Lago Pe\u00F1uelas")}));
+  const QString pdf = folder_ + "/plusminus.pdf";
+  dialogs_.printAnswers.push_back(vp::AnsweringDialogs::PrintAnswer::to(pdf));
+  ASSERT_TRUE(PrintOutput(nullptr));
+  const QString drawn = vs::testing::pdfCharacters(pdf);
+  EXPECT_TRUE(drawn.contains(QChar(0xB1))) << drawn.toStdString();
+  EXPECT_TRUE(drawn.contains(QChar(0xF1))) << drawn.toStdString();  // the title's own letter
+  EXPECT_TRUE(drawn.contains(QLatin1Char('E'))) << drawn.toStdString();
+}
+
+// Every sample file's study title fits the 72 characters a report prints of it.
+TEST(SampleFiles, EveryTitleFitsTheReport) {
+  const QStringList files = QDir(GetDataFolder()).entryList({QStringLiteral("*.in")}, QDir::Files);
+  EXPECT_GT(files.size(), 50);
+  for (const QString& name : files) {
+    const QByteArray content = readAll(GetDataFolder() + name);
+    QByteArray title = content.left(content.indexOf('\n'));
+    if (title.endsWith('\r')) title.chop(1);
+    EXPECT_FALSE(title.trimmed().isEmpty()) << name.toStdString();
+    EXPECT_LE(QString::fromUtf8(title).size(), 72) << name.toStdString() << ": " << title.toStdString();
+  }
 }
 
 TEST_F(Report, PrintingLaysOutSixtyLinesAPage) {

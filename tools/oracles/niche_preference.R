@@ -1,11 +1,12 @@
-# Reference values for the tests of the niche breadth and overlap (RESUSE), resource
+# Reference values of the tests of the niche breadth and overlap (RESUSE), resource
 # selection (USEAVAIL), dietary preference (DIETPICK) and cafeteria preference (FOODRANK)
-# engines. Run once with Rscript (base R and vegan); the tests hold the printed numbers,
-# so the build never needs R.
+# engines, from base R and vegan, independently of the engines.
+#     Rscript tools/oracles/niche_preference.R   (prints CHECK lines; see oracle.R)
+source("tools/oracles/oracle.R")
 suppressMessages(library(vegan))
-options(digits = 10)
 
-cat("== Niche breadth: use (10,20,30,40), Y = 100, 95 %\n")
+## RESUSE, breadth: use (10,20,30,40), Y = 100, 95 %.
+test_file("engines/RESUSE/tests/RESUSE_test.cpp")
 breadth <- function(u, a = rep(1, length(u)), Y = 100, z = 1.96, cutoff = 0.25) {
   p <- u / sum(u); a <- a / sum(a); n <- length(u)
   B <- 1 / sum(p^2)
@@ -20,39 +21,41 @@ breadth <- function(u, a = rep(1, length(u)), Y = 100, z = 1.96, cutoff = 0.25) 
     Bplow = Bp - z * se, Bpup = Bp + z * se,
     BPAlow = (Bp - z * se - amin) / (1 - amin), BPAup = (Bp + z * se - amin) / (1 - amin))
 }
-print(breadth(c(10, 20, 30, 40)))
-cat("abundances (5,10,20,65)\n")
-print(breadth(c(10, 20, 30, 40), c(5, 10, 20, 65)))
-cat("ten equal uses; use (49,51)\n")
-print(breadth(rep(7, 10))[c("FT", "FTlow", "FTup")])
-print(breadth(c(49, 51))[c("FT", "FTlow", "FTup", "FTupAsWritten")])
-cat("use (5,10,20,65) with abundances (5,10,20,65): B' = 1 and V - 1/B'^2 = 0 exactly, but a\n")
-cat("rounding rest below 0 even in double precision (NaN below); the standard error is 0\n")
-print(suppressWarnings(breadth(c(5, 10, 20, 65), c(5, 10, 20, 65))[c("Bp", "BPA", "SE", "FT")]))
+b <- breadth(c(10, 20, 30, 40))
+near("EquallyAbundantStates", b[c("BA", "SW", "FT", "FTlow", "FTup")], 1e-6)
+ba <- breadth(c(10, 20, 30, 40), c(5, 10, 20, 65))  # abundances (5,10,20,65)
+near("HurlbertsMeasuresWithAbundances", ba[c("Bp", "BPA", "SE", "Bplow", "Bpup", "BPAlow", "BPAup", "FT", "BA")], 1e-6)
+expect("WholeBreadthReport", sprintf("%6.3f", c(b["BA"], b["SW"], ba[c("FT", "FTlow", "FTup", "Bp", "SE", "Bplow",
+                                                                       "Bpup", "BPA", "BPAlow", "BPAup")])))
+# Ten equal uses: FT = 1 and its lower limit cos(1.96/20); use (49,51) near 1.
+near("LimitsOfFTStayAtOrBelowOne", breadth(rep(7, 10))["FTlow"], 1e-6)
+near("LimitsOfFTStayAtOrBelowOne", breadth(c(49, 51))[c("FT", "FTlow", "FTupAsWritten")], 1e-6)
 
-cat("== Niche overlap of three species over four states\n")
+## RESUSE, overlap of three species over four states.
 m <- rbind(c(10, 5, 0, 5), c(2, 8, 8, 2), c(0, 0, 10, 10))
 p <- m / rowSums(m)
 pairs <- function(f) outer(1:3, 1:3, Vectorize(f))
 xlx <- function(v) sum(ifelse(v > 0, v * log(v), 0))
-print(list(
+ov <- list(
   Pianka = pairs(function(i, k) sum(p[i, ] * p[k, ]) / sqrt(sum(p[i, ]^2) * sum(p[k, ]^2))),
   Percentage = pairs(function(i, k) 100 * sum(pmin(p[i, ], p[k, ]))),
   Horn = pairs(function(i, k) (xlx(p[i, ] + p[k, ]) - xlx(p[i, ]) - xlx(p[k, ])) / (2 * log(2))),
   Morisita = 1 - as.matrix(vegdist(m, "morisita")),
-  MorisitaDiagonal = rowSums(p^2) / apply(m, 1, function(v) sum(v * (v - 1)) / (sum(v) * (sum(v) - 1))),
   SimplifiedMorisita = 1 - as.matrix(vegdist(m, "horn")),
-  Hurlbert = pairs(function(i, k) sum(p[i, ] * p[k, ] / (1:4 / 10))),
-  HurlbertOf1124 = pairs(function(i, k) sum(p[i, ] * p[k, ] / (c(1, 1, 2, 4) / 8)))))
+  Hurlbert = pairs(function(i, k) sum(p[i, ] * p[k, ] / (1:4 / 10))))
+pick <- function(a) a[upper.tri(a)]
+near("SixMatricesOfThreeSpecies", unlist(lapply(ov, pick)), 1e-6)
+near("SixMatricesOfThreeSpecies",
+     rowSums(p^2) / apply(m, 1, function(v) sum(v * (v - 1)) / (sum(v) * (sum(v) - 1))), 1e-6)
 
-cat("== Resource selection, design 1: P (.3,.5,.2), U (30,30,40)\n")
+## USEAVAIL: design 1, P (.3,.5,.2), U (30,30,40); design 2, XM (20,50,30); limits with
+## the Bonferroni deviates of the program's table; probabilities of the cube-root normal
+## approximation the engines use.
+test_file("engines/USEAVAIL/tests/USEAVAIL_test.cpp")
 select <- function(u, avail, xm = NULL) {
   Ta <- sum(avail); P <- avail / Ta; Up <- sum(u); o <- u / Up; w <- o / P
   k <- length(u)
-  # Bonferroni deviate as tabled: the rational approximation, four decimals
-  pr <- 0.05 / (2 * k); t <- sqrt(-2 * log(pr))
-  z <- round(t - (2.515517 + 0.802853 * t + 0.010328 * t^2) /
-               (1 + 1.432788 * t + 0.189269 * t^2 + 0.001308 * t^3), 4)
+  z <- bonferroni_z(k)
   if (is.null(xm)) {
     G <- sum(u * log(u / (P * Up)))
     sew <- sqrt(o * (1 - o) / (P * (P * Up)))
@@ -66,37 +69,39 @@ select <- function(u, avail, xm = NULL) {
        z = z, CLL = pmax(o - z * se, 0), CLU = o + z * se, SEW = sew,
        CLWL = pmax(w - z * sew, 0), CLWU = w + z * sew)
 }
-print(select(c(30, 30, 40), c(0.3, 0.5, 0.2)))
-cat("design 2: XM (20,50,30)\n")
-print(select(c(30, 30, 40), c(20, 50, 30), c(20, 50, 30)))
-cat("the upper-tail probabilities by the cube-root normal approximation used by the engines\n")
-pchi <- function(x, df) {
-  f <- x / df; d1 <- df; d2 <- 1e10; flip <- f < 1
-  if (flip) { f <- 1 / f; d1 <- 1e10; d2 <- df }
-  a1 <- 2 / (9 * d1); a2 <- 2 / (9 * d2)
-  z <- abs(((1 - a2) * f^(1 / 3) - (1 - a1)) / sqrt(a1 + a2 * f^(2 / 3)))
-  if (d2 <= 3) z <- z * (1 + 0.08 * z^4 / d2^3)
-  t <- 1 / (1 + 0.2316419 * z)
-  q <- 0.3989423 * exp(-z^2 / 2) * t * (0.3193815 + t * (-0.3565638 + t * (1.781478 + t * (-1.821256 + 1.330274 * t))))
-  if (flip) 1 - q else q
-}
-print(c(pchi(24.80224, 2), pchi(8.500453, 2)))
+rows <- function(o) c(o$o, o$w, o$B, o$CLL, o$CLU, o$SEW, o$CLWL, o$CLWU)
+d1 <- select(c(30, 30, 40), c(0.3, 0.5, 0.2))
+near("KnownProportions", c(rows(d1), d1$chi2), 1e-6)
+d2 <- select(c(30, 30, 40), c(20, 50, 30), c(20, 50, 30))
+near("SampledProportions", c(rows(d2), d2$chi2), 1e-6)
+near("KnownProportions", pchi(d1$chi2, 2), 1e-9)
+near("SampledProportions", pchi(d2$chi2, 2), 1e-7)
 
-cat("== Dietary preference: environment (100,200,700), diet (30,30,40)\n")
+## DIETPICK: environment (100,200,700), diet (30,30,40): forage ratios, Manly's alpha
+## (constant prey), alpha for depleting prey, Murdoch's C.
+test_file("engines/DIETPICK/tests/DIETPICK_test.cpp")
 env <- c(100, 200, 700); diet <- c(30, 30, 40)
 fr <- (diet / sum(diet)) / (env / sum(env))
-print(list(FR = fr, alpha = fr / sum(fr), depleting = log(c(.5, .8, .9)) / sum(log(c(.5, .8, .9))),
-           MurdochC = (0.75 * 0.6) / (0.25 * 0.4)))
+near("ForageRatiosAndManlysAlphaForConstantPrey", c(fr, fr / sum(fr)), 1e-6)
+expect("WholeReport", fr, "%.2f")
+expect("WholeReport", fr / sum(fr), "%.3f")
+near("ManlysAlphaForDepletingPrey", log(c(.5, .8, .9)) / sum(log(c(.5, .8, .9))), 1e-6)
+expect("MurdochsCWithTwoFoodTypes", (0.75 * 0.6) / (0.25 * 0.4), "%.3f")
 
-cat("== Rodgers' index: T (1,2,3)\n")
+## FOODRANK: Rodgers' index, the trapezoid areas from (0, 0) relative to the largest.
+test_file("engines/FOODRANK/tests/FOODRANK_test.cpp")
 area <- function(t, x) sum(diff(c(0, t)) * (c(0, x[-length(x)]) + x) / 2)
 a <- c(area(1:3, c(.2, .5, .9)), area(1:3, c(.1, .2, .3)), area(1:3, c(0, 0, 0)))
-print(list(areas = a, index = a / max(a)))
+near("AreasRelativeToTheLargest", (a / max(a))[2], 1e-6)
+expect("WholeReport", a / max(a), "%.3f")
 
-cat("== Resource selection, edge cases\n")
-cat("NF = 2 (z 2.2418) and NF = 100 (z 3.4809): upper limits of the proportion used\n")
-print(c(0.3 + 2.2418 * sqrt(0.3 * 0.7 / 100), 0.01 + 3.4809 * sqrt(0.01 * 0.99 / 100)))
-cat("design 1, a zero use (its count 1E-14 adds nothing): U (0,50,50), P equal\n")
-print(select(c(1e-14, 50, 50), c(1, 1, 1))[c("chi2", "CLU", "SEW")])
-cat("design 2, a category missing from the availability sample: XM (0,50,50), U (10,20,30)\n")
-print(select(c(10, 20, 30), c(0, 50, 50), c(0, 50, 50))[c("chi2", "SEW")])
+## USEAVAIL, edge cases: NF = 2 (z 2.2418) and NF = 100 (z 3.4809): upper limits of the
+## proportion used; design 1 with a zero use (its count 1E-14 adds nothing); design 2 with a
+## category missing from the availability sample.
+test_file("engines/USEAVAIL/tests/USEAVAIL_test.cpp")
+near("BonferroniDeviateOfTheTable", c(0.3 + bonferroni_z(2) * sqrt(0.3 * 0.7 / 100),
+                                      0.01 + bonferroni_z(100) * sqrt(0.01 * 0.99 / 100)), 1e-6)
+z0 <- select(c(1e-14, 50, 50), c(1, 1, 1))
+near("ZeroUseAndZeroAvailability", c(z0$chi2, z0$CLU[2]), 1e-6)
+m0 <- suppressWarnings(select(c(10, 20, 30), c(0, 50, 50), c(0, 50, 50)))
+near("ZeroUseAndZeroAvailability", c(m0$chi2, m0$SEW[2]), 1e-6)

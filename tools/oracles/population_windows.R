@@ -43,7 +43,8 @@ cat("modified Poisson limits", 5280 / (11.177 + 1), 5280 / (1.97 + 1), "\n")
 # limits N -+ z SE; small-sample limits: the roots u of (ybar - q u)^2 = t^2 s2 (1/n + u^2 / Sxx),
 # N = mean K + u, with the t of the program's table.
 # Ricker: lm(log10(cpue) ~ accumulated effort), K = 1 - 10^slope, N = 10^intercept / K,
-# SE of N: N^2 (s2/n + s2 (1 - K)^2 / Sff (mean E / (1 - K) - 1 / K)^2), limits N -+ z SE.
+# SE of N by the delta method (the line is in base-10 logarithms, hence (ln 10)^2):
+# N^2 (ln 10)^2 (s2/n + s2 (1 - K)^2 / Sff (mean E / (1 - K) - 1 / K)^2), limits N -+ z SE.
 catch_effort <- function(name, catch, effort, z = 1.96, t = NA) {
   n <- length(catch)
   cpue <- catch / effort
@@ -66,7 +67,7 @@ catch_effort <- function(name, catch, effort, z = 1.96, t = NA) {
   if (k > 0) {
     N2 <- 10^r[[1]] / k
     s2r <- summary(ric)$sigma^2; Sff <- sum((E - mean(E))^2)
-    se2 <- sqrt(N2^2 * (s2r / n + s2r * (1 - k)^2 / Sff * (mean(E) / (1 - k) - 1 / k)^2))
+    se2 <- sqrt(N2^2 * log(10)^2 * (s2r / n + s2r * (1 - k)^2 / Sff * (mean(E) / (1 - k) - 1 / k)^2))
     cat("Ricker K", k, "N", N2, "SE", se2, "limits", N2 - z * se2, N2 + z * se2, "\n")
   } else {
     cat("Ricker K", k, "(not positive)\n")

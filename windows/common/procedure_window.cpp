@@ -70,34 +70,29 @@ void addTabStops(QLayout* layout, std::vector<QWidget*>& out) {
   }
 }
 
-// Eats the mouse press that moved the focus out of a table whose exit was refused, so the
-// control clicked (a button, an option) does not act on what the window has just refused:
-// the press is swallowed, and a release without its press clicks nothing. Goes with the
-// first press or release the control gets.
+// Eats the mouse press on its way to a control of `window`: the press whose focus move
+// raised a refusal's box, so that the control clicked (a button, an option) does not act
+// on what the window has just refused. The press is swallowed, and a release without its
+// press clicks nothing. Watches the whole program, not the control that took the focus:
+// a click into a table gives the focus to the table and the press to its viewport. Goes
+// with the first press on the window, which is that one (the focus moves just before
+// the press is delivered; a box's own clicks are on another window).
 class PressEater : public QObject {
  public:
-  explicit PressEater(QWidget* target) : QObject(target) { target->installEventFilter(this); }
+  explicit PressEater(QWidget* window) : QObject(window), window_(window) { qApp->installEventFilter(this); }
 
  protected:
   bool eventFilter(QObject* target, QEvent* e) override {
-    switch (e->type()) {
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonDblClick:
-        done(target);
-        return true;
-      case QEvent::MouseButtonRelease:
-        done(target);
-        return false;
-      default:
-        return false;
-    }
+    if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonDblClick) return false;
+    auto* widget = qobject_cast<QWidget*>(target);
+    if (!widget || widget->window() != window_) return false;
+    qApp->removeEventFilter(this);  // at once: the next click is the user's
+    deleteLater();
+    return true;
   }
 
  private:
-  void done(QObject* target) {
-    target->removeEventFilter(this);  // at once: the next click is the user's
-    deleteLater();
-  }
+  QWidget* window_;
 };
 
 }  // namespace
@@ -344,7 +339,13 @@ void ProcedureWindow::followSize(vp::NumberField* size, vp::StringGrid* table, E
 }
 
 void ProcedureWindow::sizeExit(vp::NumberField* field) {
-  if (Size* s = sizeOf(field)) applySize(*s, s->warnOnExit);
+  Size* s = sizeOf(field);
+  if (!s) return;
+  // Its tables follow it whatever the focus does; the range message is the exit check.
+  // The focus goes on where it went, so a click that moved it is the only thing stopped.
+  const bool inRange = applySize(*s, false);
+  if (inRange || !s->warnOnExit || s->rangeMessage.isEmpty() || !leavingFor(QApplication::focusWidget())) return;
+  checkOnLeaving(field, [this, s] { return vp::showError(this, s->rangeMessage), false; }, false);
 }
 
 void ProcedureWindow::placeBeside(QWidget* field, const std::vector<QWidget*>& widgets) {
@@ -387,6 +388,7 @@ void ProcedureWindow::addInputTable(const char* name, vp::StringGrid* table, con
     if (Size* s = size ? sizeOf(size) : nullptr) s->asksFirst.push_back(table);
   table->onClickCell([this, table](int col, int row) { tableClicked(table, col, row); });
   table->onChange([this, table] {
+    if (excused_ == table) excused_ = nullptr;  // a changed table is checked again
     clearResults();
     tableChanged(table);
   });
@@ -395,23 +397,59 @@ void ProcedureWindow::addInputTable(const char* name, vp::StringGrid* table, con
 void ProcedureWindow::focusMoved(QWidget* old, QWidget* now) {
   // Only a move between two controls of this window: a message box taking the focus, or
   // the focus coming back from one, is no exit.
-  if (exitChecking_ || !old || !now || now->window() != this || old->window() != this) return;
-  if (now == MainMenuBitBtn1) return;
+  if (!old || old->window() != this || !leavingFor(now)) return;
   for (QWidget* w = old; w && w != this; w = w->parentWidget()) {
     auto* table = qobject_cast<vp::StringGrid*>(w);
     if (!table) continue;
     if (table == now || table->isAncestorOf(now)) return;  // within the table (its cell editor)
-    // A click moved the focus: its press is still to come to the control clicked.
-    const bool byMouse = QGuiApplication::mouseButtons() != Qt::NoButton;
-    exitChecking_ = true;
-    const bool valid = tableExitValid(table);
-    if (!valid) {
-      table->setFocus(Qt::OtherFocusReason);
-      if (byMouse) new PressEater(now);
-    }
-    exitChecking_ = false;
+    checkOnLeaving(table, [this, table] { return tableExitValid(table); }, true);
     return;
   }
+}
+
+bool ProcedureWindow::leavingFor(QWidget* now) const {
+  return now && now->window() == this && now != MainMenuBitBtn1;
+}
+
+void ProcedureWindow::addExitCheck(vp::TextField* field, std::function<bool()> check) {
+  connect(field, &vp::TextField::exited, this, [this, field, check = std::move(check)] {
+    // The focus has already gone where it goes.
+    if (leavingFor(QApplication::focusWidget())) checkOnLeaving(field, check, true);
+  });
+}
+
+bool ProcedureWindow::checkOnLeaving(QWidget* control, const std::function<bool()>& check, bool focusBack) {
+  // While one check's box is open and the focus goes back, no other control is checked:
+  // one box for each leaving.
+  if (exitChecking_) return true;
+  if (excused(control)) return true;
+  // A click moved the focus: its press is still to come to the control clicked.
+  const bool byMouse = QGuiApplication::mouseButtons() != Qt::NoButton;
+  exitChecking_ = true;
+  const bool valid = check();
+  // A refusal that keeps the focus eats the click that tried to leave; a message after
+  // which the focus goes on (a size's range, `focusBack` false) lets the click act.
+  if (!valid && focusBack) {
+    control->setFocus(Qt::OtherFocusReason);
+    excuse(control);
+    if (byMouse) new PressEater(this);
+  }
+  exitChecking_ = false;
+  return valid;
+}
+
+void ProcedureWindow::excuse(QWidget* control) {
+  excused_ = control;
+  auto* field = qobject_cast<QLineEdit*>(control);
+  excusedText_ = field ? field->text() : QString();
+}
+
+bool ProcedureWindow::excused(QWidget* control) {
+  if (!control || excused_ != control) return false;
+  excused_ = nullptr;
+  // A table's excuse ends with any change of its cells (addInputTable).
+  auto* field = qobject_cast<QLineEdit*>(control);
+  return !field || field->text() == excusedText_;
 }
 
 void ProcedureWindow::addOutputTable(const char* name, vp::StringGrid* table, QBoxLayout* into) {
@@ -585,14 +623,18 @@ void ProcedureWindow::clearResults() {
 void ProcedureWindow::RunBitBtn1Click() { runOnce(); }
 
 Check ProcedureWindow::refuse(QWidget* field, const QString& message) {
-  vp::showError(this, message);
-  if (field) field->setFocus();
+  notValid(field, message);
   return Check::Stop;
 }
 
 Check ProcedureWindow::notValid(QWidget* field, const QString& message) {
   vp::showError(this, message);
-  if (field) field->setFocus();
+  if (field) {
+    field->setFocus();
+    // The user has been told: leaving the field unchanged does not say it again, and the
+    // click that leaves it acts.
+    excuse(field);
+  }
   return Check::NotValid;
 }
 
@@ -807,7 +849,7 @@ void ProcedureWindow::SaveBitBtn1Click() { vs::SaveOutput(this, reportName()); }
 void ProcedureWindow::PrintBitBtn1Click() { vs::PrintOutput(this); }
 
 void ProcedureWindow::HelpButtonClick() {
-  vs::ShowHelp(this, helpTopic(), helpBeside_ ? vs::HelpShowing::Modeless : vs::HelpShowing::Modal);
+  vs::ShowHelp(this, helpTopic());
 }
 
 void ProcedureWindow::MainMenuBitBtn1Click() { close(); }

@@ -27,6 +27,7 @@
 // tables, or stays as margin. docs/architecture.md, "Writing a window", walks through the Petersen window as
 // the example.
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -230,9 +231,13 @@ class ProcedureWindow : public QDialog {
   // Puts `widgets` after `field` in its input row, in order: a unit label, or a second
   // field shown in the first one's place while that one is hidden.
   void placeBeside(QWidget* field, const std::vector<QWidget*>& widgets);
-  // "Help" shows the help window beside this one, which keeps taking input, instead of
-  // modally.
-  void setHelpBeside(bool beside) { helpBeside_ = beside; }
+  // A check of `field` when the focus leaves it for another control of this window (not
+  // for "Main Menu": closing always closes; a message box or another program taking the
+  // focus is no leaving). `check` shows its error box and returns false to refuse the
+  // value: the focus goes back to the field, and a click that left it does nothing more.
+  // Nothing else is stopped: leaving the field again with the same text is not checked
+  // again, so every control acts on its next click (the run checks the value anew).
+  void addExitCheck(vp::TextField* field, std::function<bool()> check);
   QFormLayout* inputLayout() const { return inputLayout_; }
   QVBoxLayout* optionLayout() const { return optionLayout_; }
   QVBoxLayout* resultArea() const { return resultArea_; }
@@ -387,7 +392,23 @@ class ProcedureWindow : public QDialog {
   std::vector<vp::DropDownList*> lists_;
   // The focus left `old` for `now`: the exit check of the table `old` lies in.
   void focusMoved(QWidget* old, QWidget* now);
+  // The focus is leaving a control for `now`: true when that is a move to another control
+  // of this window whose exit checks run (not to "Main Menu", a box or another program).
+  bool leavingFor(QWidget* now) const;
+  // Runs the exit check of `control` (a field or a table), which the focus is leaving
+  // by a key or a click; true when the value passed. A refused value that was shown in a
+  // box: the focus goes back to `control` when `focusBack`, the click that moved the
+  // focus is eaten (a box shown during a press would leave half a click behind), and
+  // the next leaving with the value unchanged is let through (`excuse`).
+  bool checkOnLeaving(QWidget* control, const std::function<bool()>& check, bool focusBack);
+  // `control`'s value has been refused in a box and the focus put back there: its next
+  // leaving is not checked again while its text (a table: its cells) stays the same.
+  void excuse(QWidget* control);
+  // Whether the leaving of `control` is excused; an excuse serves once.
+  bool excused(QWidget* control);
   bool exitChecking_ = false;
+  QPointer<QWidget> excused_;
+  QString excusedText_;
   std::vector<ResultTable*> resultTables_;
   struct Size {
     vp::NumberField* field;
@@ -416,7 +437,6 @@ class ProcedureWindow : public QDialog {
   QHBoxLayout* buttonRow_ = nullptr;
   QString openFolder_;
   QString saveFolder_;
-  bool helpBeside_ = false;
 
  protected:
   void showEvent(QShowEvent* event) override;

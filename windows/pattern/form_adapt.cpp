@@ -34,7 +34,6 @@ TFormAdapt::TFormAdapt(QWidget* parent)
                     .inputFile = QStringLiteral("Adapt.in"),
                     .waitText = QString()},
                    parent) {
-  setHelpBeside(true);
   NSUNum = addInput("NSUNum", QStringLiteral("Number of Sampling Units in whole sampling area"), vp::NumberField::Whole);
   NXNum = addInput("NXNum", QStringLiteral("Number of Quadrats with zero individuals"), vp::NumberField::Whole);
   NNETNum = addSizeField("NNETNum", QStringLiteral("Number of Networks sampled"), 2, kNetworks, kNetworkRange,

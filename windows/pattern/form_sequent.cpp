@@ -126,13 +126,31 @@ bool TFormSequent::readInput(vb::STEPSAMP& call) {
   return true;
 }
 
-// Critical values of 0, equal ones, or a proportion of 1 or more pass: the engine
-// computes with what it gets and its report says what came of it.
+// Wald's test needs alpha + beta below 1 (else the lower line lies above the upper one)
+// and a lower critical value below the upper one. Variances and counts take logarithms
+// of and divide by their critical values, which must be above 0; proportions must lie
+// strictly between 0 and 1. A mean may be 0.
 vw::Check TFormSequent::validateInput(const vb::STEPSAMP& call) {
   if (!(call.AL > 0 && call.AL < 1)) return refuse(ALNum, QStringLiteral("Alpha must be between 0 and 1."));
   if (!(call.BE > 0 && call.BE < 1)) return refuse(BENum, QStringLiteral("Beta must be between 0 and 1."));
-  if (call.XONE < 0) return refuse(XONENum, QStringLiteral("Critical Lower Value must be a positive number."));
-  if (call.XTWO < 0) return refuse(XTWONum, QStringLiteral("Critical Upper Value must be a positive number."));
+  if (!(static_cast<double>(call.AL) + call.BE < 1))
+    return refuse(BENum, QStringLiteral("Alpha + Beta must be less than 1."));
+  if (member_.plan == 3) {
+    const auto proportion = [](float v) { return v > 0 && v < 1; };
+    if (!proportion(call.XONE))
+      return refuse(XONENum, QStringLiteral("Critical Lower Value must be a proportion above 0 and below 1."));
+    if (!proportion(call.XTWO))
+      return refuse(XTWONum, QStringLiteral("Critical Upper Value must be a proportion above 0 and below 1."));
+  } else {
+    const bool zeroPasses = member_.plan == 1;
+    const auto positive = [zeroPasses](float v) { return zeroPasses ? v >= 0 : v > 0; };
+    if (!positive(call.XONE))
+      return refuse(XONENum, QStringLiteral("Critical Lower Value must be a positive number."));
+    if (!positive(call.XTWO))
+      return refuse(XTWONum, QStringLiteral("Critical Upper Value must be a positive number."));
+  }
+  if (!(call.XTWO > call.XONE))
+    return refuse(XTWONum, QStringLiteral("Critical Upper Value must be greater than the Critical Lower Value."));
   if (SSNum && call.SS <= 0) return refuse(SSNum, QStringLiteral("Variance must be a positive number."));
   if (XKNum && call.XK <= 0) return refuse(XKNum, QStringLiteral("Exponent k must be a positive number."));
   return vw::Check::Valid;
@@ -155,8 +173,8 @@ void TFormSequent::showResults(const vb::STEPSAMP& call) {
   XN2Num->setValue(static_cast<double>(call.XN2));
   XN3Num->setValue(static_cast<double>(call.XN3));
   if (member_.expectedRows == 5) {
-    // The engine's own parameter values: the negative binomial plan evaluates the
-    // expected sample size at mean counts of its own, not at the critical values typed.
+    // The engine's parameter values, from the lowest of the range: 0, the two critical
+    // values with their midpoint, and 1 (proportions) or twice the upper value (counts).
     X0Num->setValue(static_cast<double>(call.X0));
     X1Num->setValue(static_cast<double>(call.X1));
     XN4Num->setValue(static_cast<double>(call.XN4));

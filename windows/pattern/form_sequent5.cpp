@@ -10,6 +10,11 @@ namespace {
 const QString kCheckSample = QStringLiteral(
     "The number Newly Marked and Released + the number Already Marked cannot be greater than the total Number of "
     "Captures.  Check Sample Time # ");
+const QString kCheckMarked = QStringLiteral(
+    "The number Already Marked cannot be greater than the animals marked in the samples before it (Number of "
+    "Captures - Already Marked, summed).  Check Sample Time # ");
+const QString kNoEstimate = QStringLiteral(
+    "The recaptures have not reached the predetermined number: no population estimate until they do.");
 
 }  // namespace
 
@@ -100,12 +105,16 @@ vw::Check TFormSequent5::validateInput(const vb::STEPSAMP& call) {
   if (!(call.AL > 0 && call.AL < 1)) return refuse(ALNum, QStringLiteral("Alpha must be between 0 and 1."));
   if (!(call.BE > 0 && call.BE < 1)) return refuse(BENum, QStringLiteral("Beta must be between 0 and 1."));
   if (call.SR < 2) return refuse(SRNum, QStringLiteral("Number of recaptures must be at least 2."));
-  // Row by row: a sample is checked fully before the next.
+  // Row by row: a sample is checked fully before the next. A sample cannot recapture
+  // more marked animals than are at large: those caught unmarked in the samples before.
+  std::int64_t atLarge = 0;
   for (int r = 1; r <= kSamples; ++r) {
     const auto i = static_cast<std::size_t>(r - 1);
     const std::int64_t c = caught_[i], m = marked_[i], u = released_[i];
     if (c < 0 || m < 0 || u < 0) return refuse(nullptr, QStringLiteral("Values entered in table cannot be negative."));
     if (m + u > c) return refuse(nullptr, kCheckSample + QString::number(r) + QStringLiteral("."));
+    if (m > atLarge) return refuse(nullptr, kCheckMarked + QString::number(r) + QStringLiteral("."));
+    atLarge += c - m;
   }
   return vw::Check::Valid;
 }
@@ -118,6 +127,10 @@ void TFormSequent5::showResults(const vb::STEPSAMP& call) {
   JLabel->setVisible(reached);
   JNum->setVisible(reached);
   SRTLabel->setVisible(!reached);
+  if (!reached) {
+    notEstimable({XN1Num, X4Num, X5Num, XN1CNum, X4CNum, X5CNum}, kNoEstimate);
+    return;
+  }
   XN1Num->setValue(static_cast<double>(call.XN1));
   X4Num->setValue(static_cast<double>(call.X4));
   X5Num->setValue(static_cast<double>(call.X5));

@@ -2,6 +2,9 @@
 
 #include <QLabel>
 
+#include <cmath>
+#include <limits>
+
 #include "folders.h"
 
 namespace {
@@ -74,13 +77,27 @@ bool TFormSequent6::readInput(vb::STEPSAMP& call) {
   return true;
 }
 
-// The intercept has no check, and 0 passes the last three.
+// The variance at the critical density is a m(o)^b (Taylor's power law with the
+// intercept typed as the multiplier a), so a and m(o) must be above 0; the stopping rule
+// divides by the squared width. A slope of 0 (a constant variance) is allowed.
 vw::Check TFormSequent6::validateInput(const vb::STEPSAMP& call) {
   if (!(call.AL > 0 && call.AL < 1)) return refuse(ALNum, QStringLiteral("Alpha must be between 0 and 1."));
   if (!(call.BE > 0 && call.BE < 1)) return refuse(BENum, QStringLiteral("Beta must be between 0 and 1."));
-  if (call.B8 < 0) return refuse(B8Num, QStringLiteral("Slope must be a positive number."));
-  if (call.X8 < 0) return refuse(X8Num, QStringLiteral("Critical density must be a positive number."));
-  if (call.Z < 0) return refuse(ZNum, QStringLiteral("Width must be a positive number."));
+  if (!(call.B8 >= 0)) return refuse(B8Num, QStringLiteral("Slope must be a positive number."));
+  if (!(call.A8 > 0))
+    return refuse(A8Num, QStringLiteral("Y-intercept of Taylor's Power Law (a in variance = a m^b) must be greater "
+                                        "than 0."));
+  if (!(call.X8 > 0)) return refuse(X8Num, QStringLiteral("Critical density must be a positive number."));
+  if (!(call.Z > 0)) return refuse(ZNum, QStringLiteral("Width must be a positive number."));
+  // The largest numbers of the run, the upper line at its last point (481 quadrats at
+  // most) and the stopping rule at 99 %, must stay within 32 bits.
+  const double variance = call.A8 * std::pow(static_cast<double>(call.X8), static_cast<double>(call.B8));
+  constexpr double kLargest = std::numeric_limits<float>::max();
+  if (!(481.0 * call.X8 + 2.576 * std::sqrt(481.0 * variance) <= kLargest))
+    return refuse(A8Num, QStringLiteral("Taylor's Power Law gives a variance at the critical density too large for "
+                                        "the program (results beyond 3.4E38)."));
+  if (!(6.64 / (static_cast<double>(call.Z) * call.Z) * variance <= kLargest))
+    return refuse(ZNum, QStringLiteral("Width is too small: the maximum sample size would be beyond 3.4E38."));
   return vw::Check::Valid;
 }
 

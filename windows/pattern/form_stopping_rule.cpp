@@ -5,6 +5,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "dialogs.h"
 
@@ -164,21 +166,41 @@ vw::Check TFormStoppingRule::validateInput(const StoppingRuleCall& call) {
   // The engine takes 32-bit values: one that rounds to 0 there is 0.
   if (!(call.DEN > 0)) return refuse(DENNum, kMean);
   if (!(call.SE > 0)) return refuse(SENum, kVariance);
+  // Kuno fits the variance on the mean and its square (with a constant): it needs 3
+  // different means; Green's regression of log variance on log mean needs 2.
+  const auto first = call.X.begin();
+  std::vector<float> means(first, first + n);
+  std::sort(means.begin(), means.end());
+  const auto distinct = std::unique(means.begin(), means.end()) - means.begin();
+  if (rule_.rule == StoppingRuleCall::Rule::Kuno && distinct < 3)
+    return refuse(AdvStringGrid1, QStringLiteral("Kuno's quadratic needs at least 3 different values of Mean of "
+                                                 "Sample."));
+  if (rule_.rule == StoppingRuleCall::Rule::Green && distinct < 2)
+    return refuse(AdvStringGrid1, QStringLiteral("Taylor's power law needs at least 2 different values of Mean of "
+                                                 "Sample."));
   return vw::Check::Valid;
 }
 
 void TFormStoppingRule::showResults(const StoppingRuleCall& call) {
   AANum->setValue(call.AA);
   BBNum->setValue(call.BB);
+  // Green's stop line divides by b - 2: with a slope of 2 it has no value at all.
+  const bool undefined = rule_.rule == StoppingRuleCall::Rule::Green && call.AA == 2.0;
   AdvStringGrid2->beginUpdate();
   for (int r = 1; r <= kStopLineRows; ++r) {
     const float count = call.AC[static_cast<std::size_t>(r - 1)];
-    if (count >= 1)
+    // A count that is not finite (Kuno's denominator 0 at one sample number) cannot be
+    // reached: sampling goes on there.
+    if (undefined)
+      AdvStringGrid2->setCells(1, r, QString());
+    else if (count >= 1 && std::isfinite(count))
       AdvStringGrid2->setValue(1, r, static_cast<double>(count));
     else
       AdvStringGrid2->setCells(1, r, kContinue);
   }
   AdvStringGrid2->endUpdate();
+  if (undefined)
+    notEstimable({}, QStringLiteral("With a slope of 2, Green's stop line is not defined (it divides by b - 2)."));
 }
 
 void TFormStoppingRule::inputFileLayout(vp::DataLayout& file) {

@@ -191,12 +191,13 @@ TFormTransan::TFormTransan(QWidget* parent)
   addResultRow(DESTLabel1, {UnitsLabel5, DESTNum3});
   addResultRow(DESTLabel2, {LESTNum3, DESTLabel3, UESTNum3});
 
-  onExit(NTRANNum, &TFormTransan::NTranNumExit);
-  onExit(RNOCNum, &TFormTransan::RNOCNumExit);
-  onExit(NOCNum, &TFormTransan::NOCNumExit);
-  onExit(NFLATNum, &TFormTransan::NFLATNumExit);
-  onExit(TAILXNum, &TFormTransan::TAILXNumExit);
-  onExit(GRSIZENum, &TFormTransan::GRSIZENumExit);
+  // Checks on leaving a field: a failure shows its box and puts the focus back once.
+  addExitCheck(NTRANNum, [this] { return NTranNumExit(); });
+  addExitCheck(RNOCNum, [this] { return RNOCNumExit(); });
+  addExitCheck(NOCNum, [this] { return NOCNumExit(); });
+  addExitCheck(NFLATNum, [this] { return NFLATNumExit(); });
+  addExitCheck(TAILXNum, [this] { return TAILXNumExit(); });
+  addExitCheck(GRSIZENum, [this] { return GRSIZENumExit(); });
 }
 
 // Taken from the 32-bit value the engine gets, so that the window and the engine always
@@ -271,26 +272,16 @@ void TFormTransan::applyConfidence() {
 
 // ---- leaving a field, clicking and typing into the tables ----------------------------
 
-void TFormTransan::onExit(vp::NumberField* field, void (TFormTransan::*check)()) {
-  connect(field, &vp::TextField::exited, this, [this, check] {
-    // Not a leaving: the focus went to the box of another field's check or came back
-    // from it, or the window itself lost the focus (to a message box, another program).
-    if (!exitBoxOpen_ && isActiveWindow()) (this->*check)();
-  });
-}
-
-void TFormTransan::exitFailed(vp::NumberField* field, const QString& message) {
-  exitBoxOpen_ = true;
+bool TFormTransan::exitRefused(const QString& message) {
   vp::showError(this, message);
-  field->setFocus();
-  exitBoxOpen_ = false;
+  return false;
 }
 
-void TFormTransan::NTranNumExit() {
+bool TFormTransan::NTranNumExit() {
   const auto n = NTRANNum->int32();
   const bool valid = n && *n >= 1 && *n <= kTransects;
   AdvStringGridTrans->setDataRows(valid ? *n : kTransects);
-  if (!valid) exitFailed(NTRANNum, kTransectRange);
+  return valid || exitRefused(kTransectRange);
 }
 
 void TFormTransan::showClassRows() {
@@ -298,35 +289,33 @@ void TFormTransan::showClassRows() {
   AdvStringGridData->setDataRows(m >= 5 && m <= kClasses ? static_cast<int>(m) : kDistances);
 }
 
-void TFormTransan::RNOCNumExit() {
+bool TFormTransan::RNOCNumExit() {
   showClassRows();
   const double m = classCount();
-  if (!(m >= 5 && m <= kClasses)) exitFailed(RNOCNum, kClassRange);
+  return (m >= 5 && m <= kClasses) || exitRefused(kClassRange);
 }
 
-void TFormTransan::NOCNumExit() {
+bool TFormTransan::NOCNumExit() {
   const auto n = NOCNum->int32();
-  if (!(n && *n >= 5 && *n <= kClasses)) exitFailed(NOCNum, kClassRange);
+  return (n && *n >= 5 && *n <= kClasses) || exitRefused(kClassRange);
 }
 
-void TFormTransan::NFLATNumExit() {
+bool TFormTransan::NFLATNumExit() {
   const auto flat = NFLATNum->int32();
   const double classes = raw() ? static_cast<double>(NOCNum->whole()) : classCount();
   // The upper limit counts once the number of classes is given: before, no shoulder
   // width would pass, and the focus could never reach the number of classes.
   const bool known = classes >= 5 && classes <= kClasses;
-  if (!(flat && *flat >= 1 && (!known || *flat <= classes)))
-    exitFailed(NFLATNum, kShoulder + QStringLiteral("see below)."));
+  // The number of grouping classes stands above the shoulder width in the window.
+  return (flat && *flat >= 1 && (!known || *flat <= classes)) || exitRefused(kShoulder + QStringLiteral("see above)."));
 }
 
-void TFormTransan::TAILXNumExit() {
+bool TFormTransan::TAILXNumExit() {
   const double t = TAILXNum->value();
-  if (!(t >= 0.1 && t <= 100)) exitFailed(TAILXNum, kTailRange);
+  return (t >= 0.1 && t <= 100) || exitRefused(kTailRange);
 }
 
-void TFormTransan::GRSIZENumExit() {
-  if (!raw() && !(GRSIZENum->value() > 0)) exitFailed(GRSIZENum, kWidthNotPositive);
-}
+bool TFormTransan::GRSIZENumExit() { return raw() || GRSIZENum->value() > 0 || exitRefused(kWidthNotPositive); }
 
 void TFormTransan::tableClicked(vp::StringGrid* table, int col, int row) {
   ProcedureWindow::tableClicked(table, col, row);

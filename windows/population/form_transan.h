@@ -73,13 +73,13 @@ class TFormTransan : public vw::EngineWindow<vb::LTSHAPE> {
   // m: RNOCNum rounded to the nearest whole number, a half to the even neighbour.
   double classCount() const;
 
-  // Checks on leaving a field: a failure shows its box and puts the focus back.
-  void NTranNumExit();
-  void RNOCNumExit();
-  void NOCNumExit();
-  void NFLATNumExit();
-  void TAILXNumExit();
-  void GRSIZENumExit();
+  // Checks on leaving a field (addExitCheck): false after the failure's box.
+  bool NTranNumExit();
+  bool RNOCNumExit();
+  bool NOCNumExit();
+  bool NFLATNumExit();
+  bool TAILXNumExit();
+  bool GRSIZENumExit();
 
  protected:
   void showDefaults() override;
@@ -97,11 +97,8 @@ class TFormTransan : public vw::EngineWindow<vb::LTSHAPE> {
   void applyDataInput();
   void applyUnits();
   void applyConfidence();
-  // Shows a failed exit check's box and gives the focus back to `field`. While the box
-  // is open and the focus goes back, other fields' exit checks do not run: one box per
-  // exit, even when the field the user went to is in error as well.
-  void exitFailed(vp::NumberField* field, const QString& message);
-  void onExit(vp::NumberField* field, void (TFormTransan::*check)());
+  // A failed exit check's box; false.
+  bool exitRefused(const QString& message);
   // The distance table shows m rows in frequency mode when m lies in 5..20.
   void showClassRows();
   // Scalars of the file: the value, a TAB and the comment.
@@ -122,5 +119,4 @@ class TFormTransan : public vw::EngineWindow<vb::LTSHAPE> {
     bool negative = false;    // a distance or class count below 0 in rows 1..900
   };
   Survey survey_;
-  bool exitBoxOpen_ = false;
 };

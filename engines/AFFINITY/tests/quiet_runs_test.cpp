@@ -1,5 +1,6 @@
 // The community engines run under the quiet domain rule; an engine that reports bad
 // arguments with a notice still does so after them, in the same program.
+// Expected values: by hand, in the comments beside them.
 #include <gtest/gtest.h>
 
 #include <array>

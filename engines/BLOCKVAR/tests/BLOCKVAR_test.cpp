@@ -1,6 +1,7 @@
 // BLOCKVAR through its shared library. TTLQV values worked out by hand and in R (block
 // sums by cumsum, the mean of (right - left)^2 / (2b) over the positions); for the long
 // transect the 32-bit running sum in position order was followed by hand as well.
+// The R script tools/oracles/pattern_engines.R recomputes these values.
 #include "BLOCKVAR.h"
 
 #include <gtest/gtest.h>

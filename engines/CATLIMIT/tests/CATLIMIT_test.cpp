@@ -3,6 +3,7 @@
 // Expected limits were worked out in R from Bailey's and Goodman's formulas with the
 // tabled Bonferroni deviates (Z(4) = 2.4981, Z(10) = 2.8074; R's qnorm gives 2.4977 for
 // k = 4, which the method does not use).
+// The R script tools/oracles/selection_engines.R recomputes these values.
 #include "CATLIMIT.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 // y-type animals at time 1, then 300 x-type and 50 y-type removed, leaving 300 and 350.
 // Samples in those proportions must give N1 = 1000 and N2 = 650 exactly. The limits were
 // worked out independently in R from Eq. 3.2 and Eq. 3.5.
+// The R script tools/oracles/population_engines.R recomputes these values.
 #include "CHGPROP.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,9 @@
 // CLOSEPOP against values worked out independently in R: the moment fits by hand, the
 // expected frequencies against dnbinom / dpois (and against the Stirling series of the
 // method where it is used), the zero-truncated Poisson mean against uniroot and against
-// the documented walk in steps of 0.001 with 32-bit rounding, and Chao's estimators and
+// the method's walk in steps of 0.001 with 32-bit rounding, and Chao's estimators and
 // limits by hand.
+// The R script tools/oracles/population_engines.R recomputes these values.
 #include "CLOSEPOP.h"
 
 #include <gtest/gtest.h>

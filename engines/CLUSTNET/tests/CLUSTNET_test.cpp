@@ -4,6 +4,7 @@
 // mean = sum(w) / n, SS = sum over the networks of (w - mean)^2, S2 = SS / (n (n - 1))
 // (Eq. 8.37) or SS (N - n) / (n N (n - 1)) (Eq. 8.38), limits mean -+ t SE with the
 // tabled t (3 decimals) for n - 1 degrees of freedom.
+// The R script tools/oracles/population_engines.R recomputes these values.
 #include "CLUSTNET.h"
 
 #include <gtest/gtest.h>

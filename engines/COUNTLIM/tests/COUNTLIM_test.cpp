@@ -1,5 +1,6 @@
 // COUNTLIM through its shared library. The tabled rows are the published limits; above
-// 200 the limits follow the normal approximation, worked by hand.
+// 200 the limits follow the normal approximation, which the R script
+// tools/oracles/utility_engines.R recomputes.
 #include "COUNTLIM.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +73,11 @@ TEST(COUNTLIM, FormulaAbove200) {
   const Out o = runCOUNTLIM(201, 2);
   EXPECT_NEAR(o.low, 174.153587, 1e-4);
   EXPECT_NEAR(o.high, 230.795455, 1e-4);
+  // 201 at 99 %: 201 + 1.99 - 2.576 sqrt(201.33) and 201 + 2.99 + 2.576 sqrt(202.33); the
+  // lower limit is the upper one of 200 with the deviate's sign turned.
+  const Out p99 = runCOUNTLIM(201, 3);
+  EXPECT_NEAR(p99.low, 166.438929, 1e-4);
+  EXPECT_NEAR(p99.high, 240.631732, 1e-4);
   const Out t = runCOUNTLIM(200, 2);
   EXPECT_FLOAT_EQ(t.low, 172.385f);
   EXPECT_FLOAT_EQ(t.high, 227.73f);

@@ -1,5 +1,6 @@
 // FLUSHLT against values worked out independently (R, with the 32-bit stores emulated
 // where a report line is compared digit for digit).
+// The R script tools/oracles/population_engines.R recomputes these values.
 #include "FLUSHLT.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 // FLYCOUNT on small surveys worked out by hand (and the ratio variance checked against its
 // textbook form sum((y - R z)^2) / (n - 1) in R).
+// The R script tools/oracles/population_engines.R recomputes these values.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -73,8 +74,8 @@ TEST(Flycount, EqualUnitsWithReplacementWholeReport) {
       "   Variance of Totals =      5400.0000 (Eq. 4.32)",
       "   S.E. of Y =        73.4847",
       "   95 % Conf.Interval for  Total Population =         116.01 to          523.99",
-      "         or \xF1      203.99  (Eq. 4.32)",
-      "         (or as Percentage = \xF1  63.75 %)",
+      "         or \xB1      203.99  (Eq. 4.32)",
+      "         (or as Percentage = \xB1  63.75 %)",
       "",
       "   Percent of Total Area sampled =     4.00%",
       rule,
@@ -379,8 +380,8 @@ TEST(Flycount, ProportionalToSizeWholeReport) {
       "   Variance of Totals =     21152.2109 (Eq. 4.40)",
       "   S.E. of Y =       145.4380",
       "   99 % Conf.Interval for  Total Population =         880.50 to         1958.78",
-      "         or \xF1      539.14  (Eq. 4.32)",
-      "         (or as Percentage = \xF1  37.98 %)",
+      "         or \xB1      539.14  (Eq. 4.32)",
+      "         (or as Percentage = \xB1  37.98 %)",
       "",
       "   Percent of Total Area sampled =     6.80%",
       rule,

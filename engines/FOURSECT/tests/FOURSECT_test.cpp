@@ -1,5 +1,6 @@
 // FOURSECT against values worked out independently in R (the 32-bit stores emulated)
 // and by hand.
+// The R script tools/oracles/population_engines.R recomputes these values.
 #include "FOURSECT.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // GMFIT through its shared library. Expected values from R: summary(lm(y ~ x)) for the
 // standard regression and its standard errors, cor(x, y), sign(r) * sd(y) / sd(x) for
 // Ricker's slope.
+// The R script tools/oracles/regression_engines.R recomputes these values.
 #include "GMFIT.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +61,7 @@ void expectWorkedExample(const Out& o) {
   EXPECT_NEAR(o.aa, 0.8, 1e-6);
   EXPECT_NEAR(o.bb, 0.9380832, 1e-6);
   EXPECT_NEAR(o.rick, 0.7745967, 1e-6);
-  EXPECT_NEAR(o.r22, 1.6762098, 1e-6);
+  EXPECT_NEAR(o.r22, 1.6762100, 1e-6);
   EXPECT_NEAR(o.ypps[0], 5.8, 1e-5);
   EXPECT_NEAR(o.yppr[0], 6.3237900, 1e-5);
 }

@@ -1,4 +1,5 @@
 // INTERCPT on small line-intercept samples worked out by hand (R for the arithmetic).
+// The R script tools/oracles/population_engines.R recomputes these values.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -69,8 +70,8 @@ TEST(Intercept, KnownAreaWholeReport) {
       "",
       "   S.E. of Density =       0.134428",
       "   95 % Conf.Interval for  Density =       -0.33678 to         0.82011",
-      "         or \xF1       0.57845  (Eq. 4.26)",
-      "         (or as Percentage = \xF1 239.36 %)",
+      "         or \xB1       0.57845  (Eq. 4.26)",
+      "         (or as Percentage = \xB1 239.36 %)",
       "",
       rule,
   };
@@ -218,7 +219,7 @@ TEST(Intercept, FiveLinesAgainstR) {
     EXPECT_TRUE(s.report.contains("   90 % Conf.Interval for ")) << c.narea;
     EXPECT_TRUE(s.report.contains("Total Sample Size =    10")) << c.narea;
     EXPECT_TRUE(s.report.contains("Total No. Lines Sampled =   5")) << c.narea;
-    EXPECT_TRUE(s.report.contains("         (or as Percentage = \xF1  89.94 %)")) << c.narea;
+    EXPECT_TRUE(s.report.contains("         (or as Percentage = \xB1  89.94 %)")) << c.narea;
   }
   Sample k;
   k.sarea = 2000.0f;
@@ -235,7 +236,7 @@ TEST(Intercept, FiveLinesAgainstR) {
   EXPECT_EQ(lines[8], "   Population Size =        141. plants  (Eq. 4.24)");
   EXPECT_EQ(lines[12], "   S.E. of Density =       0.029740");
   EXPECT_EQ(lines[13], "   90 % Conf.Interval for  Density =        0.00709 to         0.13390");
-  EXPECT_EQ(lines[14], "         or \xF1       0.06341  (Eq. 4.26)");
+  EXPECT_EQ(lines[14], "         or \xB1       0.06341  (Eq. 4.26)");
 }
 
 TEST(Intercept, IdenticalLinesGiveZeroStandardError) {

@@ -5,6 +5,7 @@
 // SA = 6.790541, R = 0.8624142; limits (F0/F - 1)/(F0/F + n0 - 1) with F0 = MSA/MSW and
 // F the percentiles of F(3, 6): 0.499368 to 0.983405 (90 %), 0.377308 to 0.989892
 // (95 %), 0.100123 to 0.996665 (99 %).
+// The R script tools/oracles/fdist_oracles.R recomputes these values.
 #include "INTRACLS.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 // k search re-run in R in double precision; expected frequencies from R dnbinom/pnbinom;
 // confidence limits from the transformations evaluated in R with trigamma(); tail
 // probabilities from the program's chi-square approximation written out in R.
+// The R script tools/oracles/quadrat_engines.R recomputes these values.
 #include "KCLUMP.h"
 
 #include <gtest/gtest.h>

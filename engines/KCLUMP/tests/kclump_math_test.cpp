@@ -1,6 +1,7 @@
 // The series behind KCLUMP's transformations. Trigamma values from R trigamma(); the
 // inverse hyperbolic sine series against R asinh() away from 1 and against the series
 // terms evaluated in R near 1, where the two branches meet with a step.
+// The R script tools/oracles/quadrat_engines.R recomputes these values.
 #include "kclump_math.h"
 
 #include <gtest/gtest.h>

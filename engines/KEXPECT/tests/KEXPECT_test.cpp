@@ -1,5 +1,6 @@
 // KEXPECT through its shared library, as the window calls it. Expected frequencies by
 // hand (mean 1, k 1 halves each class) and from R dnbinom/pnbinom.
+// The R script tools/oracles/quadrat_engines.R recomputes these values.
 #include "KEXPECT.h"
 
 #include <gtest/gtest.h>

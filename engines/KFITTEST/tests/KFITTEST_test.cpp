@@ -1,5 +1,6 @@
 // KFITTEST through its shared library. Reference values: the closed forms of U, its
 // standard error, T and its standard error evaluated in R in double precision.
+// The R script tools/oracles/quadrat_engines.R recomputes these values.
 #include "KFITTEST.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 //
 // Values by hand: a class of frequency f adds sqrt(f) to the running total, and stratum i
 // of s ends at i / s of the total (sqrt 2 = 1.4142136, sqrt 18 = 4.2426407).
+// Expected values: by hand, in the comments beside them.
 #include "LAYERCUT.h"
 
 #include <gtest/gtest.h>

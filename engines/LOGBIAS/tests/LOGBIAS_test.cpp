@@ -1,6 +1,7 @@
 // LOGBIAS through its shared library. Expected values from R: mean(log(x)), var, the
 // t value of the table (3.182 for 3 degrees of freedom at 95 %), the back-transformation
 // with the base 2.71828 and Finney's factor worked from its formula.
+// The R script tools/oracles/utility_engines.R recomputes these values.
 #include "LOGBIAS.h"
 
 #include <gtest/gtest.h>

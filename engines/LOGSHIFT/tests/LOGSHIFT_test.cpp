@@ -1,6 +1,7 @@
 // LOGSHIFT through its shared library. Expected values from R: the type-2 sample skewness
 // and kurtosis of log(x + c) from their central-moment forms, at the grid constants
 // -4 + k * 17/35.
+// The R script tools/oracles/utility_engines.R recomputes these values.
 #include "LOGSHIFT.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 // Distance classes: every distance lands in a class 1..NOC whatever the distance and the
 // bound, and the counts add up to the number of distances.
+// Expected values: by hand, in the comments beside them.
 #include <gtest/gtest.h>
 
 #include <array>

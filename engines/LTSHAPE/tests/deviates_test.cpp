@@ -1,6 +1,7 @@
 // The generators: the uniform sequence is checked against exact integer arithmetic and
 // published values of the 16807 multiplicative generator; the normal and gamma deviates
 // by the moments of many draws.
+// Expected values: by hand, in the comments beside them.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,5 +1,6 @@
 // The LTSHAPE entry point through its shared library: data summary, grouping, histogram,
 // density and its conversions checked by hand; limits, repeatability and refusals.
+// Expected values: by hand, in the comments beside them.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 // The shape-restricted fit: histograms whose optimum is known by hand, and random small
 // histograms against an exhaustive search over the active constraints of every
 // candidate inflection class.
+// Expected values: by hand, in the comments beside them.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 // The least-distance and non-negative least-squares solver: optimality conditions on
 // random problems, a brute-force search over active sets, and small cases by hand.
+// Expected values: by hand, in the comments beside them.
 #include <gtest/gtest.h>
 
 #include <algorithm>

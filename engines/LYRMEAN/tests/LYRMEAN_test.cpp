@@ -8,6 +8,7 @@
 // S = (0.16/9, 0.25/19), DF 27.1675, t 2.052 (qt(0.975, 27) = 2.0518).
 // The digits the report prints beyond those were obtained once by repeating the same
 // arithmetic with every stored value rounded to 32 bits.
+// The R script tools/oracles/sampling_engines.R recomputes these values.
 #include "LYRMEAN.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 // weighted regression of R/C on M through the origin (lm with weights C) with N - 2
 // degrees of freedom and the 3-decimal t values of the table; the Schnabel forms by hand
 // from the sums, with the Poisson rows of Table 2.1 for counts 5 and 8.
+// The R script tools/oracles/population_engines.R recomputes these values.
 #include "MRMULTI.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 //   M(2) = (58 + 1) 9 / (18 + 1) + 10 = 37.947, alpha(2) = 11 / 61, N(2) = 210.435,
 //   phi(1) = 37.947 / 50 = 0.75895;
 // the variances, joiners and Manly's limits with the same formulas evaluated in R.
+// The R script tools/oracles/population_engines.R recomputes these values.
 #include "MROPEN.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 // limits from Clopper-Pearson limits (qbeta) or F quantiles (qf) followed by the
 // finite-population correction, the Poisson branches from the rows of Table 2.1 for
 // counts 0 to 10.
+// The R script tools/oracles/population_engines.R recomputes these values.
 #include "MRTWO.h"
 
 #include <gtest/gtest.h>

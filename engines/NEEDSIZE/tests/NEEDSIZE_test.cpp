@@ -6,6 +6,7 @@
 // qt(0.95, 18) = 1.7341, qt(0.95, 19) = 1.7291, qt(0.975, 27) = 2.0518,
 // qt(0.975, 28) = 2.0484, qt(0.975, 60) = 2.0003, qt(0.995, 27) = 2.7707,
 // qt(0.995, 31) = 2.7440, qt(0.995, 150) = 2.6090).
+// The R script tools/oracles/sampling_engines.R recomputes these values.
 #include "NEEDSIZE.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // ORDDIST against values worked out independently in R (32-bit stores emulated where the
 // engine stores a 32-bit value; the Kolmogorov-Smirnov maximum against ks.test's
 // statistic; the chi-square limits from the CHINEW table row and formula).
+// The R script tools/oracles/population_engines.R recomputes these values.
 #include "ORDDIST.h"
 
 #include <gtest/gtest.h>

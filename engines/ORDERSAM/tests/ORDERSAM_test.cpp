@@ -5,6 +5,7 @@
 // the cycles, SE = sqrt(sum(var) / (M^2 NR)), limits mean -+ t SE with the tabled t (3 or
 // 4 significant digits) for M NR - 1 degrees of freedom, relative precision
 // M var(all) / sum(var), standard deviation sd(all).
+// The R script tools/oracles/sampling_engines.R recomputes these values.
 #include "ORDERSAM.h"
 
 #include <gtest/gtest.h>

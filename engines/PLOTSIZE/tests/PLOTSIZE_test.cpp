@@ -1,5 +1,6 @@
 // PLOTSIZE: Wiegert's minimum worked by hand, Hendricks' regression against R's lm on the
 // natural logarithms.
+// The R script tools/oracles/quadrat_engines.R recomputes these values.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -2,6 +2,7 @@
 // log-likelihood by optimize(), the likelihood interval from the parabola through the
 // log-likelihood at the estimate and at +-1 worked by hand, and MASS::boxcox for the
 // table (its log-likelihood times (n - 1)/n differs from ours by one constant).
+// The R script tools/oracles/transformation_engines.R recomputes these values.
 #include "POWTRANS.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 // PRECISN through its shared library. Expected values from R: mean, sd(x)/sqrt(n), range,
 // and Barford's relative accuracy 1/sqrt(n - 2) worked by hand.
+// The R script tools/oracles/utility_engines.R recomputes these values.
 #include "PRECISN.h"
 
 #include <gtest/gtest.h>

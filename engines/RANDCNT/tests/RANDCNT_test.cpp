@@ -1,6 +1,7 @@
 // RANDCNT through its shared library. Reference values from R: moments by hand, expected
 // frequencies from dpois/ppois, chi-square and Williams' G evaluated directly, and the
 // tail probabilities from the program's chi-square approximation written out in R.
+// The R script tools/oracles/quadrat_engines.R recomputes these values.
 #include "RANDCNT.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,9 @@
 // REMOVAL against values computed independently in R: the Leslie line is lm(Y ~ CC), the
-// Ricker line lm(log10(Y) ~ FF), with sigma^2 of each fit as the residual variance, and
-// the small-sample limits from the quadratic in N with Student t rounded to 3 decimals
-// and held as a 32-bit real, as the t table holds it.
+// Ricker line lm(log10(Y) ~ FF), with sigma^2 of each fit as the residual variance, the
+// small-sample limits from the quadratic in N with Student t rounded to 3 decimals and
+// held as a 32-bit real, as the t table holds it, and the standard error of Ricker's N by
+// the delta method from the fit's covariance matrix.
+// The R script tools/oracles/population_engines.R recomputes these values.
 #include "REMOVAL.h"
 
 #include <gtest/gtest.h>
@@ -75,8 +77,8 @@ TEST(Removal, FullReportAt95PerCent) {
       "  RICKER SEMI-LOG REGRESSION MODEL",
       "    CATCHABILITY K =" + rj("0.0138808", 15) + std::string(14, ' ') + "   (from Eq. 3.12)",
       "    POPULATION SIZE AT TIME 1 =" + rj("1398.48", 18) + "   (from Eq. 3.13)",
-      "       S.E. OF N =" + rj("31.3044", 16),
-      "       95 % CONFIDENCE LIMITS =" + rj("1337.12", 18) + " to " + rj("1459.84", 18),
+      "       S.E. OF N =" + rj("72.0810", 16),
+      "       95 % CONFIDENCE LIMITS =" + rj("1257.20", 18) + " to " + rj("1539.76", 18),
       "",
       "  * Plot data to check linear assumption !",
       "",
@@ -118,17 +120,17 @@ const double kNone = std::nan("");
 
 const Case kCases[] = {
     {"seven samples 95 %", kC1, kF1, 2, 0.0134564510284803, 1460.0963293904, 69.0958175189753, 1324.66852705321,
-     1595.52413172759, 1307.68816413474, 1673.57116470102, 0.0138807735090091, 1398.48020226403, 31.3043651994034,
-     1337.1236464732, 1459.83675805486},
+     1595.52413172759, 1307.68816413474, 1673.57116470102, 0.0138807735090091, 1398.48020226403, 72.0809673930019,
+     1257.20150617375, 1539.75889835432},
     {"seven samples 99 %", kC1, kF1, 3, 0.0134564510284803, 1460.0963293904, 69.0958175189753, 1282.10550346152,
-     1638.08715531928, 1238.75831788836, 1838.73484189722, 0.0138807735090091, 1398.48020226403, 31.3043651994034,
-     1317.84015751037, 1479.12024701769},
+     1638.08715531928, 1238.75831788836, 1838.73484189722, 0.0138807735090091, 1398.48020226403, 72.0809673930019,
+     1212.79963025966, 1584.1607742684},
     {"three samples 90 % (1 df)", {60, 45, 40}, {5, 5, 6}, 1, 0.0507507507507508, 236.715976331361,
      1.91383384677814, 233.567719653411, 239.864233009311, 225.346701966345, 249.613529401368, 0.0570845551523722,
-     210.650161773061, 0.801799741332079, 209.33120119857, 211.969122347553},
+     210.650161773061, 1.84621213562145, 207.613142809964, 213.687180736159},
     {"uneven efforts 95 %", {100, 80, 5, 70, 60}, {10, 10, 1, 10, 10}, 2, 0.0173558072162233, 558.846737481032,
      132.700035702707, 298.754667503726, 818.938807458338, 342.711264287522, 106782.176532295, 0.0180793138056325,
-     522.187893237869, 67.8277003076772, 389.245600634821, 655.130185840916},
+     522.187893237869, 156.179054925639, 216.076945583616, 828.298840892121},
     {"Leslie falls, Ricker rises", {1000, 1000, 5, 6}, {100, 1000, 1, 1}, 1, 0.00163099525615193, 4623.42412451362,
      5260.78231681859, 4623.42412451362 - 1.645 * 5260.78231681859, 4623.42412451362 + 1.645 * 5260.78231681859,
      1069.61092019797, 1069.61092019797, -0.000416854437297998, kNone, kNone, kNone, kNone},
@@ -136,7 +138,7 @@ const Case kCases[] = {
     {"ten samples 99 %", {620, 540, 490, 400, 390, 310, 280, 250, 190, 180},
      {20, 20, 22, 18, 21, 19, 20, 21, 17, 19}, 3, 0.00607591533377271, 5072.31480179093, 118.094787612923,
      4768.10262890004, 5376.52697468182, 4716.79937214807, 5520.64176355259, 0.00651548364503163,
-     4749.66697917082, 40.1805829223487, 4646.16179756285, 4853.17216077879},
+     4749.66697917082, 92.5192060741833, 4511.33645469554, 4987.99540438973},
 };
 
 class RemovalCases : public ::testing::TestWithParam<Case> {};
@@ -227,7 +229,7 @@ TEST(Removal, CodeOutsideTheTableUsesNinetyPerCent) {
   EXPECT_TRUE(r.report.contains("      90 % CONFIDENCE LIMITS ="));
   EXPECT_TRUE(r.report.contains("  Small-Sample 90 % Confidence Limits"));
   EXPECT_NEAR(r.ucl, 1460.0963293904 + 1.645 * 69.0958175189753, 1e-8);
-  EXPECT_NEAR(r.ucl3, 1398.48020226403 + 1.645 * 31.3043651994034, 2e-3);
+  EXPECT_NEAR(r.ucl3, 1398.48020226403 + 1.645 * 72.0809673930019, 2e-3);
 }
 
 TEST(Removal, SampleCountBeyondTheArraysIsHeldToThem) {

@@ -1,5 +1,6 @@
 // The bootstrap core of RESAMEAN with chosen deviates and chosen resample means, so the
 // drawing, the estimate and the percentile positions can be checked by hand.
+// Expected values: by hand, in the comments beside them.
 #include "resample_mean.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 // RISERATE through its shared library; rates worked by hand (ln 2 / 5, 100 (2^(1/5) - 1)).
+// The R script tools/oracles/utility_engines.R recomputes these values.
 #include "RISERATE.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 // the expected class shares 1 - e^(-pi rho r^2)); the goodness-of-fit probability from
 // the method's chi-square approximation written out by hand, with R's pchisq as a loose
 // bound.
+// The R script tools/oracles/pattern_engines.R recomputes these values.
 #include "SPATTEST.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // SPREADIX through its shared library. Reference values worked out by hand and in R
 // (mean, var, Morisita's index from its definition, pchisq as a loose bound); the
 // probabilities from the chi-square approximation of the method written out by hand.
+// The R script tools/oracles/pattern_engines.R recomputes these values.
 #include "SPREADIX.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // CHI and GILL, the dispersion-indices engine's own routines. Quantiles from R's qchisq;
 // the polynomial values and the coefficients worked out by hand from the published
 // coefficients of Goldstein's algorithm with the deviate held in 32 bits.
+// The R script tools/oracles/pattern_engines.R recomputes these values.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,4 +1,5 @@
 // STEPSAMP through its shared library, as the sequential sampling windows call it.
+// Reference values: tools/oracles/sequential_plans.R (plans 1 to 5).
 //
 // Expected values were worked out independently in R from the method's formulas, with
 // each named value rounded to 32 bits where the engine stores it (writeBin/readBin with
@@ -9,12 +10,14 @@
 
 #include <array>
 #include <cmath>
+#include <iostream>
 #include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "engine_harness.h"
+#include "uniform_rng.h"
 
 using vdtest::rj;
 
@@ -152,49 +155,52 @@ struct SprtCase {
 
 void PrintTo(const SprtCase& c, std::ostream* os) { *os << c.name; }
 
+// Wald's test with alpha the risk of deciding for H(2) under H(1) and beta that of
+// deciding for H(1) under H(2): the lower line at ln(beta/(1 - alpha)), the upper at
+// ln((1 - beta)/alpha) of the log likelihood ratio; the expected sample sizes are Wald's
+// approximation through the operating characteristic, found in R by a root search of
+// E exp(h z) = 1 (tools/oracles/sequential_plans.R).
 const std::vector<SprtCase> kSprt = {
-    {"means_alpha_beta_005", 1, 0.05f, 0.05f, 10, 12, 4, 0, 11, -5.8888780, 5.8888780,
-     {-5.8888780, 104.1111220, 544.1111220, 1094.1111220, 3294.1111220},
-     {5.8888780, 115.8888780, 555.8888780, 1105.8888780, 3305.8888780},
-     {{10, 2.6499951}, {12, 2.6499951}, {11, 8.6697209}}},
-    {"means_beta_010", 1, 0.05f, 0.10f, 10, 12, 4, 0, 11, -5.7807435, 4.5025836,
-     {-5.7807435, 104.2192565, 544.2192565, 1094.2192565, 3294.2192565},
-     {4.5025836, 114.5025836, 554.5025836, 1104.5025836, 3304.5025836},
-     {{10, 2.6332886}, {12, 1.7371254}, {11, 6.5070702}}},
-    {"means_5_8", 1, 0.10f, 0.20f, 5, 8, 9, 0, 6.5, -6.2383246, 4.5122322,
-     {-6.2383246, 58.7616754, 318.7616754, 643.7616754, 1943.7616754},
-     {4.5122322, 69.5122322, 329.5122322, 654.5122322, 1954.5122322},
-     {{5, 1.7210896}, {8, 0.7873736}, {6.5, 3.1276410}}},
-    {"code_0_runs_means", 0, 0.10f, 0.20f, 5, 8, 9, 0, 6.5, -6.2383246, 4.5122322,
-     {-6.2383246, 58.7616754, 318.7616754, 643.7616754, 1943.7616754},
-     {4.5122322, 69.5122322, 329.5122322, 654.5122322, 1954.5122322},
-     {{5, 1.7210896}, {8, 0.7873736}, {6.5, 3.1276410}}},
-    {"code_7_runs_means", 7, 0.10f, 0.20f, 5, 8, 9, 0, 6.5, -6.2383246, 4.5122322,
-     {-6.2383246, 58.7616754, 318.7616754, 643.7616754, 1943.7616754},
-     {4.5122322, 69.5122322, 329.5122322, 654.5122322, 1954.5122322},
-     {{5, 1.7210896}, {8, 0.7873736}, {6.5, 3.1276410}}},
-    {"variances", 2, 0.05f, 0.05f, 4, 9, 0, 0, 5.8386976, -42.3999213, 42.3999213,
-     {-42.3999213, 15.9870543, 249.5349565, 541.4698344, 1709.2093457},
-     {42.3999213, 100.7868969, 334.3347991, 626.2696770, 1794.0091883},
-     {{4, 20.7537825}, {9, 20.7537825}, {5.8386976, 26.3674509}}},
-    {"proportions_02_04", 3, 0.05f, 0.05f, 0.2f, 0.4f, 0, 0, 0.2933049, -3.0019894, 3.0019894,
-     {-3.0019894, -0.0689399, 11.6632580, 26.3285054, 84.9894949},
-     {3.0019894, 5.9350388, 17.6672367, 32.3324841, 90.9934736},
-     {{0, 10.2350451}, {0.2, 28.9565612}, {0.3, 43.4777296}, {0.4, 25.3225464}, {1, 4.2479275}}},
-    {"proportions_01_03", 3, 0.10f, 0.05f, 0.1f, 0.3f, 0, 0, 0.1861689, -2.1411323, 1.6677141,
-     {-2.1411323, -0.2794429, 7.1673147, 16.4757618, 53.7095502},
-     {1.6677141, 3.5294035, 10.9761612, 20.2846083, 57.5183966},
-     {{0, 11.5010180}, {0.1, 20.4278673}, {0.2, 23.5680483}, {0.3, 12.9777566}, {1, 2.0492141}}},
-    {"negative_binomial_2_4", 4, 0.05f, 0.05f, 2, 4, 0, 1.5f, 2.8112950, -12.2093791, 12.2093791,
-     {-12.2093791, 15.9035709, 128.3553711, 268.9201213, 831.1791223},
-     {12.2093791, 40.3223292, 152.7741293, 293.3388796, 855.5978805},
-     {{4.0, 9.2440439}, {5.76, 4.1177140}, {8.3906582, 2.1876725}, {12.3558360, 1.2791806},
-      {18.3763486, 0.7844091}, {27.5748943, 0.4930373}}},
-    {"negative_binomial_1_3", 4, 0.10f, 0.10f, 1, 3, 0, 2, 1.7381327, -3.7381327, 3.7381327,
-     {-3.7381327, 13.6431947, 83.1685044, 170.0751415, 517.7016898},
-     {3.7381327, 21.1194602, 90.6447698, 177.5514069, 525.1779553},
-     {{3.0, 2.3699055}, {5.1428571, 1.0711465}, {8.7615894, 0.5307773}, {14.8463612, 0.2850876},
-      {25.0456334, 0.1603778}, {42.1048746, 0.0926039}}},
+    {"means_alpha_beta_005", 1, 0.05f, 0.05f, 10, 12, 4, 0, 11, -5.88887796, 5.88887796,
+     {-5.88887796, 104.111122, 544.111122, 1094.11112, 3294.11112},
+     {5.88887796, 115.888878, 555.888878, 1105.88888, 3305.88888},
+     {{10, 5.29999016}, {12, 5.29999016}, {11, 8.6697209}}},
+    {"means_beta_010", 1, 0.05f, 0.10f, 10, 12, 4, 0, 11, -4.5025836, 5.78074352,
+     {-4.5025836, 105.497416, 545.497416, 1095.49742, 3295.49742},
+     {5.78074352, 115.780744, 555.780744, 1105.78074, 3305.78074},
+     {{10, 3.98841724}, {12, 4.7524108}, {11, 6.50707023}}},
+    {"means_5_8", 1, 0.10f, 0.20f, 5, 8, 9, 0, 6.5, -4.51223219, 6.23832463,
+     {-4.51223219, 60.4877678, 320.487768, 645.487768, 1945.48777},
+     {6.23832463, 71.2383246, 331.238325, 656.238325, 1956.23832},
+     {{5, 2.29145101}, {8, 2.72547551}, {6.5, 3.12764102}}},
+    {"code_0_runs_means", 0, 0.10f, 0.20f, 5, 8, 9, 0, 6.5, -4.51223219, 6.23832463,
+     {-4.51223219, 60.4877678, 320.487768, 645.487768, 1945.48777},
+     {6.23832463, 71.2383246, 331.238325, 656.238325, 1956.23832},
+     {{5, 2.29145101}, {8, 2.72547551}, {6.5, 3.12764102}}},
+    {"code_7_runs_means", 7, 0.10f, 0.20f, 5, 8, 9, 0, 6.5, -4.51223219, 6.23832463,
+     {-4.51223219, 60.4877678, 320.487768, 645.487768, 1945.48777},
+     {6.23832463, 71.2383246, 331.238325, 656.238325, 1956.23832},
+     {{5, 2.29145101}, {8, 2.72547551}, {6.5, 3.12764102}}},
+    {"variances", 2, 0.05f, 0.05f, 4, 9, 0, 0, 5.83869756, -42.3999213, 42.3999213,
+     {-42.3999213, 15.9870543, 249.534957, 541.469834, 1709.20935},
+     {42.3999213, 100.786897, 334.334799, 626.269677, 1794.00919},
+     {{4, 20.7537825}, {9, 12.0709517}, {5.83869756, 26.3674509}}},
+    {"proportions_02_04", 3, 0.05f, 0.05f, 0.2f, 0.4f, 0, 0, 0.293304947, -3.00198936, 3.00198936,
+     {-3.00198936, -0.0689398837, 11.663258, 26.3285054, 84.9894949},
+     {3.00198936, 5.93503883, 17.6672367, 32.3324841, 90.9934736},
+     {{0, 10.2350451}, {0.2, 28.9565612}, {0.3, 43.1550143}, {0.4, 25.3225464}, {1, 4.24792751}}},
+    {"proportions_01_03", 3, 0.10f, 0.05f, 0.1f, 0.3f, 0, 0, 0.186168942, -2.14113235, 1.66771408,
+     {-2.14113235, -0.279442929, 7.16731474, 16.4757618, 53.7095502},
+     {1.66771408, 3.5294035, 10.9761612, 20.2846083, 57.5183966},
+     {{0, 11.501018}, {0.1, 20.4278673}, {0.2, 22.6018365}, {0.3, 12.9777566}, {1, 2.04921411}}},
+    {"negative_binomial_2_4", 4, 0.05f, 0.05f, 2, 4, 0, 1.5f, 2.811295, -12.2093791, 12.2093791,
+     {-12.2093791, 15.9035709, 128.355371, 268.920121, 831.179122},
+     {12.2093791, 40.3223292, 152.774129, 293.33888, 855.59788},
+     {{0, 4.34297329}, {2, 13.5443225}, {3, 17.3617329}, {4, 9.24404393}, {8, 2.35207712}}},
+    {"negative_binomial_1_3", 4, 0.10f, 0.10f, 1, 3, 0, 2, 1.73813274, -3.73813274, 3.73813274,
+     {-3.73813274, 13.6431947, 83.1685044, 170.075141, 517.70169},
+     {3.73813274, 21.1194602, 90.6447698, 177.551407, 525.177955},
+     {{0, 2.1506601}, {1, 4.05144769}, {2, 3.91065834}, {3, 2.36990553}, {6, 0.865689334}}},
 };
 
 class StepsampSprt : public ::testing::TestWithParam<SprtCase> {};
@@ -216,8 +222,8 @@ TEST_P(StepsampSprt, LinesPointsAndExpectedSampleSizes) {
   // The pairs come back in the output arguments as well.
   std::vector<std::pair<double, double>> got;
   switch (t.itype) {
-    case 3: got = {{c.X5, c.XN5}, {c.X0, c.XN1}, {c.X3, c.XN3}, {c.X1, c.XN2}, {c.X4, c.XN4}}; break;
-    case 4: got = {{c.X0, c.XN1}, {c.X1, c.XN2}, {c.X3, c.XN3}, {c.X4, c.XN4}, {c.X5, c.XN5}}; break;
+    case 3:
+    case 4: got = {{c.X5, c.XN5}, {c.X0, c.XN1}, {c.X3, c.XN3}, {c.X1, c.XN2}, {c.X4, c.XN4}}; break;
     default: got = {{c.X0, c.XN1}, {c.X1, c.XN2}, {c.X3, c.XN3}}; break;
   }
   for (std::size_t i = 0; i < got.size(); ++i) {
@@ -248,9 +254,11 @@ TEST(STEPSAMP, WorkStorageZKeepsWhatEachPlanLeavesInIt) {
   Call means = sprt(1, 0.05f, 0.05f, 10, 12, 4);
   means.Z = 7.5f;
   EXPECT_EQ(means.run().Z, 7.5f);  // plan 1 does not use it
-  EXPECT_NEAR(sprt(2, 0.05f, 0.05f, 4, 9).run().Z, 4 - 5.8386976, 1e-5);    // X0 - B
-  EXPECT_NEAR(sprt(3, 0.10f, 0.05f, 0.1f, 0.3f).run().Z, 1.3499267, 1e-6);  // the logarithm G
-  EXPECT_EQ(sprt(4, 0.05f, 0.05f, 2, 4, 0, 1.5f).run().Z, -6.0f);           // the last h
+  // The coefficient of the accumulated total in the log likelihood ratio: 1/4 - 1/9,
+  // ln(0.3 (0.9) / (0.1 (0.7))), ln(p2 (1 + p1) / (p1 (1 + p2))) = ln(14/11).
+  EXPECT_NEAR(sprt(2, 0.05f, 0.05f, 4, 9).run().Z, 5.0 / 36.0, 1e-7);
+  EXPECT_NEAR(sprt(3, 0.10f, 0.05f, 0.1f, 0.3f).run().Z, 1.3499267, 1e-6);
+  EXPECT_NEAR(sprt(4, 0.05f, 0.05f, 2, 4, 0, 1.5f).run().Z, 0.24116206, 1e-7);
 }
 
 TEST(STEPSAMP, CodesOtherThanTwoToSixRunTheMeansPlan) {
@@ -259,7 +267,7 @@ TEST(STEPSAMP, CodesOtherThanTwoToSixRunTheMeansPlan) {
     c.run();
     EXPECT_TRUE(vdtest::hasLine(c.lines, "  RAW DATA INPUT :")) << code;
     EXPECT_TRUE(vdtest::hasLine(c.lines, "  * MEANS FROM A NORMAL DISTRIBUTION")) << code;
-    EXPECT_NEAR(c.H0, -6.2383246, 1e-5) << code;
+    EXPECT_NEAR(c.H0, -4.51223219, 1e-5) << code;
   }
 }
 
@@ -270,7 +278,7 @@ TEST(STEPSAMP, EqualCriticalValuesGiveInfiniteInterceptsAndTheRunCompletes) {
   EXPECT_EQ(c.H1, kInf);
   EXPECT_EQ(c.B, 10.0f);
   EXPECT_EQ(c.Y[0], kInf);
-  EXPECT_TRUE(std::isnan(c.XN1));
+  EXPECT_EQ(c.XN1, -kInf);
   EXPECT_EQ(c.XN3, -kInf);
   const std::string inf15 = "Inf" + std::string(12, ' ');
   EXPECT_TRUE(vdtest::hasLine(c.lines, "     Lower Sequential Line:  Y =" + inf15 + " + " + rj("10.00000", 15) + " N"));
@@ -279,13 +287,13 @@ TEST(STEPSAMP, EqualCriticalValuesGiveInfiniteInterceptsAndTheRunCompletes) {
   EXPECT_EQ(c.notices, 0u);
 }
 
-TEST(STEPSAMP, ProportionOfOneTakesTheLogarithmOfZeroWithOneNotice) {
+// The windows refuse a proportion of 1; the engine, which checks nothing, still ends its
+// run and closes the report.
+TEST(STEPSAMP, ProportionOfOneGivesUndefinedLinesAndTheRunCompletes) {
   Call c = sprt(3, 0.10f, 0.05f, 0.1f, 1.0f);
   c.run();
-  EXPECT_EQ(c.notices, 1u);
-  // ln(Q1/Q0) = ln 0 is the most negative 32-bit real: the last pair's size is -C/ln 0.
-  expectRel(c.XN5, std::log(18.0) / 3.40282347e38, 1e-5, "XN5");
   EXPECT_TRUE(std::isnan(c.B));  // ln(inf) / ln(inf)
+  EXPECT_TRUE(std::isnan(c.XN5));
   EXPECT_EQ(c.lines.back(), kRule);
 }
 
@@ -311,13 +319,13 @@ TEST(STEPSAMP, MeansReport) {
   append(want, {kRule, "  RAW DATA INPUT :", "", title72("Leaf weevils"), "     Alpha = 0.100   Beta = 0.200",
                 "      Critical Lower Value for H(1) =     5.000", "      Critical Upper Value for H(2) =     8.000",
                 "      Variance of measurements =      9.0000", "", "  * MEANS FROM A NORMAL DISTRIBUTION", ""});
-  append(want, lineGroup("-6.23832", "6.50000", "4.51223"));
-  append(want, pointGroup({{"-6.23832", "4.51223"},
-                           {"58.76168", "69.51223"},
-                           {"318.76169", "329.51224"},
-                           {"643.76166", "654.51221"},
-                           {"1943.76172", "1954.51221"}}));
-  append(want, expectedGroup({{"5.0000", "1.7"}, {"8.0000", "0.8"}, {"6.5000", "3.1"}}));
+  append(want, lineGroup("-4.51223", "6.50000", "6.23832"));
+  append(want, pointGroup({{"-4.51223", "6.23832"},
+                           {"60.48777", "71.23833"},
+                           {"320.48776", "331.23831"},
+                           {"645.48779", "656.23834"},
+                           {"1945.48779", "1956.23828"}}));
+  append(want, expectedGroup({{"5.0000", "2.3"}, {"8.0000", "2.7"}, {"6.5000", "3.1"}}));
   want.push_back(kRule);
   EXPECT_EQ(c.lines, want);
 }
@@ -337,7 +345,7 @@ TEST(STEPSAMP, VariancesReport) {
                            {"249.53496", "334.33478"},
                            {"541.46985", "626.26965"},
                            {"1709.20935", "1794.00916"}}));
-  append(want, expectedGroup({{"4.0000", "20.8"}, {"9.0000", "20.8"}, {"5.8387", "26.4"}}));
+  append(want, expectedGroup({{"4.0000", "20.8"}, {"9.0000", "12.1"}, {"5.8387", "26.4"}}));
   want.push_back(kRule);
   EXPECT_EQ(c.lines, want);
 }
@@ -358,7 +366,7 @@ TEST(STEPSAMP, ProportionsReport) {
                            {"16.47576", "20.28461"},
                            {"53.70955", "57.51839"}}));
   append(want, expectedGroup(
-                   {{"0.0000", "11.5"}, {"0.1000", "20.4"}, {"0.2000", "23.6"}, {"0.3000", "13.0"}, {"1.0000", "2.0"}}));
+                   {{"0.0000", "11.5"}, {"0.1000", "20.4"}, {"0.2000", "22.6"}, {"0.3000", "13.0"}, {"1.0000", "2.0"}}));
   want.push_back(kRule);
   EXPECT_EQ(c.lines, want);
 }
@@ -379,18 +387,140 @@ TEST(STEPSAMP, NegativeBinomialReport) {
                            {"83.16850", "90.64477"},
                            {"170.07513", "177.55141"},
                            {"517.70166", "525.17792"}}));
-  append(want, expectedGroup({{"3.0000", "2.4"},
-                              {"5.1429", "1.1"},
-                              {"8.7616", "0.5"},
-                              {"14.8464", "0.3"},
-                              {"25.0456", "0.2"},
-                              {"42.1049", "0.1"}}));
+  // From no larvae at all, through both critical values and their midpoint, to twice the
+  // upper one.
+  append(want, expectedGroup(
+                   {{"0.0000", "2.2"}, {"1.0000", "4.1"}, {"2.0000", "3.9"}, {"3.0000", "2.4"}, {"6.0000", "0.9"}}));
   want.push_back(kRule);
   EXPECT_EQ(c.lines, want);
-  // The critical values are replaced by the first two parameter values.
-  EXPECT_NEAR(c.X0, 3.0, 1e-5);
-  EXPECT_NEAR(c.X1, 5.1428571, 1e-5);
+  EXPECT_EQ(c.X0, 1.0f);
+  EXPECT_EQ(c.X1, 3.0f);
 }
+
+// ---------------------------------------------------------------------------------------
+// Plans 1 to 4 in use: sequences drawn at each critical value and decided by the lines the
+// engine returned. Wald's test keeps each realised risk within the one chosen (up to
+// simulation error), and the average number of samples is close to Wald's approximation,
+// which the engine reports; the approximation ignores the overshoot of the last sample
+// past a line, so the realised average is a little above it, never far below.
+
+// Draws of one observation of each plan from the generator the bootstrap engines use.
+class Draws {
+ public:
+  explicit Draws(std::int32_t seed) : rng_(seed) {}
+  // Uniform on (0, 1): never 0, so that its logarithm exists.
+  double uniform() { return (static_cast<double>(rng_.next32() >> 8) + 0.5) / 16777216.0; }
+  double normal(double mean, double variance) {  // Box and Muller
+    const double r = std::sqrt(-2.0 * std::log(uniform()));
+    return mean + std::sqrt(variance) * r * std::cos(6.283185307179586 * uniform());
+  }
+  double bernoulli(double p) { return uniform() < p ? 1.0 : 0.0; }
+  // Negative binomial count of mean m and exponent k, by the inverse of its distribution.
+  double negativeBinomial(double m, double k) {
+    const double u = uniform();
+    const double r = m / (k + m);
+    double p = std::pow(k / (k + m), k), sum = p;
+    int x = 0;
+    while (sum < u && x < 100000) {
+      p *= (k + x) / (x + 1.0) * r;
+      ++x;
+      sum += p;
+    }
+    return x;
+  }
+
+ private:
+  vd::UniformRng rng_;
+};
+
+struct Outcome {
+  double upperShare;  // share of sequences that decided for H(2)
+  double meanSize;    // average number of samples before the decision
+};
+
+// Runs `runs` sequences of draw() against the engine's lines.
+template <class Draw>
+Outcome decide(const Call& lines, int runs, Draw draw) {
+  int upper = 0;
+  double samples = 0;
+  for (int i = 0; i < runs; ++i) {
+    double y = 0;
+    for (int n = 1; n <= 100000; ++n) {
+      y += draw();
+      if (y >= lines.H1 + static_cast<double>(lines.B) * n) {
+        ++upper;
+        samples += n;
+        break;
+      }
+      if (y <= lines.H0 + static_cast<double>(lines.B) * n) {
+        samples += n;
+        break;
+      }
+    }
+  }
+  return {static_cast<double>(upper) / runs, samples / runs};
+}
+
+struct SimulationCase {
+  const char* name;
+  std::int32_t itype;
+  float al, be, x0, x1, ss, xk;
+};
+
+void PrintTo(const SimulationCase& c, std::ostream* os) { *os << c.name; }
+
+// The sample files' plans, and one with the risks far apart.
+const SimulationCase kSimulations[] = {
+    {"means_aphids", 1, 0.05f, 0.10f, 8, 12, 36, 0},
+    {"means_unequal_risks", 1, 0.01f, 0.20f, 10, 12, 4, 0},
+    {"variances_trout", 2, 0.05f, 0.05f, 2.5f, 6, 0, 0},
+    {"proportions_seedlings", 3, 0.05f, 0.10f, 0.1f, 0.3f, 0, 0},
+    {"negative_binomial_budworm", 4, 0.10f, 0.10f, 5, 10, 0, 2.2f},
+};
+
+class StepsampSimulation : public ::testing::TestWithParam<SimulationCase> {};
+
+TEST_P(StepsampSimulation, RealisedRisksStayWithinTheChosenOnesAndSizesFollowWald) {
+  const SimulationCase& t = GetParam();
+  Call c = sprt(t.itype, t.al, t.be, t.x0, t.x1, t.ss, t.xk);
+  c.run();
+  const int runs = 20000;
+  // The parameter value to the drawer of one observation.
+  const auto drawerAt = [&](Draws& d, double theta) {
+    return [&d, theta, t]() {
+      switch (t.itype) {
+        case 2: {
+          const double x = d.normal(0.0, theta);
+          return x * x;
+        }
+        case 3: return d.bernoulli(theta);
+        case 4: return d.negativeBinomial(theta, t.xk);
+        default: return d.normal(theta, t.ss);
+      }
+    };
+  };
+  Draws atLower(20240611), atUpper(20240612);
+  const Outcome lower = decide(c, runs, drawerAt(atLower, t.x0));
+  const Outcome upper = decide(c, runs, drawerAt(atUpper, t.x1));
+  const auto margin = [runs](double p) { return 3.0 * std::sqrt(p * (1.0 - p) / runs); };
+  // alpha: deciding for H(2) when H(1) holds; beta: deciding for H(1) when H(2) holds.
+  EXPECT_LE(lower.upperShare, t.al + margin(t.al)) << "realised alpha";
+  EXPECT_LE(1.0 - upper.upperShare, t.be + margin(t.be)) << "realised beta";
+  // The expected sample sizes the engine gives at the two critical values: the realised
+  // average lies above them by the overshoot (Wald's identity: E S_N = E N E z, with the
+  // sum S_N past its line), by up to half again and a sample with these small plans.
+  const double waldLower = c.XN1, waldUpper = c.XN2;
+  EXPECT_GE(lower.meanSize, 0.95 * waldLower) << "at H(1), Wald " << waldLower;
+  EXPECT_LE(lower.meanSize, 1.5 * waldLower + 1.0) << "at H(1), Wald " << waldLower;
+  EXPECT_GE(upper.meanSize, 0.95 * waldUpper) << "at H(2), Wald " << waldUpper;
+  EXPECT_LE(upper.meanSize, 1.5 * waldUpper + 1.0) << "at H(2), Wald " << waldUpper;
+  std::cout << t.name << ": alpha " << lower.upperShare << ", beta " << 1.0 - upper.upperShare << ", n "
+            << lower.meanSize << " (Wald " << waldLower << "), " << upper.meanSize << " (Wald " << waldUpper
+            << ")\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Plans, StepsampSimulation, ::testing::ValuesIn(kSimulations),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(STEPSAMP, TitleIsCutToSeventyTwoCharacters) {
   Call c = sprt(1, 0.05f, 0.05f, 10, 12, 4);
@@ -431,14 +561,15 @@ TEST(STEPSAMP, SchnabelReachingTheRecapturesReport) {
   const float ut[] = {10, 10, 11, 5};
   for (std::size_t t = 0; t < 4; ++t) EXPECT_EQ(c.UT[t], ut[t]);
   EXPECT_EQ(c.UT[4], -1.0f);  // samples after the series ended are not processed
-  // MT = 0, 10, 20, 31: SCT = 47, SCM = 730.
-  expectRel(c.XN1, 110.45, 1e-6, "XN1");
-  expectRel(c.X4, 65.6249161, 1e-6, "X4");
-  expectRel(c.X5, 240.615982, 1e-6, "X5");
-  expectRel(c.XN1C, 73, 1e-6, "XN1C");
-  expectRel(c.X4C, 43.373642, 1e-6, "X4C");
-  expectRel(c.X5C, 159.03093, 1e-6, "X5C");
-  expectRel(c.Z, 67.321991, 1e-6, "Z");
+  // MT = 0, 10, 20, 31: SCT = 47, SCM = 730; both models divide by the 11 recaptures
+  // obtained, not by the 10 asked for (tools/oracles/sequential_plans.R).
+  expectRel(c.XN1, 100.409091, 1e-6, "XN1");
+  expectRel(c.X4, 60.898654, 1e-6, "X4");
+  expectRel(c.X5, 209.022891, 1e-6, "X5");
+  expectRel(c.XN1C, 66.363636, 1e-6, "XN1C");
+  expectRel(c.X4C, 40.249903, 1e-6, "X4C");
+  expectRel(c.X5C, 138.150032, 1e-6, "X5C");
+  expectRel(c.Z, 72.546759, 1e-6, "Z");  // (sqrt(4 R - 1) + 1.96)^2
   const float sizes[] = {0, 10, 50, 100, 300};
   for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(c.X[i], sizes[i]);
   EXPECT_EQ(c.H0, -1.0f);  // the lines are not touched
@@ -451,22 +582,19 @@ TEST(STEPSAMP, SchnabelReachingTheRecapturesReport) {
   want.push_back(sampleRow(4, "10.", "5.", "5."));
   append(want, {"  SEQUENTIAL SCHNABEL ESTIMATES", "", "  You exceeded the predetermined No. of Recaptures in Sample   4",
                 "", "   Goodman Model:"});
-  append(want, estimates({"110.", "66.", "241.", "73.", "43.", "159."}));
+  append(want, estimates({"100.", "61.", "209.", "66.", "40.", "138."}));
   want.push_back(kRule);
   EXPECT_EQ(c.lines, want);
 }
 
+// Short of the recaptures asked for, the series gives no estimate: the report says so,
+// lists the samples and ends; the estimates return 0.
 TEST(STEPSAMP, SchnabelNeverReachingTheRecapturesReport) {
   Call c = schnabel(50, {10, 12, 15, 10}, {0, 2, 4, 5});
   c.run();
   EXPECT_EQ(c.J, 100);
   EXPECT_EQ(c.ISRT, 11);
-  expectRel(c.XN1, 22.09, 1e-6, "XN1");
-  expectRel(c.X4, 17.1147423, 1e-6, "X4");
-  expectRel(c.X5, 29.9437733, 1e-6, "X5");
-  expectRel(c.XN1C, 14.6, 1e-6, "XN1C");
-  expectRel(c.X4C, 11.3116903, 1e-6, "X4C");
-  expectRel(c.X5C, 19.7908134, 1e-6, "X5C");
+  for (float v : {c.XN1, c.X4, c.X5, c.XN1C, c.X4C, c.X5C}) EXPECT_EQ(v, 0.0f);
   for (std::size_t t = 4; t < 100; ++t) EXPECT_EQ(c.UT[t], 0.0f);
 
   std::vector<std::string> want = header();
@@ -479,9 +607,6 @@ TEST(STEPSAMP, SchnabelNeverReachingTheRecapturesReport) {
   want.push_back(sampleRow(3, "15.", "4.", "11."));
   want.push_back(sampleRow(4, "10.", "5.", "5."));
   for (int t = 5; t <= 100; ++t) want.push_back(sampleRow(t, "0.", "0.", "0."));
-  // No claim that the recaptures were exceeded.
-  append(want, {"  SEQUENTIAL SCHNABEL ESTIMATES", "", "", "   Goodman Model:"});
-  append(want, estimates({"22.", "17.", "30.", "15.", "11.", "20."}));
   want.push_back(kRule);
   EXPECT_EQ(c.lines, want);
 }
@@ -491,9 +616,9 @@ TEST(STEPSAMP, SchnabelFromThreeSamples) {
   c.run();
   EXPECT_EQ(c.J, 3);
   EXPECT_EQ(c.ISRT, 7);
-  expectRel(c.XN1, 360, 1e-6, "XN1");
-  expectRel(c.X5, 1251.14783, 1e-6, "X5");
-  expectRel(c.XN1C, 228, 1e-6, "XN1C");
+  expectRel(c.XN1, 257.142857, 1e-6, "XN1");
+  expectRel(c.X5, 687.502939, 1e-6, "X5");
+  expectRel(c.XN1C, 162.857143, 1e-6, "XN1C");
 }
 
 TEST(STEPSAMP, SchnabelSeriesEndsAtTheSampleThatReachesTheRecapturesExactly) {
@@ -504,13 +629,14 @@ TEST(STEPSAMP, SchnabelSeriesEndsAtTheSampleThatReachesTheRecapturesExactly) {
 }
 
 TEST(STEPSAMP, SchnabelTakesTheWholePartOfTheUnmarkedCatch) {
-  // UT = 10.7 adds 10 to the marked animals at large, -2.7 adds -2: SCM = 10 * 10 + 10 * 8.
+  // UT = 10.7 adds 10 to the marked animals at large, -2.7 adds -2: SCM = 10 * 10 + 10 * 8,
+  // over the 22.7 recaptures obtained.
   Call c = schnabel(20, {10.7f, 10, 10}, {0, 12.7f, 10});
   c.run();
   EXPECT_EQ(c.J, 3);
   EXPECT_NEAR(c.UT[0], 10.7f, 1e-6);
   EXPECT_NEAR(c.UT[1], -2.7f, 1e-6);
-  expectRel(c.XN1C, (10.0 * 10 + 10.0 * 8) / 20, 1e-6, "XN1C");
+  expectRel(c.XN1C, (10.0 * 10 + 10.0 * 8) / 22.7, 1e-6, "XN1C");
 }
 
 TEST(STEPSAMP, SchnabelUndefinedRecapturesRunThroughAllSamples) {

@@ -4,6 +4,7 @@
 // case comes from an R computation that holds each logarithm, the slope and ln A to 32
 // bits as the method stores them, so the stop line can be compared to its last printed
 // digit. The other cases are round numbers worked out by hand.
+// The R script tools/oracles/pattern_engines.R recomputes these values.
 #include "STOPBAND.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 // The coefficients were checked in R (lm(s ~ x + I(x^2))); the stop line
 // T(n) = A(1) / (D^2 - A(2) / n), D = SE / density, worked out from them in R and by
 // hand where the numbers are round.
+// The R script tools/oracles/pattern_engines.R recomputes these values.
 #include "STOPVAR.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 // Expected values were worked out independently in R from Bowden's formulas (mean and
 // variance of the sightings with divisor T, Eq. 3.15 to 3.18) with the 3-decimal t
 // values of the table.
+// The R script tools/oracles/population_engines.R recomputes these values.
 #include "TELEMARK.h"
 
 #include <gtest/gtest.h>

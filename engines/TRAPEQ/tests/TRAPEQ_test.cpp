@@ -1,7 +1,8 @@
 // TRAPEQ against values worked out independently in R: the zero-truncated Poisson mean as
-// the root of m / (1 - exp(-m)) = mean (uniroot) and as the end of the documented walk in
+// the root of m / (1 - exp(-m)) = mean (uniroot) and as the end of the method's walk in
 // steps of 0.0005, expected frequencies from dpois and dbinom, and the zero-truncated
 // binomial P as the root of S p / (1 - (1 - p)^S) = mean.
+// The R script tools/oracles/population_engines.R recomputes these values.
 #include "TRAPEQ.h"
 
 #include <gtest/gtest.h>

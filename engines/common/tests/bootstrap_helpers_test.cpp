@@ -1,6 +1,7 @@
 // The helpers of the bootstrap and selection engines: the normal deviate and tail
 // probability, the uniform generator and the Bonferroni table. Expected values are the
 // published ones or R's (qnorm, pnorm), computed once and written here.
+// The R script tools/oracles/common_tables.R recomputes these values.
 #include <gtest/gtest.h>
 
 #include <cmath>

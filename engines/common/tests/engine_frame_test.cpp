@@ -1,6 +1,7 @@
 // The entry frame, run through the test-only engine FRAMETEST exactly as the program runs
 // a real engine: a 255-character blank-padded path, texts with their lengths, the report
 // read back afterwards.
+// Expected values: by hand, in the comments beside them.
 #include <gtest/gtest.h>
 
 #include <cfenv>

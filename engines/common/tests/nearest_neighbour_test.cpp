@@ -1,5 +1,6 @@
 // The Clark and Evans and Thompson computations shared by the nearest-neighbour engines,
 // against values worked out in R from the formulas with the distances rounded to 32 bits.
+// The R script tools/oracles/common_tables.R recomputes these values.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,5 +1,6 @@
 // Expected negative binomial frequencies. Reference values: R dnbinom/pnbinom
 // (size = k, mu = mean), times the sample size; the last class is the upper tail.
+// The R script tools/oracles/common_tables.R recomputes these values.
 #include "negbin.h"
 
 #include <gtest/gtest.h>

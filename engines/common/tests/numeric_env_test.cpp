@@ -1,5 +1,6 @@
 // The numeric environment: 32-bit stored values computed in double, truncation to
 // integers defined for every input, checked elementary functions.
+// Expected values: by hand, in the comments beside them.
 #include <gtest/gtest.h>
 
 #include <cmath>

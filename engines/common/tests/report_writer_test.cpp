@@ -1,4 +1,5 @@
 // The report writer against records worked out by hand from the layout rules.
+// Expected values: by hand, in the comments beside them.
 #include "report_writer.h"
 
 #include <gtest/gtest.h>
@@ -63,7 +64,7 @@ const std::vector<Case> kCases = {
     {"trailing_moves_write_nothing", "(2X,'A',5X)", {}, "  A\r\n"},
     {"only_moves_empty_line", "(10X)", {}, "\r\n"},
     {"doubled_quote_and_hollerith", "('it''s',1H',2H,()", {}, "it's',(\r\n"},
-    {"latin1_byte_passes", "(F4.1,'\xF1',F3.1)", {Item(1.5f), Item(0.2f)}, " 1.5\xF1" "0.2\r\n"},
+    {"latin1_byte_passes", "(F4.1,'\xB1',F3.1)", {Item(1.5f), Item(0.2f)}, " 1.5\xB1" "0.2\r\n"},
     {"blanks_between_descriptors", "( 2X , 'A' , I3 )", {Item(7)}, "  A  7\r\n"},
 
     // Integers.

@@ -1,6 +1,7 @@
 // TEA2, PCHI, CHINEW and POISSO3 against values obtained outside the program: Student t
 // quantiles from R's qt, chi-square quantiles from R's qchisq, published table rows, and
 // the closed forms worked out by hand.
+// The R script tools/oracles/common_tables.R recomputes these values.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -229,7 +230,7 @@ TEST(Poisso3, NormalApproximationAbove200) {
   const Case cases[] = {
       {201, 1, 178.2035, 225.8837},
       {201, 2, 174.1536, 230.7955},
-      {201, 3, 166.4989, 240.6317},
+      {201, 3, 166.4389, 240.6317},  // lower: m + 1.99 - 2.576 sqrt(m + 0.33)
       {1000, 2, 938.96, 1063.951},
   };
   for (const Case& c : cases) {

@@ -1,5 +1,6 @@
 // The transformation codes. Expected values by hand and from R (asin(sqrt(p)) * 180 / pi),
 // allowing for the 32-bit steps.
+// The R script tools/oracles/common_tables.R recomputes these values.
 #include <gtest/gtest.h>
 
 #include <cmath>

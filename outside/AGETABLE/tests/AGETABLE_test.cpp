@@ -4,6 +4,7 @@
 // age, alive differences, d e^(r x) and alive e^(r x), q = d / alive, LX by the ratio to
 // the first row or, for a recorded age structure, by the product of 1 - q). The rates
 // r = 0.125 and 0.0625 are exact in 32 bits.
+// The R script tools/oracles/outside_engines.R recomputes these values.
 #include "AGETABLE.h"
 
 #include <gtest/gtest.h>

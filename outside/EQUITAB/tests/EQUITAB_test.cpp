@@ -3,6 +3,7 @@
 // Expected values computed in R (vegan's diversity, simpson.unb; Camargo's E', Evar and
 // EQ from their definitions: rank 1 the most abundant, average ranks for ties, scaled by
 // the largest rank, lm of the scaled rank on ln x). Every input is exact in 32 bits.
+// The R script tools/oracles/outside_engines.R recomputes these values.
 #include "EQUITAB.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 // raw data, Stephens' critical value, pnorm for the class probabilities; t from the
 // engines' table). F3 and F4 go through 32-bit transformations, so they are compared at
 // a relative 1e-4; F1 and F2 are exact in 32 bits.
+// The R script tools/oracles/outside_engines.R recomputes these values.
 #include "FREQAVG.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 // of two standard errors, then rounded to 32 bits), the four-session case by hand
 // (m(3) = 3, z(3) = 0, R(3) = 4, ALPHA 0.3 and 0.4, T = 25, Z = 25 - 10 = 15,
 // V = 25 x 15 x 0.6 / 4 = 56.25), the others from the definitions below.
+// The R script tools/oracles/outside_engines.R recomputes these values.
 #include "MARKEQ.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 // ratio-to-size, pps and Hansen-Hurwitz estimators), cross-checked against a one-way
 // analysis of variance (MS among = m s1^2, MS within = s2^2) and against Thompson's
 // estimator of the total divided by M0. t from the table of Student's t to three decimals.
+// The R script tools/oracles/outside_engines.R recomputes these values.
 #include "PRIMSEC.h"
 
 #include <gtest/gtest.h>

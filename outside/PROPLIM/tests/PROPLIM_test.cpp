@@ -5,6 +5,7 @@
 // and phyper(x, M, N - M, n) above alpha/2 (over M = 0..N, or by bisection over M for
 // large N); for a sample beyond any table, the Poisson limits qgamma(alpha/2, x) / n and
 // qgamma(1 - alpha/2, x + 1) / n that the binomial ones tend to.
+// The R script tools/oracles/outside_engines.R recomputes these values.
 #include "PROPLIM.h"
 
 #include <gtest/gtest.h>

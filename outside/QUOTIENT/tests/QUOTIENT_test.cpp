@@ -2,6 +2,7 @@
 // ratio estimator with the finite population correction (R = sum(y)/sum(x),
 // s2 = sum((y - R x)^2)/(n - 1), SE = sqrt((1 - f) s2 / (n xbar^2)), t from the table of
 // Student's t to three decimals).
+// The R script tools/oracles/outside_engines.R recomputes these values.
 #include "QUOTIENT.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // RATESCAL through its shared library, as the survival rate conversion window calls it.
 // Expected values from R: 0.92^(365/30), 0.5^(1/12), 0.75^4, exp(-0.35); logarithms by
 // hand from them.
+// The R script tools/oracles/outside_engines.R recomputes these values.
 #include "RATESCAL.h"
 
 #include <gtest/gtest.h>

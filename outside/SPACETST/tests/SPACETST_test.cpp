@@ -3,6 +3,7 @@
 // (rho = XN/AREA, RA = sum/XN, RE = 0.5/sqrt(rho), SR = 0.26136/sqrt(XN rho),
 // Z = (RA - RE)/SR, R = RA/RE, TT = 6.28318 rho SS on 2 XN D.F.,
 // Z2 = sqrt(2 TT) - sqrt(4 XN - 1)); the four-distance case by hand.
+// The R script tools/oracles/outside_engines.R recomputes these values.
 #include "SPACETST.h"
 
 #include <gtest/gtest.h>

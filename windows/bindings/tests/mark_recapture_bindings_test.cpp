@@ -73,9 +73,9 @@ TEST(REMOVALBinding, LeslieAndRickerAndThePlotArrays) {
   EXPECT_NEAR(call.UCL2, 503.0513266, 1e-3);
   EXPECT_NEAR(call.H2, 0.01524862718, 1e-9);
   EXPECT_NEAR(call.PN2, 430.8267465, 1e-3);
-  EXPECT_NEAR(call.SEN2, 5.65373928, 1e-4);
-  EXPECT_NEAR(call.XLL3, 419.7454175, 1e-3);
-  EXPECT_NEAR(call.UCL3, 441.9080755, 1e-3);
+  EXPECT_NEAR(call.SEN2, 13.01821579, 1e-4);
+  EXPECT_NEAR(call.XLL3, 405.3110436, 1e-3);
+  EXPECT_NEAR(call.UCL3, 456.3424494, 1e-3);
   const double y[] = {6.5, 52.0 / 9, 4.7, 38.0 / 9, 3.875, 29.0 / 9, 2.75};
   const double cc[] = {0, 65, 117, 164, 202, 233, 262}, ff[] = {0, 10, 19, 29, 38, 46, 55};
   for (int i = 0; i < 7; ++i) {

@@ -21,8 +21,9 @@ TEST(STEPSAMPBinding, MeansPlanResultsComeBackAndTheInputsStayAsGiven) {
   call.XTWO = 8;
   call.SS = 9;
   call.call(report.path(), "Leaf weevils");
-  EXPECT_NEAR(call.H0, -6.2383246, 1e-5);
-  EXPECT_NEAR(call.H1, 4.5122322, 1e-5);
+  // Wald's lines: 9 ln(0.2/0.9) / 3 and 9 ln(0.8/0.1) / 3 (tools/oracles/sequential_plans.R).
+  EXPECT_NEAR(call.H0, -4.51223219, 1e-5);
+  EXPECT_NEAR(call.H1, 6.23832463, 1e-5);
   EXPECT_FLOAT_EQ(call.B, 6.5f);
   EXPECT_EQ(call.X[4], 300.0f);
   EXPECT_NEAR(call.XN3, 3.1276410, 1e-5);

@@ -1,7 +1,7 @@
 #pragma once
 // What every window of a chapter shares with the program around it, checked the same way
 // for each: both menu entries (its chapter's and "All Programs") open a fresh window with
-// its caption and defaults, "Help" shows the window's topic (which is installed), "Save
+// its caption and defaults, "Help" shows the window's topic (which is installed) beside it, "Save
 // Output " presets the report's name (and "Open Data File" the input file's), and the
 // layout keeps every control at its natural size at its smallest, as it opens and
 // maximised, on a screen of 800 by 800, in each state a window names. A window without a
@@ -100,15 +100,18 @@ inline void expectBothMenuEntriesOpenAFreshWindow(const ChapterWindow& c,
 inline void expectHelpTopicAndPresetNames(const ChapterWindow& c, vp::AnsweringDialogs& dialogs) {
   QPointer<ProcedureWindow> w = c.make();
   w->show();
-  QString shownTopic;
-  const auto previous = vs::setModalRunner([&](QDialog* d) {
-    if (auto* help = qobject_cast<vs::TFormHelp*>(d)) shownTopic = help->HelpFileName();
-    return 0;
-  });
+  // The help opens beside the window, never modally over it.
+  int modal = 0;
+  const auto previous = vs::setModalRunner([&](QDialog*) { return ++modal, 0; });
   QTest::mouseClick(w->HelpButton, Qt::LeftButton);
   vs::setModalRunner(previous);
+  EXPECT_EQ(modal, 0);
+  vs::TFormHelp* help = vs::FormHelp();
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_EQ(help->attachedTo(), w.data());
   const QString topic = QString::fromLatin1(c.topic) + QStringLiteral(".rtf");
-  EXPECT_EQ(shownTopic, topic);
+  EXPECT_EQ(help->HelpFileName(), topic);
+  help->hide();
   EXPECT_TRUE(QFile::exists(vs::GetHelpFolder() + topic));
   EXPECT_TRUE(vs::testing::readAll(vs::GetHelpFolder() + topic).startsWith("{\\rtf1"));
 

@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include <array>
+#include <limits>
 #include <map>
 #include <fstream>
 
@@ -218,6 +219,16 @@ TEST_F(WindowBase, ShowSetsCaptionFocusDefaultsAndDialogFolders) {
   EXPECT_EQ(dialogs.asked[1].file.initialFolder, vs::GetDefaultFolder());
   EXPECT_EQ(dialogs.asked[1].file.fileName, QStringLiteral("SumTest.in"));
   EXPECT_TRUE(dialogs.asked[1].file.confirmOverwrite);
+}
+
+// Each showing starts the options over at their defaults, whatever was chosen before the
+// window was closed.
+TEST_F(WindowBase, ShowingTheWindowAgainPutsTheOptionsBackToTheirDefaults) {
+  clickOption(w->RadioGroup2->button(2));
+  ASSERT_EQ(w->RadioGroup2->code(), 3);
+  w->hide();
+  w->show();
+  EXPECT_EQ(w->RadioGroup2->code(), 2);
 }
 
 // The layout at its smallest, as it opens and maximised: extra room goes to the data
@@ -785,7 +796,6 @@ class TFormSumMore : public TFormSumTest {
   };
   QList<Told> told;
   vp::AnsweringDialogs* dialogs = nullptr;
-  void showHelpBeside() { setHelpBeside(true); }
 
  protected:
   void sizeApplied(vp::NumberField* size, std::optional<std::int32_t> n) override {
@@ -863,15 +873,12 @@ TEST_F(WindowBaseMore, TheWindowIsToldOfItsSizeAfterItsTablesAndBeforeTheRangeMe
   EXPECT_EQ(dialogs.messageTexts(), QStringList{kRange});
 }
 
-TEST_F(WindowBaseMore, HelpShowsModallyOrBesideTheWindowAsTheWindowChooses) {
+TEST_F(WindowBaseMore, HelpShowsBesideTheWindowWhichStillTakesInput) {
   int modal = 0;
   const auto previous = vs::setModalRunner([&](QDialog*) { return ++modal, 0; });
   QTest::mouseClick(w->HelpButton, Qt::LeftButton);
-  EXPECT_EQ(modal, 1);
-  more->showHelpBeside();
-  QTest::mouseClick(w->HelpButton, Qt::LeftButton);
   vs::setModalRunner(previous);
-  EXPECT_EQ(modal, 1);
+  EXPECT_EQ(modal, 0);
   ASSERT_TRUE(vs::FormHelp()->isVisible());
   EXPECT_EQ(vs::FormHelp()->attachedTo(), w.data());
   EXPECT_EQ(vs::FormHelp()->HelpFileName(), w->helpTopic() + ".rtf");
@@ -1099,6 +1106,21 @@ TEST(WindowHelpers, ConfidenceGroupsOfEitherCaptionOfferTheThreeLevelsOn95) {
     clickOption(g->button(2));
     EXPECT_EQ(g->code(), 3);
   }
+}
+
+TEST(WindowHelpers, ConfidenceLabelReadsA95ForACodeOutside1To3) {
+  const std::pair<std::int32_t, const char*> cases[] = {
+      {1, "90% Confidence Limits for the Mean"}, {2, "95% Confidence Limits for the Mean"},
+      {3, "99% Confidence Limits for the Mean"}, {0, "95% Confidence Limits for the Mean"},
+      {4, "95% Confidence Limits for the Mean"}, {-1, "95% Confidence Limits for the Mean"},
+      {std::numeric_limits<std::int32_t>::min(), "95% Confidence Limits for the Mean"},
+      {std::numeric_limits<std::int32_t>::max(), "95% Confidence Limits for the Mean"},
+  };
+  for (const auto& [code, text] : cases) {
+    SCOPED_TRACE(code);
+    EXPECT_EQ(vw::ProcedureWindow::confidenceLimitsLabel(code, QStringLiteral(" for the Mean")), text);
+  }
+  EXPECT_EQ(vw::ProcedureWindow::confidenceLimitsLabel(7), "95% Confidence Limits");
 }
 
 TEST(WindowHelpers, TypedCountsAreWholeNotNegativeAndAPartNoMoreThanItsWhole) {

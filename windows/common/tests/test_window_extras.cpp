@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <array>
+#include <functional>
 #include <fstream>
 
 #include "dialogs.h"
@@ -23,6 +24,7 @@ void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString()
 namespace {
 
 const QString kAtRisk = QStringLiteral("The values in the first column must be greater than 0.");
+const QString kFirstLarge = QStringLiteral("First must not be greater than 100.");
 
 struct UnitEngine {
   static constexpr const char* kLibraryFile = "UNITTEST.DLL";
@@ -59,6 +61,11 @@ class TFormUnitTest : public vw::EngineWindow<UnitEngine> {
                                         .columns = {vw::Column::Integer}});
     TotalNum = resultField("TotalNum", 1);
     addResultRow(label("LabelTotal", QStringLiteral("Total")), {TotalNum});
+    addExitCheck(FirstNum, [this] {
+      if (FirstNum->whole() <= 100) return true;
+      vp::showError(this, kFirstLarge);
+      return false;
+    });
   }
   vp::NumberField* FirstNum;
   vp::DropDownList* ComboBox1;
@@ -86,7 +93,10 @@ class TFormUnitTest : public vw::EngineWindow<UnitEngine> {
     for (int r = 1; r <= 5; ++r) call.R[r - 1] = static_cast<float>(Table->cellInt(1, r));
     return true;
   }
-  vw::Check validateInput(const UnitEngine&) override { return vw::Check::Valid; }
+  vw::Check validateInput(const UnitEngine&) override {
+    if (FirstNum->whole() > 100) return refuse(FirstNum, kFirstLarge);
+    return vw::Check::Valid;
+  }
   void showResults(const UnitEngine& call) override {
     TotalNum->setValue(static_cast<double>(call.TOTAL));
     titleSent = QString::fromStdString(call.title);
@@ -174,6 +184,97 @@ TEST_F(ExtrasWindow, AClickThatLeavesARefusedTableDoesNothingElse) {
   w->titleSent.clear();
   QTest::mouseClick(w->RunBitBtn1, Qt::LeftButton);
   EXPECT_FALSE(w->titleSent.isEmpty());
+}
+
+// After the table's message the focus is back in the table; the user has been told, so
+// the next click on a button acts, once (the run checks the rows itself).
+TEST_F(ExtrasWindow, TheClickAfterARefusedTableActsOnce) {
+  struct Case {
+    const char* button;
+    std::function<QPushButton*(TFormUnitTest*)> get;
+    std::function<void(vp::AnsweringDialogs&)> answer;
+    std::function<bool(TFormUnitTest*, const vp::AnsweringDialogs&)> acted;
+  };
+  using What = vp::AnsweringDialogs::Asked::What;
+  const auto askedLast = [](What what) {
+    return [what](TFormUnitTest*, const vp::AnsweringDialogs& d) { return !d.asked.empty() && d.asked.back().what == what; };
+  };
+  const std::vector<Case> cases = {
+      {"Run Program", [](TFormUnitTest* u) { return u->RunBitBtn1; }, [](vp::AnsweringDialogs&) {},
+       [](TFormUnitTest* u, const vp::AnsweringDialogs&) { return !u->titleSent.isEmpty(); }},
+      {"Open Data File", [](TFormUnitTest* u) { return u->OpenBitBtn1; },
+       [](vp::AnsweringDialogs& d) { d.fileAnswers.push_back(std::nullopt); }, askedLast(What::File)},
+      {"Save Input Data", [](TFormUnitTest* u) { return u->SaveInputBitBtn1; },
+       [](vp::AnsweringDialogs& d) { d.fileAnswers.push_back(std::nullopt); }, askedLast(What::File)},
+      {"Save Output ", [](TFormUnitTest* u) { return u->SaveBitBtn1; },
+       [](vp::AnsweringDialogs& d) { d.fileAnswers.push_back(std::nullopt); }, askedLast(What::File)},
+      {"Print", [](TFormUnitTest* u) { return u->PrintBitBtn1; },
+       [](vp::AnsweringDialogs& d) { d.printAnswers.push_back(vp::AnsweringDialogs::PrintAnswer::cancel()); },
+       askedLast(What::Print)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    open();
+    clickCell(w->Table, 1, 2);
+    dialogs.asked.clear();
+    QTest::mouseClick(c.get(w), Qt::LeftButton);
+    ASSERT_EQ(texts(), QStringList{kAtRisk});  // the table's message; the click does nothing more
+    EXPECT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_TRUE(w->titleSent.isEmpty());
+    EXPECT_TRUE(w->Table->hasFocus());
+    c.answer(dialogs);
+    QTest::mouseClick(c.get(w), Qt::LeftButton);
+    EXPECT_TRUE(c.acted(w, dialogs));
+    EXPECT_EQ(texts(), QStringList{kAtRisk});  // and says nothing again
+    if (c.button == std::string("Run Program")) {
+      EXPECT_EQ(w->TotalNum->text(), "0.0");  // the rows read as 0
+    }
+  }
+}
+
+TEST_F(ExtrasWindow, AChangedTableIsCheckedAgainOnLeaving) {
+  clickCell(w->Table, 1, 2);
+  QTest::mouseClick(w->RunBitBtn1, Qt::LeftButton);
+  ASSERT_EQ(texts().size(), 1);
+  typeCell(w->Table, 1, 1, QStringLiteral("4"));  // rows 2..5 still hold 0
+  QTest::mouseClick(w->RunBitBtn1, Qt::LeftButton);
+  EXPECT_EQ(texts().size(), 2);
+  EXPECT_TRUE(w->titleSent.isEmpty());
+}
+
+// A field whose exit check refuses its value: the box, the focus back, the click that left
+// it does nothing; the next click acts once, and a refused run does not trap it either.
+TEST_F(ExtrasWindow, AFieldsExitCheckAndARefusedRunTrapNoClick) {
+  fillRows();
+  type(w->FirstNum, QStringLiteral("150"));
+  dialogs.asked.clear();
+  QTest::mouseClick(w->RunBitBtn1, Qt::LeftButton);
+  EXPECT_EQ(texts(), QStringList{kFirstLarge});
+  EXPECT_TRUE(w->titleSent.isEmpty());
+  EXPECT_TRUE(w->FirstNum->hasFocus());
+  // The next click runs, and the run refuses the value with the focus in the field again.
+  QTest::mouseClick(w->RunBitBtn1, Qt::LeftButton);
+  EXPECT_EQ(texts(), QStringList({kFirstLarge, kFirstLarge}));
+  EXPECT_TRUE(w->FirstNum->hasFocus());
+  // After the refused run, "Open Data File" acts on its first click.
+  dialogs.fileAnswers.push_back(std::nullopt);
+  QTest::mouseClick(w->OpenBitBtn1, Qt::LeftButton);
+  ASSERT_EQ(dialogs.asked.size(), 3u);
+  EXPECT_EQ(dialogs.asked[2].what, vp::AnsweringDialogs::Asked::What::File);
+  // Typed again, the value is checked again on leaving, by a key this time.
+  type(w->FirstNum, QStringLiteral("120"));
+  QTest::keyClick(w->FirstNum, Qt::Key_Tab);
+  EXPECT_EQ(texts().size(), 3);
+  EXPECT_TRUE(w->FirstNum->hasFocus());
+  QTest::keyClick(w->FirstNum, Qt::Key_Tab);  // told once: Tab goes on
+  EXPECT_FALSE(w->FirstNum->hasFocus());
+  EXPECT_EQ(texts().size(), 3);
+  // "Main Menu" closes without the check.
+  type(w->FirstNum, QStringLiteral("130"));
+  QTest::mouseClick(w->MainMenuBitBtn1, Qt::LeftButton);
+  flushDeletes();
+  EXPECT_EQ(texts().size(), 3);
+  EXPECT_TRUE(w.isNull());
 }
 
 TEST_F(ExtrasWindow, MainMenuClosesEvenWhenTheTableWouldKeepTheFocus) {

@@ -92,7 +92,8 @@ class WindowFixture : public ::testing::Test {
   static QString sample(const QString& name) { return vs::GetDataFolder() + name; }
 
   QString reportPath() const { return vs::ReportPathIn(vs::GetDefaultFolder()); }
-  QString report() const { return QString::fromLocal8Bit(vs::testing::readAll(reportPath())); }
+  // The report as the program reads it (Latin-1 text), line ends kept.
+  QString report() const { return QString::fromLatin1(vs::testing::readAll(reportPath())); }
   bool reportExists() const { return QFile::exists(reportPath()); }
   std::vector<std::pair<vp::MessageKind, QString>> messages() const { return vw::testing::messages(dialogs); }
   QStringList texts() const { return dialogs.messageTexts(); }
@@ -112,15 +113,13 @@ class WindowFixture : public ::testing::Test {
 template <class Window>
 using WindowTest = WindowFixture<Window>;
 
-// The help topic file the window's "Help" shows (the help window itself is not run).
+// The help topic file the window's "Help" shows beside it (empty when it shows none
+// there); the help window is hidden again.
 inline QString helpShown(ProcedureWindow* w) {
-  QString topic;
-  const auto previous = vs::setModalRunner([&](QDialog* d) {
-    if (auto* help = qobject_cast<vs::TFormHelp*>(d)) topic = help->HelpFileName();
-    return 0;
-  });
   QTest::mouseClick(w->HelpButton, Qt::LeftButton);
-  vs::setModalRunner(previous);
+  vs::TFormHelp* help = vs::FormHelp();
+  const QString topic = help->isVisible() && help->attachedTo() == w ? help->HelpFileName() : QString();
+  help->hide();
   return topic;
 }
 
@@ -130,6 +129,29 @@ inline QString helpTopicText(const QString& topic) {
   QTextDocument document;
   vs::loadRtf(document, vs::testing::readAll(vs::GetHelpFolder() + topic + QStringLiteral(".rtf")));
   return document.toPlainText();
+}
+
+// "Save Output " into `folder` and "Print" to a PDF there, of the report of the run just
+// made: the saved file, UTF-8 text, holds `text`, and the printed pages draw each of its
+// characters and none of `never` (a character that would stand for one of them if the
+// report were read in another encoding).
+inline void expectSavedAndPrinted(ProcedureWindow* w, vp::AnsweringDialogs& dialogs, const QString& folder,
+                                  const QString& text, const QString& never) {
+  const QString saved = folder + QStringLiteral("/saved.out");
+  dialogs.fileAnswers.push_back(saved);
+  QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
+  const QString savedText = QString::fromUtf8(vs::testing::readAll(saved));
+  EXPECT_TRUE(savedText.contains(text)) << savedText.toStdString();
+  for (QChar c : never) EXPECT_FALSE(savedText.contains(c)) << QString(c).toStdString();
+  const QString pdf = folder + QStringLiteral("/printed.pdf");
+  dialogs.printAnswers.push_back(vp::AnsweringDialogs::PrintAnswer::to(pdf));
+  QTest::mouseClick(w->PrintBitBtn1, Qt::LeftButton);
+  const QString drawn = vs::testing::pdfCharacters(pdf);
+  for (QChar c : text) {
+    if (c.isSpace()) continue;  // a blank draws no glyph of its own
+    EXPECT_TRUE(drawn.contains(c)) << QString(c).toStdString() << " not in " << drawn.toStdString();
+  }
+  for (QChar c : never) EXPECT_FALSE(drawn.contains(c)) << QString(c).toStdString();
 }
 
 // The file name "Save Output " offers (the dialog cancelled).

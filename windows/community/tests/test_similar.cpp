@@ -435,6 +435,40 @@ const SampleCase kSamples[] = {
     {7, "Similar7.in", {{1, 2, "0.89"}, {1, 3, "0.76"}, {2, 3, "0.87"}}},
 };
 
+// The Euclidean distance and the Canberra metric divide by the number of species in the
+// table: a species with 0 in every sample changes them, as their help topics say. By
+// hand: stands 1 and 2 of Similar2.in differ by 3, 1, 3, 2, 2, 2, 2, 1 (squares adding
+// up to 36), sqrt(36 / 8) = 2.121 and sqrt(36 / 9) = 2.000; lakes 1 and 2 of Similar4.in
+// give a Canberra sum of 2.838, 1 - 2.838 / 7 = 0.59 and 1 - 2.838 / 8 = 0.65.
+TEST_F(SimilarWindows, ASpeciesAbsentFromEverySampleCountsWhereTheHelpSaysSo) {
+  struct Case {
+    int window;
+    const char* file;
+    const char* species;  // one more than the file's
+    const char* before;
+    const char* after;
+  };
+  for (const Case& c : {Case{2, "Similar2.in", "9", "2.121", "2.000"}, Case{4, "Similar4.in", "8", "0.59", "0.65"}}) {
+    SCOPED_TRACE(c.file);
+    openWindow(c.window);
+    load(sample(QString::fromLatin1(c.file)));
+    run();
+    EXPECT_EQ(w->AdvStringGridOut->value(1, 2), QString::fromLatin1(c.before));
+    enter(w->SLIMNum, QString::fromLatin1(c.species));
+    paste(w->AdvStringGridX, 2, 2 + QString::fromLatin1(c.species).toInt() - 1,
+          c.window == 2 ? QStringLiteral("0\t0\t0\t0") : QStringLiteral("0\t0\t0"));
+    run();
+    EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
+    EXPECT_EQ(w->AdvStringGridOut->value(1, 2), QString::fromLatin1(c.after));
+    const QString help = helpTopicText(w->helpTopic());
+    EXPECT_TRUE(help.contains(QString::fromLatin1(c.before) + QStringLiteral(" to ")) ||
+                help.contains(QString::fromLatin1(c.before) + QStringLiteral(" down to ")))
+        << help.toStdString();
+    EXPECT_TRUE(help.contains(QString::fromLatin1(c.after))) << help.toStdString();
+    EXPECT_FALSE(help.contains(QStringLiteral("can be left out")));
+  }
+}
+
 TEST_F(SimilarWindows, SampleFilesLoadAndRunToTheHelpTopicsNumbers) {
   for (const SampleCase& c : kSamples) {
     SCOPED_TRACE(c.file);

@@ -63,7 +63,7 @@ class CumsqrtWindow : public WindowFixture<TFormCumsqrt> {
     type(field, text);
     w->FMTEdit->setFocus();
   }
-  // The raw case of the description.
+  // Four raw values 0, 0, 1, 3 in two strata: three classes of frequency 2, 1, 1.
   void rawCase() {
     set(w->LYRMEANNum, "2");
     set(w->NDNum, "4");

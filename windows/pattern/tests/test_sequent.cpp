@@ -1,25 +1,26 @@
 // The four decision-line windows (means, variances, proportions, negative binomial
 // counts), one class with a member per plan, driven as a user drives them.
 //
-// Expected values by hand from the closed forms of Wald's sequential probability ratio
-// test, with C = ln((1 - beta)/alpha)... as each plan states it:
-//   means      slope (m1 + m2)/2, intercepts -+ s2 ln((1 - a)/b or (1 - b)/a) / (m2 - m1);
-//              alpha = beta = 0.05, means 10 and 12, variance 4: slope 11, intercepts
-//              -+ 4 ln 19 / 2 = -+ 5.888878; n at 10 = (0.95 (h0 - h1) + h1) / (10 - 12)
-//              = 2.649995, at 11 = h0 h1 / -4 = 8.669721.
-//   variances  G = 1/v1 - 1/v2, slope ln(v2/v1)/G, intercepts -+ 2 ln 19 / G: 4 and 9 give
-//              5.838698 and -+ 42.39992; n = 20.75378 at 4 and 9, 26.36745 at the slope.
-//   proportions 0.2 and 0.4: slope 0.2933049, intercepts -+ 3.001989; n = 28.95656 at 0.2,
-//              25.32255 at 0.4, 43.47773 at 0.3, 4.247928 at 1 and 10.23505 at 0.
-//   counts     means 2 and 4, k 1.5: slope 2.811295, intercepts -+ 12.20938; at
-//              h = -1 ... -5 the operating characteristic's means 4, 5.76, 8.390658,
-//              12.35584, 18.37635 with n = 9.244044, 4.117714, 2.187673, 1.279181,
-//              0.7844091.
+// Expected values from Wald's sequential probability ratio test, alpha the risk of
+// deciding for H(2) when H(1) holds and beta that of deciding for H(1) when H(2) holds:
+// the lower line at ln(beta/(1 - alpha)), the upper at ln((1 - beta)/alpha) of the log
+// likelihood ratio, and the expected sample sizes by Wald's approximation through the
+// operating characteristic, computed in R by a root search
+// (tools/oracles/sequential_plans.R):
+//   means      alpha = beta = 0.05, means 10 and 12, variance 4: slope 11, intercepts
+//              -+ 4 ln 19 / 2 = -+ 5.888878; n = 5.29999 at 10 and 12, 8.669721 at 11.
+//   variances  4 and 9: slope 5.838698, intercepts -+ 42.39992; n = 20.75378 at 4,
+//              12.07095 at 9, 26.36745 at the slope.
+//   proportions 0.2 and 0.4: slope 0.2933049, intercepts -+ 3.001989; n = 28.95656 at
+//              0.2, 25.32255 at 0.4, 43.15501 at 0.3, 4.247928 at 1 and 10.23505 at 0.
+//   counts     means 2 and 4, k 1.5: slope 2.811295, intercepts -+ 12.20938; n =
+//              13.54432 at 2, 9.244044 at 4, 17.36173 at 3, 2.352077 at 8, 4.342973 at 0.
 // The sample files were worked the same way (numbers in kSamples below).
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QLabel>
+#include <QRegularExpression>
 
 #include <cmath>
 #include <string>
@@ -50,6 +51,10 @@ const QString kLower = QStringLiteral("Critical Lower Value must be a positive n
 const QString kUpper = QStringLiteral("Critical Upper Value must be a positive number.");
 const QString kVariance = QStringLiteral("Variance must be a positive number.");
 const QString kExponent = QStringLiteral("Exponent k must be a positive number.");
+const QString kRiskSum = QStringLiteral("Alpha + Beta must be less than 1.");
+const QString kOrder = QStringLiteral("Critical Upper Value must be greater than the Critical Lower Value.");
+const QString kLowerProportion = QStringLiteral("Critical Lower Value must be a proportion above 0 and below 1.");
+const QString kUpperProportion = QStringLiteral("Critical Upper Value must be a proportion above 0 and below 1.");
 
 // A shown number: its decimals, and its value within the rounding of the text (the
 // decimals, or the 7 significant digits of a table cell) and of a 32-bit result.
@@ -74,29 +79,28 @@ struct Sample {
 
 const Sample kSamples[] = {
     // Aphids: alpha 0.05, beta 0.10, means 8 and 12, variance 36.
-    {"Sequent1.in", -26.01334582, 10, 20.26162619,
-     {{0, -26.01334582, 20.26162619}, {10, 73.98665418, 120.2616262}, {50, 473.9866542, 520.2616262},
-      {100, 973.9866542, 1020.261626}, {300, 2973.986654, 3020.261626}},
-     {{8, 5.924899305}, {12, 3.908532247}, {10, 14.64090803}},
+    {"Sequent1.in", -20.2616262, 10, 26.0133458,
+     {{0, -20.2616262, 26.0133458}, {10, 79.7383738, 126.013346}, {50, 479.738374, 526.013346},
+      {100, 979.738374, 1026.01335}, {300, 2979.73837, 3026.01335}},
+     {{8, 8.97393879}, {12, 10.6929243}, {10, 14.640908}},
      "  * MEANS FROM A NORMAL DISTRIBUTION"},
     // Trout lengths: alpha = beta = 0.05, variances 2.5 and 6.
-    {"Sequent2.in", -25.23804839, 3.752008874, 25.23804839,
-     {{0, -25.23804839, 25.23804839}, {10, 12.28204035, 62.75813714}, {50, 162.3623953, 212.8384921},
-      {100, 349.962839, 400.4389358}, {300, 1100.364614, 1150.840711}},
-     {{2.5, 18.14223846}, {6, 18.14223846}, {3.752008874, 22.62318922}},
+    {"Sequent2.in", -25.2380484, 3.75200887, 25.2380484,
+     {{0, -25.2380484, 25.2380484}, {10, 12.2820404, 62.7581371}, {50, 162.362395, 212.838492},
+      {100, 349.962839, 400.438936}, {300, 1100.36461, 1150.84071}},
+     {{2.5, 18.1422385}, {6, 10.1042408}, {3.75200887, 22.6231892}},
      "  * VARIANCES FROM A NORMAL DISTRIBUTION"},
     // Browsed seedlings: alpha 0.05, beta 0.10, proportions 0.1 and 0.3.
-    {"Sequent3.in", -1.667714084, 0.1861689417, 2.141132346,
-     {{0, -1.667714084, 2.141132346}, {10, 0.1939753328, 4.002821763}, {50, 7.640733001, 11.44957943},
-      {100, 16.94918009, 20.75802652}, {300, 54.18296843, 57.99181486}},
-     {{0.1, 17.1439005}, {0.3, 15.46368565}, {0.2, 23.56804827}, {1, 2.630929754}, {0, 8.958068241}},
+    {"Sequent3.in", -1.66771408, 0.186168942, 2.14113235,
+     {{0, -1.66771408, 2.14113235}, {10, 0.193975333, 4.00282176}, {50, 7.640733, 11.4495794},
+      {100, 16.9491801, 20.7580265}, {300, 54.1829684, 57.9918149}},
+     {{0.1, 17.1439005}, {0.3, 15.4636857}, {0.2, 23.2478981}, {1, 2.63092975}, {0, 8.95806824}},
      "  PROPORTIONS FROM BINOMIAL DISTRIBUTION"},
     // Budworm larvae: alpha = beta = 0.10, means 5 and 10, k 2.2.
-    {"Sequent4.in", -13.2528783, 6.997798767, 13.2528783,
-     {{0, -13.2528783, 13.2528783}, {10, 56.72510937, 83.23086598}, {50, 336.6370601, 363.1428167},
-      {100, 686.5269984, 713.032755}, {300, 2086.086752, 2112.592509}},
-     {{10, 3.531509657}, {14.58646617, 1.703808678}, {21.6981274, 0.8990662306}, {32.87155564, 0.512057027},
-      {50.62980906, 0.3037318094}},
+    {"Sequent4.in", -13.2528783, 6.99779877, 13.2528783,
+     {{0, -13.2528783, 13.2528783}, {10, 56.7251094, 83.230866}, {50, 336.63706, 363.142817},
+      {100, 686.526998, 713.032755}, {300, 2086.08675, 2112.59251}},
+     {{5, 5.30699228}, {10, 3.53150966}, {7.5, 5.67334272}, {20, 1.01493609}, {0, 1.89386388}},
      "  COUNTS FROM A NEGATIVE BINOMIAL DISTRIBUTION"},
 };
 
@@ -230,8 +234,8 @@ TYPED_TEST(SequentWindow, AnyInputChangeZeroesEveryResultAndTheTable) {
 
 struct CheckCase {
   const char* name;
-  Inputs in;          // "*": the member's valid value
-  const char* fault;  // "alpha", "beta", "lower", "upper", "extra"; "": the run goes on
+  Inputs in;          // "*": the member's valid value; "_", "^": its lower, its upper value
+  const char* fault;  // "alpha", "beta", "sum", "lower", "upper", "order", "extra"; "": runs
 };
 
 const CheckCase kChecks[] = {
@@ -251,9 +255,15 @@ const CheckCase kChecks[] = {
     {"beta_then_the_rest", {"*", "1", "-1", "-1", "0"}, "beta"},
     {"lower_then_the_rest", {"*", "*", "-1", "-1", "0"}, "lower"},
     {"upper_then_extra", {"*", "*", "*", "-1", "0"}, "upper"},
+    // Wald's lines cross unless alpha + beta < 1 and the upper value lies above the lower.
+    {"risks_sum_to_one", {"0.5", "0.5", "*", "*", "*"}, "sum"},
+    {"risks_above_one", {"0.6", "0.7", "*", "*", "*"}, "sum"},
+    {"equal_critical_values", {"*", "*", "*", "_", "*"}, "order"},
+    {"critical_values_reversed", {"*", "*", "^", "_", "*"}, "order"},
+    {"order_before_extra", {"*", "*", "^", "_", "0"}, "order"},
     // Almost 0 and almost 1 are inside.
     {"alpha_small", {"0.001", "*", "*", "*", "*"}, ""},
-    {"beta_almost_one", {"*", "0.999", "*", "*", "*"}, ""},
+    {"risks_just_below_one", {"0.001", "0.998", "*", "*", "*"}, ""},
 };
 
 TYPED_TEST(SequentWindow, ChecksRunInOrderAndTheFirstFaultStopsTheRun) {
@@ -264,7 +274,9 @@ TYPED_TEST(SequentWindow, ChecksRunInOrderAndTheFirstFaultStopsTheRun) {
     this->dialogs.asked.clear();
     QFile::remove(this->reportPath());
     const Inputs& valid = kValid[plan - 1];
-    const auto pick = [](const char* given, const char* fallback) { return *given == '*' ? fallback : given; };
+    const auto pick = [&valid](const char* given, const char* fallback) {
+      return *given == '*' ? fallback : *given == '_' ? valid.lower : *given == '^' ? valid.upper : given;
+    };
     this->enterAll({pick(c.in.alpha, valid.alpha), pick(c.in.beta, valid.beta), pick(c.in.lower, valid.lower),
                     pick(c.in.upper, valid.upper), pick(c.in.extra, valid.extra)});
     type(this->w->FMTEdit, QStringLiteral("title"));  // the focus starts elsewhere
@@ -280,15 +292,17 @@ TYPED_TEST(SequentWindow, ChecksRunInOrderAndTheFirstFaultStopsTheRun) {
     }
     const QString message = fault == "alpha"   ? kAlpha
                             : fault == "beta"  ? kBeta
-                            : fault == "lower" ? kLower
-                            : fault == "upper" ? kUpper
+                            : fault == "sum"   ? kRiskSum
+                            : fault == "lower" ? (plan == 3 ? kLowerProportion : kLower)
+                            : fault == "upper" ? (plan == 3 ? kUpperProportion : kUpper)
+                            : fault == "order" ? kOrder
                             : plan == 1        ? kVariance
                                                : kExponent;
-    vp::NumberField* field = fault == "alpha"   ? this->w->ALNum
-                             : fault == "beta"  ? this->w->BENum
-                             : fault == "lower" ? this->w->XONENum
-                             : fault == "upper" ? this->w->XTWONum
-                                                : this->extra();
+    vp::NumberField* field = fault == "alpha"                      ? this->w->ALNum
+                             : fault == "beta" || fault == "sum"   ? this->w->BENum
+                             : fault == "lower"                    ? this->w->XONENum
+                             : fault == "upper" || fault == "order" ? this->w->XTWONum
+                                                                   : this->extra();
     EXPECT_EQ(this->messages(), this->errors({message}));
     EXPECT_EQ(this->focusName(), field->objectName());
     EXPECT_FALSE(this->reportExists());
@@ -296,19 +310,51 @@ TYPED_TEST(SequentWindow, ChecksRunInOrderAndTheFirstFaultStopsTheRun) {
   }
 }
 
-// A critical value of 0 passes the checks; the engine computes with it.
-TYPED_TEST(SequentWindow, ZeroCriticalValuesPass) {
-  Inputs in = kValid[this->plan() - 1];
+// A mean of 0 is a mean; variances, proportions and counts are divided by their critical
+// values or taken logarithms of, so 0 is refused there.
+TYPED_TEST(SequentWindow, ZeroLowerValuePassesOnlyForMeans) {
+  const int plan = this->plan();
+  Inputs in = kValid[plan - 1];
   in.lower = "0";
   this->enterAll(in);
   this->run();
-  EXPECT_TRUE(this->reportExists());
-  in.upper = "0";
-  this->enterAll(in);
-  this->run();
-  EXPECT_TRUE(this->reportExists());
-  for (const QString& m : this->dialogs.messageTexts())
-    EXPECT_FALSE(m.contains("must be")) << m.toStdString();
+  if (plan == 1) {
+    EXPECT_TRUE(this->messages().empty()) << this->dialogs.messageTexts().join("|").toStdString();
+    EXPECT_TRUE(this->reportExists());
+    EXPECT_EQ(this->w->X0Num->text(), QStringLiteral("0.0000"));
+  } else {
+    EXPECT_EQ(this->messages(), this->errors({plan == 3 ? kLowerProportion : kLower}));
+    EXPECT_EQ(this->focusName(), this->w->XONENum->objectName());
+    EXPECT_FALSE(this->reportExists());
+  }
+}
+
+// No result shown is infinite or undefined, and no size is negative, for any input
+// the checks let through: extreme but valid risks and critical values.
+TYPED_TEST(SequentWindow, ExtremeValidInputsGiveFiniteResults) {
+  const int plan = this->plan();
+  const Inputs cases[][4] = {
+      {{"0.001", "0.001", "10", "10.01", "400"}, {"0.001", "0.001", "1", "1.001", ""},
+       {"0.001", "0.001", "0.001", "0.999", ""}, {"0.001", "0.001", "0.01", "1000", "0.01"}},
+      {{"0.4", "0.5", "0", "1000", "0.0001"}, {"0.4", "0.5", "0.001", "1000", ""},
+       {"0.4", "0.5", "0.5", "0.501", ""}, {"0.4", "0.5", "100", "100.5", "50"}},
+  };
+  for (const auto& set : cases) {
+    const Inputs& in = set[plan - 1];
+    SCOPED_TRACE(std::string(in.alpha) + " " + in.lower + " " + in.upper);
+    this->open();
+    this->dialogs.asked.clear();
+    this->enterAll(in);
+    this->run();
+    ASSERT_TRUE(this->messages().empty()) << this->dialogs.messageTexts().join("|").toStdString();
+    for (auto* f : this->resultFields()) {
+      EXPECT_TRUE(std::isfinite(f->value())) << f->objectName().toStdString() << " " << f->text().toStdString();
+    }
+    for (auto [x, n] : this->expectedRows()) {
+      EXPECT_GE(n->value(), 0.0) << n->objectName().toStdString();
+      EXPECT_FALSE(n->text().startsWith(u'-')) << n->objectName().toStdString();
+    }
+  }
 }
 
 TYPED_TEST(SequentWindow, SampleFileLoadsAndRunsToTheWorkedValues) {
@@ -334,6 +380,49 @@ TYPED_TEST(SequentWindow, SampleFileLoadsAndRunsToTheWorkedValues) {
     expectShown(rows[i].second->text(), s.expected[i][1], 1);
   }
   EXPECT_TRUE(this->report().contains(QString::fromLatin1(s.reportHeading) + "\r\n"));
+}
+
+// The help topic's worked example is the run of the sample file: its lines, a point on
+// them and every expected sample size with its parameter value.
+TYPED_TEST(SequentWindow, HelpTopicsWorkedExampleIsWhatTheSampleFileShows) {
+  const Sample& s = kSamples[this->plan() - 1];
+  this->load(this->sample(QString::fromLatin1(s.file)));
+  this->run();
+  ASSERT_TRUE(this->messages().empty()) << this->dialogs.messageTexts().join("|").toStdString();
+  const char* topics[] = {"Sequential_Sampling_Means", "Sequential_Sampling_Variances",
+                          "Sequential_Sampling_Proportions", "Sequential_Sampling_Negative_Binomial"};
+  const QString help = helpTopicText(QString::fromLatin1(topics[this->plan() - 1]));
+  const auto match = [&help](const QString& pattern) {
+    const QRegularExpressionMatch m = QRegularExpression(pattern).match(help);
+    EXPECT_TRUE(m.hasMatch()) << pattern.toStdString();
+    return m;
+  };
+  QRegularExpressionMatch m = match(QStringLiteral("Lower Sequential Line = +(\\S+) \\+ (\\S+) "));
+  EXPECT_EQ(m.captured(1), this->w->H0Num->text());
+  EXPECT_EQ(m.captured(2), this->w->B0Num->text());
+  m = match(QStringLiteral("Upper Sequential Line = +(\\S+) \\+ (\\S+) "));
+  EXPECT_EQ(m.captured(1), this->w->H1Num->text());
+  EXPECT_EQ(m.captured(2), this->w->B1Num->text());
+  m = match(QStringLiteral("After (\\d+) \\w+: lower line (\\S+), upper line (\\S+)\\n"));
+  int row = 0;
+  for (int r = 1; r <= 5; ++r)
+    if (this->w->AdvStringGrid1->cells(0, r) == m.captured(1)) row = r;
+  ASSERT_NE(row, 0) << m.captured(1).toStdString();
+  EXPECT_EQ(m.captured(2), this->w->AdvStringGrid1->cells(1, row));
+  EXPECT_EQ(m.captured(3), this->w->AdvStringGrid1->cells(2, row));
+  // "9.0 at a mean of 8, 10.7 at 12, ...": the sizes as shown, in the window's order, at
+  // the parameter values shown.
+  const QString sizes = match(QStringLiteral("Expected sample size: ([^\\n]+)")).captured(1);
+  const QStringList pairs = sizes.split(QStringLiteral(", "));
+  const auto rows = this->expectedRows();
+  ASSERT_EQ(pairs.size(), static_cast<qsizetype>(rows.size())) << sizes.toStdString();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const QRegularExpressionMatch p =
+        QRegularExpression(QStringLiteral("^(\\S+) at (?:a mean of )?(\\S+)$")).match(pairs[static_cast<qsizetype>(i)]);
+    ASSERT_TRUE(p.hasMatch()) << pairs[static_cast<qsizetype>(i)].toStdString();
+    EXPECT_EQ(p.captured(1), rows[i].second->text());
+    EXPECT_EQ(p.captured(2).toDouble(), rows[i].first->value()) << p.captured(2).toStdString();
+  }
 }
 
 TYPED_TEST(SequentWindow, SavedFileIsTheLayoutAndReopensToTheSameResults) {
@@ -387,30 +476,32 @@ TEST_F(MeansWindow, WorkedCaseShowsTheLinesThePointsAndTheSizes) {
   EXPECT_EQ(tableRow(4), (QStringList{"100", "1094.1110", "1105.8890"}));
   EXPECT_EQ(tableRow(5), (QStringList{"300", "3294.1110", "3305.8890"}));
   // The critical values are the typed ones, with 4 decimals.
-  EXPECT_EQ(resultTexts().mid(4), (QStringList{"10.0000", "2.6", "12.0000", "2.6", "11.0000", "8.7"}));
+  EXPECT_EQ(resultTexts().mid(4), (QStringList{"10.0000", "5.3", "12.0000", "5.3", "11.0000", "8.7"}));
   const QString r = report();
   EXPECT_TRUE(r.contains(QStringLiteral("     ** Snail shells, Pond 2")));
   EXPECT_TRUE(r.contains(QStringLiteral("     Lower Sequential Line:  Y =       -5.88888 +        11.00000 N\r\n")));
 }
 
+// The risks where they belong: alpha moves the upper line, beta the lower one.
 TEST_F(MeansWindow, UnequalRisksMoveTheIntercepts) {
   enterAll({"0.05", "0.10", "10", "12", "4"});
   run();
-  // h0 = 4 ln(0.9/0.05) / -2 = -5.780744, h1 = 4 ln(0.95/0.1) / 2 = 4.502584; n at 10 =
-  // (0.95 (h0 - h1) + h1) / -2 = 2.633289, at 12 = (0.1 (h0 - h1) + h1) / 2 = 1.737125,
-  // at 11 = -h0 h1 / 4 = 6.507070.
-  expectShown(w->H0Num->text(), -5.780744, 5);
-  expectShown(w->H1Num->text(), 4.502584, 5);
-  EXPECT_EQ(resultTexts().mid(4), (QStringList{"10.0000", "2.6", "12.0000", "1.7", "11.0000", "6.5"}));
+  // h0 = 4 ln(0.1/0.95) / 2 = -4.502584, h1 = 4 ln(0.9/0.05) / 2 = 5.780744; Wald's n at
+  // 10 = (0.95 h0 + 0.05 h1) / (10 - 11) = 3.988417, at 12 = (0.1 h0 + 0.9 h1) / (12 - 11)
+  // = 4.752411, at 11 = -h0 h1 / 4 = 6.507070.
+  expectShown(w->H0Num->text(), -4.502584, 5);
+  expectShown(w->H1Num->text(), 5.780744, 5);
+  EXPECT_EQ(resultTexts().mid(4), (QStringList{"10.0000", "4.0", "12.0000", "4.8", "11.0000", "6.5"}));
 }
 
-// Equal critical values divide by zero: the run goes to its end and shows what came of it.
-TEST_F(MeansWindow, EqualCriticalValuesRunToTheEnd) {
+// Equal critical values would divide by zero: refused, and no line is drawn.
+TEST_F(MeansWindow, EqualCriticalValuesAreRefused) {
   enterAll({"0.05", "0.05", "10", "10", "4"});
   run();
-  EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
-  EXPECT_EQ(w->H0Num->text(), QStringLiteral("Inf"));
-  EXPECT_TRUE(report().contains(QStringLiteral("Inf")));
+  EXPECT_EQ(messages(), errors({kOrder}));
+  EXPECT_EQ(focusName(), QStringLiteral("XTWONum"));
+  EXPECT_FALSE(reportExists());
+  expectCleared();
 }
 
 // A file's values reach their fields through a 32-bit real, as the engine takes them.
@@ -453,7 +544,7 @@ TEST_F(VariancesWindow, WorkedCase) {
   EXPECT_EQ(w->B0Num->text(), QStringLiteral("5.83870"));
   EXPECT_EQ(w->H0Num->text(), QStringLiteral("-42.39992"));
   EXPECT_EQ(w->H1Num->text(), QStringLiteral("42.39992"));
-  EXPECT_EQ(resultTexts().mid(4), (QStringList{"4.0000", "20.8", "9.0000", "20.8", "5.8387", "26.4"}));
+  EXPECT_EQ(resultTexts().mid(4), (QStringList{"4.0000", "20.8", "9.0000", "12.1", "5.8387", "26.4"}));
   EXPECT_TRUE(report().contains(QStringLiteral("       * NOTE - Y axis is Accumulated Sum of Squares.\r\n")));
 }
 
@@ -465,33 +556,49 @@ TEST_F(ProportionsWindow, WorkedCaseShowsFiveParametersInTheEnginesOrder) {
   EXPECT_EQ(w->B0Num->text(), QStringLiteral("0.29330"));
   EXPECT_EQ(w->H0Num->text(), QStringLiteral("-3.00199"));
   EXPECT_EQ(w->H1Num->text(), QStringLiteral("3.00199"));
-  EXPECT_EQ(resultTexts().mid(4), (QStringList{"0.200", "29.0", "0.400", "25.3", "0.300", "43.5", "1.000", "4.2",
+  // The midpoint row is computed at the midpoint, 0.3, not at the slope 0.2933.
+  EXPECT_EQ(resultTexts().mid(4), (QStringList{"0.200", "29.0", "0.400", "25.3", "0.300", "43.2", "1.000", "4.2",
                                                "0.000", "10.2"}));
 }
 
-// A proportion of 1 passes the checks: the engine names the logarithm it could not take
-// and goes on.
-TEST_F(ProportionsWindow, ProportionOfOnePassesAndTheEngineGoesOn) {
+// A proportion is above 0 and below 1: 1.2 gave a notice and then lines, 30 meant as a
+// per cent the same.
+TEST_F(ProportionsWindow, ProportionsOutsideZeroToOneAreRefused) {
   vs::installEngineNoticeHook();
-  enterAll({"0.05", "0.05", "0.2", "1", ""});
-  run();
+  const struct {
+    const char *lower, *upper;
+    QString message;
+    const char* focus;
+  } cases[] = {{"0.2", "1", kUpperProportion, "XTWONum"},
+               {"0.2", "1.2", kUpperProportion, "XTWONum"},
+               {"10", "30", kLowerProportion, "XONENum"},
+               {"0", "0.4", kLowerProportion, "XONENum"},
+               {"-0.1", "0.4", kLowerProportion, "XONENum"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.lower) + " " + c.upper);
+    open();
+    dialogs.asked.clear();
+    QFile::remove(reportPath());
+    enterAll({"0.05", "0.05", c.lower, c.upper, ""});
+    run();
+    EXPECT_EQ(messages(), errors({c.message}));
+    EXPECT_EQ(focusName(), QString::fromLatin1(c.focus));
+    EXPECT_FALSE(reportExists());
+  }
   verdalis_set_notice_hook(nullptr, nullptr);
-  for (const QString& m : dialogs.messageTexts()) EXPECT_FALSE(m.contains("must be")) << m.toStdString();
-  EXPECT_FALSE(dialogs.messageTexts().isEmpty());  // the engine's notice
-  EXPECT_TRUE(reportExists());
-  EXPECT_EQ(w->X1Num->text(), QStringLiteral("1.000"));
 }
 
 class CountsWindow : public SequentWindow<Counts> {};
 
-// The parameter fields show the means the engine evaluated, not the critical values.
-TEST_F(CountsWindow, WorkedCaseShowsTheEnginesMeans) {
+// The expected sample sizes at both critical values, their midpoint, twice the upper
+// value and 0.
+TEST_F(CountsWindow, WorkedCaseShowsBothCriticalValuesAndBetween) {
   enterAll(kValid[3]);
   run();
   EXPECT_EQ(w->B0Num->text(), QStringLiteral("2.81130"));
   EXPECT_EQ(w->H0Num->text(), QStringLiteral("-12.20938"));
-  EXPECT_EQ(resultTexts().mid(4), (QStringList{"4.000", "9.2", "5.760", "4.1", "8.391", "2.2", "12.356", "1.3",
-                                               "18.376", "0.8"}));
+  EXPECT_EQ(resultTexts().mid(4), (QStringList{"2.000", "13.5", "4.000", "9.2", "3.000", "17.4", "8.000", "2.4",
+                                               "0.000", "4.3"}));
   EXPECT_TRUE(report().contains(QStringLiteral("       NOTE - Y-axis is Accumulated Counts\r\n")));
 }
 

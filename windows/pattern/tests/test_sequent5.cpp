@@ -1,15 +1,15 @@
 // The sequential Schnabel window, driven as a user drives it.
 //
-// Expected values by hand: samples are summed until the recaptures reach SR; with the
-// totals caught (SCT) and the sum of caught times marked at large before each sample
-// (SCM, marked at large growing by caught - recaptured), Goodman N = SCT^2 / (2 SR) with
-// limits 2 SCT^2 / (sqrt(4 SR - 1) +- 1.96)^2, Chapman N = SCM / SR with limits
-// 4 SCM / (sqrt(4 SR - 1) +- 1.96)^2.
-//   (10, 0), (12, 2), (15, 4), (10, 5), SR 10: recaptures 11 at sample 4, SCT 47,
-//   at large 0, 10, 20, 31, SCM 730: Goodman 2209 / 20 = 110.45 (110.4 as a 32-bit
-//   value), 65.62491 to 240.6160; Chapman 73, 43.37364 to 159.0309.
-//   The same with SR 50: never reached, all 100 samples: Goodman 22.09, 17.11474 to
-//   29.94377; Chapman 14.6, 11.31169 to 19.79081.
+// Expected values by hand and in R (tools/oracles/sequential_plans.R): samples are summed
+// until the recaptures reach SR; with the recaptures obtained by then (R), the totals
+// caught (SCT) and the sum of caught times marked at large before each sample (SCM,
+// marked at large growing by caught - recaptured), Goodman N = SCT^2 / (2 R) with limits
+// 2 SCT^2 / (sqrt(4 R - 1) +- 1.96)^2, Chapman N = SCM / R with limits
+// 4 SCM / (sqrt(4 R - 1) +- 1.96)^2.
+//   (10, 0), (12, 2), (15, 4), (10, 5), SR 10: recaptures R = 11 at sample 4, SCT 47,
+//   at large 0, 10, 20, 31, SCM 730: Goodman 2209 / 22 = 100.4091, 60.89865 to
+//   209.0229; Chapman 66.36364, 40.24990 to 138.1500.
+//   The same with SR 50: never reached, no estimate.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -26,6 +26,14 @@ const QString kAlpha = QStringLiteral("Alpha must be between 0 and 1.");
 const QString kBeta = QStringLiteral("Beta must be between 0 and 1.");
 const QString kRecaptures = QStringLiteral("Number of recaptures must be at least 2.");
 const QString kNegative = QStringLiteral("Values entered in table cannot be negative.");
+QString markedFault(int row) {
+  return QStringLiteral(
+             "The number Already Marked cannot be greater than the animals marked in the samples before it (Number "
+             "of Captures - Already Marked, summed).  Check Sample Time # ") +
+         QString::number(row) + QStringLiteral(".");
+}
+const QString kNoEstimate = QStringLiteral(
+    "The recaptures have not reached the predetermined number: no population estimate until they do.");
 QString sampleFault(int row) {
   return QStringLiteral(
              "The number Newly Marked and Released + the number Already Marked cannot be greater than the total "
@@ -93,7 +101,8 @@ TEST_F(Sequent5Window, RecapturesReachedShowTheSampleAndBothEstimates) {
   EXPECT_EQ(w->JNum->text(), QStringLiteral("4"));
   EXPECT_EQ(w->SRTNum->text(), QStringLiteral("11"));
   EXPECT_EQ(w->Label11->text(), QStringLiteral("4"));
-  EXPECT_EQ(estimates(), (QStringList{"110.4", "65.6", "240.6", "73.0", "43.4", "159.0"}));
+  EXPECT_EQ(estimates(), (QStringList{"100.4", "60.9", "209.0", "66.4", "40.2", "138.2"}));
+  EXPECT_TRUE(w->ResultNoteLabel->reasons().isEmpty());
   const QString r = report();
   EXPECT_TRUE(r.contains(QStringLiteral("  ** Water voles, Ditch 3")));
   EXPECT_TRUE(r.contains(QStringLiteral("  You exceeded the predetermined No. of Recaptures in Sample   4\r\n")));
@@ -107,8 +116,13 @@ TEST_F(Sequent5Window, RecapturesNotReachedSayMoreSamplesAreNeededAndClearingKee
   EXPECT_TRUE(notReachedShown());
   EXPECT_EQ(w->SRTNum->text(), QStringLiteral("11"));
   EXPECT_EQ(w->Label11->text(), QStringLiteral("all"));
-  EXPECT_EQ(estimates(), (QStringList{"22.1", "17.1", "29.9", "14.6", "11.3", "19.8"}));
-  EXPECT_TRUE(report().contains(QStringLiteral("    You need to collect more samples.\r\n")));
+  // No estimate from an unfinished series: the fields blank, the note says why, and the
+  // report ends after the samples.
+  EXPECT_EQ(estimates(), QStringList(6, QString()));
+  EXPECT_EQ(w->ResultNoteLabel->reasons(), kNoEstimate);
+  const QString r = report();
+  EXPECT_TRUE(r.contains(QStringLiteral("    You need to collect more samples.\r\n")));
+  EXPECT_FALSE(r.contains(QStringLiteral("Population Estimate")));
 
   // A change clears the numbers; "all" and the message stay as the run left them.
   QTest::keyClick(w->ALNum, Qt::Key_End);
@@ -142,7 +156,7 @@ TEST_F(Sequent5Window, ClickIntoTheTableClearsTheResults) {
   enterAll("0.05", "0.05", "10");
   paste(w->AdvStringGrid1, 1, 1, kFour);
   run();
-  ASSERT_EQ(w->XN1CNum->text(), QStringLiteral("73.0"));
+  ASSERT_EQ(w->XN1CNum->text(), QStringLiteral("66.4"));
   clickCell(w->AdvStringGrid1, 2, 7);
   EXPECT_TRUE(resultsAreZero());
   EXPECT_EQ(w->Label11->text(), QStringLiteral("4"));
@@ -158,7 +172,7 @@ TEST_F(Sequent5Window, BlankCellsBecomeZeroWhenTheRunReadsThem) {
   EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
   EXPECT_EQ(w->AdvStringGrid1->cells(3, 2), QStringLiteral("0"));
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 100), QStringLiteral("0"));
-  EXPECT_EQ(w->XN1CNum->text(), QStringLiteral("73.0"));  // the third column is not used
+  EXPECT_EQ(w->XN1CNum->text(), QStringLiteral("66.4"));  // the third column is not used
 }
 
 struct CheckCase {
@@ -191,6 +205,13 @@ const std::vector<CheckCase>& checkCases() {
       {"sign_before_sum_in_a_row", "0.05", "0.05", "10", "10\t0\t10\r\n5\t9\t-1\r\n",
        {{vp::MessageKind::Error, kNegative}}, "", false},
       {"a_late_row", "0.05", "0.05", "10", "", {{vp::MessageKind::Error, sampleFault(100)}}, "", false},
+      // No marked animal can be recaptured before any was marked, nor more than are at
+      // large (caught unmarked in the samples before).
+      {"recaptured_in_the_first_sample", "0.05", "0.05", "10", "10\t2\t8\r\n",
+       {{vp::MessageKind::Error, markedFault(1)}}, "", false},
+      {"recaptured_more_than_at_large", "0.05", "0.05", "10", "10\t0\t10\r\n30\t12\t18\r\n",
+       {{vp::MessageKind::Error, markedFault(2)}}, "", false},
+      {"recaptured_all_at_large", "0.05", "0.05", "10", "10\t0\t10\r\n30\t10\t20\r\n", {}, "", true},
       // The fields before the table.
       {"fields_first", "0.05", "0.05", "1", "10\t0\t10\r\n5\t9\t-1\r\n", {{vp::MessageKind::Error, kRecaptures}},
        "SRNum", false},
@@ -329,10 +350,10 @@ TEST_F(Sequent5Window, RecapturesInAFileMustBeAWholeNumber) {
 }
 
 TEST_F(Sequent5Window, SampleFileLoadsAndRuns) {
-  // Sequent5.in: SR 25; recaptures 0, 2, 3, 4, 5, 7, 6 reach 27 in sample 7; caught
+  // Sequent5.in: SR 25; recaptures 0, 2, 3, 4, 5, 7, 6 reach R = 27 in sample 7; caught
   // 18 + 22 + 15 + 20 + 17 + 24 + 19 = 135, marked at large 0, 18, 38, 50, 66, 78, 95:
-  // SCM 6765. Goodman 135^2 / 50 = 364.5 (256.9704 to 570.9757), Chapman 270.6
-  // (190.7715 to 423.8848) with sqrt(99) -+ 1.96.
+  // SCM 6765. Goodman 135^2 / 54 = 337.5 (240.7682 to 518.5453), Chapman 250.5556
+  // (178.7432 to 384.9612) with sqrt(107) -+ 1.96.
   load(sample("Sequent5.in"));
   EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
   EXPECT_EQ(row(8), (QStringList{"21", "9", "12"}));
@@ -342,7 +363,12 @@ TEST_F(Sequent5Window, SampleFileLoadsAndRuns) {
   EXPECT_EQ(w->JNum->text(), QStringLiteral("7"));
   EXPECT_EQ(w->SRTNum->text(), QStringLiteral("27"));
   EXPECT_EQ(w->Label11->text(), QStringLiteral("7"));
-  EXPECT_EQ(estimates(), (QStringList{"364.5", "257.0", "571.0", "270.6", "190.8", "423.9"}));
+  EXPECT_EQ(estimates(), (QStringList{"337.5", "240.8", "518.5", "250.6", "178.7", "385.0"}));
+  // The help topic's worked example shows these numbers.
+  const QString help = helpTopicText(QStringLiteral("Sequential_Schnabel"));
+  EXPECT_TRUE(help.contains(QStringLiteral("Goodman estimate of 337.5 (240.8 to 518.5)")));
+  EXPECT_TRUE(help.contains(QStringLiteral("Chapman estimate of 250.6 (178.7 to 385.0)")));
+  EXPECT_TRUE(help.contains(QStringLiteral("The recaptures reach 27 in sample 7")));
 }
 
 }  // namespace

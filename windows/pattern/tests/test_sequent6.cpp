@@ -14,6 +14,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QRegularExpression>
 
 #include "form_sequent6.h"
 #include "window_fixture.h"
@@ -27,6 +28,11 @@ const QString kBeta = QStringLiteral("Beta must be between 0 and 1.");
 const QString kSlope = QStringLiteral("Slope must be a positive number.");
 const QString kDensity = QStringLiteral("Critical density must be a positive number.");
 const QString kWidth = QStringLiteral("Width must be a positive number.");
+const QString kIntercept =
+    QStringLiteral("Y-intercept of Taylor's Power Law (a in variance = a m^b) must be greater than 0.");
+const QString kVarianceTooLarge = QStringLiteral(
+    "Taylor's Power Law gives a variance at the critical density too large for the program (results beyond 3.4E38).");
+const QString kWidthTooSmall = QStringLiteral("Width is too small: the maximum sample size would be beyond 3.4E38.");
 
 QString levelLabel(const char* level) {
   return QStringLiteral("Maximum sample size required to achieve ") + QString::fromLatin1(level) +
@@ -152,9 +158,19 @@ TEST_F(Sequent6Window, ChecksInOrder) {
       {"first_fault_only", "0.05", "1", "-1", "2", "-5", "-2", kBeta, "BENum"},
       {"slope_then_the_rest", "0.05", "0.05", "-1", "2", "-5", "-2", kSlope, "B8Num"},
       {"density_then_width", "0.05", "0.05", "1", "2", "-5", "-2", kDensity, "X8Num"},
-      // The intercept has no check, and 0 passes the last three.
-      {"intercept_negative", "0.05", "0.05", "1.5", "-2", "5", "2", {}, ""},
-      {"zeros_pass", "0.05", "0.05", "0", "2", "0", "0", {}, ""},
+      // The variance a m^b must be above 0 (a negative a gave a maximum sample size of
+      // -38.8), and the stopping rule divides by the width.
+      {"intercept_negative", "0.05", "0.05", "1.5", "-2", "5", "2", kIntercept, "A8Num"},
+      {"intercept_zero", "0.05", "0.05", "1.5", "0", "5", "2", kIntercept, "A8Num"},
+      {"density_zero", "0.05", "0.05", "1.5", "2", "0", "2", kDensity, "X8Num"},
+      {"width_zero", "0.05", "0.05", "1.5", "2", "5", "0", kWidth, "ZNum"},
+      {"slope_then_intercept", "0.05", "0.05", "-1", "-2", "5", "2", kSlope, "B8Num"},
+      {"intercept_then_density", "0.05", "0.05", "1", "-2", "0", "2", kIntercept, "A8Num"},
+      // Results beyond 32 bits would show as infinite.
+      {"variance_beyond_range", "0.05", "0.05", "10", "2", "100000000", "2", kVarianceTooLarge, "A8Num"},
+      {"width_too_small", "0.05", "0.05", "10", "1", "1000", "0.00001", kWidthTooSmall, "ZNum"},
+      // A slope of 0 is a constant variance, a.
+      {"slope_zero_passes", "0.05", "0.05", "0", "2", "5", "2", {}, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -176,12 +192,14 @@ TEST_F(Sequent6Window, ChecksInOrder) {
   }
 }
 
-// A width of 0 gives an infinite maximum; the run goes to its end.
-TEST_F(Sequent6Window, ZeroWidthGivesAnInfiniteMaximum) {
-  enterAll("0.05", "0.05", "1.5", "2", "5", "0");
+// A slope of 0: the variance is a at every density, 3 here; at 95 % the maximum is
+// 4 * 3 / 1 = 12 and the first point 2 -+ 1.96 sqrt(3) = -1.394823, 5.394823.
+TEST_F(Sequent6Window, SlopeZeroIsAConstantVariance) {
+  enterAll("0.05", "0.05", "0", "3", "2", "1");
   run();
-  EXPECT_EQ(w->XN5Num->text(), QStringLiteral("Inf"));
-  EXPECT_EQ(row(1), (QStringList{"1", "-4", "14"}));
+  EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
+  EXPECT_EQ(w->XN5Num->text(), QStringLiteral("12.0"));
+  EXPECT_EQ(row(1), (QStringList{"1", "-1", "5"}));
 }
 
 TEST_F(Sequent6Window, SavedFileIsTheLayoutAndReopensWithItsLevel) {
@@ -243,6 +261,12 @@ TEST_F(Sequent6Window, SampleFileLoadsAndRuns) {
   EXPECT_EQ(row(2), (QStringList{"4", "3", "29"}));
   EXPECT_EQ(row(3), (QStringList{"7", "11", "45"}));
   EXPECT_EQ(row(25), (QStringList{"73", "237", "347"}));
+  // The help topic's worked example shows these numbers and says what to type as a.
+  const QString help = helpTopicText(QStringLiteral("Sequential_Sampling_Iwao_Method"));
+  EXPECT_TRUE(help.contains(QStringLiteral("maximum sample size of ") + w->XN5Num->text() + QStringLiteral(" leaves")));
+  for (int r : {1, 2, 3, 25})
+    EXPECT_TRUE(help.contains(QRegularExpression(row(r).join(QStringLiteral(" +"))))) << r;
+  EXPECT_TRUE(help.contains(QStringLiteral("type a, the multiplier in variance = a \u00d7 mean^b")));
 }
 
 }  // namespace

@@ -38,6 +38,8 @@ const QString kVariance = QStringLiteral("Variance must be greater than 0.");
 const QString kContinue = QStringLiteral("Continue sampling!");
 const QString kKunoClick = QStringLiteral("You must enter the sample size (3-200) before entering data.");
 const QString kGreenClick = QStringLiteral("You must enter the Number of Samples (3-200) before entering data.");
+const QString kKunoMeans = QStringLiteral("Kuno's quadratic needs at least 3 different values of Mean of Sample.");
+const QString kGreenMeans = QStringLiteral("Taylor's power law needs at least 2 different values of Mean of Sample.");
 
 // Means and variances as pasted rows.
 const QString kSamples = QStringLiteral("2\t3\r\n4\t9\r\n6\t20\r\n8\t32\r\n");
@@ -208,6 +210,11 @@ const CheckCase kKunoChecks[] = {
     {"text_before_the_count_check", "2", "2\tmany\r\n", "5", "1", {"'many' is not a valid floating point value."}, ""},
     // Above 200 no cell is read.
     {"text_with_too_many_samples", "250", "2\tmany\r\n", "5", "1", {kRange}, "NNum"},
+    // The quadratic's three coefficients need three different means (two gave an
+    // infinite or undefined A(1) and A(2)).
+    {"all_means_equal", "3", "5\t3\r\n5\t9\r\n5\t20\r\n", "5", "1", {kKunoMeans}, "AdvStringGrid1"},
+    {"two_different_means", "4", "2\t3\r\n2\t9\r\n6\t20\r\n6\t32\r\n", "5", "1", {kKunoMeans}, "AdvStringGrid1"},
+    {"error_before_means", "3", "5\t3\r\n5\t9\r\n5\t20\r\n", "5", "0", {kVariance}, "SENum"},
 };
 
 const CheckCase kGreenChecks[] = {
@@ -222,6 +229,8 @@ const CheckCase kGreenChecks[] = {
     {"density_zero", "4", "", "0", "1", {kMean}, "DENNum"},
     {"error_negative", "4", "", "5", "-1", {kVariance}, "SENum"},
     {"text_cell", "4", "2\tmany\r\n", "5", "1", {"'many' is not a valid floating point value."}, ""},
+    // One mean repeated has no slope of log variance on log mean.
+    {"all_means_equal", "4", "5\t3\r\n5\t9\r\n5\t20\r\n5\t32\r\n", "5", "1", {kGreenMeans}, "AdvStringGrid1"},
 };
 
 class KunoChecks : public KunoWindow, public ::testing::WithParamInterface<CheckCase> {};
@@ -233,6 +242,25 @@ class GreenChecks : public GreenWindow, public ::testing::WithParamInterface<Che
 TEST_P(GreenChecks, NameTheFirstFaultAndDoNotRun) { checkCase(GetParam()); }
 INSTANTIATE_TEST_SUITE_P(Cases, GreenChecks, ::testing::ValuesIn(kGreenChecks),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Two different means are enough for Green; with a slope of exactly 2 (variances the
+// squares of the means) the stop line divides by b - 2 = 0: no row shows a number, and the
+// note says why.
+TEST_F(GreenWindow, SlopeOfTwoLeavesTheStopLineBlankWithItsReason) {
+  enterSize(w->NNum, "3");
+  paste(w->AdvStringGrid1, 1, 1, QStringLiteral("1\t1\r\n1\t1\r\n2\t4\r\n"));
+  enter(w->DENNum, "5");
+  enter(w->SENum, "1");
+  run();
+  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  EXPECT_EQ(w->AANum->text(), "2.0000");
+  EXPECT_TRUE(stopRowsAre(1, 400, QString()));
+  EXPECT_EQ(w->ResultNoteLabel->reasons(),
+            QStringLiteral("With a slope of 2, Green's stop line is not defined (it divides by b - 2)."));
+  // A change clears the note.
+  enter(w->SENum, "2");
+  EXPECT_TRUE(w->ResultNoteLabel->reasons().isEmpty());
+}
 
 TEST_F(GreenWindow, EmptyCellsOfTheSamplesBecomeZeroOnARun) {
   fourSamples();

@@ -36,6 +36,7 @@
 #include "rtf_reader.h"
 #include "shell_test_support.h"
 #include "window_registry.h"
+#include "window_fixture.h"
 #include "window_test_support.h"
 
 // Messages in failures as text.
@@ -654,6 +655,14 @@ TEST_F(AerialWindow, HelpTopicsWorkedExampleIsWhatTheWindowGives) {
   for (const QString& value : results()) EXPECT_TRUE(help.contains(value)) << value.toStdString();
 }
 
+TEST_F(AerialWindow, PlusMinusSignSurvivesSaveOutputAndPrint) {
+  load(vs::GetDataFolder() + QStringLiteral("Aerial.in"));
+  run();
+  ASSERT_TRUE(dialogs.messageTexts().isEmpty());
+  vw::testing::expectSavedAndPrinted(w, dialogs, profile.folder("kept"), QString::fromUtf8("or \u00B1"),
+                                     QString::fromUtf8("\u00F1"));
+}
+
 TEST_F(AerialWindow, ReportThatCannotBeWrittenShowsTheEngineError) {
   vs::installEngineNoticeHook();
   ASSERT_TRUE(QDir().mkpath(reportPath()));
@@ -671,14 +680,7 @@ TEST_F(AerialWindow, SaveOutputHelpAndMainMenu) {
   QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
   ASSERT_EQ(dialogs.asked.size(), 1u);
   EXPECT_EQ(dialogs.asked[0].file.fileName, QStringLiteral("Aerial.out"));
-  QString shownTopic;
-  const auto previous = vs::setModalRunner([&](QDialog* d) {
-    if (auto* help = qobject_cast<vs::TFormHelp*>(d)) shownTopic = help->HelpFileName();
-    return 0;
-  });
-  QTest::mouseClick(w->HelpButton, Qt::LeftButton);
-  vs::setModalRunner(previous);
-  EXPECT_EQ(shownTopic, QStringLiteral("Aerial_Survey.rtf"));
+  EXPECT_EQ(vw::testing::helpShown(w), QStringLiteral("Aerial_Survey.rtf"));
   EXPECT_TRUE(QFile::exists(vs::GetHelpFolder() + QStringLiteral("Aerial_Survey.rtf")));
   QTest::mouseClick(w->MainMenuBitBtn1, Qt::LeftButton);
   flushDeletes();

@@ -31,6 +31,7 @@
 #include "report_output.h"
 #include "shell_test_support.h"
 #include "window_registry.h"
+#include "window_fixture.h"
 #include "window_test_support.h"
 
 using vs::testing::Profile;
@@ -188,9 +189,9 @@ TEST_F(CatchWindow, MainRunAgainstR) {
   expectShown(w->UCLNum, 489.7027809, 1e-6);
   expectShown(w->H2Num, 0.01524862718, 1e-9);
   expectShown(w->PN2Num, 430.8267465, 1e-3);  // 32-bit results
-  expectShown(w->SEN2Num, 5.65373928, 1e-4);
-  expectShown(w->XLL3Num, 419.7454175, 1e-3);
-  expectShown(w->UCL3Num, 441.9080755, 1e-3);
+  expectShown(w->SEN2Num, 13.01821579, 1e-4);
+  expectShown(w->XLL3Num, 405.3110436, 1e-3);
+  expectShown(w->UCL3Num, 456.3424494, 1e-3);
   EXPECT_EQ(shown(), kAllShown);
   EXPECT_TRUE(QString::fromLocal8Bit(vs::testing::readAll(reportPath())).contains(" ** Perch, Long Pond"));
 
@@ -244,8 +245,8 @@ TEST_F(CatchWindow, SmallSampleOptionPicksTheLimitsShown) {
   run();
   expectShown(w->XLLNum, 424.5375719, 1e-6);
   expectShown(w->UCLNum, 498.5523772, 1e-6);
-  expectShown(w->XLL3Num, 416.2627141, 1e-3);
-  expectShown(w->UCL3Num, 445.3907789, 1e-3);
+  expectShown(w->XLL3Num, 397.2918226, 1e-3);
+  expectShown(w->UCL3Num, 464.3616704, 1e-3);
   smallSample(true);
   run();
   expectShown(w->XLLNum, 412.0713364, 1e-3);
@@ -302,7 +303,7 @@ TEST_F(CatchWindow, LimitsThatCannotBeComputedAreReplacedByTheirLabel) {
   EXPECT_EQ(shown(), (Shown{false, true, true, true, false, false}));
   expectShown(w->PNNum, 265.5940594, 1e-6);
   expectShown(w->PN2Num, 264.0859691, 1e-3);
-  expectShown(w->XLL3Num, 191.0414787, 1e-3);
+  expectShown(w->XLL3Num, 95.89481434, 1e-3);
   // Large-sample limits can be computed.
   smallSample(false);
   EXPECT_EQ(shown(), kAllShown);
@@ -522,7 +523,7 @@ TEST_F(CatchWindow, SampleFileLoadsAndRunsAsTheHelpTopicShows) {
   run();
   EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
   // R: Leslie q 0.0111945, N 1084.72 (SE 24.228, limits 1037.23 to 1132.20); Ricker K
-  // 0.0123304, N 1001.82 (SE 7.808, limits 986.51 to 1017.12).
+  // 0.0123304, N 1001.82 (SE 17.979, limits 966.58 to 1037.06).
   expectShown(w->C3Num, 0.0111945144, 1e-9);
   expectShown(w->PNNum, 1084.717068, 1e-5);
   expectShown(w->SENNum, 24.22790744, 1e-6);
@@ -530,9 +531,9 @@ TEST_F(CatchWindow, SampleFileLoadsAndRunsAsTheHelpTopicShows) {
   expectShown(w->UCLNum, 1132.203767, 1e-5);
   expectShown(w->H2Num, 0.01233043554, 1e-9);
   expectShown(w->PN2Num, 1001.817713, 2e-3);
-  expectShown(w->SEN2Num, 7.808359097, 1e-4);
-  expectShown(w->XLL3Num, 986.5133294, 2e-3);
-  expectShown(w->UCL3Num, 1017.122097, 2e-3);
+  expectShown(w->SEN2Num, 17.97941126, 1e-4);
+  expectShown(w->XLL3Num, 966.5780672, 2e-3);
+  expectShown(w->UCL3Num, 1037.057359, 2e-3);
   EXPECT_EQ(w->LeslieChart->points().size(), 10);
   resizeTo(w, WindowSize::Opened);
   screenshot(w, QStringLiteral("catch-sample"));
@@ -558,14 +559,7 @@ TEST_F(CatchWindow, SaveOutputPresetsItsNameHelpShowsItsTopic) {
   QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
   ASSERT_EQ(dialogs.asked.size(), 1u);
   EXPECT_EQ(dialogs.asked[0].file.fileName, QStringLiteral("Catch.out"));
-  QString shownTopic;
-  const auto previous = vs::setModalRunner([&](QDialog* d) {
-    if (auto* help = qobject_cast<vs::TFormHelp*>(d)) shownTopic = help->HelpFileName();
-    return 0;
-  });
-  QTest::mouseClick(w->HelpButton, Qt::LeftButton);
-  vs::setModalRunner(previous);
-  EXPECT_EQ(shownTopic, QStringLiteral("Catch_Effort.rtf"));
+  EXPECT_EQ(vw::testing::helpShown(w), QStringLiteral("Catch_Effort.rtf"));
   EXPECT_TRUE(QFile::exists(vs::GetHelpFolder() + QStringLiteral("Catch_Effort.rtf")));
 }
 

@@ -431,14 +431,7 @@ TEST_F(LeslieWindow, SaveOutputPresetsItsNameAndHelpShowsItsTopic) {
   QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
   ASSERT_EQ(dialogs.asked.size(), 1u);
   EXPECT_EQ(dialogs.asked[0].file.fileName, QStringLiteral("Leslie.out"));
-  QString shownTopic;
-  const auto previous = vs::setModalRunner([&](QDialog* d) {
-    if (auto* help = qobject_cast<vs::TFormHelp*>(d)) shownTopic = help->HelpFileName();
-    return 0;
-  });
-  QTest::mouseClick(w->HelpButton, Qt::LeftButton);
-  vs::setModalRunner(previous);
-  EXPECT_EQ(shownTopic, QStringLiteral("Leslie_Chitty.rtf"));
+  EXPECT_EQ(vw::testing::helpShown(w), QStringLiteral("Leslie_Chitty.rtf"));
   EXPECT_TRUE(QFile::exists(vs::GetHelpFolder() + QStringLiteral("Leslie_Chitty.rtf")));
   // The topic reads as RTF, and its worked example quotes what the window shows for it.
   QTextDocument topic;

@@ -37,6 +37,7 @@
 #include "rtf_reader.h"
 #include "shell_test_support.h"
 #include "window_registry.h"
+#include "window_fixture.h"
 #include "window_test_support.h"
 
 // Messages in failures as text.
@@ -160,6 +161,14 @@ class LineWindow : public ::testing::Test {
   vp::AnsweringDialogs dialogs;
   QPointer<LineProbe> w;
 };
+
+TEST_F(LineWindow, PlusMinusSignSurvivesSaveOutputAndPrint) {
+  load(vs::GetDataFolder() + QStringLiteral("Line.in"));
+  run();
+  ASSERT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join("|").toStdString();
+  EXPECT_TRUE(report().contains(QString::fromUtf8("(or as Percentage = \u00B1"))) << report().toStdString();
+  expectSavedAndPrinted(w, dialogs, profile.folder("kept"), QString::fromUtf8("or \u00B1"), QString::fromUtf8("\u00F1"));
+}
 
 TEST_F(LineWindow, ShowsItsDefaults) {
   EXPECT_EQ(w->windowTitle(), QStringLiteral("Line Intercept Sampling,  Version 7.4"));
@@ -654,14 +663,7 @@ TEST_F(LineWindow, SaveOutputHelpAndMainMenu) {
   QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
   ASSERT_EQ(dialogs.asked.size(), 1u);
   EXPECT_EQ(dialogs.asked[0].file.fileName, QStringLiteral("Line.out"));
-  QString shownTopic;
-  const auto previous = vs::setModalRunner([&](QDialog* d) {
-    if (auto* help = qobject_cast<vs::TFormHelp*>(d)) shownTopic = help->HelpFileName();
-    return 0;
-  });
-  QTest::mouseClick(w->HelpButton, Qt::LeftButton);
-  vs::setModalRunner(previous);
-  EXPECT_EQ(shownTopic, QStringLiteral("Line_Intercept.rtf"));
+  EXPECT_EQ(vw::testing::helpShown(w), QStringLiteral("Line_Intercept.rtf"));
   EXPECT_TRUE(QFile::exists(vs::GetHelpFolder() + QStringLiteral("Line_Intercept.rtf")));
   QTest::mouseClick(w->MainMenuBitBtn1, Qt::LeftButton);
   flushDeletes();

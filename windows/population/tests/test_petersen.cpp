@@ -28,6 +28,7 @@
 #include "notice.h"
 #include "report_output.h"
 #include "shell_test_support.h"
+#include "window_fixture.h"
 #include "window_test_support.h"
 #include "window_registry.h"
 
@@ -461,14 +462,7 @@ TEST_F(PetersenWindow, SaveOutputPresetsItsNameHelpShowsItsTopicMainMenuCloses) 
   ASSERT_EQ(dialogs.asked.size(), 1u);
   EXPECT_EQ(dialogs.asked[0].file.fileName, QStringLiteral("Petersen.out"));
 
-  QString shownTopic;
-  const auto previous = vs::setModalRunner([&](QDialog* d) {
-    if (auto* help = qobject_cast<vs::TFormHelp*>(d)) shownTopic = help->HelpFileName();
-    return 0;
-  });
-  QTest::mouseClick(w->HelpButton, Qt::LeftButton);
-  vs::setModalRunner(previous);
-  EXPECT_EQ(shownTopic, QStringLiteral("Petersen.rtf"));
+  EXPECT_EQ(vw::testing::helpShown(w), QStringLiteral("Petersen.rtf"));
   EXPECT_TRUE(QFile::exists(vs::GetHelpFolder() + QStringLiteral("Petersen.rtf")));
 
   QTest::mouseClick(w->MainMenuBitBtn1, Qt::LeftButton);

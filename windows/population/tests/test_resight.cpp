@@ -23,7 +23,8 @@ const QString kNegative = QStringLiteral("The number of times an individual was 
 
 class ResightWindow : public WindowFixture<TFormResight> {
  protected:
-  // The Part's example: T = 5 with sightings 2, 3, 0, 1, 4, M = 10, U = 15.
+  // The worked example: T = 5 tagged animals sighted 2, 3, 0, 1 and 4 times, M = 10 and
+  // U = 15.
   void enterExample() {
     enter(w->TNum, "5");
     const char* sightings[] = {"2", "3", "0", "1", "4"};

@@ -32,6 +32,7 @@
 #include "report_output.h"
 #include "shell_test_support.h"
 #include "window_registry.h"
+#include "window_fixture.h"
 #include "window_test_support.h"
 
 using vs::testing::Profile;
@@ -524,14 +525,7 @@ TEST_F(SchnabelWindow, SaveOutputPresetsItsNameHelpShowsItsTopic) {
   QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
   ASSERT_EQ(dialogs.asked.size(), 1u);
   EXPECT_EQ(dialogs.asked[0].file.fileName, QStringLiteral("Schnabel.out"));
-  QString shownTopic;
-  const auto previous = vs::setModalRunner([&](QDialog* d) {
-    if (auto* help = qobject_cast<vs::TFormHelp*>(d)) shownTopic = help->HelpFileName();
-    return 0;
-  });
-  QTest::mouseClick(w->HelpButton, Qt::LeftButton);
-  vs::setModalRunner(previous);
-  EXPECT_EQ(shownTopic, QStringLiteral("Schnabel.rtf"));
+  EXPECT_EQ(vw::testing::helpShown(w), QStringLiteral("Schnabel.rtf"));
   EXPECT_TRUE(QFile::exists(vs::GetHelpFolder() + QStringLiteral("Schnabel.rtf")));
 }
 

@@ -36,6 +36,7 @@
 #include "rtf_reader.h"
 #include "shell_test_support.h"
 #include "window_registry.h"
+#include "window_fixture.h"
 #include "window_test_support.h"
 
 using vs::testing::Profile;
@@ -738,13 +739,13 @@ const ExitCase kExits[] = {
     {"classes_21", true, &TFormTransan::RNOCNum, "21", kClassRange, 20, 900},
     {"raw_classes_4", false, &TFormTransan::NOCNum, "4", kClassRange, 20, 900},
     {"raw_classes_20", false, &TFormTransan::NOCNum, "20", {}, 20, 900},
-    {"shoulder_above_raw_classes", false, &TFormTransan::NFLATNum, "11", kShoulder + "see below).", 20, 900},
-    {"shoulder_zero", false, &TFormTransan::NFLATNum, "0", kShoulder + "see below).", 20, 900},
+    {"shoulder_above_raw_classes", false, &TFormTransan::NFLATNum, "11", kShoulder + "see above).", 20, 900},
+    {"shoulder_zero", false, &TFormTransan::NFLATNum, "0", kShoulder + "see above).", 20, 900},
     {"shoulder_10", false, &TFormTransan::NFLATNum, "10", {}, 20, 900},
     // Before a number of classes in range is given, only the lower limit counts: the
     // focus can then reach that number.
     {"shoulder_before_the_classes", false, &TFormTransan::NFLATNum, "3", {}, 20, 900},
-    {"shoulder_above_m", true, &TFormTransan::NFLATNum, "9", kShoulder + "see below).", 20, 8},
+    {"shoulder_above_m", true, &TFormTransan::NFLATNum, "9", kShoulder + "see above).", 20, 8},
     {"shoulder_m", true, &TFormTransan::NFLATNum, "8", {}, 20, 8},
     {"tail_0", false, &TFormTransan::TAILXNum, "0", kTail, 20, 900},
     {"tail_0_1", false, &TFormTransan::TAILXNum, "0.1", {}, 20, 900},
@@ -784,16 +785,82 @@ INSTANTIATE_TEST_SUITE_P(Cases, TransanExit, ::testing::ValuesIn(kExits),
 TEST_F(TransanWindow, OneBoxForEachExitWhenTheNextFieldIsInErrorToo) {
   type(w->NFLATNum, "0");
   w->NTRANNum->setText("0");  // in error as well, though never left
+  w->TAILXNum->setText("10");  // left below: in range
   dialogs.asked.clear();
   // From the shoulder width into the number of transects: only the field left is
   // checked, and the focus goes back to it.
   w->NTRANNum->setFocus(Qt::MouseFocusReason);
-  EXPECT_EQ(dialogs.messageTexts(), QStringList{kShoulder + "see below)."});
+  EXPECT_EQ(dialogs.messageTexts(), QStringList{kShoulder + "see above)."});
   EXPECT_EQ(QApplication::focusWidget(), w->NFLATNum);
-  // Leaving it again brings its box again, and only its box.
+  // The user has been told: leaving it again, unchanged, goes where it goes.
+  w->TAILXNum->setFocus(Qt::MouseFocusReason);
+  EXPECT_EQ(dialogs.messageTexts().size(), 1);
+  EXPECT_EQ(QApplication::focusWidget(), w->TAILXNum);
+  // Changed and still wrong, it is checked again.
+  type(w->NFLATNum, "-1");
   w->TAILXNum->setFocus(Qt::MouseFocusReason);
   EXPECT_EQ(dialogs.messageTexts().size(), 2);
   EXPECT_EQ(QApplication::focusWidget(), w->NFLATNum);
+}
+
+// A shoulder width of 15 with 10 classes, left with Tab: the box, the focus back in the
+// field. No button is trapped by it: each acts on its next click.
+TEST_F(TransanWindow, ARefusedShoulderWidthTrapsNoButton) {
+  type(w->NOCNum, "10");
+  struct Case {
+    const char* button;
+    std::function<QPushButton*()> get;
+    std::function<void()> answer;          // what the button's own dialog is answered
+    std::function<bool()> acted;
+  };
+  vs::ForgetLatestRun();
+  const std::vector<Case> cases = {
+      {"Open Data File", [&] { return w->OpenBitBtn1; }, [&] { dialogs.fileAnswers.push_back(std::nullopt); },
+       [&] { return !dialogs.asked.empty() && dialogs.asked.back().what == vp::AnsweringDialogs::Asked::What::File; }},
+      {"Save Input Data", [&] { return w->SaveInputBitBtn1; }, [&] { dialogs.fileAnswers.push_back(std::nullopt); },
+       [&] { return !dialogs.asked.empty() && dialogs.asked.back().what == vp::AnsweringDialogs::Asked::What::File; }},
+      {"Help", [&] { return w->HelpButton; }, [] {}, [] { return vs::FormHelp()->isVisible(); }},
+      // The run itself refuses the shoulder width: its message, not the exit's.
+      {"Run Program", [&] { return w->RunBitBtn1; }, [] {},
+       [&] { return dialogs.messageTexts().size() == 2 && dialogs.messageTexts()[1] != dialogs.messageTexts()[0]; }},
+      {"Main Menu", [&] { return w->MainMenuBitBtn1; }, [] {}, [&] { return w.isNull(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    if (!w) open();
+    type(w->NOCNum, "10");
+    dialogs.asked.clear();
+    type(w->NFLATNum, "15");
+    QTest::keyClick(w->NFLATNum, Qt::Key_Tab);
+    ASSERT_EQ(dialogs.messageTexts(), QStringList{kShoulder + "see above)."});
+    ASSERT_EQ(QApplication::focusWidget(), w->NFLATNum);
+    c.answer();
+    QTest::mouseClick(c.get(), Qt::LeftButton);
+    flushDeletes();
+    EXPECT_TRUE(c.acted());
+    EXPECT_EQ(dialogs.messageTexts().size(), c.button == std::string("Run Program") ? 2 : 1);
+    if (vs::FormHelp()->isVisible()) vs::FormHelp()->hide();
+  }
+}
+
+// A click that leaves the refused field does nothing but the box; the next click on the
+// same button acts once.
+TEST_F(TransanWindow, TheClickThatRaisedTheBoxDoesNothingAndTheNextActsOnce) {
+  type(w->NOCNum, "10");
+  type(w->NFLATNum, "15");
+  dialogs.asked.clear();
+  QTest::mouseClick(w->OpenBitBtn1, Qt::LeftButton);
+  EXPECT_EQ(dialogs.messageTexts(), QStringList{kShoulder + "see above)."});
+  EXPECT_EQ(dialogs.asked.size(), 1u);  // the box only: no file dialog
+  EXPECT_EQ(QApplication::focusWidget(), w->NFLATNum);
+  dialogs.fileAnswers.push_back(std::nullopt);
+  QTest::mouseClick(w->OpenBitBtn1, Qt::LeftButton);
+  ASSERT_EQ(dialogs.asked.size(), 2u);
+  EXPECT_EQ(dialogs.asked[1].what, vp::AnsweringDialogs::Asked::What::File);
+  // The click after that is an ordinary click too.
+  dialogs.fileAnswers.push_back(std::nullopt);
+  QTest::mouseClick(w->OpenBitBtn1, Qt::LeftButton);
+  EXPECT_EQ(dialogs.asked.size(), 3u);
 }
 
 TEST_F(TransanWindow, ShoulderWidthLeftBeforeTheNumberOfClassesIsCheckedOnlyForItsLowerLimit) {
@@ -1122,14 +1189,7 @@ TEST_F(TransanWindow, SaveOutputPresetsItsNameAndHelpShowsItsTopic) {
   QTest::mouseClick(w->OpenBitBtn1, Qt::LeftButton);
   EXPECT_EQ(dialogs.asked[1].file.fileName, QStringLiteral("Transan.in"));
 
-  QString shownTopic;
-  const auto previous = vs::setModalRunner([&](QDialog* d) {
-    if (auto* help = qobject_cast<vs::TFormHelp*>(d)) shownTopic = help->HelpFileName();
-    return 0;
-  });
-  QTest::mouseClick(w->HelpButton, Qt::LeftButton);
-  vs::setModalRunner(previous);
-  EXPECT_EQ(shownTopic, QStringLiteral("Shape_Restricted.rtf"));
+  EXPECT_EQ(vw::testing::helpShown(w), QStringLiteral("Shape_Restricted.rtf"));
   EXPECT_TRUE(QFile::exists(vs::GetHelpFolder() + QStringLiteral("Shape_Restricted.rtf")));
 }
 
