@@ -201,6 +201,13 @@ TEST_F(LikeRatWindow, APastedDecimalCountIsNamedOnLeavingTheTable) {
   EXPECT_EQ(texts(), QStringList{QStringLiteral(
                          "The Number of Censored Observations of Group 1 must be a whole number ('2.5' is not).")});
   EXPECT_EQ(w->AdvStringGrid1->currentCell(), QPoint(1, 2));
+  // Told once: the next click acts, and a correct file replaces the counts.
+  dialogs.asked.clear();
+  load(sample("LikeRat.in"));
+  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 2), "3");
+  run();
+  EXPECT_EQ(results(), QStringList({"0.00906", "0.02178", "4.478"}));
 }
 
 TEST_F(LikeRatWindow, ATimeTableAsksForItsCountFirst) {
