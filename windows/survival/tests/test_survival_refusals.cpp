@@ -5,11 +5,13 @@
 // without a sample file (Poisson limits) and those of the life table window.
 #include <gtest/gtest.h>
 
+#include "form_boxcox.h"
 #include "form_means.h"
 #include "form_mayfiel.h"
 #include "form_multicl.h"
 #include "form_pollock.h"
 #include "form_regress.h"
+#include "form_repeat.h"
 #include "refusal_cases.h"
 
 using namespace vw::testing;
@@ -60,6 +62,17 @@ const Refusal kRefusals[] = {
     {"means_no_frequency", make<TFormMeans>, "Means.in",
      {{"AdvStringGridFreq", 2, 1, "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0"}},
      "Every frequency is 0: there is no observation to analyse.", "AdvStringGridFreq", {2, 1}},
+    // Box-Cox: the likelihood needs the variance of at least two different values.
+    {"boxcox_no_frequency", make<TFormBoxCox>, "BoxCox.in",
+     {{"AdvStringGridFreq", 1, 1, "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0"}},
+     "Every frequency is 0: there is no observation to analyse.", "AdvStringGridFreq", {1, 1}},
+    {"boxcox_one_value", make<TFormBoxCox>, "BoxCox.in",
+     {{"AdvStringGridFreq", 1, 1, "0\r\n0\r\n0\r\n25\r\n0\r\n0\r\n0\r\n0\r\n0"}},
+     "All observed values are equal, so no transformation can be estimated.", "AdvStringGridFreq", {0, 1}},
+    // Repeatability: equal measurements leave both variance components 0.
+    {"repeatability_equal_measurements", make<TFormRepeat>, "Repeat.in",
+     {{"AdvStringGrid2", 1, 1, QString("68.2\r\n").repeated(21) + "68.2"}},
+     "All measurements are equal, so the repeatability cannot be estimated.", "AdvStringGrid2", {1, 1}},
 };
 
 TEST_F(RefusalWindow, ImpossibleInputsOfTheSurvivalWindowsAreRefused) { expectRefusals(kRefusals); }
