@@ -145,14 +145,14 @@ namespace {
 // A decimal field's text: the value with the field's decimals, no "-0.0" for a value that
 // rounds to zero, "NaN" and "Inf" as the reports write them, and exponent form from 1E15
 // up instead of a row of digits wider than any field.
-QString decimalText(double value, int decimals) {
+QString decimalText(double value, int decimals, bool knownToDecimals) {
   if (std::isnan(value)) return QStringLiteral("NaN");
   if (std::isinf(value)) return value < 0 ? QStringLiteral("-Inf") : QStringLiteral("Inf");
   if (std::fabs(value) >= 1e15) return generalForm(value);
   QString text = QString::number(value, 'f', decimals);
   if (text.startsWith(u'-') && text.indexOf(QRegularExpression(QStringLiteral("[1-9]"))) < 0) text.remove(0, 1);
-  // A value too small for the decimals is not shown as 0.
-  return resultForm(value, text);
+  // A value too small for the decimals is not shown as 0, unless that is all that is known.
+  return knownToDecimals ? text : resultForm(value, text);
 }
 
 }  // namespace
@@ -164,7 +164,7 @@ void NumberField::setValue(double value) {
     setText(v >= kMax || v < -kMax ? QString::number(v, 'f', 0) : QString::number(static_cast<qlonglong>(v)));
     return;
   }
-  setText(decimalText(value, decimals_));
+  setText(decimalText(value, decimals_, knownToDecimals_));
 }
 
 void NumberField::setValue(std::int64_t value) {
@@ -172,7 +172,7 @@ void NumberField::setValue(std::int64_t value) {
     setText(QString::number(static_cast<qlonglong>(value)));
     return;
   }
-  setText(decimalText(static_cast<double>(value), decimals_));
+  setText(decimalText(static_cast<double>(value), decimals_, knownToDecimals_));
 }
 
 }  // namespace vp

@@ -91,6 +91,10 @@ class NumberField : public TextField {
   void setValue(double value);
   void setValue(std::int64_t value);
   void setValue(int value) { setValue(static_cast<std::int64_t>(value)); }
+  // A value known only to the field's decimals (a probability from an approximation of its
+  // distribution): one too small for them shows as 0 with those decimals, since its digits
+  // in the general form would be the approximation's noise, not a result.
+  void setKnownToDecimals(bool known) { knownToDecimals_ = known; }
 
   // Lenient conversions used by value() and whole(), for other callers that read the same
   // way (0 for anything that is not a number of the kind).
@@ -100,6 +104,7 @@ class NumberField : public TextField {
  private:
   Kind kind_;
   int decimals_;
+  bool knownToDecimals_ = false;
   QString widest_;
 };
 

@@ -38,7 +38,7 @@ CrossTable::CrossTable(CrossTableDesign design, QWidget* parent)
 }
 
 void CrossTable::fitColumns() {
-  autoSizeColumns(4);
+  autoSizeColumns(kTextMargin);
   // A turned heading needs one line's height.
   if (headerCols_ == 2) setColWidth(0, design_.headingWidth > 0 ? design_.headingWidth : fontMetrics().height() + 6);
 }

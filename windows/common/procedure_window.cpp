@@ -627,6 +627,12 @@ Check ProcedureWindow::refuse(QWidget* field, const QString& message) {
   return Check::Stop;
 }
 
+Check ProcedureWindow::refuseAt(vp::StringGrid* table, int col, int row, const QString& message) {
+  const Check stop = refuse(table, message);
+  if (table) table->setCurrentCell(col, row);
+  return stop;
+}
+
 Check ProcedureWindow::notValid(QWidget* field, const QString& message) {
   vp::showError(this, message);
   if (field) {
@@ -646,6 +652,11 @@ void ProcedureWindow::warning(const QString& message) { vp::showWarning(this, me
 
 void ProcedureWindow::notEstimable(const std::vector<vp::NumberField*>& fields, const QString& reason) {
   showBlank(fields);
+  ResultNoteLabel->add(reason);
+}
+
+void ProcedureWindow::notEstimable(vp::StringGrid* table, const std::vector<ResultCell>& cells, const QString& reason) {
+  showBlank(table, cells);
   ResultNoteLabel->add(reason);
 }
 

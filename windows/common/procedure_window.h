@@ -296,6 +296,9 @@ class ProcedureWindow : public QDialog {
   virtual void runOnce() = 0;
   // An error box, focus to `field`; the run stops.
   Check refuse(QWidget* field, const QString& message);
+  // An error box, focus to the cell (col, row) of `table`; the run stops. For a check of
+  // a table's values: the cell named, or where the values are missing.
+  Check refuseAt(vp::StringGrid* table, int col, int row, const QString& message);
   // An error box, focus to `field`; warnings still run, then the run stops.
   Check notValid(QWidget* field, const QString& message);
   // A count or measure that cannot be negative: the error box "<what> cannot be
@@ -308,6 +311,8 @@ class ProcedureWindow : public QDialog {
   // the fields show blank and `reason` stands in the note line under "Program Output"
   // until the results are cleared. Never NaN, Inf or a negative variance as a result.
   void notEstimable(const std::vector<vp::NumberField*>& fields, const QString& reason);
+  // The same for cells of a result table: they show blank, `reason` in the note line.
+  void notEstimable(vp::StringGrid* table, const std::vector<ResultCell>& cells, const QString& reason);
   // The report path, the wait panel and the engine call in its error trap: `call`
   // calls the engine, `show` puts its results into the window. A failure of either, or
   // an engine run that ended without results, shows the engine error box.

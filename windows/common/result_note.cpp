@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "fields.h"
+#include "string_grid.h"
 
 namespace vw {
 
@@ -48,6 +49,11 @@ std::vector<vp::NumberField*> showFinite(const std::vector<std::pair<vp::NumberF
       undefined.push_back(field);
   }
   return undefined;
+}
+
+void showBlank(vp::StringGrid* table, const std::vector<ResultCell>& cells) {
+  if (!table) return;
+  for (const ResultCell& c : cells) table->setCells(c.col, c.row, QString());
 }
 
 }  // namespace vw

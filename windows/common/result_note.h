@@ -4,6 +4,7 @@
 // line under the "Program Output" band says why. Clearing the results empties it.
 //
 //     notEstimable({XNNum, XLLNum, XULNum}, "No animal was recaptured, so the population cannot be estimated.");
+//     notEstimable(AdvStringGrid2, {{4, 2}}, "The upper limit is unbounded: ...");   // cells of a result table
 #include <QLabel>
 #include <QString>
 #include <utility>
@@ -11,6 +12,7 @@
 
 namespace vp {
 class NumberField;
+class StringGrid;
 }
 
 namespace vw {
@@ -31,10 +33,23 @@ class ResultNote : public QLabel {
   QStringList reasons_;
 };
 
+// The reason shown where an upper confidence limit is infinite: the limits come from those
+// of the reciprocal of the estimate, and the reciprocal's interval reaches 0.
+inline const QString kUnboundedUpperLimit = QStringLiteral(
+    "The upper confidence limit is unbounded: the confidence interval of the reciprocal of the estimate reaches 0.");
+
+// A cell of a result table, (col, row) as the string grid addresses it.
+struct ResultCell {
+  int col;
+  int row;
+};
+
 // Shows each field blank: a result the run could not estimate.
 void showBlank(const std::vector<vp::NumberField*>& fields);
 // Shows each value in its field, all but those that are not finite (NaN, an infinity):
 // their fields are returned, for `notEstimable` with the reason.
 std::vector<vp::NumberField*> showFinite(const std::vector<std::pair<vp::NumberField*, double>>& values);
+// Shows each cell of `table` blank, the same way.
+void showBlank(vp::StringGrid* table, const std::vector<ResultCell>& cells);
 
 }  // namespace vw

@@ -188,10 +188,13 @@ vw::Check TFormDivBoot::validateInput(const vb::HETRESAM& call) {
 
 void TFormDivBoot::showResults(const vb::HETRESAM& call) {
   XTOTNum->setValue(static_cast<std::int64_t>(call.individuals));
+  // The measures are 32-bit values of order 1: one within the rounding of a 32-bit number
+  // of 0 (1 - D of a single species comes out as 2E-08) is 0, not a tiny diversity.
+  const auto measure = [](float v) { return std::fabs(v) < 1.0e-6f ? 0.0 : static_cast<double>(v); };
   for (int m = 0; m < 5; ++m) {
-    BMNum[m]->setValue(static_cast<double>(call.BM[m]));
-    BLCLNum[m]->setValue(static_cast<double>(call.BLCL[m]));
-    BUCLNum[m]->setValue(static_cast<double>(call.BUCL[m]));
+    BMNum[m]->setValue(measure(call.BM[m]));
+    BLCLNum[m]->setValue(measure(call.BLCL[m]));
+    BUCLNum[m]->setValue(measure(call.BUCL[m]));
   }
 }
 

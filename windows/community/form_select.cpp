@@ -51,6 +51,7 @@ TFormSelect::TFormSelect(QWidget* parent)
   CHI2Num = resultField("CHI2Num", 3);
   NDFNum = resultField("NDFNum", 0);
   P23Num = resultField("P23Num", 4);
+  P23Num->setKnownToDecimals(true);  // an approximate chi-squared probability
   ZBONNum = resultField("ZBONNum", 4);
   addResultRow(label("LabelTest", QStringLiteral("Test of Null Hypothesis of Random Selectivity")), {});
   addResultRow(label("LabelCHI2", QStringLiteral("Chi-squared log likelihood statistic")), {CHI2Num});

@@ -101,6 +101,7 @@ TFormCampbell::TFormCampbell(QWidget* parent)
   CHINum = resultField("CHINum", 3);
   IINum = resultField("IINum", 0);
   PCAMPNum = resultField("PCAMPNum", 3);
+  PCAMPNum->setKnownToDecimals(true);  // an approximate chi-squared probability
   LabelRaw1 = bold(label("LabelRaw1", QStringLiteral("Campbell's Goodness-of-Fit Test")));
   LabelRaw2 = label("LabelRaw2", QStringLiteral("(raw distances of 20 or more individuals)"));
   addResultRow(LabelRaw1, {LabelRaw2}, fit);

@@ -40,6 +40,7 @@ TFormIndex::TFormIndex(QWidget* parent)
   CHI2Num = resultField("CHI2Num", 3);
   NDFNum = resultField("NDFNum", 0);
   ALPH8Num = resultField("ALPH8Num", 4);
+  ALPH8Num->setKnownToDecimals(true);  // an approximate chi-squared probability
   MORISNum = resultField("MORISNum", 3);
   XIPNum = resultField("XIPNum", 4);
   addResultRow(label("LabelXBAR", QStringLiteral("Sample Mean")), {XBARNum});

@@ -1,6 +1,5 @@
 #include "form_sample6.h"
 
-#include <QFormLayout>
 #include <QLabel>
 
 namespace {
@@ -33,8 +32,6 @@ TFormSample6::TFormSample6(QWidget* parent)
   XXNum = addField("XXNum", "LabelXX", QStringLiteral("Expected Number of Animals per Unit Distance of Transect Line"),
                    1, &LabelXX);
   addFiniteField(1);
-  // The transect label is long: on a narrow screen a field goes below its label.
-  inputLayout()->setRowWrapPolicy(QFormLayout::WrapLongRows);
 
   addConfidence();
   RadioGroup2 = addOptions("RadioGroup2", QStringLiteral(" Type of Data "),

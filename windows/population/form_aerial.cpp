@@ -179,6 +179,13 @@ vw::Check TFormAerial::validateInput(const vb::FLYCOUNT& call) {
   if (!(call.AREA > 0)) fail(AreaNum, QStringLiteral("Area of census zone must be greater than 0."));
   if (call.N != 3 && !(call.TN > 0)) fail(TNNum, QStringLiteral("Number of transects must be greater than 0."));
   if (call.N == 1 && !(call.AR2 > 0)) fail(AR2Num, QStringLiteral("Area of each transect must be greater than 0."));
+  // Without replacement the sample is drawn from the possible transects: the finite
+  // population correction (1 - n/N) of the variance turns negative beyond them.
+  if (call.N != 3 && call.N2 == 2 && call.TN > 0 && call.JLIMIT >= 2 && call.JLIMIT <= kMaxUnits &&
+      call.TN < call.JLIMIT)
+    fail(TNNum, QStringLiteral("When sampling without replacement the total number of possible transects must be "
+                               "at least the total sample size (") +
+                    QString::number(call.JLIMIT) + QStringLiteral(")."));
 
   // The columns in use add up to 0 over the sampled rows (values left in the rows hidden
   // beyond the sample size do not count), summed in single precision.

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "confidence_code.h"
@@ -211,6 +212,11 @@ void TFormByth::showResults(const vb::NEARDIST& call) {
     }
   }
   AdvStringGrid2->endUpdate();
+  // With few points the interval of a reciprocal may reach 0: that upper limit is
+  // unbounded.
+  for (int k = 0; k < 4; ++k)
+    if (!std::isfinite(estimates[k][3]))
+      notEstimable(AdvStringGrid2, {{4, kFirstEstimate + k}}, vw::kUnboundedUpperLimit);
   if (tsquare()) {
     LabelAccept->setText(verdict(call.H, call.CREG, call.CAGG));
     LabelAccept->setVisible(!LabelAccept->text().isEmpty());

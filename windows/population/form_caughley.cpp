@@ -3,6 +3,9 @@
 #include <QLabel>
 #include <QBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 #include "dialogs.h"
 
 namespace {
@@ -12,6 +15,18 @@ const QString kClick = QStringLiteral("You must enter the Number of Frequency Cl
 const QString kNegativeTyped = QStringLiteral("Values cannot be negative.");
 const QString kNegativeCount = QStringLiteral("Values for number of individuals must be at least 0.");
 const QString kCode = QStringLiteral("The confidence code in the file must be 1, 2 or 3.");
+const QString kNoneCaught = QStringLiteral("The numbers of individuals are all 0: at least one individual must "
+                                           "have been captured.");
+const QString kNoNegBin = QStringLiteral("Unable to fit a negative binomial to these data.");
+const QString kNoGeometric =
+    QStringLiteral("Unable to fit a geometric distribution to these data (no individual was captured more than once).");
+const QString kNoPoisson = QStringLiteral(
+    "Unable to fit a Poisson distribution to these data (too few animals were caught more than once).");
+const QString kNoChao = QStringLiteral("No animals caught twice: Chao's formulae impossible to use.");
+const QString kNoChaoLimits =
+    QStringLiteral("No animals caught once: Chao's confidence limits cannot be computed.");
+
+bool positive(float v) { return std::isfinite(v) && v > 0; }
 
 }  // namespace
 
@@ -138,6 +153,10 @@ vw::Check TFormCaughley::validateInput(const vb::CLOSEPOP& call) {
       return vw::Check::Stop;
     }
   }
+  // No animal caught at all leaves every estimate 0 / 0.
+  float caught = 0;
+  for (int r = 1; r <= call.N; ++r) caught += call.FREQ[r - 1];
+  if (!(caught > 0)) return refuseAt(AdvStringGrid1, 1, 1, kNoneCaught);
   return vw::Check::Valid;
 }
 
@@ -164,6 +183,34 @@ void TFormCaughley::showResults(const vb::CLOSEPOP& call) {
       table->setValue(2, r, static_cast<double>((*expected)[r - 1]));
     }
     table->endUpdate();
+  }
+
+  // What the engine could not fit shows blank, with the report's reason. A fit failed
+  // where its population, mean or exponent is not a positive number: the engine's own
+  // test of the negative binomial is a k below 0, the Poisson fit leaves its mean at 0.
+  const int classes = std::clamp<int>(call.N, 0, vb::CLOSEPOP::kMaxClasses);
+  const auto expectedColumn = [classes] {
+    std::vector<vw::ResultCell> cells;
+    for (int r = 1; r <= classes; ++r) cells.push_back({2, r});
+    return cells;
+  };
+  if (!positive(call.TOT) || !positive(call.AV2) || !positive(call.R)) {
+    notEstimable({TOTNum, AV2Num, RNum}, kNoNegBin);
+    notEstimable(AdvStringGrid2, expectedColumn(), kNoNegBin);
+  }
+  if (!positive(call.TOT2) || !positive(call.Q)) {
+    notEstimable({TOT2Num, QNum}, kNoGeometric);
+    notEstimable(AdvStringGrid3, expectedColumn(), kNoGeometric);
+  }
+  if (!positive(call.TOT3) || !positive(call.TMEAN)) {
+    notEstimable({TOT3Num, TMEANNum}, kNoPoisson);
+    notEstimable(AdvStringGrid4, expectedColumn(), kNoPoisson);
+  }
+  if (!(call.FREQ[1] > 0)) {
+    notEstimable({CHAONNum, XLLNum, XULNum, CHAON2Num, XL4Num, XU4Num}, kNoChao);
+  } else {
+    if (!std::isfinite(call.XLL) || !std::isfinite(call.XUL)) notEstimable({XLLNum, XULNum}, kNoChaoLimits);
+    if (!std::isfinite(call.XL4) || !std::isfinite(call.XU4)) notEstimable({XL4Num, XU4Num}, kNoChaoLimits);
   }
 }
 

@@ -206,6 +206,13 @@ vw::Check TFormLine::validateInput(const vb::INTERCPT& call) {
                                    .arg(j)
                                    .arg(k));
   }
+  // With no plant intercepted the estimates are 0 and their variance 0 / 0.
+  float plants = 0;
+  for (int j = 1; j <= call.INTERCPTS; ++j) plants += call.DN[static_cast<std::size_t>(j - 1)];
+  if (!(plants > 0))
+    return refuseAt(AdvStringGrid2, 1, 1,
+                    QStringLiteral("No plant was intercepted: the number of plants intercepted must be above 0 on "
+                                   "at least one line."));
   return vw::Check::Valid;
 }
 

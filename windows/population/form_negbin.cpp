@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs.h"
+#include "quadrat_counts.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ TFormNegBin::TFormNegBin(QWidget* parent)
   CHI2Num = resultField("CHI2Num", 3);
   NDFNum = resultField("NDFNum", 0);
   ALPH8Num = resultField("ALPH8Num", 5);
+  ALPH8Num->setKnownToDecimals(true);  // an approximate chi-squared probability
   MORISNum = resultField("MORISNum", 3);
   XIPNum = resultField("XIPNum", 4);
   QLabel* test = label("LabelVarianceTest", QStringLiteral("Variance-Mean Ratio Test for a Clumped Distribution"));
@@ -87,6 +89,7 @@ TFormNegBin::TFormNegBin(QWidget* parent)
   CHI3Num = resultField("CHI3Num", 3);
   NDF2Num = resultField("NDF2Num", 0);
   ALPH9Num = resultField("ALPH9Num", 4);
+  ALPH9Num->setKnownToDecimals(true);  // an approximate chi-squared probability
   N1Num = resultField("N1Num", 0);
   N5Num = resultField("N5Num", 0);
   TLCNum = resultField("TLCNum", 4);
@@ -230,6 +233,25 @@ vw::Check TFormNegBin::validateInput(const vb::KCLUMP& call) {
     for (int i = 0; i < kClasses; ++i)
       if (call.F[i] < 0.0f) return refuse(nullptr, kNegative);
   }
+  // Without a quadrat counted, or without an individual in any, the mean is 0 / 0 or 0
+  // and every index divides by it.
+  double quadrats = 0, individuals = 0;
+  if (call.IDATA == 1) {
+    quadrats = rawRows_;
+    for (int i = 0; i < rawRows_; ++i) individuals += call.X[i];
+  } else {
+    for (int i = 0; i < kClasses; ++i) {
+      quadrats += call.F[i];
+      individuals += static_cast<double>(call.X[i]) * call.F[i];
+    }
+  }
+  vw::DataTable* table = call.IDATA == 1 ? AdvStringGrid1 : AdvStringGrid2;
+  if (!(quadrats > 0))
+    return refuseAt(table, 1, 1,
+                    call.IDATA == 1 ? QStringLiteral("No count was entered: enter the number of individuals in each "
+                                                     "quadrat.")
+                                    : vw::kNoQuadratCounted);
+  if (!(individuals > 0)) return refuseAt(table, 1, 1, vw::kAllQuadratsEmpty);
   return vw::Check::Valid;
 }
 

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs.h"
+#include "quadrat_counts.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ TFormPoisson::TFormPoisson(QWidget* parent)
   CHI3Num = resultField("CHI3Num", 2);
   N66Num = resultField("N66Num", 0);
   ALPHA7Num = resultField("ALPHA7Num", 5);
+  ALPHA7Num->setKnownToDecimals(true);  // an approximate chi-squared probability
   addResultRow(heading("LabelVarianceTest", QStringLiteral("Variance-Mean Ratio Test for a Clumped Distribution")), {},
                ratio);
   addResultRow(label("LabelCHI3", QStringLiteral("Chi-squared to test var/mean = 1.0")),
@@ -74,15 +76,18 @@ TFormPoisson::TFormPoisson(QWidget* parent)
   CHI2Num = resultField("CHI2Num", 2);
   NDFNum = resultField("NDFNum", 0);
   ALPHA8Num = resultField("ALPHA8Num", 4);
+  ALPHA8Num->setKnownToDecimals(true);  // an approximate chi-squared probability
   N1Num = resultField("N1Num", 0);
   N5Num = resultField("N5Num", 0);
   NCOMNum = resultField("NCOMNum", 0);
   CHI4Num = resultField("CHI4Num", 2);
   NDF4Num = resultField("NDF4Num", 0);
   ALPHA9Num = resultField("ALPHA9Num", 4);
+  ALPHA9Num->setKnownToDecimals(true);  // an approximate chi-squared probability
   GWILL2Num = resultField("GWILL2Num", 3);
   NDF5Num = resultField("NDF5Num", 0);
   ALPHAXNum = resultField("ALPHAXNum", 4);
+  ALPHAXNum->setKnownToDecimals(true);  // an approximate chi-squared probability
   addResultRow(heading("LabelFitTests", QStringLiteral("Goodness-of-Fit Tests for a Poisson Distribution")), {}, fit);
   addResultRow(label("LabelCHI2", QStringLiteral("Chi-squared Goodness-of-Fit (no cells combined)")), {CHI2Num}, fit);
   addResultRow(with("LabelWith2"), {NDFNum, degrees("LabelDF2")}, fit);
@@ -145,6 +150,15 @@ vw::Check TFormPoisson::validateInput(const vb::RANDCNT& call) {
       return vw::Check::Stop;
     }
   }
+  // Without a quadrat counted, or without an individual in any, the mean is 0 / 0 or 0
+  // and the variance-to-mean ratio divides by it.
+  double quadrats = 0, individuals = 0;
+  for (int r = 1; r <= call.NCLASS; ++r) {
+    quadrats += call.F[r - 1];
+    individuals += static_cast<double>(call.AX[r - 1]) * call.F[r - 1];
+  }
+  if (!(quadrats > 0)) return refuseAt(AdvStringGrid1, 1, 1, vw::kNoQuadratCounted);
+  if (!(individuals > 0)) return refuseAt(AdvStringGrid1, 1, 1, vw::kAllQuadratsEmpty);
   return vw::Check::Valid;
 }
 

@@ -22,6 +22,21 @@ QString countText(double v) {
   return vp::generalForm(v);
 }
 
+// Kelker's estimate (Eq. 3.1) from the proportions of X-type animals in the samples
+// at both times and the net changes: N = (RX - P2 R) / (P2 - P1) at time 1 and N + R at
+// time 2, R = RX + RY. The run checks them before the engine gives them.
+struct Kelker {
+  double p1, p2, n1, n2;
+};
+
+Kelker kelker(const vb::CHGPROP& c) {
+  const double p1 = c.X1 / (c.X1 + c.Y1), p2 = c.X2 / (c.X2 + c.Y2);
+  const double n1 = (c.RX - p2 * (c.RX + c.RY)) / (p2 - p1);
+  return {p1, p2, n1, n1 + c.RX + c.RY};
+}
+
+QString proportion(double p) { return QString::number(p, 'f', 4); }
+
 }  // namespace
 
 TFormRatio::TFormRatio(QWidget* parent)
@@ -107,6 +122,33 @@ vw::Check TFormRatio::validateInput(const vb::CHGPROP& call) {
   if (call.Y1 < 0) return refuse(Y1Num, QStringLiteral("You cannot enter a negative number for Y-type in Time 1."));
   if (call.X2 < 0) return refuse(X2Num, QStringLiteral("You cannot enter a negative number for X-type in Time 2."));
   if (call.Y2 < 0) return refuse(Y2Num, QStringLiteral("You cannot enter a negative number for Y-type in Time 2."));
+  // What cannot give a population: a sample without animals has no proportion of X-type
+  // animals, an unchanged proportion divides by 0, and net changes that do not fit the
+  // change of the proportion give a population of 0 or below.
+  if (call.X1 + call.Y1 == 0)
+    return refuse(X1Num, QStringLiteral("The numbers of X-type and Y-type animals at Time 1 cannot both be 0: "
+                                        "the proportion of X-type animals at Time 1 needs animals counted."));
+  if (call.X2 + call.Y2 == 0)
+    return refuse(X2Num, QStringLiteral("The numbers of X-type and Y-type animals at Time 2 cannot both be 0: "
+                                        "the proportion of X-type animals at Time 2 needs animals counted."));
+  const Kelker k = kelker(call);
+  if (k.p1 == k.p2)
+    return refuse(X2Num, QStringLiteral("The proportion of X-type animals is the same at Time 1 and Time 2 (") +
+                             proportion(k.p1) +
+                             QStringLiteral("): the change-in-ratio estimate needs a proportion that changed."));
+  if (call.RX == 0 && call.RY == 0)
+    return refuse(RXNum, QStringLiteral("The net changes of X-type and Y-type animals cannot both be 0: the "
+                                        "change-in-ratio estimate needs animals removed or added between Time 1 "
+                                        "and Time 2."));
+  if (!(k.n1 > 0) || !(k.n2 > 0))
+    return refuse(RXNum, QStringLiteral("The net changes (X-type ") + vp::generalForm(call.RX) +
+                             QStringLiteral(", Y-type ") + vp::generalForm(call.RY) +
+                             QStringLiteral(") do not fit the proportions of X-type animals (") + proportion(k.p1) +
+                             QStringLiteral(" at Time 1, ") + proportion(k.p2) +
+                             QStringLiteral(" at Time 2): they give a population of ") + vp::fixedForm(k.n1, 2) +
+                             QStringLiteral(" at Time 1 and ") + vp::fixedForm(k.n2, 2) +
+                             QStringLiteral(" at Time 2, and a population must be above 0. Check each Net "
+                                            "Change: negative for animals removed, positive for animals added."));
   return vw::Check::Valid;
 }
 
@@ -118,6 +160,17 @@ void TFormRatio::showResults(const vb::CHGPROP& call) {
   XN2Num->setValue(call.XN2);
   XLL2Num->setValue(static_cast<double>(call.XLL2));
   UCL2Num->setValue(static_cast<double>(call.UCL2));
+  // In the small-sample form the upper limit is 1 / (1/N - SE): when the interval of 1/N
+  // reaches 0 it has no upper limit, and the report calls the estimate totally unreliable.
+  if (!(call.UCL >= call.XN) || !std::isfinite(call.UCL))
+    notEstimable({UCLNum, UCL2Num}, QStringLiteral("The confidence interval of 1/N is wider than 1/N itself: the "
+                                                   "upper limits cannot be estimated and the population estimate "
+                                                   "is totally unreliable."));
+  // A population has no limit below 0.
+  const QString belowZero = QStringLiteral("A lower confidence limit below 0 cannot be a population size: the "
+                                           "interval is too wide for these samples.");
+  if (!(call.XLL >= 0)) notEstimable({XLLNum}, belowZero);
+  if (!(call.XLL2 >= 0)) notEstimable({XLL2Num}, belowZero);
 }
 
 void TFormRatio::inputFileLayout(vp::DataLayout& file) {

@@ -124,6 +124,15 @@ vw::Check TFormResight::validateInput(const vb::TELEMARK& call) {
       AdvStringGrid1->setCurrentCell(1, r);
       return stop;
     }
+  // With no marked individual sighted the mean number of sightings is 0, and the estimate
+  // divides by it.
+  float sighted = 0;
+  for (int r = 1; r <= sightingRows(); ++r) sighted += call.F[r - 1];
+  if (!(sighted > 0)) {
+    return refuseAt(AdvStringGrid1, 1, 1,
+                    QStringLiteral("The numbers of times sighted are all 0: at least one marked individual must "
+                                   "have been sighted."));
+  }
   return vw::Check::Valid;
 }
 
@@ -134,6 +143,13 @@ void TFormResight::showResults(const vb::TELEMARK& call) {
   XFNum->setValue(static_cast<double>(call.XF));
   XFVARNum->setValue(static_cast<double>(call.XFVAR));
   VARNNum->setValue(static_cast<double>(call.VARN));
+  // An estimate below the number marked (a total of sightings of marked individuals above
+  // the table's) makes the variance of Eq. 3.16 negative.
+  if (!(call.VARN >= 0) || !std::isfinite(call.VARN) || !std::isfinite(call.XLL) || !std::isfinite(call.XUL))
+    notEstimable({VARNNum, XLLNum, XULNum},
+                 QStringLiteral("The population estimate is below the number of individuals marked: its variance "
+                                "and confidence limits cannot be estimated. Check the total number of sightings of "
+                                "MARKED individuals against the table."));
 }
 
 // The counts are written as whole numbers and read as reals; T, rounded, gives the rows.

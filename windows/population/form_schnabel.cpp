@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include <cmath>
+
 #include "dialogs.h"
 #include "folders.h"
 
@@ -200,6 +202,16 @@ void TFormSchnabel::showResults(const vb::MRMULTI& call) {
       LabelEq2->setText(poisson);
     }
   }
+  // With no recapture the Schumacher regression has no slope; an infinite limit is an
+  // interval of the reciprocal that reaches 0.
+  if (!(call.XXR > 0)) {
+    notEstimable({XNNum, XLUNum, XLLNum}, QStringLiteral("No animal was recaptured: the Schumacher estimate and its "
+                                                         "confidence limits cannot be computed."));
+  } else {
+    if (!std::isfinite(call.XLL)) notEstimable({XLLNum}, vw::kUnboundedUpperLimit);
+  }
+  const float schnabelUpper = call.ZN2 < 0.1f ? call.ZNHI : (call.XLU2 > 0.1f ? call.XLL2 : call.ZNHI2);
+  if (!std::isfinite(schnabelUpper)) notEstimable({ZNHINum}, vw::kUnboundedUpperLimit);
   // The Schumacher plot, sessions 2 to N. A repeated run adds its points again.
   for (int i = 2; i <= call.N; ++i)
     Chart1->add(static_cast<double>(call.AMM[i - 1]), static_cast<double>(call.PMARK[i - 1]));

@@ -204,6 +204,13 @@ TFormTransan::TFormTransan(QWidget* parent)
 // count the same classes.
 double TFormTransan::classCount() const { return halfToEven(static_cast<double>(vb::real32(RNOCNum->value()))); }
 
+int TFormTransan::distancesEntered() const {
+  int last = 0;
+  for (int r = 1; r <= kDistances; ++r)
+    if (AdvStringGridData->cells(1, r) != QStringLiteral("0")) last = r;
+  return last;
+}
+
 // ---- options ------------------------------------------------------------------------
 
 void TFormTransan::showDefaults() {
@@ -437,6 +444,20 @@ vw::Check TFormTransan::validateInput(const vb::LTSHAPE& call) {
                                QString::number(survey_.observations, 'f', 0) + QStringLiteral("."));
 
   if (raw()) {
+    // The engine takes as many distances as the transects' observations add up to: a
+    // distance missing would count as 0, one too many would be left out.
+    const int entered = distancesEntered();
+    if (entered != survey_.observations) {
+      return refuseAt(
+          AdvStringGridData, 1, std::min(entered, static_cast<int>(survey_.observations)) + 1,
+          QStringLiteral("ERROR!  The sum of No. of Observations for the ") +
+                                 QString::number(call.NTRAN) + QStringLiteral(" transects (Total = ") +
+                                 QString::number(survey_.observations, 'f', 0) +
+                                 QStringLiteral(") does not equal the number of perpendicular distances entered "
+                                                "(Total = ") +
+                                 QString::number(entered) +
+                                 QStringLiteral(", to the last one that is not 0)."));
+    }
     if (call.NFLAT < 1 || call.NFLAT > call.NOC)
       return refuse(NFLATNum, kShoulder + QString::number(NOCNum->whole()) + QStringLiteral(")."));
     if (call.NOC < 5 || call.NOC > kClasses) return refuse(NOCNum, kClassRange);
@@ -588,12 +609,7 @@ void TFormTransan::inputFileLayout(vp::DataLayout& file) {
   distances.untilEnd = true;  // one distance a line to the end of the file
   distances.minRowsWritten = 1;
   // Written up to the last row that is not "0".
-  distances.rows = [table = AdvStringGridData] {
-    qint64 last = 0;
-    for (int r = 1; r <= kDistances; ++r)
-      if (table->cells(1, r) != QStringLiteral("0")) last = r;
-    return last;
-  };
+  distances.rows = [this] { return qint64{distancesEntered()}; };
   distances.rowComments = {QStringLiteral("...perpendicular distances, 1 per line ")};
   distances.setCellText = keptCell(AdvStringGridData, 2);
   file.table(std::move(distances)).onlyIf(rawData);

@@ -72,6 +72,9 @@ class TFormTransan : public vw::EngineWindow<vb::LTSHAPE> {
 
   // m: RNOCNum rounded to the nearest whole number, a half to the even neighbour.
   double classCount() const;
+  // The raw distances entered: rows 1 to the last whose text is not "0" (the rows the
+  // input file keeps).
+  int distancesEntered() const;
 
   // Checks on leaving a field (addExitCheck): false after the failure's box.
   bool NTranNumExit();

@@ -96,6 +96,18 @@ vw::Check TFormZero::validateInput(const vb::TRAPEQ& call) {
   // number of captures meaningless.
   for (int i = 0; i < call.S; ++i)
     if (call.X[i] < 0) return refuseNegative(nullptr, QStringLiteral("The number of times caught"));
+  // The distribution is truncated at 0: its classes are caught once or more.
+  for (int i = 0; i < call.S; ++i)
+    if (call.X[i] < 1)
+      return refuseAt(AdvStringGrid1, 0, i + 1,
+                      QStringLiteral("The number of times caught must be at least 1 (row %1).").arg(i + 1));
+  // Without an individual caught there is no mean number of captures to fit.
+  float caught = 0;
+  for (int i = 0; i < call.S; ++i) caught += call.F[i];
+  if (!(caught > 0))
+    return refuseAt(AdvStringGrid1, 1, 1,
+                    QStringLiteral("The numbers of individuals caught are all 0: at least one individual must have "
+                                   "been caught."));
   return vw::Check::Valid;
 }
 

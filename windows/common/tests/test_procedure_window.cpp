@@ -127,10 +127,14 @@ class TFormSumTest : public vw::EngineWindow<SumEngine> {
   }
   void showResults(const SumEngine& call) override {
     TotalNum->setValue(static_cast<double>(call.TOTAL));
-    // A negative scale stands here for data the checks accept but that give no estimate.
-    if (call.SCALE < 0) notEstimable({TotalNum}, kNotEstimable);
     for (int r = 1; r <= std::clamp<int>(call.N, 0, SumEngine::kExtent); ++r)
       Scaled->setValue(1, r, static_cast<double>(call.SCALE) * static_cast<double>(call.X[r - 1]));
+    // A negative scale stands here for data the checks accept but that give no estimate:
+    // the total and the second scaled value, with one reason.
+    if (call.SCALE < 0) {
+      notEstimable({TotalNum}, kNotEstimable);
+      notEstimable(Scaled, {{1, 2}}, kNotEstimable);
+    }
   }
   // The file after the title: the size, the code, the scale, then one row a sample
   // (its number, dropped on reading, and its value).
@@ -1168,6 +1172,7 @@ TEST_F(WindowBase, NotEstimableResultsShowBlankWithTheirReason) {
   EXPECT_EQ(w->ResultNoteLabel->reasons(), kNotEstimable);
   EXPECT_EQ(w->ResultNoteLabel->text(), kNotEstimable);
   EXPECT_EQ(w->Scaled->cells(1, 1), QStringLiteral("-4.00"));  // other results stand
+  EXPECT_EQ(w->Scaled->cells(1, 2), QString());                  // a cell not estimated
   type(w->ScaleNum, "2");
   EXPECT_FALSE(w->ResultNoteLabel->isVisible());
   EXPECT_EQ(w->ResultNoteLabel->reasons(), QString());

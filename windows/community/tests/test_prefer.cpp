@@ -109,7 +109,9 @@ TEST_F(PreferWindow, ResultsCarryThousandsSeparators) {
   run();
   EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
   EXPECT_EQ(column(1), QStringList({"1,997.006", "0.002", "0.002"}));
-  EXPECT_EQ(column(2), QStringList({"1.000", "0.000", "0.000"}));
+  // Manly's alpha of the other two: 0.001997006 / 1997.010 = 9.99998E-07, too small for
+  // three decimals, so shown in the general form.
+  EXPECT_EQ(column(2), QStringList({"1.000", "9.99998E-07", "9.99998E-07"}));
 }
 
 TEST_F(PreferWindow, HiddenProportionsStillEnterTheLastCheck) {

@@ -577,7 +577,13 @@ TEST_F(CatchWindow, LayoutKeepsControlsAtTheirSizesAndPlotsSideBySide) {
     EXPECT_LT(w->LeslieChart->geometry().right(), w->RickerChart->x());
     plotHeight[size] = w->LeslieChart->height();
   }
-  EXPECT_GT(plotHeight[WindowSize::Maximised], plotHeight[WindowSize::Minimum]);
+  EXPECT_GE(plotHeight[WindowSize::Maximised], plotHeight[WindowSize::Minimum]);
+  // Height beyond what the content needs goes to the plots (the test screen is smaller
+  // than the window's whole content, so maximised it may still scroll).
+  w->resize(w->width(), w->frameContent()->sizeHint().height() + 300);
+  QApplication::processEvents();
+  EXPECT_GT(w->LeslieChart->height(), plotHeight[WindowSize::Minimum]);
+  EXPECT_EQ(w->LeslieChart->height(), w->RickerChart->height());
 }
 
 TEST(CatchMenu, BothEntriesAreEnabledAndOpenAFreshWindow) {

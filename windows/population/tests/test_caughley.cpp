@@ -216,12 +216,17 @@ TEST_F(CaughleyWindow, SmallestAndLargestNumberOfClassesRun) {
   EXPECT_EQ(w->AdvStringGrid2->dataRows(), 100);
 }
 
+// No animal caught twice: Chao's estimates, and the fits that need an animal caught more
+// than once, show blank with the report's reasons in the window.
 TEST_F(CaughleyWindow, EveryAnimalCaughtOnceRunsWithoutChao) {
   enter({"5", "0", "0"});
   run();
   EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
-  EXPECT_EQ(w->CHAONNum->text(), "0.00");
-  EXPECT_EQ(w->XU4Num->text(), "0.00");
+  for (vp::NumberField* f : {w->CHAONNum, w->XLLNum, w->XULNum, w->CHAON2Num, w->XL4Num, w->XU4Num, w->TOT2Num,
+                             w->TOT3Num})
+    EXPECT_EQ(f->text(), QString()) << f->objectName().toStdString();
+  EXPECT_TRUE(w->ResultNoteLabel->reasons().contains(
+      QStringLiteral("No animals caught twice: Chao's formulae impossible to use.")));
   EXPECT_TRUE(report().contains(QStringLiteral("NO ANIMALS CAUGHT TWICE!")));
 }
 

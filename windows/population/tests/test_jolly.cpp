@@ -269,10 +269,19 @@ TEST_F(JollyWindow, TypedValuesAreChecked) {
 TEST_F(JollyWindow, MethodBColumnsFollowTheirText) {
   enter(w->LEdit, "4");
   const QFontMetrics fm(w->AdvStringGrid2->font());
+  const auto spanned = [this] {
+    int width = 0;
+    for (int c = 1; c <= 5; ++c) width += w->AdvStringGrid2->colWidth(c);
+    return width;
+  };
+  // A column is never narrower than its widest text; the heading over the capture
+  // columns reads whole.
   typeCell(w->AdvStringGrid2, 5, 2, "123456");
-  EXPECT_EQ(w->AdvStringGrid2->colWidth(5), fm.horizontalAdvance("123456") + 4);
+  EXPECT_GE(w->AdvStringGrid2->colWidth(5), fm.horizontalAdvance("123456") + vp::StringGrid::kTextMargin);
+  EXPECT_GE(spanned(), fm.horizontalAdvance(w->AdvStringGrid2->cells(1, 0)));
   typeCell(w->AdvStringGrid2, 5, 2, "1");
-  EXPECT_EQ(w->AdvStringGrid2->colWidth(5), fm.horizontalAdvance("4") + 4);  // the number of its heading
+  EXPECT_GE(w->AdvStringGrid2->colWidth(5), fm.horizontalAdvance("4") + vp::StringGrid::kTextMargin);
+  EXPECT_GE(spanned(), fm.horizontalAdvance(w->AdvStringGrid2->cells(1, 0)));
   EXPECT_LT(w->AdvStringGrid2->colWidth(0), fm.horizontalAdvance("Period of Last Capture"));
 }
 

@@ -155,7 +155,7 @@ class LineWindow : public ::testing::Test {
     dialogs.fileAnswers.push_back(path);
     QTest::mouseClick(w->SaveInputBitBtn1, Qt::LeftButton);
   }
-  int fitted(const QString& text) const { return QFontMetrics(w->AdvStringGrid1->font()).horizontalAdvance(text) + 4; }
+  int fitted(const QString& text) const { return QFontMetrics(w->AdvStringGrid1->font()).horizontalAdvance(text) + vp::StringGrid::kTextMargin; }
 
   Profile profile;
   vp::AnsweringDialogs dialogs;
@@ -208,7 +208,7 @@ TEST_F(LineWindow, ShowsItsDefaults) {
   EXPECT_EQ(widths->cells(1, 2), QStringLiteral("1"));
   EXPECT_EQ(widths->cells(1, 501), QStringLiteral("500"));
   EXPECT_EQ(widths->value(500, 500), QStringLiteral("0"));
-  // Widths fitted to the texts, 4 pixels wider.
+  // Widths fitted to the texts, a cell's margin wider.
   EXPECT_EQ(widths->colWidth(1), fitted(QStringLiteral("500")));
   EXPECT_EQ(widths->colWidth(501), fitted(QStringLiteral("500")));
   // Column 0 of both tables at the top of its cells, the others at the bottom.

@@ -283,12 +283,14 @@ TEST_P(NegBinRefused, EachModeChecksItsOwnTable) {
 INSTANTIATE_TEST_SUITE_P(Cases, NegBinRefused, ::testing::ValuesIn(kRefused),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(NegBinWindow, EmptyRawTableIsSentAsAListThatEndsAtOnce) {
+// An empty list of counts has no mean: the run refuses it and calls no engine.
+TEST_F(NegBinWindow, EmptyRawTableIsRefused) {
   raw();
   run();
-  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  EXPECT_EQ(texts(), QStringList{QStringLiteral("No count was entered: enter the number of individuals in each "
+                                                "quadrat.")});
   EXPECT_EQ(w->ANNum->text(), "0");
-  EXPECT_TRUE(QFile::exists(reportPath()));
+  EXPECT_FALSE(QFile::exists(reportPath()));
   // The window goes on.
   typeCell(w->AdvStringGrid1, 1, 1, "3");
   typeCell(w->AdvStringGrid1, 1, 2, "1");

@@ -476,7 +476,10 @@ TEST_F(PetersenWindow, SaveOutputPresetsItsNameHelpShowsItsTopicMainMenuCloses) 
 TEST_F(PetersenWindow, LayoutKeepsEveryControlAtItsSizeAndPlaceAtEverySize) {
   const auto geometries = [this] {
     std::vector<QRect> out;
-    for (QWidget* c : w->findChildren<QWidget*>()) out.push_back(c->geometry());
+    // The controls, not the frame's scroll area and content, which take the window's size.
+    QWidget* content = w->frameContent();
+    for (QWidget* c : w->findChildren<QWidget*>())
+      if (c != content && !c->isAncestorOf(content)) out.push_back(c->geometry());
     return out;
   };
   resizeTo(w, WindowSize::Opened);

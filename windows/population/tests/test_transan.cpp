@@ -327,10 +327,24 @@ TEST_P(TransanFlat, KeepsTheFlatHistogram) {
 INSTANTIATE_TEST_SUITE_P(Cases, TransanFlat, ::testing::ValuesIn(kFlat),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(TransanWindow, DistanceBeyondTheObservationsMovesNeitherTheBoundCheckNorTheLargestDistance) {
+// The engine takes as many distances as the transects' observations add up to: one
+// entered beyond them would be left out without a word, so the run refuses it, and the
+// focus goes to the first row beyond the observations.
+TEST_F(TransanWindow, DistanceBeyondTheObservationsIsRefused) {
   enterFlatRaw();
   // Row 300 lies beyond the 40 distances the three transects hold.
   w->AdvStringGridData->setCells(1, 300, QStringLiteral("500"));
+  run();
+  EXPECT_EQ(dialogs.messageTexts(),
+            QStringList{QStringLiteral("ERROR!  The sum of No. of Observations for the 3 transects (Total = 40) does "
+                                       "not equal the number of perpendicular distances entered (Total = 300, to the "
+                                       "last one that is not 0).")});
+  EXPECT_EQ(w->focusWidget(), w->AdvStringGridData);
+  EXPECT_EQ(w->AdvStringGridData->currentCell(), QPoint(1, 41));
+  EXPECT_FALSE(QFile::exists(reportPath()));
+  // Taken away again, the 40 distances run.
+  w->AdvStringGridData->setCells(1, 300, QStringLiteral("0"));
+  dialogs.asked.clear();
   run();
   EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
   EXPECT_EQ(w->LargestSightNum->text(), QStringLiteral("49.400"));
@@ -426,7 +440,8 @@ const RefusedCase kRefused[] = {
      error(aboveTwiceLargest("12.50", "25.00")), "BOUNDRawNum"},
     {"all_distances_zero", false,
      [](TFormTransan* w) {
-       for (int r = 1; r <= 40; ++r) setCells(w->AdvStringGridData, 1, r, "0");
+       // Typed as "0.0": each a distance entered (a cell that reads "0" is one not entered).
+       for (int r = 1; r <= 40; ++r) setCells(w->AdvStringGridData, 1, r, "0.0");
        w->BOUNDRawNum->setText("0");
      },
      error(kBoundPositive), "BOUNDRawNum"},

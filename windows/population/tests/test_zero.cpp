@@ -70,8 +70,16 @@ TEST_F(ZeroWindow, PoissonFit) {
   EXPECT_EQ(w->XMPLabel->text(), kPoisson);
   EXPECT_TRUE(noteHidden());
   EXPECT_EQ(column(w->AdvStringGrid2, 1), (QStringList{"20", "10", "4", "1", "0", "0", "0", "0", "0", "0"}));
-  EXPECT_EQ(column(w->AdvStringGrid2, 2),
-            (QStringList{"20.05", "10.30", "3.52", "0.90", "0.19", "0.03", "0.00", "0.00", "0.00", "0.00"}));
+  // Expected frequencies 35 dpois(x, m) / (1 - exp(-m)) at the engine's m = 1.0270 (R);
+  // those too small for two decimals are shown in the general form, to 32-bit precision.
+  const QStringList expected = column(w->AdvStringGrid2, 2);
+  EXPECT_EQ(expected.mid(0, 6), (QStringList{"20.05", "10.30", "3.52", "0.90", "0.19", "0.03"}));
+  const double tiny[4] = {4.667980e-03, 5.992519e-04, 6.838131e-05, 7.022760e-06};
+  for (int i = 0; i < 4; ++i) {
+    bool ok = false;
+    EXPECT_NEAR(expected.value(6 + i).toDouble(&ok), tiny[i], 2e-6 * tiny[i]) << expected.value(6 + i).toStdString();
+    EXPECT_TRUE(ok) << expected.value(6 + i).toStdString();
+  }
   EXPECT_TRUE(report().contains(QStringLiteral("  For a Total of ") + QStringLiteral("35.").rightJustified(8) +
                                 QStringLiteral(" individuals, the \r\n")));
 }
@@ -253,8 +261,11 @@ TEST_F(ZeroWindow, SampleFileLoadsAndRuns) {
   EXPECT_EQ(w->XXBARNum->text(), "1.6338");
   EXPECT_NEAR(w->XMPNum->value(), 1.077684473, 0.0005);
   EXPECT_EQ(w->XMPNum->text(), "1.0778");
-  const QStringList expected = {"39.48", "21.28", "7.64", "2.06", "0.44", "0.08", "0.01", "0.00"};
-  for (int r = 1; r <= 8; ++r) EXPECT_EQ(w->AdvStringGrid2->cells(2, r), expected[r - 1]) << r;
+  const QStringList expected = {"39.48", "21.28", "7.64", "2.06", "0.44", "0.08", "0.01"};
+  for (int r = 1; r <= 7; ++r) EXPECT_EQ(w->AdvStringGrid2->cells(2, r), expected[r - 1]) << r;
+  // 0.0017, too small for two decimals: the general form, within the engine's step of m.
+  EXPECT_NEAR(w->AdvStringGrid2->cells(2, 8).toDouble(), 0.001654409, 5e-5 * 0.001654409)
+      << w->AdvStringGrid2->cells(2, 8).toStdString();
   EXPECT_EQ(w->AdvStringGrid2->dataRows(), 8);
 }
 
