@@ -7,6 +7,7 @@
 //     notEstimable(AdvStringGrid2, {{4, 2}}, "The upper limit is unbounded: ...");   // cells of a result table
 #include <QLabel>
 #include <QString>
+#include <utility>
 #include <vector>
 
 namespace vp {
@@ -45,6 +46,9 @@ struct ResultCell {
 
 // Shows each field blank: a result the run could not estimate.
 void showBlank(const std::vector<vp::NumberField*>& fields);
+// Shows each value in its field, all but those that are not finite (NaN, an infinity):
+// their fields are returned, for `notEstimable` with the reason.
+std::vector<vp::NumberField*> showFinite(const std::vector<std::pair<vp::NumberField*, double>>& values);
 // Shows each cell of `table` blank, the same way.
 void showBlank(vp::StringGrid* table, const std::vector<ResultCell>& cells);
 

@@ -158,6 +158,27 @@ vw::Check TFormBoxCox::validateInput(const vb::POWTRANS& call) {
     if (IKON == 2 && y == 0) return refuse(nullptr, kZero);
     if (IKON == 1 && y + call.XKONST <= 0.0f) return refuse(nullptr, kConstant);
   }
+  // The likelihood needs the variance of the transformed values: observations of at least
+  // two different values (frequencies are whole numbers, so that makes two observations).
+  vw::DataTable* table = IF8 == 1 ? AdvStringGridObserved : AdvStringGridFreq;
+  const int valueColumn = IF8 == 1 ? 1 : 0;
+  bool any = false, different = false;
+  float first = 0.0f;
+  for (int i = 0; i < rows_; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    if (IF8 != 1 && !(call.F[k] > 0.0f)) continue;
+    if (!any) first = call.Y[k];
+    different = different || call.Y[k] != first;
+    any = true;
+  }
+  if (!any) {
+    table->setCurrentCell(1, 1);
+    return refuse(table, QStringLiteral("Every frequency is 0: there is no observation to analyse."));
+  }
+  if (!different) {
+    table->setCurrentCell(valueColumn, 1);
+    return refuse(table, QStringLiteral("All observed values are equal, so no transformation can be estimated."));
+  }
   return vw::Check::Valid;
 }
 

@@ -23,8 +23,9 @@ TFormConstant::TFormConstant(QWidget* parent)
   using Form = vw::ResultTableDesign::Form;
   XNNum = addSizeField("XNNum", QStringLiteral("Sample Size"), 3, kMaxValues, kRange,
                        QStringLiteral("You must enter the sample size (3-5000) before entering data."));
-  ANum = addInput("ANum", QStringLiteral("Lower Limit of C"), vp::NumberField::Whole);
-  ZNum = addInput("ZNum", QStringLiteral("Upper Limit of C"), vp::NumberField::Whole);
+  // The limits are reals, as the engine takes them: 0.5 to 4 is a grid from 0.5.
+  ANum = addInput("ANum", QStringLiteral("Lower Limit of C"), vp::NumberField::Decimal);
+  ZNum = addInput("ZNum", QStringLiteral("Upper Limit of C"), vp::NumberField::Decimal);
   AdvStringGrid1 = addTable("AdvStringGrid1", {.headers = {QStringLiteral("Observation Number"), QStringLiteral("Values")},
                                                .maxRows = kMaxValues,
                                                .size = XNNum,
@@ -71,8 +72,8 @@ void TFormConstant::optionChosen(vp::OptionGroup*) {
 // All 5000 rows are read (blank cells become "0"); the engine takes the first n.
 bool TFormConstant::readInput(vb::LOGSHIFT& call) {
   call.XN = static_cast<float>(XNNum->whole());
-  call.A = static_cast<double>(ANum->whole());
-  call.Z = static_cast<double>(ZNum->whole());
+  call.A = ANum->value();
+  call.Z = ZNum->value();
   call.KKK = KKK;
   AdvStringGrid1->zeroBlankCells(kMaxValues);
   for (int r = 1; r <= kMaxValues; ++r) call.X[static_cast<std::size_t>(r - 1)] = AdvStringGrid1->cellReal(1, r);
@@ -104,8 +105,9 @@ void TFormConstant::showResults(const vb::LOGSHIFT& call) {
   AdvStringGrid2->endUpdate();
 }
 
-// After the title: the size, the limits code, for code 2 both limits on one line, then
-// the rows (number and value) to the end of the file.
+// After the title: the size, the limits code, for code 2 both limits on one line (as
+// typed: whole limits are written as whole numbers, others as their shortest decimal
+// text), then the rows (number and value) to the end of the file.
 void TFormConstant::inputFileLayout(vp::DataLayout& file) {
   fileSize(file, XNNum, QStringLiteral("...Sample Size"));
   file.code(
@@ -113,7 +115,7 @@ void TFormConstant::inputFileLayout(vp::DataLayout& file) {
       // Any code but 2 takes the default limits.
       [this](qint64 code) { RadioGroup1->chooseCode(code == 2 ? 2 : 1); });
   vp::TableLayout limits;
-  limits.setColumns({vp::TableColumn::integer(0), vp::TableColumn::integer(1)});
+  limits.setColumns({vp::TableColumn::real(0), vp::TableColumn::real(1)});
   limits.setRows(1);
   limits.maxRows = 1;
   limits.rowComments = {QStringLiteral("...lower and upper c limits")};

@@ -9,6 +9,8 @@ namespace {
 const QString kLinesRange = QStringLiteral("Number of lines must be between 3 and 500.");
 const QString kLinesFirst = QStringLiteral("You must enter the Number of Lines (3-500) before entering data.");
 const QString kNegativeStep = QStringLiteral("Time step cannot be less than 0.");
+const QString kNoneAliveAtStart =
+    QStringLiteral("The number alive at the start of the first time period must be greater than 0.");
 const QString kNegativeAlive = QStringLiteral("The number alive at start of time period cannot be negative.");
 const QString kNegativeDeaths = QStringLiteral("The number of accidental deaths cannot be negative.");
 const QString kRisingAlive = QStringLiteral("Number of individuals must be equal to or less than in the last time period.");
@@ -116,6 +118,7 @@ vw::Check TFormEx::validateInput(const vb::LONGEVTY& call) {
       const float deaths = vb::real32(AdvStringGrid1->cellReal(2, r));
       if (alive < 0.0f) return refuse(nullptr, kNegativeAlive);
       if (deaths < 0.0f) return refuse(nullptr, kNegativeDeaths);
+      if (r == 1 && !(alive > 0.0f)) return refuse(nullptr, kNoneAliveAtStart);
       if (r >= 2 && alive > before) return refuse(nullptr, kRisingAlive);
       if (deaths > alive) return refuse(nullptr, kDeathsAboveAlive);
       before = alive;
@@ -127,11 +130,14 @@ vw::Check TFormEx::validateInput(const vb::LONGEVTY& call) {
   return vw::Check::Valid;
 }
 
+// A time period that starts with nobody alive before the last line makes its rate of
+// mortality 0 / 0, and so the variance: those results show blank with the reason.
 void TFormEx::showResults(const vb::LONGEVTY& call) {
-  EXNum->setValue(static_cast<double>(call.EX));
-  VAREXNum->setValue(static_cast<double>(call.VAREX));
-  XMINNum->setValue(static_cast<double>(call.XMIN));
-  XMAXNum->setValue(static_cast<double>(call.XMAX));
+  const std::vector<vp::NumberField*> undefined =
+      vw::showFinite({{EXNum, call.EX}, {VAREXNum, call.VAREX}, {XMINNum, call.XMIN}, {XMAXNum, call.XMAX}});
+  if (!undefined.empty())
+    notEstimable(undefined, QStringLiteral("A time period before the last starts with no animal alive, so the "
+                                           "variance of the expectation of life cannot be estimated."));
 }
 
 // After the title: the time step (1 decimal), the time-unit code, the confidence code,

@@ -67,9 +67,16 @@ bool TFormGrowth::readInput(vb::RISERATE& call) {
   return true;
 }
 
-vw::Check TFormGrowth::validateInput(const vb::RISERATE&) {
+// Rates per unit of time divide by the period, relative rates by the first size, and the
+// instantaneous rate takes the logarithm of the ratio of the sizes: a period of 0 or less,
+// or a size of 0 or less, gives no rate.
+vw::Check TFormGrowth::validateInput(const vb::RISERATE& call) {
   // The engine takes the period as a 32-bit whole number.
   if (!ITIMENum->int32()) return refuse(ITIMENum, QStringLiteral("The time period is too large."));
+  if (call.ITIME <= 0)
+    return refuse(ITIMENum, QStringLiteral("The time period between measurements must be greater than 0."));
+  if (!(call.X > 0)) return refuse(XNum, QStringLiteral("The size at time 1 must be greater than 0."));
+  if (!(call.Y > 0)) return refuse(YNum, QStringLiteral("The size at time 2 must be greater than 0."));
   return vw::Check::Valid;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QFormLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "dialogs.h"
 
@@ -129,10 +130,68 @@ bool TFormLife::readInput(vb::AGETABLE& call) {
   return true;
 }
 
-// The age groups are the one check: the data go to the engine as typed, negative or
-// inconsistent values included (its report notes them).
-vw::Check TFormLife::validateInput(const vb::AGETABLE&) {
-  if (!sizeInRange(NAGENum)) return refuse(NAGENum, kGroupsRange);
+// The age groups, then the data of the method, row by row: no negative count, numbers
+// alive that never rise with age (after the correction for growth where the method makes
+// it), deaths no more than the age class holds, and someone alive at age 0. Anything else
+// would give negative numbers dying or proportions surviving above 1.
+vw::Check TFormLife::validateInput(const vb::AGETABLE& call) {
+  const auto n = sizeInRange(NAGENum);
+  if (!n) return refuse(NAGENum, kGroupsRange);
+  const auto atRow = [this](int row, int col, const QString& message) {
+    AdvStringGrid1->setCurrentCell(col, row);
+    return refuse(AdvStringGrid1, message);
+  };
+  const auto interval = [](int row) {
+    return QStringLiteral("age interval %1 (row %2)").arg(ageLabel(row)).arg(row);
+  };
+  switch (call.METHOD) {
+    case 2:
+    case 6: {
+      // The numbers alive as the life table takes them: corrected by e^(r x) for method 6.
+      const bool corrected = call.METHOD == 6 && call.R != 0.0f;
+      double before = 0.0;
+      for (int r = 1; r <= *n; ++r) {
+        const double raw = call.L[static_cast<std::size_t>(r - 1)];
+        if (raw < 0)
+          return atRow(r, 1, QStringLiteral("The number alive at the start of %1 cannot be negative.").arg(interval(r)));
+        const double alive = call.METHOD == 6 ? raw * std::exp(static_cast<double>(call.R) * (r - 1)) : raw;
+        if (r == 1 && !(alive > 0))
+          return atRow(r, 1, QStringLiteral("The number alive at the start of %1 must be greater than 0.").arg(interval(r)));
+        if (r > 1 && alive > before)
+          return atRow(r, 1,
+                       QStringLiteral("The number alive cannot rise with age: the number at the start of %1 is more "
+                                      "than the number in the interval before%2.")
+                           .arg(interval(r), corrected ? QStringLiteral(" (both corrected for population growth)")
+                                                       : QString()));
+        before = alive;
+      }
+      break;
+    }
+    case 4:
+      for (int r = 1; r <= *n; ++r) {
+        const auto i = static_cast<std::size_t>(r - 1);
+        if (call.A[i] < 0)
+          return atRow(r, 1, QStringLiteral("The number in %1 cannot be negative.").arg(interval(r)));
+        if (call.D[i] < 0)
+          return atRow(r, 2, QStringLiteral("The number of deaths in %1 cannot be negative.").arg(interval(r)));
+        if (call.D[i] > call.A[i])
+          return atRow(r, 2,
+                       QStringLiteral("The number of deaths in %1 cannot be more than the number in the age class.")
+                           .arg(interval(r)));
+      }
+      break;
+    default: {
+      float total = 0.0f;
+      for (int r = 1; r <= *n; ++r) {
+        const float d = call.D[static_cast<std::size_t>(r - 1)];
+        if (d < 0) return atRow(r, 1, QStringLiteral("The number of deaths in %1 cannot be negative.").arg(interval(r)));
+        total += d;
+      }
+      if (!(total > 0))
+        return atRow(1, 1, QStringLiteral("No death is recorded: at least one number of deaths must be greater than 0."));
+      break;
+    }
+  }
   return vw::Check::Valid;
 }
 

@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "dialogs.h"
 #include "number_format.h"
+#include "number_read.h"
 
 namespace {
 
@@ -130,9 +132,27 @@ void TFormLikeRat::sizeTimeTables() {
   }
 }
 
-bool TFormLikeRat::cellValid(vw::DataTable* table, int, int row, const QString& text) {
-  if (table != AdvStringGrid1 || row == kTotal) return true;
+QString TFormLikeRat::countName(int group, int row) {
+  const QString what = row == kTotal       ? QStringLiteral("Total Sample Size")
+                       : row == kCensored ? QStringLiteral("Number of Censored Observations")
+                                          : QStringLiteral("Number of Uncensored Observations");
+  return what + QStringLiteral(" of Group ") + QString::number(group);
+}
+
+QString TFormLikeRat::notWholeMessage(int group, int row, const QString& text) {
+  return QStringLiteral("The %1 must be a whole number ('%2' is not).").arg(countName(group, row), text.trimmed());
+}
+
+// Every count of the table is a whole number; the censored and uncensored counts are
+// 0 to 500 besides.
+bool TFormLikeRat::cellValid(vw::DataTable* table, int col, int row, const QString& text) {
+  if (table != AdvStringGrid1) return true;
   const double v = typedReal(text);
+  if (v != std::trunc(v)) {
+    vp::showError(this, notWholeMessage(col, row, text));
+    return false;
+  }
+  if (row == kTotal) return true;
   bool valid = true;
   if (v > kMaxTimes) {
     vp::showError(this, kMoreThan500);
@@ -145,18 +165,41 @@ bool TFormLikeRat::cellValid(vw::DataTable* table, int, int row, const QString& 
   return valid;
 }
 
+std::optional<std::int64_t> TFormLikeRat::count(int group, int row, bool tell) {
+  const QString text = AdvStringGrid1->cells(group, row);
+  const std::optional<double> v = vp::parseRealNumber(text);
+  if (v && *v == std::trunc(*v) && std::fabs(*v) < 1e15) return static_cast<std::int64_t>(*v);
+  if (tell) {
+    if (v) {
+      vp::showError(this, notWholeMessage(group, row, text));
+    } else {
+      try {
+        vp::strictCellReal(text);
+      } catch (const vp::CellConversionError& e) {
+        conversionFailed(e);  // the box every cell that is no number shows
+      }
+    }
+    AdvStringGrid1->setCurrentCell(group, row);
+    AdvStringGrid1->setFocus();
+  }
+  return std::nullopt;
+}
+
+// A pasted count that is no whole number, or counts that do not add up, keep the focus in
+// the table with one box naming what is wrong.
 bool TFormLikeRat::tableExitValid(vp::StringGrid* table) {
   if (table != AdvStringGrid1) return true;
-  try {
-    for (int g = 1; g <= 2; ++g)
-      if (std::int64_t{AdvStringGrid1->cellInt(g, kTotal)} !=
-          std::int64_t{AdvStringGrid1->cellInt(g, kCensored)} + AdvStringGrid1->cellInt(g, kUncensored)) {
-        vp::showError(this, kAddUp);
-        return false;
-      }
-  } catch (const vp::CellConversionError& e) {
-    conversionFailed(e);
-    return false;
+  for (int g = 1; g <= 2; ++g) {
+    std::int64_t c[4] = {};
+    for (int r = kTotal; r <= kUncensored; ++r) {
+      const auto n = count(g, r, true);
+      if (!n) return false;
+      c[r] = *n;
+    }
+    if (c[kTotal] != c[kCensored] + c[kUncensored]) {
+      vp::showError(this, kAddUp);
+      return false;
+    }
   }
   sizeTimeTables();
   return true;
@@ -173,9 +216,10 @@ void TFormLikeRat::tableClicked(vp::StringGrid* table, int, int) {
 bool TFormLikeRat::readInput(vb::SURVCOMP& call) {
   for (int g = 1; g <= 2; ++g) {
     const std::size_t i = static_cast<std::size_t>(g - 1);
-    call.XNN[i] = static_cast<float>(AdvStringGrid1->cellReal(g, kTotal));
-    call.NC[i] = roundedCount(AdvStringGrid1->cellReal(g, kCensored));
-    call.NUC[i] = roundedCount(AdvStringGrid1->cellReal(g, kUncensored));
+    // Read leniently here: the checks name a count cell that holds no whole number.
+    call.XNN[i] = static_cast<float>(vp::NumberField::readDecimal(AdvStringGrid1->cells(g, kTotal)));
+    call.NC[i] = roundedCount(vp::NumberField::readDecimal(AdvStringGrid1->cells(g, kCensored)));
+    call.NUC[i] = roundedCount(vp::NumberField::readDecimal(AdvStringGrid1->cells(g, kUncensored)));
   }
   for (const Times& t : times_) {
     t.table->zeroBlankCells(kMaxTimes);
@@ -187,20 +231,18 @@ bool TFormLikeRat::readInput(vb::SURVCOMP& call) {
 }
 
 vw::Check TFormLikeRat::validateInput(const vb::SURVCOMP& call) {
-  try {
-    std::int64_t count[3][3] = {};  // [group][row - 1]
-    for (int g = 1; g <= 2; ++g)
-      for (int r = kTotal; r <= kUncensored; ++r) count[g][r - 1] = AdvStringGrid1->cellInt(g, r);
-    for (int g = 1; g <= 2; ++g)
-      if (count[g][kCensored - 1] > kMaxTimes || count[g][kUncensored - 1] > kMaxTimes)
-        return refuse(AdvStringGrid1, QStringLiteral("The number of observations in any category cannot be more than 500."));
-    for (int g = 1; g <= 2; ++g)
-      if (count[g][kTotal - 1] != count[g][kCensored - 1] + count[g][kUncensored - 1])
-        return refuse(AdvStringGrid1, kAddUp);
-  } catch (const vp::CellConversionError& e) {
-    conversionFailed(e);
-    return vw::Check::Stop;
-  }
+  std::int64_t count[3][4] = {};  // [group][row]
+  for (int g = 1; g <= 2; ++g)
+    for (int r = kTotal; r <= kUncensored; ++r) {
+      const auto n = this->count(g, r, true);
+      if (!n) return vw::Check::Stop;
+      count[g][r] = *n;
+    }
+  for (int g = 1; g <= 2; ++g)
+    if (count[g][kCensored] > kMaxTimes || count[g][kUncensored] > kMaxTimes)
+      return refuse(AdvStringGrid1, QStringLiteral("The number of observations in any category cannot be more than 500."));
+  for (int g = 1; g <= 2; ++g)
+    if (count[g][kTotal] != count[g][kCensored] + count[g][kUncensored]) return refuse(AdvStringGrid1, kAddUp);
   for (int r = kTotal; r <= kUncensored; ++r)
     for (int g = 1; g <= 2; ++g)
       if (AdvStringGrid1->cellReal(g, r) < 0) return refuse(AdvStringGrid1, kNegative);

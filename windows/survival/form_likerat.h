@@ -4,6 +4,8 @@
 // end of observation of the censored animals: the death rate per unit time of each group
 // and the likelihood ratio chi-square with one degree of freedom. Input file "LikeRat.in".
 #include <array>
+#include <cstdint>
+#include <optional>
 
 #include "SURVCOMP_binding.h"
 #include "procedure_window.h"
@@ -51,6 +53,12 @@ class TFormLikeRat : public vw::EngineWindow<vb::SURVCOMP> {
   };
   // In the file's order: group 1 censored, group 1 deaths, group 2 censored, group 2 deaths.
   std::array<Times, 4> times_;
+  // The name of a count cell in messages: "Number of Censored Observations of Group 1".
+  static QString countName(int group, int row);
+  static QString notWholeMessage(int group, int row, const QString& text);
+  // A count cell's whole number; a cell that holds none, with `tell`, shows the box naming
+  // the cell and makes it the current one.
+  std::optional<std::int64_t> count(int group, int row, bool tell);
   // A count cell as the time tables follow it: its whole number, held to 0..500.
   int shownCount(const Times& t) const;
   // Each time table shows its count's rows, or is hidden at 0.

@@ -132,10 +132,21 @@ vw::Check TFormLogRank::validateInput(const vb::SURVTEST& call) {
   return vw::Check::Valid;
 }
 
-// An undefined chi-square (no deaths at all) decides nothing: no decision text shows.
+// An undefined chi-square (no deaths at all) decides nothing: it shows blank with the
+// reason, and no decision text shows.
 void TFormLogRank::showResults(const vb::SURVTEST& call) {
+  if (!std::isfinite(call.CHI)) {
+    double deaths = 0.0;
+    const int n = std::clamp(call.NDAYS, 0, kMaxPeriods);
+    for (int i = 0; i < n; ++i) deaths += static_cast<double>(call.D1[static_cast<std::size_t>(i)]) + call.D2[static_cast<std::size_t>(i)];
+    notEstimable({CHINum}, deaths == 0.0
+                               ? QStringLiteral("No animal died in either group, so the survival of the groups "
+                                                "cannot be compared.")
+                               : QStringLiteral("Deaths occurred only in periods in which one group had no "
+                                                "animal at risk, so the groups cannot be compared."));
+    return;
+  }
   CHINum->setValue(static_cast<double>(call.CHI));
-  if (!std::isfinite(call.CHI)) return;
   KP0_StaticText->setVisible(call.KP == 0);
   KP1_StaticText->setVisible(call.KP == 1);
   if (call.KGR != 0)

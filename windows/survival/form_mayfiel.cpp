@@ -14,7 +14,11 @@ const QString kClick = QStringLiteral("You must enter the sample size (1-200) be
 const QString kNegativeDays = QStringLiteral("This cannot be a negative value.");
 const QString kNegativeTyped = QStringLiteral("You cannot input negative numbers.");
 const QString kNegativeTable = QStringLiteral("You cannot input negative numbers.  Check table data input.");
-const QString kMoreDead = QStringLiteral("It is impossible to have more individuals found dead than were checked for.");
+const QString kShortInterval = QStringLiteral("The length of time between checks must be at least 1.");
+
+QString shortIntervalInRow(int row) {
+  return QStringLiteral("The length of time between checks must be at least 1 (row %1).").arg(row);
+}
 
 QString limitsOfDaily(std::int32_t code) {
   return vw::ProcedureWindow::confidenceLimitsLabel(code, QStringLiteral(" of MLE daily survival rate"));
@@ -41,11 +45,14 @@ TFormMayfiel::TFormMayfiel(QWidget* parent)
   RadioGroup1 = addConfidenceOptions("RadioGroup1");
 
   // Column 0 is the interval length, an ordinary column whose row numbers serve as the
-  // lengths until others are typed. The long headings take two lines each.
+  // lengths until others are typed. The long headings take two lines each. Column 1 holds
+  // the intervals that ended with the animal found alive, as the method takes them (the
+  // days of exposure are length x (alive + dead / 2), the animals at risk alive + dead), so
+  // a row may hold more dead than alive.
   AdvStringGrid1 = addTable("AdvStringGrid1",
                             {.headers = {QStringLiteral("Length of Time\rBetween Checks"),
-                                         QStringLiteral("Number of Individuals\rChecked This Frequently"),
-                                         QStringLiteral("Number of These Individuals\rfound Dead")},
+                                         QStringLiteral("Number of Individuals\rFound Alive"),
+                                         QStringLiteral("Number of Individuals\rFound Dead")},
                              .maxRows = kMaxRows,
                              .size = NNum,
                              .columns = {vw::Column::Integer, vw::Column::Integer},
@@ -107,10 +114,18 @@ void TFormMayfiel::clearAfterOption(vp::OptionGroup* group) {
   for (vp::NumberField* f : {PLNum, PUNum, ZLLNum, ZULNum}) f->setValue(0.0);
 }
 
-// Every value is a whole number of 0 or more; the dead of a row are no more than its
-// animals checked.
-bool TFormMayfiel::cellValid(vw::DataTable* table, int col, int row, const QString& text) {
-  return typedCountValid(table, col, row, text, 2, kNegativeTyped, kMoreDead);
+// Every value is a whole number of 0 or more, and an interval lasts at least 1.
+bool TFormMayfiel::cellValid(vw::DataTable*, int col, int, const QString& text) {
+  const std::int32_t v = typedInt(text);
+  if (v < 0) {
+    vp::showError(this, kNegativeTyped);
+    return false;
+  }
+  if (col == 0 && v < 1) {
+    vp::showError(this, kShortInterval);
+    return false;
+  }
+  return true;
 }
 
 // Rows 1..N are read before N is checked, but never a row beyond the table's 200: a size
@@ -138,10 +153,14 @@ vw::Check TFormMayfiel::validateInput(const vb::DAILYSUR& call) {
   if (!n) return refuse(NNum, kRange);
   try {
     for (int r = 1; r <= *n; ++r) {
-      const std::int32_t length = AdvStringGrid1->cellInt(0, r), checked = AdvStringGrid1->cellInt(1, r),
+      const std::int32_t length = AdvStringGrid1->cellInt(0, r), alive = AdvStringGrid1->cellInt(1, r),
                          dead = AdvStringGrid1->cellInt(2, r);
-      if (length < 0 || checked < 0 || dead < 0) return refuse(AdvStringGrid1, kNegativeTable);
-      if (checked < dead) return refuse(nullptr, kMoreDead);
+      if (length < 0 || alive < 0 || dead < 0) return refuse(AdvStringGrid1, kNegativeTable);
+      // An interval of 0 days leaves the likelihood undefined.
+      if (length < 1) {
+        AdvStringGrid1->setCurrentCell(0, r);
+        return refuse(AdvStringGrid1, shortIntervalInRow(r));
+      }
     }
   } catch (const vp::CellConversionError& e) {
     conversionFailed(e);
@@ -150,7 +169,21 @@ vw::Check TFormMayfiel::validateInput(const vb::DAILYSUR& call) {
   return vw::Check::Valid;
 }
 
+// No rate at all when there were no days of exposure, or as many deaths as days: the
+// engine leaves every result at 0, which the window shows blank with the reason.
 void TFormMayfiel::showResults(const vb::DAILYSUR& call) {
+  if (!(call.S > 0.0)) {
+    double exposure = 0.0;
+    for (int i = 0; i < std::clamp(call.N, 0, kMaxRows); ++i)
+      exposure += static_cast<double>(call.XL[static_cast<std::size_t>(i)]) *
+                  (static_cast<double>(call.X[static_cast<std::size_t>(i)]) + 0.5 * call.Y[static_cast<std::size_t>(i)]);
+    notEstimable({SNum, SMNum, SPNum, PLNum, PUNum, ZNum, ZLLNum, ZULNum},
+                 exposure > 0.0 ? QStringLiteral("There are as many deaths as days of exposure, or more, so no "
+                                                 "survival rate can be estimated.")
+                                : QStringLiteral("No animal was found alive or dead, so no survival rate can be "
+                                                 "estimated."));
+    return;
+  }
   SNum->setValue(call.S);
   SMNum->setValue(call.SM);
   SPNum->setValue(call.SP);
@@ -168,7 +201,7 @@ void TFormMayfiel::inputFileLayout(vp::DataLayout& file) {
   fileCode(file, RadioGroup1, QStringLiteral("...% Confidence Limits 1=90, 2=95, 3=99"), vw::kConfidenceCode);
   vp::TableLayout rows = fileTable(AdvStringGrid1, {vp::TableColumn::real(0, 0), vp::TableColumn::real(1, 0),
                                                     vp::TableColumn::real(2, 0)});
-  rows.rowComments = {QStringLiteral("...Length of time between checks, # checked, # found dead")};
+  rows.rowComments = {QStringLiteral("...Length of time between checks, # found alive, # found dead")};
   file.table(std::move(rows));
   fileWholeAsReal(file, XDNum, QStringLiteral("...Days to adjust survival rate to"));
 }

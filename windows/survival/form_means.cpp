@@ -2,12 +2,16 @@
 
 #include <QFormLayout>
 #include <algorithm>
+#include <cmath>
 #include <QHBoxLayout>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "confidence_code.h"
 #include "dialogs.h"
+#include "transform_codes.h"
+#include "transform_domain.h"
+#include "transform_codes.h"
 
 namespace {
 
@@ -230,31 +234,88 @@ vw::Check TFormMeans::validateInput(const vb::FREQAVG& call) {
   if (call.IDATA == 1 && !sizeInRange(NNum)) return refuse(NNum, kObservations);
   for (float f : call.FRQ)
     if (f < 0.0f) return refuse(nullptr, kNegativeFrequency);
+  // The values the transformation takes, row by row: a logarithm of 0 or a root of a
+  // negative value is no number to average.
+  const bool raw = call.IDATA == 1;
+  vw::DataTable* table = raw ? AdvStringGridRaw : AdvStringGridFreq;
+  const int rows = raw ? call.N : call.K;
+  for (int r = 1; r <= rows; ++r) {
+    const auto i = static_cast<std::size_t>(r - 1);
+    if (const char* needs = vw::transformNeeds(call.ITRANS, raw ? call.RAW[i] : call.CLS[i])) {
+      table->setCurrentCell(1, r);
+      return refuse(table, QStringLiteral("The value of row %1 is %2: the transformation \"%3\" takes values %4.")
+                               .arg(r)
+                               .arg(table->cells(1, r).trimmed(),
+                                    QString::fromLatin1(vd::kTransformNames[std::clamp(call.ITRANS, 0, 9)]),
+                                    QString::fromLatin1(needs)));
+    }
+  }
+  if (!raw) {
+    double total = 0.0;
+    for (int r = 1; r <= rows; ++r) total += call.FRQ[static_cast<std::size_t>(r - 1)];
+    if (!(total > 0.0)) {
+      AdvStringGridFreq->setCurrentCell(2, 1);
+      return refuse(AdvStringGridFreq, QStringLiteral("Every frequency is 0: there is no observation to analyse."));
+    }
+  }
   return vw::Check::Valid;
 }
 
 // The 24 statistics; for a frequency distribution also its table, with the class values
 // and frequencies as they came back (the values analysed, after the transformation).
 void TFormMeans::showResults(const vb::FREQAVG& call) {
-  const std::pair<vp::NumberField*, float> shown[] = {
+  const std::vector<std::pair<vp::NumberField*, double>> shown = {
       {YBARNum, call.YBAR},   {SYBARNum, call.SYBAR}, {YBARL1Num, call.YBARL1}, {YBARL2Num, call.YBARL2},
       {FMEDNNum, call.FMEDN}, {SMEDNum, call.SMED},   {YMEDL1Num, call.YMEDL1}, {YMEDL2Num, call.YMEDL2},
       {CVNum, call.CV},       {SCVNum, call.SCV},     {CVL1Num, call.CVL1},     {CVL2Num, call.CVL2},
       {G1Num, call.G1},       {SG1Num, call.SG1},     {G1L1Num, call.G1L1},     {G1L2Num, call.G1L2},
       {G2Num, call.G2},       {SG2Num, call.SG2},     {G2L1Num, call.G2L1},     {G2L2Num, call.G2L2},
       {DMAXNum, call.DMAX},   {XCRITNum, call.XCRIT}, {SNum, call.S},           {S2Num, call.S2}};
-  for (const auto& [f, v] : shown) f->setValue(static_cast<double>(v));
+  // A statistic the data do not define (a variance of one value, the shape of equal
+  // values, a coefficient of variation about a mean of 0) shows blank, with the reason.
+  const std::vector<vp::NumberField*> undefined = vw::showFinite(shown);
+  if (!undefined.empty()) notEstimable(undefined, undefinedReason(call));
   if (call.IDATA != 2) return;
   const int k = std::clamp(call.K, 0, kMaxClasses);
   AdvStringGridOut->beginUpdate();
   for (int r = 1; r <= k; ++r) {
     const auto i = static_cast<std::size_t>(r - 1);
-    AdvStringGridOut->setValue(1, r, static_cast<double>(call.CLS[i]));
-    AdvStringGridOut->setValue(2, r, static_cast<double>(call.UPPER[i]));
-    AdvStringGridOut->setValue(3, r, static_cast<double>(call.FRQ[i]));
-    AdvStringGridOut->setValue(4, r, static_cast<double>(call.EXPECT[i]));
+    const float values[4] = {call.CLS[i], call.UPPER[i], call.FRQ[i], call.EXPECT[i]};
+    for (int c = 1; c <= 4; ++c) {
+      const float v = values[c - 1];
+      if (std::isfinite(v))
+        AdvStringGridOut->setValue(c, r, static_cast<double>(v));
+      else
+        AdvStringGridOut->setCells(c, r, QString());  // its reason stands in the note line
+    }
   }
   AdvStringGridOut->endUpdate();
+}
+
+QString TFormMeans::undefinedReason(const vb::FREQAVG& call) const {
+  const bool raw = call.IDATA == 1;
+  const int rows = std::clamp(raw ? call.N : call.K, 0, raw ? kMaxRaw : kMaxClasses);
+  double n = 0.0;
+  bool equal = true;
+  float first = 0.0f;
+  bool any = false;
+  for (int r = 0; r < rows; ++r) {
+    const auto i = static_cast<std::size_t>(r);
+    const double f = raw ? 1.0 : call.FRQ[i];
+    n += f;
+    if (f <= 0.0) continue;
+    const float v = raw ? vd::TRANSG(call.ITRANS, call.RAW[i]) : call.CLS[i];
+    if (any && v != first) equal = false;
+    if (!any) first = v;
+    any = true;
+  }
+  if (equal) return QStringLiteral("All values are equal, so their spread and shape cannot be estimated.");
+  if (n < 4)
+    return QStringLiteral("With %1 observations some statistics cannot be estimated (the skewness needs 3, the "
+                          "kurtosis 4).")
+        .arg(n);
+  if (call.YBAR == 0.0f) return QStringLiteral("The mean is 0, so the coefficient of variation cannot be estimated.");
+  return QStringLiteral("These data do not define the statistics left blank.");
 }
 
 // After the title: the data-input, transformation and confidence codes, then either the

@@ -49,6 +49,8 @@ class TFormMeans : public vw::EngineWindow<vb::FREQAVG> {
 
  private:
   bool raw() const;
+  // Why some statistics of this run are not defined (one line for the note).
+  QString undefinedReason(const vb::FREQAVG& call) const;
   void showDataInput();
   void setLimitLabels(std::int32_t code);
 };

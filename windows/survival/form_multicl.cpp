@@ -97,8 +97,26 @@ vw::Check TFormMulticl::validateInput(const vb::CATLIMIT& call) {
     conversionFailed(e);
     return vw::Check::Stop;
   }
+  // Proportions of a total of 0 are not defined.
+  double total = 0.0;
+  for (int i = 1; i <= call.NF; ++i) total += call.U[static_cast<std::size_t>(i - 1)];
+  if (!(total > 0.0)) {
+    AdvStringGridIn->setCurrentCell(1, 1);
+    return refuse(AdvStringGridIn, QStringLiteral("Every count is 0: at least one habitat must have been used."));
+  }
   return vw::Check::Valid;
 }
+
+// The names column as wide as the longest name, typed, pasted or loaded.
+void TFormMulticl::fitNames() {
+  AdvStringGridIn->autoSizeColumn(0, 8);
+  AdvStringGridIn->autoSizeColumn(1, 8);
+  AdvStringGridOut->fitColumns(8);
+}
+
+void TFormMulticl::tableChanged(vp::StringGrid*) { fitNames(); }
+
+void TFormMulticl::loadFinished() { fitNames(); }
 
 // Rows 2 to k + 1: the name as the engine took it, the count, the proportion and the limits.
 void TFormMulticl::showResults(const vb::CATLIMIT& call) {
@@ -115,6 +133,7 @@ void TFormMulticl::showResults(const vb::CATLIMIT& call) {
     AdvStringGridOut->setValue(6, i + 1, call.GLU[k]);
   }
   AdvStringGridOut->endUpdate();
+  AdvStringGridOut->fitColumns(8);
 }
 
 // After the title: k, the k names of 24 characters (the first followed by blanks and a

@@ -27,4 +27,9 @@ class TFormMulticl : public vw::EngineWindow<vb::CATLIMIT> {
   vw::Check validateInput(const vb::CATLIMIT& call) override;
   void showResults(const vb::CATLIMIT& call) override;
   void inputFileLayout(vp::DataLayout& file) override;
+  void tableChanged(vp::StringGrid* table) override;
+  void loadFinished() override;
+
+ private:
+  void fitNames();
 };

@@ -10,6 +10,7 @@ namespace {
 
 const QString kNotWhole = QStringLiteral("Count must be an integer value.");
 const QString kNegative = QStringLiteral("You cannot enter negative numbers.");
+const QString kEmpty = QStringLiteral("Enter the Poisson count: a whole number of 0 or more.");
 const QString kTooLarge = QStringLiteral("The count is too large.");
 
 }  // namespace
@@ -54,6 +55,8 @@ bool TFormPoissonCL::readInput(vb::COUNTLIM& call) {
 }
 
 vw::Check TFormPoissonCL::validateInput(const vb::COUNTLIM&) {
+  // An empty field is no count (it would run as 0).
+  if (MNum->text().trimmed().isEmpty()) return refuse(MNum, kEmpty);
   if (count_ < 0.0) return refuse(MNum, kNegative);
   // The engine takes a 32-bit count.
   if (count_ >= 2147483648.0) return refuse(MNum, kTooLarge);

@@ -267,6 +267,11 @@ vw::Check TFormPollock::validateInput(const vb::KMSURV& call) {
   // The interval's real value: "-0.5" is no whole number but still a negative interval.
   if (XNEWNum->value() < 0)
     return refuse(XNEWNum, QStringLiteral("New time interval must be 0 (no change) or a positive value."));
+  // Survival converted to an interval of 0 is 1 whatever the data: an empty field, or one
+  // left at 0, is no interval to convert to.
+  if (call.INDEX == 1 && !(call.XNEW > 0))
+    return refuse(XNEWNum, QStringLiteral("The new standard time interval must be greater than 0 to convert survival "
+                                          "to it (or choose \"Do not convert to standard time interval\")."));
   try {
     for (int r = 1; r <= call.N; ++r) {
       const std::int64_t atRisk = AdvStringGrid1->cellInt(1, r), deaths = AdvStringGrid1->cellInt(2, r),

@@ -1,5 +1,8 @@
 #include "form_regress.h"
 
+#include <tuple>
+#include <utility>
+
 #include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -7,6 +10,7 @@
 
 #include "number_format.h"
 #include "transform_codes.h"
+#include "transform_domain.h"
 
 namespace {
 
@@ -151,9 +155,38 @@ bool TFormRegress::readInput(vb::GMFIT& call) {
   return true;
 }
 
-vw::Check TFormRegress::validateInput(const vb::GMFIT&) {
+// Beyond the sizes: a line needs two pairs, X values that differ and Y values that differ
+// (else slope, correlation or Ricker's slope divide by 0), and values that the chosen
+// transformations take.
+vw::Check TFormRegress::validateInput(const vb::GMFIT& call) {
   if (!sizeInRange(NNum)) return refuse(NNum, kPairsRange);
   if (!sizeInRange(NPNum)) return refuse(NPNum, kPointsRange);
+  if (call.N < 2) return refuse(NNum, QStringLiteral("A regression needs at least 2 pairs of values."));
+  const bool secondIsY = call.INDEX == 2;
+  const int xColumn = secondIsY ? 1 : 2, yColumn = secondIsY ? 2 : 1;
+  const auto value = [&](int column, int row) {
+    return (column == 1 ? call.AAA : call.BBB)[static_cast<std::size_t>(row - 1)];
+  };
+  for (const auto& [column, code, name] : {std::tuple{xColumn, call.INDX, "X"}, std::tuple{yColumn, call.INDY, "Y"}})
+    for (int r = 1; r <= call.N; ++r)
+      if (const char* needs = vw::transformNeeds(code, value(column, r))) {
+        AdvStringGrid1->setCurrentCell(column, r);
+        return refuse(AdvStringGrid1, QStringLiteral("The %1 value of row %2 is %3: the transformation \"%4\" takes "
+                                                     "values %5.")
+                                          .arg(QString::fromLatin1(name))
+                                          .arg(r)
+                                          .arg(AdvStringGrid1->cells(column, r).trimmed(),
+                                               QString::fromLatin1(vd::kTransformNames[code]), QString::fromLatin1(needs)));
+      }
+  for (const auto& [column, name] : {std::pair{xColumn, "X"}, std::pair{yColumn, "Y"}}) {
+    bool differ = false;
+    for (int r = 2; r <= call.N && !differ; ++r) differ = value(column, r) != value(column, 1);
+    if (!differ) {
+      AdvStringGrid1->setCurrentCell(column, 1);
+      return refuse(AdvStringGrid1, QStringLiteral("All %1 values are equal, so no regression line can be fitted.")
+                                        .arg(QString::fromLatin1(name)));
+    }
+  }
   return vw::Check::Valid;
 }
 
@@ -179,6 +212,11 @@ void TFormRegress::showResults(const vb::GMFIT& call) {
   BBNum->setValue(static_cast<double>(call.BB));
   RICKNum->setValue(static_cast<double>(call.RICK));
   R22Num->setValue(static_cast<double>(call.R22));
+  // Two pairs lie on their line: no degrees of freedom are left for the variance about it.
+  if (call.N == 2)
+    notEstimable({SEBNum, AANum, BBNum, SEB2Num},
+                 QStringLiteral("With 2 pairs the line passes through both points: the variance about the regression "
+                                "and the standard errors cannot be estimated."));
 }
 
 // After the title: the Y column, the transformations of Y and X, N and the pairs, NP and

@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 
 #include "confidence_code.h"
@@ -182,6 +183,12 @@ vw::Check TFormRepeat::validateInput(const vb::INTRACLS& call) {
   if (total > kMaxValues) return refuse(nullptr, kTooMany);
   for (double y : call.Y)
     if (y < 0) return refuse(nullptr, kNegative);
+  // Equal measurements leave both variance components 0: no repeatability to estimate.
+  const auto measured = call.Y.begin() + total;
+  if (std::adjacent_find(call.Y.begin(), measured, std::not_equal_to<>()) == measured) {
+    AdvStringGrid2->setCurrentCell(1, 1);
+    return refuse(AdvStringGrid2, QStringLiteral("All measurements are equal, so the repeatability cannot be estimated."));
+  }
   return vw::Check::Valid;
 }
 
@@ -190,7 +197,8 @@ void TFormRepeat::showResults(const vb::INTRACLS& call) {
   XTOTNum->setValue(static_cast<double>(call.XTOT));
   SANum->setValue(static_cast<double>(call.SA));
   SENum->setValue(static_cast<double>(call.SE));
-  const bool estimated = call.SA >= 0 && std::isfinite(call.SA);
+  // The engine estimates nothing from a component among items below 1E-12 (its own test).
+  const bool estimated = call.SA >= 1.0e-12f && std::isfinite(call.SA);
   WarningLabel->setVisible(!estimated);
   RNum->setValue(estimated ? static_cast<double>(call.R) : 0.0);
   XLLNum->setValue(estimated ? static_cast<double>(call.XLL) : 0.0);

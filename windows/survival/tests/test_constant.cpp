@@ -103,6 +103,29 @@ TEST_F(ConstantWindow, OwnLimits) {
   EXPECT_EQ(row(1)[0], "0.371");
 }
 
+// Limits with decimals are taken as typed (not as 0): 0.5 to 4 steps by 3.5 / 35 = 0.1
+// from 0.5; they are saved as typed and read back.
+TEST_F(ConstantWindow, OwnLimitsWithDecimals) {
+  fill("8", kValues);
+  ownLimits("0.5", "4");
+  run();
+  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  EXPECT_EQ(row(1)[0], "0.500");
+  EXPECT_EQ(row(2)[0], "0.600");
+  EXPECT_EQ(row(32)[0], "3.600");
+  EXPECT_TRUE(report().contains("       0.50  "));
+  const QString path = profile.folder("data") + "/Decimal.in";
+  save(path);
+  EXPECT_TRUE(vs::testing::readAll(path).contains("0.5\t4\t...lower and upper c limits\r\n"));
+  open();
+  load(path);
+  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  EXPECT_EQ(w->ANum->value(), 0.5);
+  EXPECT_EQ(w->ZNum->value(), 4.0);
+  run();
+  EXPECT_EQ(row(2)[0], "0.600");
+}
+
 TEST_F(ConstantWindow, ThreeValuesAreTooFewForTheTable) {
   fill("3", "1\r\n2\r\n4\r\n");
   run();
@@ -133,6 +156,10 @@ const RefusedCase kRefused[] = {
     {"upper_taken_below_lower", "8", "32", "40", kLimits, "ANum"},
     {"lower_taken_above_upper", "8", "-9", "-6", kLimits, "ANum"},
     {"both_taken_in_order", "8", "-9", "40", QString(), nullptr},
+    // Limits with decimals compare as typed: 2.5 is below 6.5.
+    {"decimal_limits_in_order", "8", "2.5", "6.5", QString(), nullptr},
+    {"decimal_limits_reversed", "8", "6.5", "2.5", kLimits, "ANum"},
+    {"decimal_limits_equal", "8", "0.5", "0.50", kLimits, "ANum"},
     {"reversed_but_default", "8", nullptr, nullptr, QString(), nullptr},
 };
 

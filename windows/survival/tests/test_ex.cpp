@@ -91,6 +91,19 @@ TEST_F(ExWindow, ExpectationWithItsStandardErrorAndLimits) {
   }
 }
 
+// A line that starts with no animal alive before the last one: its rate of mortality is
+// 0 / 0, and so the variance. The expectation (50 + 25 + 0) / 100 = 1 stands; the rest is
+// blank with the reason.
+TEST_F(ExWindow, NobodyAliveBeforeTheLastLineLeavesTheVarianceUndefined) {
+  fill("1", "4", "100\t0\r\n50\t0\r\n0\t0\r\n0\t0\r\n");
+  run();
+  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
+  EXPECT_EQ(results(), QStringList({"1.000", "", "", ""}));
+  EXPECT_EQ(w->ResultNoteLabel->reasons(),
+            QStringLiteral("A time period before the last starts with no animal alive, so the variance of the "
+                           "expectation of life cannot be estimated."));
+}
+
 TEST_F(ExWindow, AnotherLevelClearsOnlyTheLimitsAndAnotherUnitClearsAll) {
   fill("1", "5", "100\t5\r\n80\t0\r\n50\t10\r\n20\t0\r\n0\t0\r\n");
   run();
@@ -134,6 +147,8 @@ const RefusedCase kRefused[] = {
     {"negative_alive", "1", "3", "100\t0\r\n-5\t0\r\n0\t0\r\n", kAlive, nullptr},
     {"negative_deaths", "1", "3", "100\t0\r\n50\t-1\r\n0\t0\r\n", kDeaths, nullptr},
     {"alive_before_deaths_in_a_row", "1", "3", "100\t0\r\n-5\t-1\r\n0\t0\r\n", kAlive, nullptr},
+    {"nobody_alive_at_the_start", "1", "3", "0\t0\r\n0\t0\r\n0\t0\r\n",
+     "The number alive at the start of the first time period must be greater than 0.", nullptr},
     {"rising", "1", "3", "100\t0\r\n120\t0\r\n0\t0\r\n", kRising, nullptr},
     {"deaths_above_alive", "1", "3", "100\t0\r\n50\t60\r\n0\t0\r\n", kAboveAlive, nullptr},
     {"not_a_number", "1", "3", "100\t0\r\nabc\t0\r\n0\t0\r\n", "'abc' is not a valid floating point value.", nullptr},

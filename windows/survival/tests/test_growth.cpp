@@ -81,12 +81,31 @@ TEST_F(GrowthWindow, ShrinkingAndUndefinedRatesRunAsEntered) {
   enter(w->ITIMENum, "5");
   run();
   EXPECT_EQ(results(), QStringList({"-10.0000", "-0.1000", "-0.1333", "0.5000", "-0.1386", "-12.9449"}));
-  // No period: the rates per unit cannot be formed, and the run is not refused.
-  enter(w->ITIMENum, "0");
-  run();
-  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
-  EXPECT_EQ(w->A1Num->text(), "-10.0000");
-  EXPECT_EQ(w->A4Num->text(), "0.5000");
+}
+
+// No period, or a size of 0 or less: the rates per unit of time, the relative rates and the
+// logarithm of the ratio of the sizes cannot be formed; refused, naming the field.
+TEST_F(GrowthWindow, APeriodOrASizeThatGivesNoRateIsRefused) {
+  struct Case {
+    const char *x, *y, *t;
+    QString message;
+    const char* focus;
+  };
+  for (const Case& c : {Case{"20", "10", "0", "The time period between measurements must be greater than 0.", "ITIMENum"},
+                        Case{"20", "10", "-2", "The time period between measurements must be greater than 0.", "ITIMENum"},
+                        Case{"0", "10", "5", "The size at time 1 must be greater than 0.", "XNum"},
+                        Case{"20", "-1", "5", "The size at time 2 must be greater than 0.", "YNum"}}) {
+    open();
+    enter(w->XNum, c.x);
+    enter(w->YNum, c.y);
+    enter(w->ITIMENum, c.t);
+    QFile::remove(reportPath());
+    dialogs.asked.clear();
+    run();
+    EXPECT_EQ(messages(), errors({c.message})) << c.focus;
+    EXPECT_EQ(focusName(), QString::fromLatin1(c.focus));
+    EXPECT_FALSE(reportExists());
+  }
 }
 
 TEST_F(GrowthWindow, APeriodBeyond32BitsIsRefused) {

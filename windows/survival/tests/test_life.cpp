@@ -151,19 +151,14 @@ TEST_F(LifeWindow, NinetyNineAgeGroupsAndMoreFillAllTwoHundredRows) {
   EXPECT_EQ(w->AdvStringGrid2->cells(0, 200), "199 -");
 }
 
-TEST_F(LifeWindow, DataArePassedAsTheyStandAndTheReportNotesThem) {
-  // Numbers alive that rise with age: negative deaths, computed and noted, not refused.
-  fill(2, "4", "", "100\r\n60\r\n65\r\n20\r\n");
-  run();
-  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
-  EXPECT_EQ(resultRow(2), QStringList({"60.0", "0.6000", "-5.0000", "-0.0833", "1.0833"}));
-  EXPECT_TRUE(report().contains("Note: negative numbers dying - the numbers alive rise with age here."));
-  // Negative deaths in method 3 too.
-  fill(3, "3", "", "10\r\n-5\r\n0\r\n");
+TEST_F(LifeWindow, SeveralCohortsArePooled) {
+  fill(3, "3", "", "10\r\n5\r\n0\r\n");
   run();
   EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
   EXPECT_TRUE(report().contains("Note: the deaths of the several cohorts are pooled and treated as one cohort."));
-  EXPECT_EQ(resultRow(1).first(), "5.0");
+  // Alive 15, 5, 0: q = 10/15 and 5/5.
+  EXPECT_EQ(resultRow(1), QStringList({"15.0", "1.0000", "10.0000", "0.6667", "0.3333"}));
+  EXPECT_EQ(resultRow(2), QStringList({"5.0", "0.3333", "5.0000", "1.0000", "0.0000"}));
 }
 
 struct RefusedCase {
@@ -172,7 +167,15 @@ struct RefusedCase {
   QString block;
   QString message;
   const char* focus;
+  int method = 1;
+  const char* r = "";
+  int row = 0;  // the current cell's row after the refusal (0: not checked)
+  int col = 1;
 };
+
+const QString kRise2 = QStringLiteral(
+    "The number alive cannot rise with age: the number at the start of age interval 2 - (row 3) is more than the "
+    "number in the interval before.");
 
 const RefusedCase kRefused[] = {
     {"no_groups", "", "5\r\n4\r\n3\r\n", kGroups, "NAGENum"},
@@ -180,18 +183,47 @@ const RefusedCase kRefused[] = {
     {"two_hundred_groups", "200", "5\r\n4\r\n3\r\n", kGroups, "NAGENum"},
     {"blank_cell", "3", "5\r\n\r\n3\r\n", "'' is not a valid floating point value.", "RunBitBtn1"},
     {"text_cell", "3", "5\r\nfour\r\n3\r\n", "'four' is not a valid floating point value.", "RunBitBtn1"},
+    // Numbers alive that rise with age would give a negative number dying and a
+    // proportion surviving above 1; a negative number alive, a negative survival.
+    {"alive_rising", "4", "100\r\n60\r\n65\r\n20\r\n", kRise2, "AdvStringGrid1", 2, "", 3},
+    {"alive_negative", "3", "-5\r\n4\r\n3\r\n",
+     "The number alive at the start of age interval 0 - (row 1) cannot be negative.", "AdvStringGrid1", 2, "", 1},
+    {"alive_negative_later", "3", "5\r\n-4\r\n-6\r\n",
+     "The number alive at the start of age interval 1 - (row 2) cannot be negative.", "AdvStringGrid1", 6, "0.1", 2},
+    {"nobody_alive_at_0", "3", "0\r\n0\r\n0\r\n",
+     "The number alive at the start of age interval 0 - (row 1) must be greater than 0.", "AdvStringGrid1", 2, "", 1},
+    // 70 e^0.5 = 115.4 is more than the 100 before it.
+    {"corrected_rising", "3", "100\r\n70\r\n10\r\n",
+     "The number alive cannot rise with age: the number at the start of age interval 1 - (row 2) is more than the "
+     "number in the interval before (both corrected for population growth).",
+     "AdvStringGrid1", 6, "0.5", 2},
+    {"deaths_negative", "3", "10\r\n-5\r\n0\r\n",
+     "The number of deaths in age interval 1 - (row 2) cannot be negative.", "AdvStringGrid1", 3, "", 2},
+    {"deaths_negative_remains", "3", "10\r\n5\r\n-1\r\n",
+     "The number of deaths in age interval 2 - (row 3) cannot be negative.", "AdvStringGrid1", 5, "0.1", 3},
+    {"no_deaths", "3", "0\r\n0\r\n0\r\n",
+     "No death is recorded: at least one number of deaths must be greater than 0.", "AdvStringGrid1", 1, "", 1},
+    {"class_negative", "3", "10\t1\r\n-5\t1\r\n3\t1\r\n",
+     "The number in age interval 1 - (row 2) cannot be negative.", "AdvStringGrid1", 4, "", 2},
+    {"class_deaths_negative", "3", "10\t1\r\n5\t-1\r\n3\t1\r\n",
+     "The number of deaths in age interval 1 - (row 2) cannot be negative.", "AdvStringGrid1", 4, "", 2, 2},
+    {"class_deaths_above", "3", "10\t1\r\n5\t6\r\n3\t1\r\n",
+     "The number of deaths in age interval 1 - (row 2) cannot be more than the number in the age class.",
+     "AdvStringGrid1", 4, "", 2, 2},
 };
 
 class LifeRefused : public LifeWindow, public ::testing::WithParamInterface<RefusedCase> {};
 
-TEST_P(LifeRefused, TheAgeGroupsAreCheckedAndEveryCellMustBeANumber) {
+TEST_P(LifeRefused, TheAgeGroupsAndTheDataOfEachMethodAreChecked) {
   const RefusedCase& c = GetParam();
-  fill(1, c.n, "", c.block);
+  fill(c.method, c.n, QString::fromLatin1(c.r), c.block);
   if (QString::fromLatin1(c.name) == "blank_cell") w->AdvStringGrid1->setCells(1, 2, "");
   run();
   EXPECT_EQ(messages(), errors({c.message}));
   EXPECT_EQ(focusName(), QString::fromLatin1(c.focus));
+  if (c.row > 0) EXPECT_EQ(w->AdvStringGrid1->currentCell(), QPoint(c.col, c.row));
   EXPECT_FALSE(reportExists());
+  EXPECT_EQ(resultRow(1), QStringList({"0", "0", "0", "0", "0"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LifeRefused, ::testing::ValuesIn(kRefused),

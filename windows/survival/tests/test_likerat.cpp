@@ -131,8 +131,13 @@ TEST_F(LikeRatWindow, TypedCountsAreChecked) {
     const char* typed;
     QStringList messages;
   };
+  // A count is whole: the box names the cell.
+  const QString halfDeath = QStringLiteral(
+      "The Number of Uncensored Observations of Group 2 must be a whole number ('2.5' is not).");
+  const QString halfTotal = QStringLiteral("The Total Sample Size of Group 2 must be a whole number ('4.5' is not).");
   for (const Case& c : {Case{2, "501", {kMoreThan500}}, Case{3, "-1", {kNegative}}, Case{2, "500", {}},
-                        Case{3, "2.5", {}}, Case{1, "-1", {}}, Case{1, "9999", {}}}) {
+                        Case{3, "2.5", {halfDeath}}, Case{1, "4.5", {halfTotal}}, Case{3, "2.0", {}},
+                        Case{1, "-1", {}}, Case{1, "9999", {}}}) {
     dialogs.asked.clear();
     const QString before = w->AdvStringGrid1->cells(2, c.row);
     typeCell(w->AdvStringGrid1, 2, c.row, c.typed);
@@ -168,6 +173,42 @@ TEST_F(LikeRatWindow, TheCountTableIsLeftOnlyWhenTheCountsAddUp) {
   flushDeletes();
   EXPECT_TRUE(texts().isEmpty());
   EXPECT_TRUE(w.isNull());
+}
+
+// A decimal count typed is refused in its cell, so the table stays good and every button
+// acts: a correct file loads at once.
+TEST_F(LikeRatWindow, ADecimalCountNeverLocksTheWindow) {
+  clickCell(w->AdvStringGrid1, 2, 2);
+  typeCell(w->AdvStringGrid1, 2, 2, "2.5");
+  EXPECT_EQ(texts(), QStringList{QStringLiteral(
+                         "The Number of Censored Observations of Group 2 must be a whole number ('2.5' is not).")});
+  EXPECT_EQ(w->AdvStringGrid1->cells(2, 2), "0");
+  dialogs.asked.clear();
+  load(sample("LikeRat.in"));
+  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), "15");
+  run();
+  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  EXPECT_EQ(results(), QStringList({"0.00906", "0.02178", "4.478"}));
+}
+
+// A pasted decimal count (no cell check runs on a paste) is named when the focus leaves
+// the table, with its cell made current.
+TEST_F(LikeRatWindow, APastedDecimalCountIsNamedOnLeavingTheTable) {
+  clickCell(w->AdvStringGrid1, 1, 1);
+  paste(w->AdvStringGrid1, 1, 1, "4\r\n2.5\r\n1.5");
+  dialogs.asked.clear();
+  w->FMTEdit->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(texts(), QStringList{QStringLiteral(
+                         "The Number of Censored Observations of Group 1 must be a whole number ('2.5' is not).")});
+  EXPECT_EQ(w->AdvStringGrid1->currentCell(), QPoint(1, 2));
+  // Told once: the next click acts, and a correct file replaces the counts.
+  dialogs.asked.clear();
+  load(sample("LikeRat.in"));
+  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 2), "3");
+  run();
+  EXPECT_EQ(results(), QStringList({"0.00906", "0.02178", "4.478"}));
 }
 
 TEST_F(LikeRatWindow, ATimeTableAsksForItsCountFirst) {
@@ -209,7 +250,9 @@ TEST_F(LikeRatWindow, ChecksRunInOrderAndEachStopsTheRun) {
       {"negative count", {{"2", "-1", "3"}, {"3", "0", "3"}}, nullptr, "", kNegative, "AdvStringGrid1"},
       {"negative total", {{"4", "1", "3"}, {"-1", "0", "-1"}}, nullptr, "", kNegative, "AdvStringGrid1"},
       {"a part of an animal", {{"4", "1", "3"}, {"3", "0.5", "3"}}, nullptr, "",
-       "'0.5' is not a valid integer value.", "RunBitBtn1"},
+       "The Number of Censored Observations of Group 2 must be a whole number ('0.5' is not).", "AdvStringGrid1"},
+      {"a count that is no number", {{"4", "1", "3"}, {"3", "0", "three"}}, nullptr, "",
+       "'three' is not a valid floating point value.", "AdvStringGrid1"},
       {"censored, group 1", {{"4", "1", "3"}, {"3", "0", "3"}}, &TFormLikeRat::AdvStringGridG1C, "-4",
        "You cannot enter negative values!  Check data input for censored observations in group 1.",
        "AdvStringGridG1C"},

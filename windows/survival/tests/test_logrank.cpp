@@ -92,7 +92,7 @@ const DecisionCase kDecisions[] = {
      "11.99",
      {kReject, "GROUP 2 has a higher survival rate than GROUP 1."}},
     // No deaths: the statistic is undefined and decides nothing.
-    {"no_deaths", {{10, 0, 12, 0}, {10, 0, 12, 0}}, "NaN", {}},
+    {"no_deaths", {{10, 0, 12, 0}, {10, 0, 12, 0}}, "", {}},  // blank, with the reason (below)
 };
 
 TEST_F(LogRankWindow, RunShowsTheChiSquaredAndItsDecision) {
@@ -193,6 +193,30 @@ TEST_F(LogRankWindow, ChecksInOrderWithTheirFocus) {
 }
 
 // Zero at risk in one group only is a valid period.
+// No death in either group: the chi-square is 0 / 0, shown blank with the reason, and no
+// decision is shown.
+TEST_F(LogRankWindow, NoDeathsCompareNothing) {
+  fill({{10, 0, 10, 0}, {10, 0, 9, 0}});
+  run();
+  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  EXPECT_EQ(w->CHINum->text(), "");
+  EXPECT_TRUE(decision().isEmpty());
+  EXPECT_EQ(w->ResultNoteLabel->reasons(),
+            QStringLiteral("No animal died in either group, so the survival of the groups cannot be compared."));
+  // Deaths only where the other group has none at risk: no variance either.
+  fill({{10, 1, 0, 0}, {9, 0, 0, 0}});
+  run();
+  EXPECT_EQ(w->CHINum->text(), "");
+  EXPECT_EQ(w->ResultNoteLabel->reasons(),
+            QStringLiteral("Deaths occurred only in periods in which one group had no animal at risk, so the groups "
+                           "cannot be compared."));
+  // Data that compare: the note goes.
+  fill(kSurvdiff);
+  run();
+  EXPECT_NE(w->CHINum->text(), "");
+  EXPECT_TRUE(w->ResultNoteLabel->reasons().isEmpty());
+}
+
 TEST_F(LogRankWindow, NoneAtRiskInOneGroupIsAccepted) {
   fill({{10, 1, 0, 0}, {9, 1, 12, 2}, {8, 0, 10, 1}});
   run();

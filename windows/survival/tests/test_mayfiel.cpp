@@ -25,7 +25,7 @@ const QString kClick = QStringLiteral("You must enter the sample size (1-200) be
 const QString kNegativeDays = QStringLiteral("This cannot be a negative value.");
 const QString kNegativeTyped = QStringLiteral("You cannot input negative numbers.");
 const QString kNegativeTable = QStringLiteral("You cannot input negative numbers.  Check table data input.");
-const QString kMoreDead = QStringLiteral("It is impossible to have more individuals found dead than were checked for.");
+const QString kShortInterval = QStringLiteral("The length of time between checks must be at least 1.");
 
 struct Row {
   const char *length, *alive, *dead;
@@ -78,8 +78,8 @@ TEST_F(MayfieldWindow, ShowsItsDefaults) {
   // The headings, each on two lines.
   const auto heading = [&](int col) { return w->AdvStringGrid1->cells(col, 0).replace(u'\r', u' '); };
   EXPECT_EQ(heading(0), QStringLiteral("Length of Time Between Checks"));
-  EXPECT_EQ(heading(1), QStringLiteral("Number of Individuals Checked This Frequently"));
-  EXPECT_EQ(heading(2), QStringLiteral("Number of These Individuals found Dead"));
+  EXPECT_EQ(heading(1), QStringLiteral("Number of Individuals Found Alive"));
+  EXPECT_EQ(heading(2), QStringLiteral("Number of Individuals Found Dead"));
   EXPECT_EQ(w->AdvStringGrid1->dataRows(), 200);
   for (int r : {1, 2, 3, 200}) {
     EXPECT_EQ(w->AdvStringGrid1->cells(0, r), QString::number(r));
@@ -210,21 +210,24 @@ TEST_F(MayfieldWindow, TypedValuesAreCheckedBeforeTheyAreStored) {
   typeCell(w->AdvStringGrid1, 1, 1, "12");
   typeCell(w->AdvStringGrid1, 0, 1, "-2");   // no negative length
   typeCell(w->AdvStringGrid1, 1, 2, "-1");   // nor count
-  typeCell(w->AdvStringGrid1, 2, 1, "13");   // more dead than checked
+  typeCell(w->AdvStringGrid1, 0, 2, "0");    // nor an interval of 0 days
   typeCell(w->AdvStringGrid1, 2, 1, "2.5");  // a whole number
-  EXPECT_EQ(texts(), (QStringList{kNegativeTyped, kNegativeTyped, kMoreDead, "'2.5' is not a valid integer value."}));
+  EXPECT_EQ(texts(), (QStringList{kNegativeTyped, kNegativeTyped, kShortInterval, "'2.5' is not a valid integer value."}));
   EXPECT_EQ(w->AdvStringGrid1->cells(0, 1), "1");
+  EXPECT_EQ(w->AdvStringGrid1->cells(0, 2), "2");
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 2), "0");
   EXPECT_EQ(w->AdvStringGrid1->cells(2, 1), "0");
-  typeCell(w->AdvStringGrid1, 2, 1, "12");  // as many dead as checked is taken
-  EXPECT_EQ(w->AdvStringGrid1->cells(2, 1), "12");
+  // The dead are counted apart from those found alive: more dead than alive is taken.
+  typeCell(w->AdvStringGrid1, 2, 1, "13");
+  EXPECT_EQ(w->AdvStringGrid1->cells(2, 1), "13");
+  EXPECT_EQ(texts().size(), 4);
   enter(w->NNum, "201");
   EXPECT_EQ(texts().last(), kRange);
   EXPECT_EQ(w->AdvStringGrid1->dataRows(), 200);
 }
 
 // The checks in order, each with its message and focus: the days, the size, then row by
-// row a negative value (focus to the table) and more dead than checked (focus stays).
+// row a negative value (focus to the table) and an interval of 0 days (its cell current).
 // Values the typed checks refuse reach the table by pasting.
 TEST_F(MayfieldWindow, ChecksInOrderWithTheirFocus) {
   struct Case {
@@ -245,8 +248,8 @@ TEST_F(MayfieldWindow, ChecksInOrderWithTheirFocus) {
       {"size_far_above_range", "30", "99999", "1\t5\t0", kRange, "NNum"},
       {"negative_length", "30", "2", "1\t5\t0\r\n-3\t5\t9", kNegativeTable, "AdvStringGrid1"},
       {"negative_dead", "30", "2", "1\t5\t-1\r\n2\t5\t9", kNegativeTable, "AdvStringGrid1"},
-      {"more_dead_in_row_1", "30", "2", "1\t5\t6\r\n2\t-5\t0", kMoreDead, "RunBitBtn1"},
-      {"more_dead_in_row_2", "30", "2", "1\t5\t5\r\n2\t5\t6", kMoreDead, "RunBitBtn1"},
+      {"interval_0_in_row_2", "30", "2", "1\t5\t6\r\n0\t5\t0", "The length of time between checks must be at least 1 (row 2).",
+       "AdvStringGrid1"},
       {"no_whole_number", "30", "2", "1\t5\t0\r\n2.5\t5\t0", "'2.5' is not a valid integer value.", "RunBitBtn1"},
   };
   for (const Case& c : cases) {
@@ -265,22 +268,35 @@ TEST_F(MayfieldWindow, ChecksInOrderWithTheirFocus) {
 }
 
 // Nothing but the preset lengths: no animals, no estimate; the engine says so in the
-// report and every result stays 0.
+// report and every result shows blank with the reason.
 TEST_F(MayfieldWindow, NoAnimalsGiveNoEstimate) {
   enterSize(w->NNum, "3");
+  enter(w->XDNum, "30");
   run();
   EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
-  EXPECT_TRUE(resultsAreZero());
+  EXPECT_EQ(resultTexts(), QStringList({"", "", "", "", "", "", "", ""}));
+  EXPECT_EQ(w->ResultNoteLabel->reasons(),
+            QStringLiteral("No animal was found alive or dead, so no survival rate can be estimated."));
   EXPECT_TRUE(report().contains(QStringLiteral("IMPOSSIBLE TO CALCULATE SURIVAL RATE !")));
+  // As many deaths as days of exposure: 1 day x (0 alive + 2 dead / 2).
+  paste(w->AdvStringGrid1, 0, 1, "1\t0\t1\r\n1\t0\t1\r\n1\t0\t0");
+  run();
+  EXPECT_EQ(resultTexts(), QStringList({"", "", "", "", "", "", "", ""}));
+  EXPECT_EQ(w->ResultNoteLabel->reasons(),
+            QStringLiteral("There are as many deaths as days of exposure, or more, so no survival rate can be estimated."));
 }
 
-// More dead than checked, loaded from a file, is refused when the program runs.
-TEST_F(MayfieldWindow, AFileWithMoreDeadThanCheckedIsRefusedAtTheRun) {
-  load(file("dead.in", "Too many dead\r\n2\t...n\r\n2\t...code\r\n1\t10\t1\t...rows\r\n2\t4\t5\r\n7\t...days\r\n"));
+// Column 1 counts the intervals that ended with the animal found alive, as the method
+// takes them: 3 alive and 5 dead in intervals of 1 day are 5.5 days of exposure, so
+// Mayfield's daily survival rate is 1 - 5 / 5.5 = 0.090909 (by hand).
+TEST_F(MayfieldWindow, MoreDeadThanAliveIsAValidRecord) {
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 0), QStringLiteral("Number of Individuals\rFound Alive"));
+  load(file("dead.in", "More dead\r\n1\t...n\r\n2\t...code\r\n1\t3\t5\t...rows\r\n0\t...days\r\n"));
   EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
-  EXPECT_EQ(w->AdvStringGrid1->cells(2, 2), "5");
   run();
-  EXPECT_EQ(texts(), QStringList{kMoreDead});
+  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  EXPECT_EQ(w->SNum->text(), "0.090909");
+  EXPECT_TRUE(helpTopicText("Radio_Telemetry_Survival").contains("a line may hold more deaths than animals found alive"));
 }
 
 TEST_F(MayfieldWindow, SaveInputDataThenOpenGivesTheSameInputsAndResults) {
@@ -294,7 +310,7 @@ TEST_F(MayfieldWindow, SaveInputDataThenOpenGivesTheSameInputsAndResults) {
   EXPECT_EQ(vs::testing::readAll(path),
             QByteArray("Snowshoe hares 2024\r\n3\t...Sample size (number of lines in input table)\r\n"
                        "1\t...% Confidence Limits 1=90, 2=95, 3=99\r\n"
-                       "1\t20\t1\t...Length of time between checks, # checked, # found dead\r\n3\t15\t2\r\n7\t10\t3\r\n"
+                       "1\t20\t1\t...Length of time between checks, # found alive, # found dead\r\n3\t15\t2\r\n7\t10\t3\r\n"
                        "30\t...Days to adjust survival rate to\r\n"));
   open();
   load(path);

@@ -186,16 +186,54 @@ TEST_F(MeansWindow, RawDataLeaveTheResultTableAsItWas) {
   EXPECT_EQ(outRow(8)[4], "0.8");
 }
 
-TEST_F(MeansWindow, StatisticsTheDataCannotGiveAreShownAsNaN) {
-  // The logarithm of 0: no statistic at all, and the report says why.
+// A value the chosen transformation cannot take, raw or a class value, is refused with its
+// row, before the engine runs.
+TEST_F(MeansWindow, ValuesTheTransformationCannotTakeAreRefused) {
+  struct Case {
+    int code;
+    bool raw;
+    const char* block;
+    QString message;
+    int row;
+  };
+  const Case cases[] = {
+      {5, false, "0", "The value of row 2 is 0: the transformation \"Log-10 X\" takes values greater than 0.", 2},
+      {6, false, "-1", "The value of row 2 is -1: the transformation \"Log-10 (X+1)\" takes values greater than -1.", 2},
+      {2, true, "-1", "The value of row 2 is -1: the transformation \"Square root\" takes values of 0 or more.", 2},
+      {3, true, "-0.6", "The value of row 2 is -0.6: the transformation \"Square root (X+0.5)\" takes values of -0.5 or more.",
+       2},
+      {9, true, "0", "The value of row 2 is 0: the transformation \"Reciprocal of X\" takes values other than 0.", 2},
+      {8, false, "-5", "The value of row 2 is -5: the transformation \"Arcsin (square root X) for %\" takes values of 0 or "
+                       "more.", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message.toStdString());
+    open();
+    load(sample("Means.in"));
+    if (c.raw) raw("3", "4\r\n1\r\n9\r\n");
+    clickOption(w->RadioGroup3->button(c.code));
+    paste(c.raw ? w->AdvStringGridRaw : w->AdvStringGridFreq, 1, c.row, QString::fromLatin1(c.block));
+    dialogs.asked.clear();
+    QFile::remove(reportPath());
+    run();
+    EXPECT_EQ(messages(), errors({c.message}));
+    EXPECT_EQ(focusName(), c.raw ? "AdvStringGridRaw" : "AdvStringGridFreq");
+    EXPECT_EQ((c.raw ? w->AdvStringGridRaw : w->AdvStringGridFreq)->currentCell(), QPoint(1, c.row));
+    EXPECT_FALSE(reportExists());
+    EXPECT_EQ(w->YBARNum->value(), 0.0);
+  }
+}
+
+TEST_F(MeansWindow, StatisticsTheDataCannotGiveAreShownBlankWithTheReason) {
+  // The logarithm of 0 is refused before the run, naming the row.
   raw("3", "0\r\n10\r\n100\r\n");
   clickOption(w->RadioGroup3->button(5));
   run();
-  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
-  EXPECT_EQ(stats(), QStringList(24, "NaN"));
-  EXPECT_TRUE(report().contains("are not finite numbers")) << report().toStdString();
+  EXPECT_EQ(messages(), errors({QStringLiteral(
+                            "The value of row 1 is 0: the transformation \"Log-10 X\" takes values greater than 0.")}));
+  EXPECT_FALSE(reportExists());
   // Two measurements, 3 and 5: a mean of 4 with a standard error of 1 (s = sqrt 2), but
-  // no skewness or kurtosis.
+  // no skewness or kurtosis: those show blank, with the reason.
   raw("2", "3\r\n5\r\n");
   clickOption(w->RadioGroup3->button(0));
   run();
@@ -204,8 +242,19 @@ TEST_F(MeansWindow, StatisticsTheDataCannotGiveAreShownAsNaN) {
   EXPECT_EQ(w->SYBARNum->text(), "1.00000");
   EXPECT_EQ(w->SNum->text(), "1.41421");
   EXPECT_EQ(w->S2Num->text(), "2.00000");
-  for (vp::NumberField* f : {w->G1Num, w->SG1Num, w->G2Num, w->SG2Num}) EXPECT_EQ(f->text(), "NaN") << f->objectName().toStdString();
+  for (vp::NumberField* f : {w->G1Num, w->SG1Num, w->G2Num, w->SG2Num}) EXPECT_EQ(f->text(), "") << f->objectName().toStdString();
+  EXPECT_EQ(w->ResultNoteLabel->reasons(),
+            QStringLiteral("With 2 observations some statistics cannot be estimated (the skewness needs 3, the kurtosis 4)."));
   EXPECT_TRUE(report().contains("G1 needs more than 2 observations")) << report().toStdString();
+  EXPECT_FALSE(stats().join("|").contains("nan", Qt::CaseInsensitive));
+  // Equal values: no spread and no shape.
+  raw("3", "7\r\n7\r\n7\r\n");
+  run();
+  EXPECT_EQ(w->YBARNum->text(), "7.00000");
+  EXPECT_FALSE(stats().join("|").contains("nan", Qt::CaseInsensitive));
+  EXPECT_FALSE(stats().join("|").contains("inf", Qt::CaseInsensitive));
+  EXPECT_EQ(w->ResultNoteLabel->reasons(),
+            QStringLiteral("All values are equal, so their spread and shape cannot be estimated."));
 }
 
 struct RefusedCase {

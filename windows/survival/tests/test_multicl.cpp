@@ -110,11 +110,23 @@ TEST_F(MulticlWindow, ClearingBringsBackThePresetNames) {
   EXPECT_EQ(w->AdvStringGridIn->cells(0, 2), "Meadow");  // the typed names stay in the input table
 }
 
-TEST_F(MulticlWindow, AllCountsZeroPassAndShowNaN) {
+// Proportions of a total of 0 are not defined: refused, no table of NaN.
+TEST_F(MulticlWindow, AllCountsZeroAreRefused) {
   fill("2", QStringLiteral("A\t0\r\nB\t0\r\n"));
   run();
-  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
-  EXPECT_EQ(row(1)[2], "NaN");
+  EXPECT_EQ(messages(), errors({QStringLiteral("Every count is 0: at least one habitat must have been used.")}));
+  EXPECT_EQ(focusName(), "AdvStringGridIn");
+  EXPECT_FALSE(reportExists());
+  EXPECT_EQ(row(1), cleared(1));
+}
+
+// A long habitat name, typed or loaded, shows whole in both tables.
+TEST_F(MulticlWindow, LongNamesShowWhole) {
+  fill("2", QStringLiteral("Mixed conifer old growth\t5\r\nB\t7\r\n"));
+  const int wanted = w->AdvStringGridIn->fontMetrics().horizontalAdvance("Mixed conifer old growth");
+  EXPECT_GE(w->AdvStringGridIn->columnWidth(0), wanted);
+  run();
+  EXPECT_GE(w->AdvStringGridOut->columnWidth(0), w->AdvStringGridOut->fontMetrics().horizontalAdvance(row(1)[0].trimmed()));
 }
 
 struct RefusedCase {

@@ -88,7 +88,8 @@ TEST_F(PoissonCLWindow, AnyChangeClearsBothLimits) {
   EXPECT_EQ(limits(), QStringList({"0.000", "0.000"}));
   run();
   enter(w->MNum, "11");
-  EXPECT_EQ(limits(), QStringList({"0.000", "0.000"}));
+  EXPECT_EQ(w->XLOWNum->value(), 0.0);
+  EXPECT_EQ(w->XHIGHNum->value(), 0.0);
 }
 
 TEST_F(PoissonCLWindow, ACountWithAFractionIsReplacedByZeroOnLeavingTheField) {
@@ -126,6 +127,16 @@ TEST_F(PoissonCLWindow, RunRefusesNegativeAndTooLargeCountsOnTheField) {
     EXPECT_EQ(limits(), QStringList({"0.000", "0.000"}));
     EXPECT_FALSE(reportExists());
   }
+}
+
+// An emptied count field is no count: refused, not run as 0 (0 to 3.689).
+TEST_F(PoissonCLWindow, AnEmptyCountIsRefused) {
+  runWith("", 1);
+  EXPECT_EQ(messages(), errors({QStringLiteral("Enter the Poisson count: a whole number of 0 or more.")}));
+  EXPECT_EQ(focusName(), "MNum");
+  EXPECT_FALSE(reportExists());
+  EXPECT_EQ(w->XLOWNum->value(), 0.0);
+  EXPECT_EQ(w->XHIGHNum->value(), 0.0);
 }
 
 TEST_F(PoissonCLWindow, SaveOutputAndTheHelpTopicsExamples) {

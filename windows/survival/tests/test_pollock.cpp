@@ -39,6 +39,9 @@ const QString kIntervalAboveN =
 const QString kTooManySteps =
     QStringLiteral("The number of time periods divided by the interval cannot be more than 100.");
 const QString kNewInterval = QStringLiteral("New time interval must be 0 (no change) or a positive value.");
+const QString kNoInterval = QStringLiteral(
+    "The new standard time interval must be greater than 0 to convert survival to it (or choose \"Do not convert to "
+    "standard time interval\").");
 const QString kAtRisk = QStringLiteral("The NUMBER AT RISK must be greater than 0.");
 const QString kDeathsNegative = QStringLiteral("The NUMBER OF DEATHS cannot be negative.");
 const QString kCensoredNegative = QStringLiteral("The NUMBER CENSORED cannot be negative.");
@@ -221,6 +224,10 @@ TEST_F(PollockWindow, ChecksRunInOrderAndEachStopsTheRun) {
       {"negative new interval", "4", "2", "-0.5", kFour, 1, 1, "0", kNewInterval, "XNEWNum", true},
       // Checked without conversion too; the disabled field cannot take the focus then.
       {"negative new interval, not converting", "4", "2", "-3", kFour, 0, 0, "", kNewInterval, "RunBitBtn1"},
+      // Converted to an interval of 0 every survival would be 1.00000: refused, as an empty
+      // field (0) is.
+      {"no new interval while converting", "4", "2", "0", kFour, 0, 0, "", kNoInterval, "XNEWNum", true},
+      {"empty new interval while converting", "4", "2", "", kFour, 0, 0, "", kNoInterval, "XNEWNum", true},
       {"none at risk", "4", "2", "0", kFour, 3, 1, "0", kAtRisk, "RunBitBtn1"},
       {"negative deaths", "4", "2", "0", kFour, 2, 2, "-1", kDeathsNegative, "RunBitBtn1"},
       {"negative censored", "4", "2", "0", kFour, 2, 3, "-1", kCensoredNegative, "RunBitBtn1"},

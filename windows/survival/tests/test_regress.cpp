@@ -54,6 +54,21 @@ const QStringList kExampleFields = {"3.00000",   "4.00000",  "2.5000000", "1.500
                                     "0.7746",    "0.600000", "2.200000",  "0.282843",  "0.80000",
                                     "0.93808",   "0.774597", "0.282843",  "1.676210"};
 
+// Two pairs, (1, 2) and (3, 5), lie on their line Y = 1.5 X + 0.5 (by hand): means 2 and
+// 3.5, variances 2 and 4.5, covariance 3, r = 1; no degrees of freedom are left for the
+// variance about the line, so it and the standard errors show blank with the reason.
+TEST_F(RegressWindow, TwoPairsGiveTheLineButNoStandardErrors) {
+  fill("2", "1\t2\r\n3\t5\r\n", "1", "6\r\n");
+  run();
+  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  EXPECT_EQ(fields(), QStringList({"2.00000", "3.50000", "2.0000000", "4.5000000", "3.0000000", "1.0000", "1.500000",
+                                   "0.500000", "", "", "", "1.500000", "", "0.500000"}));
+  EXPECT_EQ(w->ResultNoteLabel->reasons(),
+            QStringLiteral("With 2 pairs the line passes through both points: the variance about the regression and "
+                           "the standard errors cannot be estimated."));
+  EXPECT_EQ(point(1), QStringList({"6", "9.50000", "9.50000"}));
+}
+
 TEST_F(RegressWindow, OpensWithItsListsTablesAndDefaults) {
   EXPECT_EQ(w->windowTitle(), "Geometric Mean Regression,  Version 7.4");
   EXPECT_EQ(w->FMTEdit->text(), "Study Name .... You should also enter Labels for X and Y variables here");
@@ -162,7 +177,8 @@ const RefusedCase kRefused[] = {
     {"both_out_of_range", "-1", "0", "1\t2\r\n", kPairs, "NNum"},
     // A cell that is not a number stops the run before the checks.
     {"not_a_number", "0", "0", "1\tabc\r\n", QStringLiteral("'abc' is not a valid floating point value."), nullptr},
-    {"one_pair", "1", "1", "1\t2\r\n", QString(), nullptr},
+    // One pair gives no line (its variances divide by 0).
+    {"one_pair", "1", "1", "1\t2\r\n", QStringLiteral("A regression needs at least 2 pairs of values."), "NNum"},
 };
 
 class RegressRefused : public RegressWindow, public ::testing::WithParamInterface<RefusedCase> {};

@@ -128,6 +128,18 @@ TEST_F(RepeatWindow, NoComponentAmongItemsShowsTheWarning) {
   EXPECT_EQ(w->SENum->text(), "1.33333");
   for (vp::NumberField* f : {w->RNum, w->XLLNum, w->XULNum}) EXPECT_EQ(f->value(), 0);
   EXPECT_TRUE(report().contains(QStringLiteral("REPEATABILITY ESTIMATION IMPOSSIBLE.")));
+  // A component of exactly 0 is no estimate either: groups (9, 11), (10, 12), (11, 13)
+  // have both mean squares 2 (by hand: among 4 / 2, within 6 / 3).
+  open();
+  fill({{"9", "11"}, {"10", "12"}, {"11", "13"}});
+  dialogs.asked.clear();
+  run();
+  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  EXPECT_TRUE(w->WarningLabel->isVisible());
+  EXPECT_EQ(w->SANum->text(), "0.00000");
+  EXPECT_EQ(w->SENum->text(), "2.00000");
+  for (vp::NumberField* f : {w->RNum, w->XLLNum, w->XULNum}) EXPECT_EQ(f->value(), 0);
+  EXPECT_TRUE(report().contains(QStringLiteral("REPEATABILITY ESTIMATION IMPOSSIBLE.")));
   // Any change hides it again.
   clickCell(w->AdvStringGrid2, 1, 1);
   EXPECT_TRUE(resultsAreZero());
