@@ -17,8 +17,10 @@ const Domain kDomains[] = {
     {3, [](float x) { return x + 0.5f >= 0.0f; }, "of -0.5 or more"},
     {5, [](float x) { return x > 0.0f; }, "greater than 0"},
     {6, [](float x) { return x + 1.0f > 0.0f; }, "greater than -1"},
-    {7, [](float x) { return x >= 0.0f; }, "of 0 or more"},
-    {8, [](float x) { return x >= 0.0f; }, "of 0 or more"},
+    // A proportion lies from 0 to 1, a per cent from 0 to 100 (beyond, the arcsine would
+    // stand at 90 degrees for a value that is no proportion).
+    {7, [](float x) { return x >= 0.0f && x <= 1.0f; }, "from 0 to 1"},
+    {8, [](float x) { return x >= 0.0f && x <= 100.0f; }, "from 0 to 100"},
     {9, [](float x) { return x != 0.0f; }, "other than 0"},
 };
 

@@ -13,6 +13,7 @@
 #include "folders.h"
 #include "number_read.h"
 #include "transform_codes.h"
+#include "transform_domain.h"
 
 namespace {
 
@@ -209,36 +210,11 @@ vw::Check TFormRankSet::validateInput(const vb::ORDERSAM& call) {
   return checkTransformable(call);
 }
 
-namespace {
-
-// The measurements each transformation takes: beyond them its value is not a number or
-// infinite (a root or logarithm of a negative number, the reciprocal of 0).
-struct Domain {
-  std::int32_t code;
-  bool (*takes)(float x);
-  const char* needs;
-};
-const Domain kDomains[] = {
-    {2, [](float x) { return x >= 0.0f; }, "of 0 or more"},
-    {3, [](float x) { return x + 0.5f >= 0.0f; }, "of -0.5 or more"},
-    {5, [](float x) { return x > 0.0f; }, "greater than 0"},
-    {6, [](float x) { return x + 1.0f > 0.0f; }, "greater than -1"},
-    // A proportion lies from 0 to 1, a per cent from 0 to 100 (beyond, the arcsine would
-    // stand at 90 degrees for a value that is no proportion).
-    {7, [](float x) { return x >= 0.0f && x <= 1.0f; }, "from 0 to 1"},
-    {8, [](float x) { return x >= 0.0f && x <= 100.0f; }, "from 0 to 100"},
-    {9, [](float x) { return x != 0.0f; }, "other than 0"},
-};
-
-}  // namespace
-
 vw::Check TFormRankSet::checkTransformable(const vb::ORDERSAM& call) {
-  const auto domain = std::find_if(std::begin(kDomains), std::end(kDomains),
-                                   [&](const Domain& d) { return d.code == call.ITRANS; });
-  if (domain == std::end(kDomains)) return vw::Check::Valid;
   for (int k = 1; k <= call.NR; ++k)
     for (int j = 1; j <= call.M; ++j) {
-      if (domain->takes(call.y(k, j))) continue;
+      const char* needs = vw::transformNeeds(call.ITRANS, call.y(k, j));
+      if (!needs) continue;
       const int row = (k - 1) * call.M + j;
       return refuseAt(AdvStringGrid1, j, row,
                         QStringLiteral("The measurement of cycle %1, rank %2 (row %3) is %4: the transformation \"%5\" "
@@ -247,7 +223,7 @@ vw::Check TFormRankSet::checkTransformable(const vb::ORDERSAM& call) {
                             .arg(j)
                             .arg(row)
                             .arg(AdvStringGrid1->cells(j, row).trimmed(), QString::fromLatin1(vd::kTransformNames[call.ITRANS]),
-                                 QString::fromLatin1(domain->needs)));
+                                 QString::fromLatin1(needs)));
     }
   return vw::Check::Valid;
 }

@@ -102,7 +102,7 @@ vw::CrossTableDesign widthsDesign(int cols, int rows) {
           .headingWidth = 22};
 }
 
-int fitted(const vw::CrossTable& t, const QString& text) { return QFontMetrics(t.font()).horizontalAdvance(text) + 4; }
+int fitted(const vw::CrossTable& t, const QString& text) { return QFontMetrics(t.font()).horizontalAdvance(text) + vp::StringGrid::kTextMargin; }
 
 TEST(CrossTable, HeadingsOverTheValuesOnlyAndFittedWidths) {
   vw::CrossTable t(widthsDesign(12, 30));

@@ -197,8 +197,8 @@ TEST_F(MethodBTableTest, PeriodsShownAndColumnsFitted) {
   table->setCount(2, 1, "123456789");
   table->fitColumns();
   const QFontMetrics fm(table->font());
-  EXPECT_EQ(table->colWidth(3), fm.horizontalAdvance("123456789") + 4);
-  EXPECT_EQ(table->colWidth(1), fm.horizontalAdvance("3") + 4);  // a fixed column, fitted too
+  EXPECT_EQ(table->colWidth(3), fm.horizontalAdvance("123456789") + vp::StringGrid::kTextMargin);
+  EXPECT_EQ(table->colWidth(1), fm.horizontalAdvance("3") + vp::StringGrid::kTextMargin);  // a fixed column, fitted too
   EXPECT_LT(table->colWidth(0), fm.horizontalAdvance("Period of Last Capture  "));  // narrow, turned text
   // Hidden periods keep their counts; the maxima hold.
   table->setPeriods(2, 2);
