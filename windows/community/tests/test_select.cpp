@@ -288,7 +288,7 @@ TEST_F(SelectWindow, NamesLoadUpToTheirTabAndAtMostTwentyFourCharacters) {
   EXPECT_EQ(w->AdvStringGrid1->cells(0, 1), "Grassland");
   EXPECT_EQ(w->AdvStringGrid1->cells(0, 2), "Riparian cottonwood gall");
   EXPECT_EQ(w->AdvStringGrid1->cells(0, 3), "Wet meadow   ");
-  EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), "12.346");
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), "12.3456");  // kept as read, not rounded to the decimals
   EXPECT_EQ(w->AdvStringGrid1->cells(2, 1), "30.000");
   run();
   EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();

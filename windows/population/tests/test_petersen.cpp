@@ -272,7 +272,9 @@ struct RefusedCase {
 const RefusedCase kRefused[] = {
     {"m_below_three", "2.9", "20", "5", 1, {{vp::MessageKind::Error, kCheck1}}, "XMNum"},
     {"m_empty_reads_zero", "", "20", "5", 1, {{vp::MessageKind::Error, kCheck1}}, "XMNum"},
-    {"m_not_a_number_reads_zero", "abc", "20", "5", 1, {{vp::MessageKind::Error, kCheck1}}, "XMNum"},
+    // Text is no number: named at the run, not read as 0.
+    {"m_not_a_number_is_named", "abc", "20", "5", 1,
+     {{vp::MessageKind::Error, QStringLiteral("'abc' is not a valid floating point value.")}}, "XMNum"},
     {"c_below_three", "10", "2", "1", 1, {{vp::MessageKind::Error, kCheck2}}, "CNum"},
     // Checked in order: the first failure only.
     {"m_and_c_below_three", "1", "1", "9", 1, {{vp::MessageKind::Error, kCheck1}}, "XMNum"},
@@ -309,12 +311,15 @@ TEST_P(PetersenRefused, NamesTheFirstFaultMovesTheFocusAndDoesNotRun) {
 INSTANTIATE_TEST_SUITE_P(Cases, PetersenRefused, ::testing::ValuesIn(kRefused),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PetersenWindow, RecapturesNotANumberReadAsZeroWithTheWarning) {
+TEST_F(PetersenWindow, RecapturesNotANumberAreNamedAndNothingRuns) {
   enter("10", "20", "many");
   run();
-  EXPECT_EQ(messages(), (std::vector<std::pair<vp::MessageKind, QString>>{{vp::MessageKind::Warning, kWarning}}));
-  // R = 0: N = 11 * 21 / 1 - 1.
-  EXPECT_EQ(w->XNNum->text(), QStringLiteral("230.0"));
+  EXPECT_EQ(messages(), (std::vector<std::pair<vp::MessageKind, QString>>{
+                            {vp::MessageKind::Error, QStringLiteral("'many' is not a valid floating point value.")}}));
+  ASSERT_TRUE(w->focusWidget());
+  EXPECT_EQ(w->focusWidget()->objectName(), QStringLiteral("RNum"));
+  EXPECT_FALSE(QFile::exists(reportPath()));
+  EXPECT_TRUE(resultsAreZero());
 }
 
 TEST_F(PetersenWindow, CountsBeyondThe32BitRangeRunWithoutHarm) {

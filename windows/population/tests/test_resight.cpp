@@ -162,7 +162,8 @@ struct RefusedCase {
 const RefusedCase kRefused[] = {
     {"t_two", "2", "10", "15", "3", {kTRange}, "TNum"},
     {"t_above_1000", "1001", "10", "15", "3", {kTRange}, "TNum"},
-    {"t_decimal_reads_zero", "3.5", "10", "15", "3", {kTRange}, "TNum"},
+    // A fraction in the whole-number size is named at the run, not cut to 0.
+    {"t_decimal_is_named", "3.5", "10", "15", "3", {QStringLiteral("'3.5' is not a valid integer value.")}, "TNum"},
     {"m_zero", "5", "0", "15", "3", {kM}, "MNum"},
     {"m_empty", "5", "", "15", "3", {kM}, "MNum"},
     {"u_zero", "5", "10", "0", "3", {kU}, "UNum"},
@@ -233,8 +234,19 @@ TEST_F(ResightWindow, SavedFileIsTheLayoutAndReopensToTheSameResults) {
   EXPECT_EQ(results(), before);
 }
 
-TEST_F(ResightWindow, FileCountsAreReadAsRealsAndTheNumberMarkedRoundedGivesTheRows) {
+TEST_F(ResightWindow, AFractionInAWholeCountOfAFileIsNamedAndTheWindowKept) {
+  const QString t = w->TNum->text(), m = w->MNum->text(), u = w->UNum->text();
+  const int rows = w->AdvStringGrid1->dataRows();
   load(dataFile("reals.in", "Reals\r\n4.6\r\n10.0\r\n14.7\r\n1\r\n1\t2.5\r\n2\t3\r\n3\t0\r\n4\t1\r\n5\t4\r\n"));
+  EXPECT_EQ(dialogs.messageTexts(),
+            QStringList{QStringLiteral("Total number of sightings of UNMARKED individuals holds 14.7, which is not a whole number.")});
+  EXPECT_EQ(w->TNum->text(), t);
+  EXPECT_EQ(w->MNum->text(), m);
+  EXPECT_EQ(w->UNum->text(), u);
+  EXPECT_EQ(w->AdvStringGrid1->dataRows(), rows);
+  // Sightings are reals, and a whole count may be written with a zero decimal.
+  dialogs.asked.clear();
+  load(dataFile("reals.in", "Reals\r\n5\r\n10.0\r\n15\r\n1\r\n1\t2.5\r\n2\t3\r\n3\t0\r\n4\t1\r\n5\t4\r\n"));
   EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
   EXPECT_EQ(w->TNum->text(), "5");
   EXPECT_EQ(w->MNum->text(), "10");
@@ -245,13 +257,13 @@ TEST_F(ResightWindow, FileCountsAreReadAsRealsAndTheNumberMarkedRoundedGivesTheR
 }
 
 TEST_F(ResightWindow, NumberMarkedAboveTheTableInAFileIsRefusedWithItsMessage) {
+  const QString t = w->TNum->text();
+  const int rows = w->AdvStringGrid1->dataRows();
   load(dataFile("big.in", "Big\r\n1200\r\n10\r\n15\r\n2\r\n1\t3\r\n"));
   EXPECT_EQ(dialogs.messageTexts(), QStringList{kTRange});
-  EXPECT_EQ(w->TNum->text(), "1200");
-  EXPECT_EQ(w->AdvStringGrid1->dataRows(), 1000);
-  dialogs.asked.clear();
-  run();
-  EXPECT_EQ(dialogs.messageTexts(), QStringList{kTRange});
+  // The load changed nothing.
+  EXPECT_EQ(w->TNum->text(), t);
+  EXPECT_EQ(w->AdvStringGrid1->dataRows(), rows);
   EXPECT_FALSE(reportExists());
 }
 

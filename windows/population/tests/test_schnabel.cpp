@@ -233,14 +233,22 @@ const RunCase kRuns[] = {
      {155, 537.1249128, 510.8466388, 566.2533426, 532.2580645, 435.2162853, 684.9936157},
      {"Original Schnabel Binomial Estimate", "(Eq. 2.9)", "(Eq. 2.12 and 2.16, Normal approx. to Binomial)"},
      {{100, 0.2f}, {180, 0.35f}, {245, 0.45f}, {300, 0.55f}}},
-    // Rows beyond N are not sessions: what they hold does not matter.
-    {"rows_beyond_n_ignored", "3", "10\t0\t10\r\n10\t3\t7\r\n10\t6\t4\r\n5\t9\t9\r\n", 1,
-     {9, 29.46969697, 15.78970868, 220.559052, 30, 16.10209924, 60.53811659},
-     {"Original Schnabel Binomial Estimate", "(Eq. 2.9)", "(Table 2.1, Poisson Approximation)"},
-     {{10, 0.3f}, {17, 0.6f}}},
 };
 
 class SchnabelRuns : public SchnabelWindow, public ::testing::WithParamInterface<RunCase> {};
+
+// Rows pasted beyond N are not sessions: the table holds N rows, the rest is not pasted,
+// with a warning, and the run uses the N sessions.
+TEST_F(SchnabelWindow, RowsPastedBeyondTheSessionsAreLeftOutWithAWarning) {
+  sessions(QStringLiteral("3"));
+  paste(w->AdvStringGrid1, 1, 1, QStringLiteral("10\t0\t10\r\n10\t3\t7\r\n10\t6\t4\r\n5\t9\t9\r\n"));
+  EXPECT_EQ(dialogs.messageTexts(), QStringList{QStringLiteral("3 values did not fit in the table and were not pasted.")});
+  dialogs.asked.clear();
+  run();
+  EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
+  EXPECT_EQ(results().value(0), QStringLiteral("9.00"));
+  EXPECT_EQ(results().value(1), QStringLiteral("29.5"));
+}
 
 TEST_P(SchnabelRuns, ShowTheFormUsedAndItsPlot) {
   const RunCase& t = GetParam();
@@ -280,7 +288,10 @@ const RefusedCase kRefused[] = {
     {"too_few_sessions", "2", "10\t0\t10\r\n10\t3\t7\r\n", errors({kRange}), "NNum"},
     {"too_many_sessions", "51", "", errors({kRange}), "NNum"},
     {"no_sessions_typed", "", "", errors({kRange}), "NNum"},
-    {"sessions_beyond_32_bits", "4294967299", "", errors({kRange}), "NNum"},
+    {"sessions_beyond_32_bits", "4294967299", "",
+     errors({QStringLiteral("Number of capture sessions holds 4294967299, more than the largest whole number the program "
+                            "takes (2147483647).")}),
+     "NNum"},
     // Session 1 first, before the per-session checks.
     {"recaptures_in_session_1", "3", "10\t1\t9\r\n0\t0\t0\r\n", errors({kSession1}), ""},
     // Every value in range alone, U above C - R together.
@@ -455,7 +466,7 @@ TEST_F(SchnabelWindow, ThreeSessionsWriteThreeLinesAndFewerStillWriteThree) {
   }
 }
 
-TEST_F(SchnabelWindow, BadFilesAreRefusedWithTheirMessagesAndKeepWhatWasRead) {
+TEST_F(SchnabelWindow, BadFilesAreRefusedWithTheirMessagesAndChangeNothing) {
   struct Case {
     const char* name;
     QByteArray content;
@@ -471,14 +482,20 @@ TEST_F(SchnabelWindow, BadFilesAreRefusedWithTheirMessagesAndKeepWhatWasRead) {
     SCOPED_TRACE(c.name);
     sessions(QStringLiteral("3"));
     paste(w->AdvStringGrid1, 1, 1, kByHand);
+    type(w->IdentEdit, QStringLiteral("Before"));
     run();
+    const QStringList shown = results();
+    const QString sessionsBefore = w->NNum->text();
     dialogs.asked.clear();
     const QString path = profile.folder(QStringLiteral("data")) + QStringLiteral("/bad.in");
     vs::testing::writeAll(path, c.content);
     load(path);
     EXPECT_EQ(dialogs.messageTexts(), QStringList{c.message});
-    EXPECT_TRUE(resultsAreZero());
-    EXPECT_EQ(w->IdentEdit->text(), QString::fromLatin1(c.content.split('\r').first()));
+    // The window is as it was: the title, the sessions and the results of the run.
+    EXPECT_EQ(w->IdentEdit->text(), QStringLiteral("Before"));
+    EXPECT_EQ(w->NNum->text(), sessionsBefore);
+    EXPECT_EQ(results(), shown);
+    EXPECT_FALSE(resultsAreZero());
   }
 }
 
