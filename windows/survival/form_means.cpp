@@ -49,7 +49,7 @@ TFormMeans::TFormMeans(QWidget* parent)
                                             QStringLiteral("Frequency of Observed Data")},
                                 .maxRows = kMaxClasses,
                                 .size = NCLASNum,
-                                .columns = {vw::Column::Real, vw::Column::Real}});
+                                .columns = {vw::Column::Real, vw::Column::Integer}});
   AdvStringGridFreq->autoSizeColumns(8);
 
   RadioGroup2 = addOptions("RadioGroup2", QStringLiteral(" Data Input "),

@@ -142,14 +142,21 @@ TEST_F(BootstrWindow, ANewConfidenceLevelClearsOnlyTheLimits) {
 }
 
 TEST_F(BootstrWindow, RunChecksTheSampleSizeAndReadsEveryRow) {
-  for (const char* n : {"1", "9001", "0", "x"}) {
-    SCOPED_TRACE(n);
+  // Out of range gives the range box; text that is no whole number gives the conversion
+  // box. Either way the focus goes to the field and nothing runs.
+  const struct {
+    const char* n;
+    QString message;
+  } cases[] = {{"1", kRange}, {"9001", kRange}, {"0", kRange},
+               {"x", QStringLiteral("'x' is not a valid integer value.")}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.n);
     open();
-    w->NNum->setText(QString::fromLatin1(n));
+    w->NNum->setText(QString::fromLatin1(c.n));
     w->FMTEdit->setFocus();
     dialogs.asked.clear();
     run();
-    EXPECT_EQ(messages(), errors({kRange}));
+    EXPECT_EQ(messages(), errors({c.message}));
     EXPECT_EQ(focusName(), "NNum");
     EXPECT_FALSE(reportExists());
   }

@@ -122,7 +122,7 @@ TEST_F(DigitsWindow, SizeAndClicks) {
   EXPECT_EQ(w->AdvStringGrid1->rowCount(), 6);
 }
 
-TEST_F(DigitsWindow, SavedInputReopensRoundedToThreeDecimals) {
+TEST_F(DigitsWindow, SavedInputReopensWithTheValuesAsWritten) {
   fill("5", "10.1\r\n10.4\r\n10.2\r\n10.5\r\n10.3004\r\n");
   w->FMTEdit->setText("Shells");
   const QString path = profile.folder(QStringLiteral("data")) + QStringLiteral("/digit.in");
@@ -136,9 +136,17 @@ TEST_F(DigitsWindow, SavedInputReopensRoundedToThreeDecimals) {
   EXPECT_EQ(w->FMTEdit->text(), "Shells");
   EXPECT_EQ(w->AdvStringGrid1->rowCount(), 6);
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), "10.100");
-  EXPECT_EQ(w->AdvStringGrid1->cells(1, 5), "10.300");
+  // A value with more decimals than the column shows is kept as read, in the general
+  // form, and the run uses it: the mean is 51.5004 / 5 = 10.30008.
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 5), "10.3004");
   run();
-  EXPECT_EQ(fields(), kResults);
+  QStringList kept = kResults;
+  kept[0] = QStringLiteral("10.3001");
+  EXPECT_EQ(fields(), kept);
+  // The next save writes the value read, not a rounded one.
+  const QString again = profile.folder(QStringLiteral("data")) + QStringLiteral("/digit2.in");
+  save(again);
+  EXPECT_TRUE(vs::testing::readAll(again).endsWith("\r\n10.3004\r\n"));
   // A size out of range in a file: its message, and the load ends there.
   dialogs.asked.clear();
   load(file("big.in", "Big\r\n6000\t...n\r\n1\r\n"));

@@ -225,7 +225,7 @@ TEST_F(ExWindow, SavedFileReopensToTheSameInputsAndResults) {
   const QString path = profile.folder("kept") + "/voles.in";
   save(path);
   EXPECT_EQ(vs::testing::readAll(path),
-            QByteArray("Bank voles, grid B\r\n0.3\t...time step\r\n"
+            QByteArray("Bank voles, grid B\r\n0.26\t...time step\r\n"
                        "3\t...1=days, 2=weeks, 3=months, 4=years, 5=other\r\n"
                        "1\t...% Confidence Limits: 1=90  2=95  3=99\r\n3\t...Number of lines in life table\r\n"
                        "1\t100\t0\t...column1 = time\r\n2\t50\t0\t   column2 = no. alive at start\r\n"
@@ -234,14 +234,15 @@ TEST_F(ExWindow, SavedFileReopensToTheSameInputsAndResults) {
   load(path);
   EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->FMTEdit->text(), "Bank voles, grid B");
-  EXPECT_EQ(w->CORRNum->text(), "0.3");
+  // The step is written in full where one decimal would change it, and reads back as typed.
+  EXPECT_EQ(w->CORRNum->text(), "0.26");
   EXPECT_EQ(w->ComboBox1->currentText(), "months");
   EXPECT_EQ(w->LabelTime->text(), "months");
   EXPECT_EQ(w->CLLabel->text(), "90% Confidence Limits");
   EXPECT_EQ(w->AdvStringGrid1->rowCount(), 4);
   run();
-  // 0.3 x (1.000, 0.050, 1 -+ 1.660 x 0.05) with t(100) at 90 %.
-  EXPECT_EQ(results(), QStringList({"0.300", "0.015", "0.275", "0.325"}));
+  // 0.26 x (1.000, 0.050, 1 -+ 1.660 x 0.05) with t(100) at 90 %.
+  EXPECT_EQ(results(), QStringList({"0.260", "0.013", "0.238", "0.282"}));
 }
 
 TEST_F(ExWindow, ATimeUnitReadOutsideTheListLandsOnItsNearestEnd) {

@@ -197,15 +197,15 @@ TEST_F(FinneyWindow, SavedFileReopensToTheSameInputsAndResults) {
   clickOption(w->RadioGroup1->button(0));
   const QString path = profile.folder("kept") + "/doubling.in";
   save(path);
-  // The constant keeps one decimal, as the field shows it.
+  // The constant is written in full, since one decimal would change it.
   EXPECT_EQ(vs::testing::readAll(path),
-            QByteArray("Doubling\r\n0.3\t...constant for log transformation\r\n4\t...Sample size\r\n"
+            QByteArray("Doubling\r\n0.25\t...constant for log transformation\r\n4\t...Sample size\r\n"
                        "1\t...% Confidence Limits: 1=90  2=95  3=99\r\n2\t...array of measurements\r\n4\r\n8\r\n16\r\n"));
   open();
   load(path);
   EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->FMTEdit->text(), "Doubling");
-  EXPECT_EQ(w->XKONSTNum->text(), "0.3");
+  EXPECT_EQ(w->XKONSTNum->text(), "0.25");
   EXPECT_EQ(w->NNum->text(), "4");
   EXPECT_EQ(w->RadioGroup1->code(), 1);
   EXPECT_EQ(w->CLLabel->text(), "90% Confidence Limits of the mean");
@@ -215,17 +215,18 @@ TEST_F(FinneyWindow, SavedFileReopensToTheSameInputsAndResults) {
   const QStringList loaded = means() + limits();
   // The same inputs typed give the same results.
   open();
-  fill("0.3", "4", kDoubling);
+  fill("0.25", "4", kDoubling);
   clickOption(w->RadioGroup1->button(0));
   run();
   EXPECT_EQ(means() + limits(), loaded);
-  EXPECT_TRUE(report().contains(">> TRANSFORMED DATA - LOG-E (X+  0.300) TRANSFORM <<")) << report().toStdString();
+  EXPECT_TRUE(report().contains(">> TRANSFORMED DATA - LOG-E (X+  0.250) TRANSFORM <<")) << report().toStdString();
 
-  // A measurement with more digits is shown with 6 decimals at 7 significant digits.
+  // A measurement with more digits than the column shows is kept as read; one that
+  // fits is shown with the column's 6 decimals.
   load(dataFile("digits.in", "D\r\n0\r\n3\r\n2\r\n1.23456789\r\n123.456789\r\n0.5\r\n"));
   EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
-  EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), "1.234568");
-  EXPECT_EQ(w->AdvStringGrid1->cells(1, 2), "123.456800");
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), "1.23456789");
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 2), "123.456789");
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 3), "0.500000");
 }
 

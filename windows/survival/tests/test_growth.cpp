@@ -115,7 +115,9 @@ TEST_F(GrowthWindow, APeriodBeyond32BitsIsRefused) {
   w->FMTEdit->setFocus();
   QFile::remove(reportPath());
   run();
-  EXPECT_EQ(texts(), QStringList{"The time period is too large."});
+  // Refused at the run's check of the typed values, naming the field.
+  EXPECT_EQ(texts(), QStringList{"Time period between measurements holds 2147483648, more than the largest "
+                                 "whole number the program takes (2147483647)."});
   EXPECT_EQ(focusName(), "ITIMENum");
   EXPECT_FALSE(reportExists());
   enter(w->ITIMENum, "2147483647");

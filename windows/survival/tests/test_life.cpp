@@ -266,11 +266,11 @@ TEST_F(LifeWindow, SavedFilesReopenForMethodsFourAndSix) {
   fill(6, "3", "0.0625", "50\r\n30\r\n10\r\n");
   const QString six = profile.folder("kept") + "/moose.in";
   save(six);
-  // r keeps 3 decimals.
+  // r is written in full, since 3 decimals would change it.
   EXPECT_EQ(vs::testing::readAll(six),
             QByteArray("Moose calves\r\n3\t...Number of age groups\r\n6\t...Method of life table (1 to 6)\r\n"
                        "0\t50\t...Age interval, Number Alive\r\n1\t30\r\n2\t10\r\n"
-                       "0.063\t...Instantaneous rate of population growth\r\n"));
+                       "0.0625\t...Instantaneous rate of population growth\r\n"));
 
   open();
   load(four);
@@ -291,21 +291,29 @@ TEST_F(LifeWindow, SavedFilesReopenForMethodsFourAndSix) {
   EXPECT_EQ(w->RadioGroup1->code(), 6);
   EXPECT_EQ(w->AdvStringGrid1->colCount(), 2);
   EXPECT_TRUE(growthShown());
-  EXPECT_EQ(w->RNum->text(), "0.063");
+  EXPECT_EQ(w->RNum->text(), "0.0625");
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 2), "30.0");
   run();
-  // 30 e^0.063 = 31.951...
-  EXPECT_EQ(resultRow(2).first(), "32.0");
+  // 30 e^0.0625 = 31.935...
+  EXPECT_EQ(resultRow(2).first(), "31.9");
 }
 
 TEST_F(LifeWindow, FilesWithAMethodOrAgeGroupsOutsideTheirRange) {
+  // A failed load leaves the window as it was: the typed title and the size stay.
+  type(w->FMTEdit, "Typed before");
+  const QString groups = w->NAGENum->text();
+  const int rows = w->AdvStringGrid1->rowCount();
   load(file("method.in", "Bad method\r\n3\t...\r\n7\t...\r\n0\t5\r\n1\t4\r\n2\t3\r\n"));
   ASSERT_EQ(texts().size(), 1);
   EXPECT_TRUE(texts()[0].startsWith("Incorrect data input format!"));
-  EXPECT_EQ(w->NAGENum->text(), "3");
+  EXPECT_EQ(w->FMTEdit->text(), "Typed before");
+  EXPECT_EQ(w->NAGENum->text(), groups);
+  EXPECT_EQ(w->AdvStringGrid1->rowCount(), rows);
   dialogs.asked.clear();
   load(file("groups.in", "Too many\r\n250\t...\r\n1\t...\r\n"));
   EXPECT_EQ(texts(), QStringList{kGroups});
+  EXPECT_EQ(w->FMTEdit->text(), "Typed before");
+  EXPECT_EQ(w->NAGENum->text(), groups);
 }
 
 TEST_F(LifeWindow, SampleFileRunsToTheHelpTopicsNumbers) {

@@ -158,28 +158,40 @@ TEST_F(MayfieldWindow, AdjustedRateShowsOnlyForDaysAboveZero) {
   EXPECT_EQ(w->ZULNum->text(), w->PUNum->text());
 }
 
-// The days are a whole number: a text that is none ("2.5", "30.0") counts as 0 days, the
-// same for the adjusted rate the window hides, for the engine (the finite rate over 0
-// days is 1) and for the input file, which keeps 0.
-TEST_F(MayfieldWindow, DaysThatAreNoWholeNumberCountAsZeroEverywhere) {
-  for (const char* days : {"2.5", "30.0"}) {
-    open();
-    fill(kThreeRows, days);
-    EXPECT_FALSE(adjustedShown()) << days;
-    run();
-    EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
-    EXPECT_EQ(w->SMNum->text(), "0.960386") << days;
-    EXPECT_EQ(w->ZNum->text(), "1.000000") << days;
-    const QString before = report();
-    EXPECT_TRUE(before.contains(QStringLiteral("* Finite Survival Rate per    0. days =  1.000000"))) << days;
-    const QString path = profile.folder(QStringLiteral("saved")) + QStringLiteral("/fraction.in");
-    save(path);
-    EXPECT_TRUE(vs::testing::readAll(path).endsWith("\r\n0\t...Days to adjust survival rate to\r\n")) << days;
-    open();
-    load(path);
-    run();
-    EXPECT_EQ(report(), before) << days;
-  }
+// The days are a whole number: "2.5" is refused at the run with the conversion box and
+// the focus on the field, nothing runs and nothing is saved as 0; "30.0" is the whole
+// number 30, for the adjusted rate shown, the engine and the input file alike.
+TEST_F(MayfieldWindow, DaysThatAreNoWholeNumberAreRefusedAndAWholeValueReadsAsIt) {
+  open();
+  fill(kThreeRows, "2.5");
+  w->FMTEdit->setFocus();
+  dialogs.asked.clear();
+  run();
+  EXPECT_EQ(texts(), QStringList{"'2.5' is not a valid integer value."});
+  EXPECT_EQ(focusName(), "XDNum");
+  EXPECT_TRUE(resultsAreZero());
+  EXPECT_FALSE(reportExists());
+
+  open();
+  fill(kThreeRows, "30");
+  run();
+  const QString whole = report();
+  open();
+  fill(kThreeRows, "30.0");
+  EXPECT_TRUE(adjustedShown());
+  EXPECT_EQ(w->LabelAdjust->text(), "30");
+  dialogs.asked.clear();
+  run();
+  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  EXPECT_EQ(w->SMNum->text(), "0.960386");
+  EXPECT_EQ(report(), whole);
+  const QString path = profile.folder(QStringLiteral("saved")) + QStringLiteral("/whole.in");
+  save(path);
+  EXPECT_TRUE(vs::testing::readAll(path).endsWith("\r\n30\t...Days to adjust survival rate to\r\n"));
+  open();
+  load(path);
+  run();
+  EXPECT_EQ(report(), whole);
 }
 
 // Every change of an input clears all results: the size, the days, a click or a typed
@@ -240,8 +252,8 @@ TEST_F(MayfieldWindow, ChecksInOrderWithTheirFocus) {
   };
   const Case cases[] = {
       {"negative_days_first", "-3", "0", "1\t-5\t0", kNegativeDays, "XDNum"},
-      // "-0.5" is no whole number, but a negative number of days all the same.
-      {"negative_fraction_of_a_day", "-0.5", "0", "1\t5\t0", kNegativeDays, "XDNum"},
+      // "-0.5" is no whole number: the conversion box comes before any range check.
+      {"negative_fraction_of_a_day", "-0.5", "0", "1\t5\t0", "'-0.5' is not a valid integer value.", "XDNum"},
       {"size_below_range", "30", "0", "1\t-5\t0", kRange, "NNum"},
       {"size_above_range", "30", "201", "1\t-5\t0", kRange, "NNum"},
       // Far beyond the table: no row past its 200 is read, the size is refused.

@@ -203,8 +203,10 @@ TEST_F(MeansWindow, ValuesTheTransformationCannotTakeAreRefused) {
       {3, true, "-0.6", "The value of row 2 is -0.6: the transformation \"Square root (X+0.5)\" takes values of -0.5 or more.",
        2},
       {9, true, "0", "The value of row 2 is 0: the transformation \"Reciprocal of X\" takes values other than 0.", 2},
-      {8, false, "-5", "The value of row 2 is -5: the transformation \"Arcsin (square root X) for %\" takes values of 0 or "
-                       "more.", 2},
+      {8, false, "-5", "The value of row 2 is -5: the transformation \"Arcsin (square root X) for %\" takes values from 0 to "
+                       "100.", 2},
+      {8, false, "101", "The value of row 2 is 101: the transformation \"Arcsin (square root X) for %\" takes values from 0 "
+                        "to 100.", 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message.toStdString());
@@ -382,9 +384,22 @@ TEST_F(MeansWindow, SavedFilesReopenToTheSameInputsAndResults) {
   EXPECT_EQ(w->YBARNum->text(), "0.70565");
 }
 
-TEST_F(MeansWindow, AFrequencyReadWithDecimalsIsShownAndUsedWhole) {
-  load(file("round.in", "Rounded\r\n2\t...\r\n0\t...\r\n1\t...\r\n8\t...\r\n1\t10\t2\r\n2\t12\t5\r\n3\t14\t11\r\n"
-                        "4\t16\t18\r\n5\t18\t14\r\n6\t20\t7\r\n7\t22\t2.6\r\n8\t24\t1\r\n"));
+TEST_F(MeansWindow, AFrequencyReadWithDecimalsIsRefusedAndNothingLoads) {
+  // A frequency is a count: a fraction read from a file ends the load naming its row, and
+  // the window stays as it was (no class of the file is half loaded).
+  const QString classes = w->NCLASNum->text();
+  const QString title = w->FMTEdit->text();
+  const int rows = w->AdvStringGridFreq->rowCount();
+  const QByteArray head = "Rounded\r\n2\t...\r\n0\t...\r\n1\t...\r\n8\t...\r\n1\t10\t2\r\n2\t12\t5\r\n3\t14\t11\r\n"
+                          "4\t16\t18\r\n5\t18\t14\r\n6\t20\t7\r\n7\t22\t";
+  load(file("round.in", head + "2.6\r\n8\t24\t1\r\n"));
+  EXPECT_EQ(messages(), errors({QStringLiteral("Row 7 holds 2.6, which is not a whole number.")}));
+  EXPECT_EQ(w->NCLASNum->text(), classes);
+  EXPECT_EQ(w->AdvStringGridFreq->rowCount(), rows);
+  EXPECT_EQ(w->FMTEdit->text(), title);
+  // The same file with the whole count loads and runs.
+  dialogs.asked.clear();
+  load(file("whole.in", head + "3\r\n8\t24\t1\r\n"));
   EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->AdvStringGridFreq->cells(2, 7), "3");
   run();

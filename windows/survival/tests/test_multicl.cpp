@@ -242,8 +242,15 @@ TEST_F(MulticlWindow, LongNamesReachTheEngineWithTwentyThreeCharactersAndTheFile
 }
 
 TEST_F(MulticlWindow, AFileGivesTwentyFourCharactersOfEachNameLineAndWholeCounts) {
-  load(dataFile("hand.in", "By hand\r\n3\r\nSalt marsh\t...names\r\n  Dune slack\r\nA very long habitat name indeed\r\n"
-                           "12.7\r\n3\r\n0\r\n"));
+  const QByteArray names = "By hand\r\n3\r\nSalt marsh\t...names\r\n  Dune slack\r\nA very long habitat name indeed\r\n";
+  // A count with a fraction ends the load naming its row; nothing of the file is kept.
+  const QStringList before = {w->AdvStringGridIn->cells(0, 1), w->AdvStringGridIn->cells(1, 1), w->FMTEdit->text()};
+  load(dataFile("fraction.in", names + "12.7\r\n3\r\n0\r\n"));
+  EXPECT_EQ(texts(), QStringList{"Row 1 holds 12.7, which is not a whole number."});
+  EXPECT_EQ(QStringList({w->AdvStringGridIn->cells(0, 1), w->AdvStringGridIn->cells(1, 1), w->FMTEdit->text()}),
+            before);
+  dialogs.asked.clear();
+  load(dataFile("hand.in", names + "13\r\n3\r\n0\r\n"));
   EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
   EXPECT_EQ(QStringList({w->AdvStringGridIn->cells(0, 1), w->AdvStringGridIn->cells(0, 2),
                          w->AdvStringGridIn->cells(0, 3)}),

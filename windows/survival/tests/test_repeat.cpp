@@ -144,12 +144,18 @@ TEST_F(RepeatWindow, NoComponentAmongItemsShowsTheWarning) {
   clickCell(w->AdvStringGrid2, 1, 1);
   EXPECT_TRUE(resultsAreZero());
 
+  // A value beyond the engine's 32-bit reals is refused where it is typed: it never
+  // reaches the engine to come back as NaN components.
+  const QString kept = w->AdvStringGrid2->cells(1, 1);
+  dialogs.asked.clear();
   typeCell(w->AdvStringGrid2, 1, 1, "1e39");
+  EXPECT_EQ(texts(), QStringList{"This value is too large."});
+  EXPECT_EQ(w->AdvStringGrid2->cells(1, 1), kept);
+  dialogs.asked.clear();
   run();
   EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
-  EXPECT_TRUE(w->WarningLabel->isVisible());
-  EXPECT_EQ(w->SANum->text(), "NaN");
-  for (vp::NumberField* f : {w->RNum, w->XLLNum, w->XULNum}) EXPECT_EQ(f->value(), 0);
+  EXPECT_NE(w->SANum->text(), "NaN");
+  EXPECT_EQ(w->SANum->text(), "0.00000");
 }
 
 // The group column follows the sizes of the first N groups on every change of the group
