@@ -39,7 +39,9 @@ binary <- function(a, b, c, d)
     BUB = (sqrt(a * d) + a) / (a + b + c + sqrt(a * d)))
 test_file("windows/community/tests/test_similar1.cpp")
 expect("-", paste0("{", quoted(binary(5, 3, 2, 10), "%.3f"), "}"))
-expect("-", paste0("{", quoted(binary(0, 0, 0, 4), "%.3f"), "}"))  # only the simple matching coefficient defined
+# Only the simple matching coefficient is defined; the window leaves the 0 / 0 ones blank.
+blankUndefined <- function(s) gsub("\"NaN\"", "\"\"", s)
+expect("-", blankUndefined(paste0("{", quoted(binary(0, 0, 0, 4), "%.3f"), "}")))
 expect("-", sprintf("(10 + sqrt(50)) = %.7f", binary(5, 3, 2, 10)[["BUB"]]))
 
 ## Rarefaction (vegan's rarefy), the variance the square of its standard error; a row:

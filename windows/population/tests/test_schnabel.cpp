@@ -246,8 +246,8 @@ TEST_F(SchnabelWindow, RowsPastedBeyondTheSessionsAreLeftOutWithAWarning) {
   dialogs.asked.clear();
   run();
   EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
-  EXPECT_EQ(results().value(0), QStringLiteral("9.00"));
-  EXPECT_EQ(results().value(1), QStringLiteral("29.5"));
+  // As the three sessions alone give, R: {9, 29.46969697, 15.78970868, 220.559052, 30, 16.10209924, 60.53811659}.
+  EXPECT_EQ(results(), (QStringList{"9.00", "29.5", "15.8", "220.6", "30.0", "16.1", "60.5"}));
 }
 
 TEST_P(SchnabelRuns, ShowTheFormUsedAndItsPlot) {
