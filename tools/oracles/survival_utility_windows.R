@@ -24,7 +24,7 @@ ex <- function(n, a, step, t) {
 }
 test_file("windows/survival/tests/test_ex.cpp")
 for (step in c(1, 0.5)) expect("-", shownList(ex(c(100, 50, 0), c(0, 0, 0), step, TEA2(100, 2)), "%.3f"))
-expect("-", shownList(ex(c(100, 50, 0), c(0, 0, 0), 0.3, TEA2(100, 1)), "%.3f"))  # a step of 0.3 at 90 %
+expect("-", shownList(ex(c(100, 50, 0), c(0, 0, 0), 0.26, TEA2(100, 1)), "%.3f"))  # a step of 0.26 at 90 % (typed, kept as typed)
 expect("-", shownList(ex(c(100, 80, 50, 20, 0), c(5, 0, 10, 0, 0), 1, TEA2(100, 2)), "%.3f"))
 expect("-", shownList(ex(c(100, 80, 50, 20, 0), c(5, 0, 10, 0, 0), 1, TEA2(100, 3)), "%.3f"))
 sq <- c(180, 131, 96, 70, 49, 30, 14, 5, 0); sqa <- c(4, 2, 3, 1, 2, 1, 0, 0, 0)  # the sample file

@@ -1,3 +1,4 @@
+// Expected values: none (messages, focus and values as typed or loaded; no result computed to compare).
 // The input files of every window, each window made from the window table by its chapter's
 // registration and driven through "Open Data File" and "Save Input Data" with the sample
 // files installed beside the program:

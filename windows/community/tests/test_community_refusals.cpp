@@ -1,3 +1,4 @@
+// Expected values: none (messages, focus and values as typed or loaded; no result computed to compare).
 // Impossible inputs of the community windows, each the window's own sample file with one
 // value changed: refused at the run with the field (or the table, or the cell and its
 // row) named, the focus there, no engine called and no result shown. Then the input that

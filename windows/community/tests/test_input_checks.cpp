@@ -1,3 +1,4 @@
+// Expected values: none (messages, focus and values as typed or loaded; no result computed to compare).
 // What a community window takes from its fields and files: text in a count field is named
 // at the run and no engine runs; a file of another similarity measure is refused; loaded
 // amounts with more decimals than their column shows are kept through the run and the

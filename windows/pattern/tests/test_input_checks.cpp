@@ -1,3 +1,4 @@
+// Expected values: none (messages, focus and values as typed or loaded; no result computed to compare).
 // What a spatial pattern window takes from its fields and files: an area beyond what the
 // engine's 32-bit reals hold, or text, is named at the run and no engine runs; a file of
 // the other nearest-neighbour method or one cut short is told as such.

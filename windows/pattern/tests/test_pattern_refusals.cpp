@@ -1,3 +1,4 @@
+// Expected values: by hand (the inputs that still run, worked beside their checks).
 // Impossible inputs of the pattern and sampling windows, each the window's own sample file
 // with one value changed: refused at the run with the field (or the cell and its row)
 // named, the focus there, no engine called and no result shown. Then the inputs that

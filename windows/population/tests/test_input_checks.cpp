@@ -1,3 +1,4 @@
+// Expected values: none (messages, focus and values as typed or loaded; no result computed to compare).
 // What a population window takes from its fields and files: text and impossible values in
 // a field are named at the run and no engine runs; a loaded frequency with a fraction is
 // refused naming its row and the window keeps what it held; loaded distances with more

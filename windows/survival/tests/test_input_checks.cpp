@@ -1,3 +1,4 @@
+// Expected values: none (messages, focus and values as typed or loaded; no result computed to compare).
 // What a utility window takes from its fields: text and whole numbers beyond 32 bits are
 // named at the run and no engine runs; a whole value written with decimals is taken as
 // that whole number; the growth engine holds its sizes as 64-bit reals, so a size beyond

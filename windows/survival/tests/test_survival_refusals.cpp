@@ -1,3 +1,4 @@
+// Expected values: none (messages, focus and values as typed or loaded; no result computed to compare).
 // Impossible inputs of the survival and utility windows: each case loads the window's
 // sample file, makes one change and presses "Run Program"; the run shows one box naming
 // the field or the table row, moves the focus there, calls no engine and changes no
