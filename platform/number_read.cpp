@@ -157,4 +157,16 @@ Conversion<double> strictReal(QStringView text) {
   return {false, 0.0, notValidRealMessage(text.toString())};
 }
 
+int strictCellInt(const QString& text) {
+  const auto v = strictInt32(text);
+  if (!v) throw CellConversionError(v.error);
+  return v.value;
+}
+
+double strictCellReal(const QString& text) {
+  const auto v = strictReal(text);
+  if (!v) throw CellConversionError(v.error);
+  return v.value;
+}
+
 }  // namespace vp

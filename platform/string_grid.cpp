@@ -322,18 +322,6 @@ void StringGrid::setCells(int col, int row, const QString& text) {
   model_->setCell(col, row, text);
 }
 
-int strictCellInt(const QString& text) {
-  const auto v = strictInt32(text);
-  if (!v) throw CellConversionError(v.error);
-  return v.value;
-}
-
-double strictCellReal(const QString& text) {
-  const auto v = strictReal(text);
-  if (!v) throw CellConversionError(v.error);
-  return v.value;
-}
-
 int StringGrid::cellInt(int col, int row) const { return strictCellInt(cells(col, row)); }
 
 double StringGrid::cellReal(int col, int row) const { return strictCellReal(cells(col, row)); }

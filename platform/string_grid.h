@@ -54,26 +54,9 @@
 #include <vector>
 
 #include "grid_model.h"
+#include "number_read.h"
 
 namespace vp {
-
-// Raised by StringGrid::cellInt / cellReal when a cell does not hold a number. The
-// message is the framework's: "'abc' is not a valid integer value" or
-// "'abc' is not a valid floating point value".
-class CellConversionError : public std::runtime_error {
- public:
-  explicit CellConversionError(const QString& message)
-      : std::runtime_error(message.toStdString()), message_(message) {}
-  const QString& message() const { return message_; }
-
- private:
-  QString message_;
-};
-
-// Strict reads of a cell's text, as StringGrid::cellInt / cellReal make them: the number,
-// or CellConversionError with the framework's message.
-int strictCellInt(const QString& text);
-double strictCellReal(const QString& text);
 
 class StringGrid : public QTableView {
   Q_OBJECT

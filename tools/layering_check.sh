@@ -2,8 +2,9 @@
 # Checks the layers of the program by their includes (tests and benchmarks may reach
 # across):
 #   engines and the stand-ins include neither Qt nor a header of the layers above them;
-#   the platform includes nothing of the windows or the shell;
-#   windows never include the main window.
+#   the platform includes nothing of the services, the windows or the shell;
+#   the services include nothing of the windows or the shell;
+#   windows never include the main window or anything else of the shell.
 # Prints each include that breaks a rule and exits 1 when there is one.
 set -u
 cd "$(dirname "$0")/.." || exit 2
@@ -19,7 +20,7 @@ report=$(
   {
     # Engines: no Qt (<QString>, <QtCore/...>), nothing named like a header above them
     # unless it is their own or the engines' common code.
-    headers platform windows shell | sed 's/^/above /'
+    headers platform services windows shell | sed 's/^/above /'
     find engines outside -name '*.h' -printf 'own %f\n'
     includes engines outside | sed 's/^/engine /'
   } | awk '
@@ -31,16 +32,29 @@ report=$(
       else if ((name in above) && !(name in own)) print $2 ": includes \"" $3 "\" (an engine includes nothing above it)"
     }'
   {
-    headers windows shell | sed 's/^/above /'
+    headers services windows shell | sed 's/^/above /'
     find platform -name '*.h' -printf 'own %f\n'
     includes platform | sed 's/^/platform /'
   } | awk '
     $1 == "above" { above[$2] = 1; next }
     $1 == "own" { own[$2] = 1; next }
     { n = split($3, p, "/"); name = p[n]
-      if ((name in above) && !(name in own)) print $2 ": includes \"" $3 "\" (the platform includes nothing of the windows or the shell)" }'
-  includes windows | awk '{ n = split($2, p, "/"); if (p[n] == "form_main.h" || p[n] == "application.h")
-    print $1 ": includes \"" $2 "\" (a window never includes the main window)" }'
+      if ((name in above) && !(name in own)) print $2 ": includes \"" $3 "\" (the platform includes nothing of the services, the windows or the shell)" }'
+  {
+    headers windows shell | sed 's/^/above /'
+    find services -name '*.h' -printf 'own %f\n'
+    includes services | sed 's/^/services /'
+  } | awk '
+    $1 == "above" { above[$2] = 1; next }
+    $1 == "own" { own[$2] = 1; next }
+    { n = split($3, p, "/"); name = p[n]
+      if ((name in above) && !(name in own)) print $2 ": includes \"" $3 "\" (the services include nothing of the windows or the shell)" }'
+  {
+    headers shell | sed 's/^/above /'
+    includes windows | sed 's/^/window /'
+  } | awk '
+    $1 == "above" { above[$2] = 1; next }
+    { n = split($3, p, "/"); if (p[n] in above) print $2 ": includes \"" $3 "\" (a window never includes the main window or anything of the shell)" }'
 )
 
 if [ -n "$report" ]; then
