@@ -1,6 +1,7 @@
 #include "limit_search.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "checked_math.h"
@@ -79,20 +80,75 @@ void NMAKER(double& DSEED, float AVAL, const R4* PVAL, float EXPECT, std::int32_
   }
 }
 
-void MULTIN(std::int32_t* IR, std::int32_t NMADE, std::int32_t NOC, const R4* PROB, double& DSEED) {
-  for (std::int32_t i = 0; i < NOC; ++i) IR[i] = 0;
-  for (std::int32_t n = 0; n < NMADE; ++n) {
-    R4 U = nextUniform(DSEED);
-    std::int32_t cls = NOC - 1;
-    for (std::int32_t i = 0; i < NOC; ++i) {
-      if (U < PROB[i]) {
-        cls = i;
-        break;
-      }
-      U = U - PROB[i];
-    }
-    IR[cls] = IR[cls] + 1;
+namespace {
+
+// The class MULTIN gives the uniform U.
+std::int32_t classOf(float u, std::int32_t NOC, const R4* PROB) {
+  R4 U = u;
+  for (std::int32_t i = 0; i < NOC; ++i) {
+    if (U < PROB[i]) return i;
+    U = U - PROB[i];
   }
+  return NOC - 1;
+}
+
+// Whether the remainder of U before class i lies below PROB[i].
+bool reachesClass(float u, std::int32_t i, const R4* PROB) {
+  R4 U = u;
+  for (std::int32_t k = 0; k < i; ++k) U = U - PROB[k];
+  return U < PROB[i];
+}
+
+float fromBits(std::uint32_t b) {
+  float f;
+  std::memcpy(&f, &b, sizeof f);
+  return f;
+}
+
+constexpr std::uint32_t kOneBits = 0x3F800000u;  // 1.0f; the uniforms lie in 0..1
+
+}  // namespace
+
+void MULTIN(std::int32_t* IR, std::int32_t NMADE, std::int32_t NOC, const R4* PROB, double& DSEED) {
+  if (NOC < 1) return;
+  for (std::int32_t i = 0; i < NOC; ++i) IR[i] = 0;
+  for (std::int32_t n = 0; n < NMADE; ++n) ++IR[classOf(nextUniform(DSEED), NOC, PROB)];
+}
+
+void classBounds(ClassBounds& cb, std::int32_t NOC, const R4* PROB) {
+  cb.NOC = NOC < 1 ? 1 : NOC > kMaxClasses ? kMaxClasses : NOC;
+  cb.PROB = PROB;
+  cb.usable = true;
+  for (std::int32_t i = 0; i < cb.NOC; ++i) cb.usable = cb.usable && std::isfinite(double(PROB[i]));
+  if (!cb.usable) return;
+  float running = 0.0f;
+  for (std::int32_t i = 0; i < cb.NOC; ++i) {
+    // The first 32-bit real of 0..1 (ordered as its bits are) that does not reach
+    // class i; beyond 1 when all do.
+    float bound = std::numeric_limits<float>::infinity();
+    if (!reachesClass(0.0f, i, PROB)) {
+      bound = 0.0f;
+    } else if (!reachesClass(1.0f, i, PROB)) {
+      std::uint32_t lo = 0, hi = kOneBits;  // reaches at lo, not at hi
+      while (hi - lo > 1) {
+        const std::uint32_t mid = lo + (hi - lo) / 2;
+        if (reachesClass(fromBits(mid), i, PROB)) lo = mid; else hi = mid;
+      }
+      bound = fromBits(hi);
+    }
+    running = bound > running ? bound : running;
+    cb.bound[i] = running;
+  }
+}
+
+void MULTIN(std::int32_t* IR, std::int32_t NMADE, const ClassBounds& cb, double& DSEED) {
+  const std::int32_t NOC = cb.NOC;
+  for (std::int32_t i = 0; i < NOC; ++i) IR[i] = 0;
+  if (!cb.usable) {
+    for (std::int32_t n = 0; n < NMADE; ++n) ++IR[classOf(nextUniform(DSEED), NOC, cb.PROB)];
+    return;
+  }
+  for (std::int32_t n = 0; n < NMADE; ++n) ++IR[boundedClass(cb, nextUniform(DSEED))];
 }
 
 void REGR(const R4* T, const R4* X, const R4* Y, std::int32_t NACT, R4& A, R4& B, bool spreadGuard) {
@@ -173,6 +229,7 @@ void search(bool lower, float PERC, float INIT, R4& EST, double& DSEED, const Se
   R4 PROB[kMaxClasses] = {};
   std::int32_t IR[kMaxClasses] = {};
   RefitBatch batch{};
+  ClassBounds bounds;
   batch.s = &s;
   R4 PVAL[kMaxTransects] = {};
   R4 RNUMBR[kMaxTransects] = {};
@@ -204,6 +261,7 @@ void search(bool lower, float PERC, float INIT, R4& EST, double& DSEED, const Se
     NBPAR(AVAL, PVAL, s.NTRAN, s.RNUMOB, s.RLONG, s.NALL, s.TRANSL, EXPECT);
     CVNSQ = squaredCv(PVAL, s.NTRAN, AVAL, EXPECT, s.TRANSL);
     FREQ[t] = 0.0;
+    classBounds(bounds, NOC, PROB);
     // The surveys are drawn in order, a batch at a time; their refits may run on several
     // threads; the refitted densities are then taken in order, a refit that solves no
     // candidate leaving the density of the one before (0 before the first).
@@ -212,7 +270,7 @@ void search(bool lower, float PERC, float INIT, R4& EST, double& DSEED, const Se
       for (std::int32_t b = 0; b < count; ++b) {
         std::int32_t NMADE = 0;
         NMAKER(DSEED, AVAL, PVAL, EXPECT, NMADE, s.NTRAN, RNUMBR, s.RLONG, countCap(s.NALL));
-        MULTIN(IR, NMADE, NOC, PROB, DSEED);
+        MULTIN(IR, NMADE, bounds, DSEED);
         for (std::int32_t k = 0; k < NOC; ++k)
           batch.BFQ[b][k] = IR[k] * double(s.RNOC) / (2.0 * s.BOUND * s.TRANSL);
         batch.RNMADE[b] = NMADE;

@@ -73,6 +73,29 @@ void NMAKER(double& DSEED, float AVAL, const R4* PVAL, float EXPECT, std::int32_
             R4* RNUMBR, const R4* RLONG, std::int32_t CAP = kMinCountCap);
 // Spreads NMADE sightings over NOC classes with proportions PROB.
 void MULTIN(std::int32_t* IR, std::int32_t NMADE, std::int32_t NOC, const R4* PROB, double& DSEED);
+
+// The classes of MULTIN as bounds on the uniform, for many surveys drawn with one set of
+// proportions. MULTIN puts a uniform U in the first class i at which the remainder
+// U - PROB[0] - ... - PROB[i-1], rounded to 32 bits at each step, lies below PROB[i]
+// (the last class when none does). Each rounded step keeps the order of the uniforms, so
+// the uniforms that reach class i or an earlier one are exactly those below a bound: with
+// the bounds found once (by bisection over the 32-bit reals from 0 to 1), a draw's class
+// is the number of bounds at or below its uniform, the same class as the remainder gives.
+struct ClassBounds {
+  std::int32_t NOC = 0;
+  bool usable = false;        // false: proportions that are not all finite numbers
+  float bound[kMaxClasses];   // the running maximum of the bounds of classes 0..i
+  const R4* PROB = nullptr;   // for the draws the bounds cannot take
+};
+void classBounds(ClassBounds& cb, std::int32_t NOC, const R4* PROB);
+// The class of the uniform U (0..1) by the bounds.
+inline std::int32_t boundedClass(const ClassBounds& cb, float U) {
+  std::int32_t cls = 0;
+  for (std::int32_t i = 0; i < cb.NOC; ++i) cls += cb.bound[i] <= U ? 1 : 0;
+  return cls < cb.NOC ? cls : cb.NOC - 1;
+}
+// MULTIN with the bounds: the same classes and the same use of the seed.
+void MULTIN(std::int32_t* IR, std::int32_t NMADE, const ClassBounds& cb, double& DSEED);
 // Weighted least-squares line through (X, Y), weights T / sum of T. With the spread
 // guard a weighted spread of X at most 1.0E-5 gives the slope 1.0E10 (the line then
 // crosses any level at the weighted mean of X); without it only a spread of 0 does.

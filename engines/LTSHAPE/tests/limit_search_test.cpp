@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <vector>
 
 #include "deviates.h"
@@ -103,6 +105,80 @@ TEST(Multin, SpreadsEverySightingOverTheClasses) {
     EXPECT_NEAR(ir[i] / double(n), shares[i], 0.005) << "class " << i;
   }
   EXPECT_EQ(total, n);
+}
+
+// The class of a uniform by the running remainder, rounded to 32 bits at each step.
+std::int32_t remainderClass(float u, std::int32_t noc, const R4* p) {
+  R4 rest = u;
+  for (std::int32_t i = 0; i < noc; ++i) {
+    if (rest < p[i]) return i;
+    rest = rest - p[i];
+  }
+  return noc - 1;
+}
+
+float stepped(float f, int ulps) {
+  for (; ulps > 0; --ulps) f = std::nextafter(f, 2.0f);
+  for (; ulps < 0; ++ulps) f = std::nextafter(f, -1.0f);
+  return f;
+}
+
+// Proportions of every kind the search meets and some it should not: the bounds must
+// give each uniform the class of the running remainder, and the draws the same counts
+// from the same seed.
+TEST(Multin, BoundsGiveTheClassesOfTheRunningRemainder) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const std::vector<std::vector<float>> sets = {
+      {0.4f, 0.3f, 0.2f, 0.1f, 0.0f},
+      {1.0f / 3, 1.0f / 3, 1.0f / 3},                     // sums to just under or over 1
+      {0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f},
+      {0.0f, 0.5f, 0.0f, 0.5f},                           // empty classes between
+      {1.0f, 0.0f, 0.0f},
+      {0.0f, 0.0f, 0.0f},                                 // every uniform in the last class
+      {0.2f, 0.2f},                                       // sums to less than 1
+      {0.9f, 0.9f, 0.9f},                                 // more than 1
+      {1e-30f, 1e-40f, 0.999999f, 1e-7f},                 // tiny and subnormal shares
+      {0.0714286f, 0.0714286f, 0.0714285f, 0.0714285f, 0.0714284f, 0.0714282f, 0.0714279f, 0.0714274f,
+       0.0714265f, 0.0714250f, 0.0714226f, 0.0714190f, 0.0714137f, 0.0714062f, 0.0713957f, 0.0713814f,
+       0.0713622f, 0.0713368f, 0.0713036f, 0.0712610f},   // twenty classes of a flat shoulder
+      {-0.1f, 0.6f, 0.5f},                                // a negative share
+      {0.5f, nan, 0.5f},                                  // not numbers: the remainder itself
+      {0.5f, inf, 0.5f},
+  };
+  for (const auto& set : sets) {
+    std::vector<R4> p(set.begin(), set.end());
+    const auto noc = static_cast<std::int32_t>(p.size());
+    vd::ltshape::ClassBounds cb;
+    vd::ltshape::classBounds(cb, noc, p.data());
+    std::vector<float> us = {0.0f, 1.0f, std::nextafter(1.0f, 0.0f), 0.5f};
+    if (cb.usable) {
+      for (std::int32_t i = 0; i < noc; ++i)
+        if (cb.bound[i] <= 1.0f)
+          for (int k = -3; k <= 3; ++k) us.push_back(stepped(cb.bound[i], k));
+    }
+    // Every 4099th 32-bit real of 0..1 (about 260000 of them).
+    for (std::uint32_t b = 0; b <= 0x3F800000u; b += 4099u) {
+      float f;
+      std::memcpy(&f, &b, sizeof f);
+      us.push_back(f);
+    }
+    int wrong = 0;
+    for (float u : us) {
+      if (u < 0.0f || u > 1.0f) continue;
+      const std::int32_t want = remainderClass(u, noc, p.data());
+      const std::int32_t got = cb.usable ? vd::ltshape::boundedClass(cb, u) : want;
+      if (got != want && ++wrong <= 5) ADD_FAILURE() << "set of " << noc << " classes, U = " << u << ": class " << got << ", not " << want;
+    }
+    // The draws: the same counts and the seed left where the running remainder leaves it.
+    double seedA = 140265.0, seedB = 140265.0;
+    std::int32_t byBounds[20], byRemainder[20];
+    vd::ltshape::MULTIN(byBounds, 20000, cb, seedA);
+    for (std::int32_t i = 0; i < noc; ++i) byRemainder[i] = 0;
+    for (int n = 0; n < 20000; ++n) ++byRemainder[remainderClass(vd::ltshape::nextUniform(seedB), noc, p.data())];
+    EXPECT_EQ(seedA, seedB);
+    for (std::int32_t i = 0; i < noc; ++i) EXPECT_EQ(byBounds[i], byRemainder[i]) << "class " << i << " of " << noc;
+  }
 }
 
 TEST(Nmaker, PoissonAndGammaMixedCounts) {
