@@ -205,15 +205,23 @@ void TFormMain::buildMenus() {
 
   allProgramsMenu_ = bar->addMenu(QStringLiteral("All Programs"));
   for (const WindowClass* c : allProgramsOrder()) allPrograms_.append(addEntry(allProgramsMenu_, *c, c->allProgramsCaption));
-  auto* list = new QWidgetAction(allProgramsMenu_);
-  list->setDefaultWidget(twoColumnList(allPrograms_, allProgramsMenu_));
-  allProgramsMenu_->addAction(list);
+  connect(allProgramsMenu_, &QMenu::aboutToShow, this, [this] { allProgramsList(); });
 
   QMenu* help = bar->addMenu(QStringLiteral("Help"));
   tips1_ = help->addAction(QStringLiteral("Tips"));
   connect(tips1_, &QAction::triggered, this, [this] { guarded(this, [this] { Tips1Click(); }); });
   contact1_ = help->addAction(QStringLiteral("About"));
   connect(contact1_, &QAction::triggered, this, [this] { guarded(this, [this] { Contact1Click(); }); });
+}
+
+QWidget* TFormMain::allProgramsList() {
+  if (!allProgramsList_) {
+    allProgramsList_ = twoColumnList(allPrograms_, allProgramsMenu_);
+    auto* list = new QWidgetAction(allProgramsMenu_);
+    list->setDefaultWidget(allProgramsList_);
+    allProgramsMenu_->addAction(list);
+  }
+  return allProgramsList_;
 }
 
 QList<QAction*> TFormMain::actionsFor(const QString& className) const { return actions_.value(className); }

@@ -24,6 +24,9 @@ class TFormMain : public QMainWindow {
   // The "All Programs" actions in their order.
   const QList<QAction*>& allProgramsActions() const { return allPrograms_; }
   QMenu* allProgramsMenu() const { return allProgramsMenu_; }
+  // The two-column list of the "All Programs" menu, made when the menu first opens (its
+  // ninety buttons were a good part of the start-up) or when asked for here.
+  QWidget* allProgramsList();
   QAction* exitAction() const { return exit1_; }
   QAction* changeDefaultFolderAction() const { return changeDefaultFolder1_; }
   QAction* tipsAction() const { return tips1_; }
@@ -50,6 +53,7 @@ class TFormMain : public QMainWindow {
   QMap<QString, QList<QAction*>> actions_;
   QList<QAction*> allPrograms_;
   QMenu* allProgramsMenu_ = nullptr;
+  QWidget* allProgramsList_ = nullptr;
   QAction* exit1_ = nullptr;
   QAction* changeDefaultFolder1_ = nullptr;
   QAction* tips1_ = nullptr;

@@ -135,6 +135,9 @@ TEST(MainWindow, AllProgramsShowsTwoColumnsTheSecondFromEntry44) {
   ASSERT_EQ(actions.size(), 85);
   EXPECT_EQ(actions.first()->text(), "Adaptive Sampling");
   EXPECT_EQ(actions.at(64)->text(), "Change-in-Ratio Estimators for Exploited Populations");
+  // The list is made when the menu first opens.
+  EXPECT_TRUE(main.allProgramsMenu()->actions().isEmpty());
+  emit main.allProgramsMenu()->aboutToShow();
   auto* list = qobject_cast<QWidgetAction*>(main.allProgramsMenu()->actions().last());
   ASSERT_TRUE(list);
   auto* grid = list->defaultWidget()->findChild<QGridLayout*>();
@@ -157,13 +160,16 @@ TEST(MainWindow, AllProgramsFitsTheScreenAndScrolls) {
   QMenu* menu = main.allProgramsMenu();
   ASSERT_NE(menu->screen(), nullptr);
   const QRect area = menu->screen()->availableGeometry();
+  // Opening the menu makes its list.
+  menu->popup(area.topLeft());
   EXPECT_LE(menu->sizeHint().height(), area.height());
+  EXPECT_LE(menu->height(), area.height());
+  EXPECT_GT(menu->height(), 100);
   // Every entry stays reachable: the list scrolls to the last one.
   auto* scroll = menu->findChild<QScrollArea*>();
   ASSERT_TRUE(scroll);
   const QList<QPushButton*> buttons = scroll->widget()->findChildren<QPushButton*>();
   ASSERT_EQ(buttons.size(), 85);
-  menu->popup(area.topLeft());
   QPushButton* last = nullptr;
   for (QPushButton* b : buttons)
     if (b->text() == "Logarithmic Series") last = b;
@@ -194,6 +200,7 @@ TEST(MainWindow, EveryAllProgramsEntryOpensTheClassOfItsChapterEntry) {
     if (all->text() == "Goodness-of-Fit to a Negative Binomial") all->trigger();
   EXPECT_EQ(opened.names, QStringList({"TFormAnscomb"}));
   // The popup's buttons trigger the same actions.
+  main.allProgramsList();
   auto* list = qobject_cast<QWidgetAction*>(main.allProgramsMenu()->actions().last());
   auto* first = qobject_cast<QPushButton*>(list->defaultWidget()->findChild<QGridLayout*>()->itemAtPosition(0, 0)->widget());
   opened.names.clear();
