@@ -2,16 +2,20 @@
 // The table of every window class the main menu can open, the factories that create
 // them, and the one way every window is opened and shown modally.
 //
-// A window developer adds a class by registering its factory in the registration
-// function of the window's chapter folder (windows/<folder>/register_<folder>.cpp):
+// A window developer adds a class with one row of the table (window_registry.cpp): its
+// class name, menus, caption, help topic, report and input file names. Its constructor
+// names only the class (`EngineWindow("TFormPetersen", parent)`) and reads the rest from
+// the row. The factory is registered in the registration function of the window's
+// chapter folder (windows/<folder>/register_<folder>.cpp):
 //
 //     void registerPopulationWindows(vs::WindowFactories& factories) {
 //       factories.add("TFormPetersen", [](QWidget* parent) { return new TFormPetersen(parent); });
 //     }
 //
-// From then on the menu entries of that class are enabled. A window is a QDialog; it is
-// created afresh for every menu choice, shown modally through `vs::execModal`, and
-// deleted when it closes, so every opening starts from the window's defaults. A window
+// From then on the menu entries of that class are enabled, and the chapter's test suite
+// (windows/common/tests/chapter_window_checks.h) checks the window against its row. A
+// window is a QDialog; it is created afresh for every menu choice, shown modally through
+// `vs::execModal`, and deleted when it closes, so every opening starts from the window's defaults. A window
 // that opens another window (the multistage chooser) uses `vs::openWindow` too.
 #include <QPointer>
 #include <QString>
@@ -25,6 +29,10 @@ class QWidget;
 
 namespace vs {
 
+// One window's identity, the one place it is stated: what the menus show, the caption and
+// study title field the window opens with, its help topic, report and input file names
+// and the sample files installed for it. A window reads its row by class name
+// (vw::ProcedureWindow); the tests of a chapter walk the rows of its folder.
 struct WindowClass {
   const char* className;           // "TFormPetersen"
   const char* folder;              // windows/<folder>: population, pattern, community, survival
@@ -33,6 +41,15 @@ struct WindowClass {
   const char* allProgramsCaption;  // entry in "All Programs"; "" when not in a menu
   const char* helpTopic;           // help topic name; "" when the window has no help
   const char* reportName;          // preset name of "Save Output "; "" when it has none
+  const char* title;               // the caption before ",  " and the version
+  // Preset name of "Open Data File" and "Save Input Data" ("Schnabel.in"), which is also
+  // the window's first sample file; "" when the window has no input file.
+  const char* inputFile = "";
+  std::vector<const char*> moreSamples = {};  // sample files beside `inputFile` ("NegBinRaw.in")
+  const char* studyText = "Study Name";       // the study title field's first text
+  const char* studyHint = "Enter a descriptive label for the study.";  // and its tool tip
+  const char* waitText = "";  // shown in "Program Output" during the engine call; "": none
+  bool studyTitle = true;     // false: no "Label" and study title field (the title is blank)
 };
 
 // All 87 classes: the 85 menu entries in chapter-menu order, then the two windows that
@@ -40,6 +57,12 @@ struct WindowClass {
 const std::vector<WindowClass>& windowClasses();
 // The class of that name, or nullptr.
 const WindowClass* findWindowClass(const QString& className);
+// The class of that name; throws std::invalid_argument for a name that is not in the table.
+const WindowClass& windowClass(const QString& className);
+// The classes of a folder ("population"), in table order.
+std::vector<const WindowClass*> windowClassesIn(const QString& folder);
+// The sample data files installed for the class: its input file, then `moreSamples`.
+QStringList sampleFiles(const WindowClass& c);
 // The thirteen chapter menus, in menu-bar order.
 const QStringList& chapterMenus();
 // The 85 "All Programs" entries in their order.

@@ -96,8 +96,31 @@ class PressEater : public QObject {
 
 }  // namespace
 
+ProcedureWindow::Identity ProcedureWindow::Identity::of(const char* className) {
+  const vs::WindowClass& c = vs::windowClass(QString::fromLatin1(className));
+  return {.className = c.className,
+          .title = QString::fromUtf8(c.title),
+          .studyHint = QString::fromUtf8(c.studyHint),
+          .studyText = QString::fromUtf8(c.studyText),
+          .inputFile = QString::fromUtf8(c.inputFile),
+          .waitText = QString::fromUtf8(c.waitText),
+          .studyTitle = c.studyTitle};
+}
+
+namespace {
+
+ProcedureWindow::Identity inTheTable(ProcedureWindow::Identity identity) {
+  vs::windowClass(QString::fromLatin1(identity.className));  // throws for a class not in it
+  return identity;
+}
+
+}  // namespace
+
+ProcedureWindow::ProcedureWindow(const char* className, QWidget* parent)
+    : ProcedureWindow(Identity::of(className), parent) {}
+
 ProcedureWindow::ProcedureWindow(Identity identity, QWidget* parent)
-    : QDialog(parent), identity_(std::move(identity)) {
+    : QDialog(parent), identity_(inTheTable(std::move(identity))) {
   file_ = std::make_unique<InputFileBinding>(*this);
   setObjectName(QString::fromLatin1(identity_.className));
   // Every close frees the window: nothing typed survives to the next opening.

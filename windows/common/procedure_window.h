@@ -73,19 +73,30 @@ enum class Check {
 class ProcedureWindow : public QDialog {
   Q_OBJECT
  public:
+  // Who the window is: its row of the window table (services/window_registry.h), which
+  // also gives its help topic and report name.
   struct Identity {
-    const char* className;  // "TFormPetersen": the window table gives its help topic and report name
+    const char* className;  // "TFormPetersen"
     QString title;          // caption before ",  " and the version
     QString studyHint = QStringLiteral("Enter a descriptive label for the study.");
     QString studyText = QStringLiteral("Study Name");
     QString inputFile;      // preset input file name ("Schnabel.in"); empty: no input file
     QString waitText;       // wait panel text during the engine call; empty: no wait panel
     bool studyTitle = true;  // false: no "Label" and study title field; the title is blank
+
+    // The row of `className`; throws std::invalid_argument for a class not in the table.
+    static Identity of(const char* className);
   };
 
   // The study title's width, as the engines take it.
   static constexpr int kStudyTitleLength = static_cast<int>(vb::kStudyTitleLength);
 
+  // A window names its class, `EngineWindow("TFormPetersen", parent)`, and reads the rest
+  // of its identity from the window table; a class not in the table throws
+  // std::invalid_argument.
+  ProcedureWindow(const char* className, QWidget* parent);
+  // A window made for a test states an identity of its own; its class must be in the
+  // table all the same (std::invalid_argument).
   ProcedureWindow(Identity identity, QWidget* parent);
   ~ProcedureWindow() override;
 

@@ -32,13 +32,7 @@ const QString kWidestResult = QStringLiteral("-99999.999");
 }  // namespace
 
 TFormDivBoot::TFormDivBoot(QWidget* parent)
-    : EngineWindow({.className = "TFormDivBoot",
-                    .title = QStringLiteral("Diversity Measurements and Confidence Limits by Bootstrapping"),
-                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-                    .studyText = QStringLiteral("Label for Data"),
-                    .inputFile = QStringLiteral("DiveBoot.in"),
-                    .waitText = QStringLiteral("Calculation of Bootstrapped Confidence Limits in Progress, please wait....")},
-                   parent) {
+    : EngineWindow("TFormDivBoot", parent) {
   NSPNum = addSizeField("NSPNum", QStringLiteral("Number of Species in Data"), 2, kMaxSpecies, kSpeciesRange,
                         kSpeciesFirst);
   AdvStringGrid1 = addTable("AdvStringGrid1", {.headers = {QStringLiteral("Species #"), QStringLiteral("No. of Individuals")},

@@ -17,13 +17,7 @@ const QString kValueHeaders[] = {QStringLiteral("No. of Individuals"), QStringLi
 }  // namespace
 
 TFormDivers::TFormDivers(QWidget* parent)
-    : EngineWindow({.className = "TFormDivers",
-                    .title = QStringLiteral("Heterogeneity and Evenness Measurements"),
-                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-                    .studyText = QStringLiteral("Label for Data"),
-                    .inputFile = QStringLiteral("Divers.in"),
-                    .waitText = QString()},
-                   parent) {
+    : EngineWindow("TFormDivers", parent) {
   NSPNum = addSizeField("NSPNum", QStringLiteral("Number of Species in Data"), 2, kMaxSpecies, kSpeciesRange,
                         QStringLiteral("You must enter the number of species (2-5000) before entering data."));
   AdvStringGrid1 = addTable("AdvStringGrid1", {.headers = {QStringLiteral("Species #"), kValueHeaders[1]},

@@ -13,13 +13,7 @@ constexpr int kFewestSpecies = 10;
 }  // namespace
 
 TFormLogNorm::TFormLogNorm(QWidget* parent)
-    : EngineWindow({.className = "TFormLogNorm",
-                    .title = QStringLiteral("Lognormal Distribution"),
-                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-                    .studyText = QStringLiteral("Study Name"),
-                    .inputFile = QStringLiteral("Lognorm.in"),
-                    .waitText = QString()},
-                   parent) {
+    : EngineWindow("TFormLogNorm", parent) {
   using Form = vw::ResultTableDesign::Form;
   AdvStringGrid1 = addTable("AdvStringGrid1", {.headers = {QStringLiteral("Species"), QStringLiteral("Abundance")},
                                                .maxRows = kMaxSpecies,

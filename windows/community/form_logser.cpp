@@ -13,13 +13,7 @@ const QString kForLimits = QStringLiteral(" for alpha");
 }  // namespace
 
 TFormLogSer::TFormLogSer(QWidget* parent)
-    : EngineWindow({.className = "TFormLogSer",
-                    .title = QStringLiteral("Logarithmic Series"),
-                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-                    .studyText = QStringLiteral("Study Name"),
-                    .inputFile = QStringLiteral("LogSer.in"),
-                    .waitText = QString()},
-                   parent) {
+    : EngineWindow("TFormLogSer", parent) {
   using Form = vw::ResultTableDesign::Form;
   XNNum = addInput("XNNum", QStringLiteral("Total number of individuals in sample"), vp::NumberField::Decimal);
   holdsReal64(XNNum);  // the engine takes N as a 64-bit real

@@ -30,13 +30,7 @@ constexpr int kAbundanceColumn = 2;
 }  // namespace
 
 TFormNicheB::TFormNicheB(QWidget* parent)
-    : EngineWindow({.className = "TFormNicheB",
-                    .title = QStringLiteral("Niche Breadth"),
-                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-                    .studyText = QStringLiteral("Study Name"),
-                    .inputFile = QStringLiteral("NicheB.in"),
-                    .waitText = QString()},
-                   parent) {
+    : EngineWindow("TFormNicheB", parent) {
   NNNNum = addInput("NNNNum", QStringLiteral("Total Number of Individuals Measured"), vp::NumberField::Whole);
   NRNum = addSizeField("NRNum", QStringLiteral("Number of Resource States"), 2, kMaxStates, kStatesRange,
                        kStatesFirst);

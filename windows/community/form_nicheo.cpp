@@ -31,13 +31,7 @@ QStringList speciesHeaders(const QString& first) {
 }  // namespace
 
 TFormNicheO::TFormNicheO(QWidget* parent)
-    : EngineWindow({.className = "TFormNicheO",
-                    .title = QStringLiteral("Niche Overlap"),
-                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-                    .studyText = QStringLiteral("Study Name"),
-                    .inputFile = QStringLiteral("NicheO.in"),
-                    .waitText = QString()},
-                   parent) {
+    : EngineWindow("TFormNicheO", parent) {
   NSNum = addSizeField("NSNum", QStringLiteral("Number of Species in Resource Matrix"), 2, kMaxSpecies, kSpeciesRange,
                        kSizesFirst);
   NRNum = addSizeField("NRNum", QStringLiteral("Number of Resource States"), 2, kMaxStates, kStatesRange, kSizesFirst);

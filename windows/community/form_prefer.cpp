@@ -23,13 +23,7 @@ constexpr int kAliveColumn = 3;
 }  // namespace
 
 TFormPrefer::TFormPrefer(QWidget* parent)
-    : EngineWindow({.className = "TFormPrefer",
-                    .title = QStringLiteral("Habitat and Dietary Preference"),
-                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-                    .studyText = QStringLiteral("Study Name"),
-                    .inputFile = QStringLiteral("Prefer.in"),
-                    .waitText = QString()},
-                   parent) {
+    : EngineWindow("TFormPrefer", parent) {
   using Form = vw::ResultTableDesign::Form;
   NFNum = addSizeField("NFNum", QStringLiteral("Number of food types"), 3, kMaxFoods, kFoodsRange, kFoodsFirst);
   AdvStringGrid1 = addTable("AdvStringGrid1", {.headers = {QStringLiteral("Food (Prey) Type"),

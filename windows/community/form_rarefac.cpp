@@ -14,13 +14,7 @@ const QString kTooFew = QStringLiteral("A rarefaction estimate cannot be compute
 }  // namespace
 
 TFormRarefac::TFormRarefac(QWidget* parent)
-    : EngineWindow({.className = "TFormRarefac",
-                    .title = QStringLiteral("Species Richness - Rarefaction Method"),
-                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-                    .studyText = QStringLiteral("Study Name"),
-                    .inputFile = QStringLiteral("Rarefact.in"),
-                    .waitText = QString()},
-                   parent) {
+    : EngineWindow("TFormRarefac", parent) {
   using vw::Column;
   using Form = vw::ResultTableDesign::Form;
   // N sizes no table; it is checked on leaving it all the same.

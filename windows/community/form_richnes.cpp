@@ -16,13 +16,7 @@ const QString kNotCount = QStringLiteral("Data abundance values must be positive
 }  // namespace
 
 TFormRichnes::TFormRichnes(QWidget* parent)
-    : EngineWindow({.className = "TFormRichnes",
-                    .title = QStringLiteral("Species Richness - Jackknife Estimate for Quadrat Counts"),
-                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-                    .studyText = QStringLiteral("Study Name"),
-                    .inputFile = QStringLiteral("Richness.in"),
-                    .waitText = QString()},
-                   parent) {
+    : EngineWindow("TFormRichnes", parent) {
   NSNum = addSizeField("NSNum", QStringLiteral("Total number of species in all the quadrats"), 2, kMaxSpecies,
                        kSpeciesRange, kSizesFirst);
   NQNum = addSizeField("NQNum", QStringLiteral("Total number of quadrats counted"), 2, kMaxQuadrats, kQuadratsRange,

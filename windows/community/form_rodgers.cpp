@@ -19,13 +19,7 @@ const QString kDecrease = QStringLiteral("The amount of food consumed must incre
 }  // namespace
 
 TFormRodgers::TFormRodgers(QWidget* parent)
-    : EngineWindow({.className = "TFormRodgers",
-                    .title = QStringLiteral("Rodgers' Index for Cafeteria Food Preferences"),
-                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-                    .studyText = QStringLiteral("Study Name"),
-                    .inputFile = QStringLiteral("Rodgers.in"),
-                    .waitText = QString()},
-                   parent) {
+    : EngineWindow("TFormRodgers", parent) {
   using Form = vw::ResultTableDesign::Form;
   // The consumption table asks for both sizes in one message (tableClicked).
   NFNum = addSizeField("NFNum", QStringLiteral("Number of Food Types"), 2, kMaxFoods, kFoodsRange, QString());

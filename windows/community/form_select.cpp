@@ -17,13 +17,7 @@ const QString kName = QStringLiteral("Habitat or Food Name");
 }  // namespace
 
 TFormSelect::TFormSelect(QWidget* parent)
-    : EngineWindow({.className = "TFormSelect",
-                    .title = QStringLiteral("Resource Selection (Selection Indices)"),
-                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-                    .studyText = QStringLiteral("Study Name"),
-                    .inputFile = QStringLiteral("Select.in"),
-                    .waitText = QString()},
-                   parent) {
+    : EngineWindow("TFormSelect", parent) {
   using vw::Column;
   using Form = vw::ResultTableDesign::Form;
   NFNum = addSizeField("NFNum", QStringLiteral("Number of Habitats (Foods)"), 2, kMaxCategories, kRange, kSizeFirst);

@@ -24,21 +24,20 @@ const QString kMorisitaHorn = QStringLiteral("Simplified Morisita-Horn Coefficie
 const char* const kRawData = "...Raw data 1=no. individuals, 2=biomass, 3=% (only used for Morisita)";
 
 const std::array<SimilarMember, 6> kMembers = {{
-    {"TFormSimilar2", "Similarity Coefficients - Euclidean Distance", 2, "Proportions", 0.001, &A::ED, 3,
-     "Euclidean Distances", "(Eq. 11.6)", false, "2\t... Type of data 2=Euclidean distance", kRawData, "Similar2.in"},
-    {"TFormSimilar3", "Similarity Coefficients - Bray-Curtis Metric", 3, nullptr, 0.0, &A::BCN, 2,
+    {"TFormSimilar2", 2, "Proportions", 0.001, &A::ED, 3,
+     "Euclidean Distances", "(Eq. 11.6)", false, "2\t... Type of data 2=Euclidean distance", kRawData},
+    {"TFormSimilar3", 3, nullptr, 0.0, &A::BCN, 2,
      "Bray-Curtis Similarity Coefficients", "([1.0-B], from Eq. 11.8)", false, "3\t... Type of data 3=Bray Curtis Metric",
-     kRawData, "Similar3.in"},
-    {"TFormSimilar4", "Similarity Coefficients - Canberra Metric", 4, nullptr, 0.0, &A::CM, 2,
+     kRawData},
+    {"TFormSimilar4", 4, nullptr, 0.0, &A::CM, 2,
      "Canberra Metric Similarity Coefficients", "([1.0-C], from Eq. 11.9)", true, "4\t... Type of data 4=Canberra Metric",
-     kRawData, "Similar4.in"},
-    {"TFormSimilar5", "Similarity Coefficients - Percent Similarity", 5, "Proportions", 0.001, &A::S, 2,
-     "Percent Similarity", "(Eq. 11.11)", true, "5\t... Type of data 5=Percent Similarity", kRawData, "Similar5.in"},
-    {"TFormSimilar6", "Similarity Coefficients - Morisita's Index", 6, "Proportions", 0.001, &A::C, 2, nullptr,
-     "(Eq. 11.12)", true, "6\t... Type of data 6=Morisita Index", "...Raw data 1=no. individuals, 2=biomass, 3=%",
-     "Similar6.in"},
-    {"TFormSimilar7", "Similarity Coefficients - Horn's Index", 7, "Percentage", 0.1, &A::R1, 2, "Horn Index",
-     "(Eq. 11.16)", true, "7\t... Type of data 7=Horn Index", kRawData, "Similar7.in"},
+     kRawData},
+    {"TFormSimilar5", 5, "Proportions", 0.001, &A::S, 2,
+     "Percent Similarity", "(Eq. 11.11)", true, "5\t... Type of data 5=Percent Similarity", kRawData},
+    {"TFormSimilar6", 6, "Proportions", 0.001, &A::C, 2, nullptr,
+     "(Eq. 11.12)", true, "6\t... Type of data 6=Morisita Index", "...Raw data 1=no. individuals, 2=biomass, 3=%"},
+    {"TFormSimilar7", 7, "Percentage", 0.1, &A::R1, 2, "Horn Index",
+     "(Eq. 11.16)", true, "7\t... Type of data 7=Horn Index", kRawData},
 }};
 
 // Species by sample (data and abundances) or sample by sample (coefficients), with the
@@ -61,13 +60,7 @@ vw::CrossTable* makeTable(QWidget* parent, const QString& rowHeading, int rows) 
 const SimilarMember& TFormSimilar::member(int window) { return kMembers.at(static_cast<std::size_t>(window - 2)); }
 
 TFormSimilar::TFormSimilar(int window, QWidget* parent)
-    : EngineWindow({.className = member(window).className,
-                    .title = QString::fromLatin1(member(window).title),
-                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-                    .studyText = QStringLiteral("Study Name"),
-                    .inputFile = QString::fromLatin1(member(window).inputFile),
-                    .waitText = QString()},
-                   parent),
+    : EngineWindow(member(window).className, parent),
       member_(member(window)) {
   XLIMNum = addSizeField("XLIMNum", QStringLiteral("Number of community samples"), 2, kMaxSamples, kSamplesRange,
                          kSizesFirst);

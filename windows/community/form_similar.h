@@ -14,7 +14,6 @@ class QLabel;
 
 struct SimilarMember {
   const char* className;        // "TFormSimilar2"
-  const char* title;            // caption before the version
   std::int32_t procedure;       // ITYPE
   const char* percentItem;      // third item of the data-type choice; nullptr: no choice (type 1)
   // Columns of percentages (type 3) must add up to 100: within `percentTolerance` of it.
@@ -26,7 +25,6 @@ struct SimilarMember {
   bool clickClears;             // a click into the data table clears the results
   const char* procedureLine;    // line 2 of the input file: the window's own code, no other
   const char* dataTypeComment;  // line 5
-  const char* inputFile;
 };
 
 class TFormSimilar : public vw::EngineWindow<vb::AFFINITY> {

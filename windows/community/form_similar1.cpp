@@ -3,13 +3,7 @@
 #include <QLabel>
 
 TFormSimilar1::TFormSimilar1(QWidget* parent)
-    : EngineWindow({.className = "TFormSimilar1",
-                    .title = QStringLiteral("Similarity Coefficients - Binary Coefficients"),
-                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-                    .studyText = QStringLiteral("Study Name"),
-                    .inputFile = QStringLiteral("Similar1.in"),
-                    .waitText = QString()},
-                   parent) {
+    : EngineWindow("TFormSimilar1", parent) {
   ANum = addInput("ANum", QStringLiteral("Number of species present in both samples"), vp::NumberField::Whole);
   BNum = addInput("BNum", QStringLiteral("Number of species absent in I and present in J samples"),
                   vp::NumberField::Whole);

@@ -27,13 +27,7 @@ QString equationOf(std::int32_t sampling) {
 }  // namespace
 
 TFormAdapt::TFormAdapt(QWidget* parent)
-    : EngineWindow({.className = "TFormAdapt",
-                    .title = QStringLiteral("Adaptive Sampling"),
-                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-                    .studyText = QStringLiteral("Study Name"),
-                    .inputFile = QStringLiteral("Adapt.in"),
-                    .waitText = QString()},
-                   parent) {
+    : EngineWindow("TFormAdapt", parent) {
   NSUNum = addInput("NSUNum", QStringLiteral("Number of Sampling Units in whole sampling area"), vp::NumberField::Whole);
   NXNum = addInput("NXNum", QStringLiteral("Number of Quadrats with zero individuals"), vp::NumberField::Whole);
   NNETNum = addSizeField("NNETNum", QStringLiteral("Number of Networks sampled"), 2, kNetworks, kNetworkRange,

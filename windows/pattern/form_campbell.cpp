@@ -31,12 +31,7 @@ QLabel* bold(QLabel* l) {
 
 TFormCampbell::TFormCampbell(QWidget* parent)
     : NeighbourWindow(
-          {.className = "TFormCampbell",
-           .title = QStringLiteral("Campbell and Clarke Test"),
-           .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-           .studyText = QStringLiteral("Study Name"),
-           .inputFile = QStringLiteral("Campbell.in"),
-           .waitText = QString()},
+          "TFormCampbell",
           {.areaName = "AreaNum",
            .maxIndividuals = kMaxIndividuals,
            .rangeMessage = QStringLiteral("The number of individuals must be between 3 and 500."),

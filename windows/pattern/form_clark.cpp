@@ -10,12 +10,7 @@ const QString kNegative = QStringLiteral("Distances cannot be negative.");
 }  // namespace
 
 TFormClark::TFormClark(QWidget* parent)
-    : NeighbourWindow({.className = "TFormClark",
-                       .title = QStringLiteral("Clark and Evans Test"),
-                       .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-                       .studyText = QStringLiteral("Study Name"),
-                       .inputFile = QStringLiteral("Clark.in"),
-                       .waitText = QString()},
+    : NeighbourWindow("TFormClark",
                       {.areaName = "AREANum",
                        .maxIndividuals = kMaxIndividuals,
                        .rangeMessage = kRange,

@@ -31,13 +31,7 @@ void numberRows(vp::StringGrid* grid, int rows) {
 }  // namespace
 
 TFormCumsqrt::TFormCumsqrt(QWidget* parent)
-    : EngineWindow({.className = "TFormCumsqrt",
-                    .title = QStringLiteral("Construction of Strata"),
-                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-                    .studyText = QStringLiteral("Study Name"),
-                    .inputFile = QStringLiteral("Cumsqrt.in"),
-                    .waitText = QString()},
-                   parent) {
+    : EngineWindow("TFormCumsqrt", parent) {
   LYRMEANNum =
       addSizeField("LYRMEANNum", QStringLiteral("Number of Strata desired"), 2, kStrata, kStrataRange, QString());
   NDNum = addSizeField("NDNum", QStringLiteral("Number of Raw Data Values"), 2, kClasses, kRawRange, kRawFirst);

@@ -12,13 +12,7 @@ const QString kHalf = QStringLiteral("Maximum block size must be less than 1/2 t
 }  // namespace
 
 TFormHill::TFormHill(QWidget* parent)
-    : EngineWindow({.className = "TFormHill",
-                    .title = QStringLiteral("Contiguous quadrats (TTLQV)"),
-                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-                    .studyText = QStringLiteral("Study Name"),
-                    .inputFile = QStringLiteral("Hill.in"),
-                    .waitText = QString()},
-                   parent) {
+    : EngineWindow("TFormHill", parent) {
   NQNum = addSizeField("NQNum", QStringLiteral("Total number of quadrats counted"), 10, kMaxQuadrats, kQuadrats,
                        QStringLiteral("You must enter the Number of Quadrats (10-4000) before entering data."));
   // Out of range it says nothing, on leaving the field or from a file: the run refuses it.

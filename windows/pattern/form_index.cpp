@@ -14,13 +14,7 @@ const QString kDataCode = QStringLiteral("The data input code in the file must b
 }  // namespace
 
 TFormIndex::TFormIndex(QWidget* parent)
-    : EngineWindow({.className = "TFormIndex",
-                    .title = QStringLiteral("Indices of Dispersion (Quadrat Counts)"),
-                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-                    .studyText = QStringLiteral("Study Name"),
-                    .inputFile = QStringLiteral("Index.in"),
-                    .waitText = QString()},
-                   parent) {
+    : EngineWindow("TFormIndex", parent) {
   AdvStringGrid1 = addTable("AdvStringGrid1", {.headers = {QStringLiteral("Quadrat Number"),
                                                            QStringLiteral("Number of Individuals in Quadrat")},
                                                .maxRows = kRows,

@@ -39,7 +39,7 @@ void TFormMultistage::showEvent(QShowEvent* event) {
 }
 
 void TFormMultistage::FormShow() {
-  setWindowTitle(QStringLiteral("Multistage Sampling"));
+  setWindowTitle(QString::fromUtf8(vs::windowClass(QStringLiteral("TFormMultistage")).title));
   RadioGroup1->button(0)->setFocus();
 }
 

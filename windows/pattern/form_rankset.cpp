@@ -33,13 +33,7 @@ int measuredRank(int row, int m) { return (row - 1) % m + 1; }
 }  // namespace
 
 TFormRankSet::TFormRankSet(QWidget* parent)
-    : EngineWindow({.className = "TFormRankSet",
-                    .title = QStringLiteral("Rank Set Sampling"),
-                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-                    .studyText = QStringLiteral("Study Name"),
-                    .inputFile = QStringLiteral("RankSet.in"),
-                    .waitText = QString()},
-                   parent) {
+    : EngineWindow("TFormRankSet", parent) {
   GeneralHelp = HelpButton;
   GeneralHelp->setObjectName(QStringLiteral("GeneralHelp"));
   // The sizes lay the table out themselves (sizeApplied).

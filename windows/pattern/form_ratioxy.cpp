@@ -15,13 +15,7 @@ const QString kSizeRange = QStringLiteral("Sample size must be between 1 and 500
 }  // namespace
 
 TFormRatioxy::TFormRatioxy(QWidget* parent)
-    : EngineWindow({.className = "TFormRatioxy",
-                    .title = QStringLiteral("Means of Ratios"),
-                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-                    .studyText = QStringLiteral("Study Name"),
-                    .inputFile = QStringLiteral("Ratioxy.in"),
-                    .waitText = QString()},
-                   parent) {
+    : EngineWindow("TFormRatioxy", parent) {
   NNum = addSizeField("NNum", QStringLiteral("Sample Size"), 1, kMaxPairs, kSizeRange,
                       QStringLiteral("You must enter the sample size (1-500) before entering data."));
   FiniteLabel = label("FiniteLabel", QStringLiteral("Fraction Sampled of Finite Population"));

@@ -16,7 +16,6 @@ const char* const kPopulationComment = "...1= Finite population  2= Infinite pop
 
 const std::array<SampleMember, 5> kMembers = {{
     {"TFormSample1",
-     "Continuous Variables Means",
      1,
      "(Eq. 7.1)",
      true,
@@ -28,11 +27,9 @@ const std::array<SampleMember, 5> kMembers = {{
        "Value for Standard Deviation must be positive.", "...Standard Deviation of data",
        "...Desired Coefficient of Variation"}},
      2,
-     "Sample1.in",
      "1\t...Data type: 1=Means from Normal Distribution",
      "...1=Finite population  2=Infinite population"},
     {"TFormSample2",
-     "Continuous Variables - Variances",
      2,
      "(Eq. 7.12)",
      false,
@@ -40,11 +37,9 @@ const std::array<SampleMember, 5> kMembers = {{
        "Value for Confidence Interval must be positive.", "...Desired size of confidence interval as percentage",
        nullptr, 100.0f, "Value for Confidence Interval must lie between 0 and 100 (a per cent)."}},
      1,
-     "Sample2.in",
      "2\t...Data type: 2= Variances from Normal Distribution",
      kPopulationComment},
     {"TFormSample3",
-     "Discrete Variables - Proportions",
      3,
      "(Eq. 7.14)",
      false,
@@ -55,11 +50,9 @@ const std::array<SampleMember, 5> kMembers = {{
        "Value for Expected Proportion must be positive.", "...Expected Proportion in data", nullptr, 1.0f,
        "Value for Expected Proportion must lie between 0 and 1 (a proportion, not a per cent)."}},
      1,
-     "Sample3.in",
      "3\t...Data type: 3=Discrete Variables - Proportions",
      kPopulationComment},
     {"TFormSample4",
-     "Discrete Variables - Poisson Counts",
      4,
      "(Eq. 7.16)",
      false,
@@ -69,11 +62,9 @@ const std::array<SampleMember, 5> kMembers = {{
       {"VVNum", "LabelVV", "Expected Mean Value", nullptr, 3, &N::VV, nullptr, "Value for Expected Mean must be positive.",
        "...Expected Mean of data", nullptr}},
      1,
-     "Sample4.in",
      "4\t...Data type: 4=Poisson Distribution Means",
      kPopulationComment},
     {"TFormSample5",
-     "Discrete Variables - Negative Binomial Counts",
      5,
      "(Eq. 7.17)",
      false,
@@ -86,7 +77,6 @@ const std::array<SampleMember, 5> kMembers = {{
        "Value for Expected Negative Binomial must be positive.", "...Estimated exponent k of negative binomial data",
        nullptr}},
      1,
-     "Sample5.in",
      "5\t...Data type: 5= Means from Negative Binomial Distribution",
      kPopulationComment},
 }};
@@ -101,13 +91,7 @@ const std::pair<const char*, vp::NumberField* TFormSample::*> kNamedFields[] = {
 const SampleMember& TFormSample::member(int window) { return kMembers.at(static_cast<std::size_t>(window - 1)); }
 
 TFormSample::TFormSample(int window, QWidget* parent)
-    : SampleSizeWindow({.className = member(window).className,
-                        .title = QString::fromLatin1(member(window).title),
-                        .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-                        .studyText = QStringLiteral("Study Name"),
-                        .inputFile = QString::fromLatin1(member(window).inputFile),
-                        .waitText = QString()},
-                       parent),
+    : SampleSizeWindow(member(window).className, parent),
       member_(member(window)) {
   for (const SampleField& f : member_.fields) {
     QLabel* l = nullptr;

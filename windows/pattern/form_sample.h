@@ -30,13 +30,11 @@ struct SampleField {
 
 struct SampleMember {
   const char* className;
-  const char* title;
   std::int32_t design;  // ITYPE
   const char* equation;
   bool precision;  // the precision option (window of means)
   std::vector<SampleField> fields;  // in window, check and file order
   int finiteDecimals;
-  const char* inputFile;
   const char* designLine;  // line 3 of the file: the window's own code, no other
   const char* populationComment;
 };

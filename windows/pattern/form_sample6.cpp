@@ -18,13 +18,7 @@ QString typeComment(std::int32_t type) {
 }  // namespace
 
 TFormSample6::TFormSample6(QWidget* parent)
-    : SampleSizeWindow({.className = "TFormSample6",
-                        .title = QStringLiteral("Specialized Ecological Variables"),
-                        .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-                        .studyText = QStringLiteral("Study Name"),
-                        .inputFile = QStringLiteral("Sample6.in"),
-                        .waitText = QString()},
-                       parent) {
+    : SampleSizeWindow("TFormSample6", parent) {
   DNum = addField("DNum", "LabelD", QStringLiteral("Desired Margin of Error as a +/- Percent\r(width of confidence interval)"),
                   3);
   XPOPNum = addField("XPOPNum", "LabelXPOP", QStringLiteral("Expected Total Population Size"), 3, &LabelXPOP);

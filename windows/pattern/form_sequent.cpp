@@ -10,15 +10,14 @@ namespace {
 using Extra = TFormSequent::Member::Extra;
 
 const std::array<TFormSequent::Member, 4> kMembers{{
-    {"TFormSequent1", "Sequential Sampling:  Means - Normal Distribution", 1, "(Eqs. 9.1 - 9.5)", "Sequent1.in",
-     "1\t... Type of data 1=Means from a normal distribution", Extra::Variance, 3, 4, true, true},
-    {"TFormSequent2", "Sequential Sampling:  Variances - Normal Distribution", 2, "(Eqs. 9.10 - 9.12)",
-     "Sequent2.in", "2\t... Type of data 2=Variances from a normal distribution", Extra::None, 3, 4, false, true},
-    {"TFormSequent3", "Sequential Sampling:  Proportions - Binomial Distribution", 3, "(Eqs. 9.17 - 9.19)",
-     "Sequent3.in", "3\t... Type of data 3=Proportions, binomial distribution", Extra::None, 5, 3, false, false},
-    {"TFormSequent4", "Sequential Sampling:  Counts - Negative Binomial Distribution", 4, "(Eqs. 9.26 - 9.28)",
-     "Sequent4.in", "4\t... Type of data 4=Counts, negative binomial distribution", Extra::Exponent, 5, 3, false,
-     false},
+    {"TFormSequent1", 1, "(Eqs. 9.1 - 9.5)", "1\t... Type of data 1=Means from a normal distribution",
+     Extra::Variance, 3, 4, true, true},
+    {"TFormSequent2", 2, "(Eqs. 9.10 - 9.12)", "2\t... Type of data 2=Variances from a normal distribution",
+     Extra::None, 3, 4, false, true},
+    {"TFormSequent3", 3, "(Eqs. 9.17 - 9.19)", "3\t... Type of data 3=Proportions, binomial distribution",
+     Extra::None, 5, 3, false, false},
+    {"TFormSequent4", 4, "(Eqs. 9.26 - 9.28)", "4\t... Type of data 4=Counts, negative binomial distribution",
+     Extra::Exponent, 5, 3, false, false},
 }};
 
 constexpr int kPoints = 5;  // sample sizes at which the lines are tabulated
@@ -42,13 +41,7 @@ const TFormSequent::Member& TFormSequent::member(int plan) {
 }
 
 TFormSequent::TFormSequent(int plan, QWidget* parent)
-    : EngineWindow({.className = member(plan).className,
-                    .title = QString::fromLatin1(member(plan).title),
-                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-                    .studyText = QStringLiteral("Study Name"),
-                    .inputFile = QString::fromLatin1(member(plan).inputFile),
-                    .waitText = QString()},
-                   parent),
+    : EngineWindow(member(plan).className, parent),
       member_(member(plan)) {
   ALNum = addInput("ALNum", QStringLiteral("Probability of Type I error (alpha)"), vp::NumberField::Decimal, 3);
   BENum = addInput("BENum", QStringLiteral("Probability of Type II error (beta)"), vp::NumberField::Decimal, 3);

@@ -20,10 +20,8 @@ class TFormSequent : public vw::EngineWindow<vb::STEPSAMP> {
   // What one member of the family has of its own.
   struct Member {
     const char* className;  // "TFormSequent1"
-    const char* title;      // caption before the version
     std::int32_t plan;      // ITYPE sent
     const char* equations;  // "(Eqs. 9.1 - 9.5)"
-    const char* inputFile;  // "Sequent1.in"
     const char* typeLine;   // line 2 of the input file: the plan and what it means
     enum class Extra { None, Variance, Exponent } extra;  // SSNum, XKNum or neither
     int expectedRows;         // 3 or 5 pairs of parameter and expected sample size

@@ -19,13 +19,7 @@ const QString kNoEstimate = QStringLiteral(
 }  // namespace
 
 TFormSequent5::TFormSequent5(QWidget* parent)
-    : EngineWindow({.className = "TFormSequent5",
-                    .title = QStringLiteral("Sequential Sampling:  Schnabel Estimation"),
-                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-                    .studyText = QStringLiteral("Study Name"),
-                    .inputFile = QStringLiteral("Sequent5.in"),
-                    .waitText = QString()},
-                   parent) {
+    : EngineWindow("TFormSequent5", parent) {
   ALNum = addInput("ALNum", QStringLiteral("Probability of Type I error (alpha)"), vp::NumberField::Decimal, 3);
   BENum = addInput("BENum", QStringLiteral("Probability of Type II error (beta)"), vp::NumberField::Decimal, 3);
   SRNum = addInput("SRNum", QStringLiteral("Predetermined number of recaptures for stopping rule"),

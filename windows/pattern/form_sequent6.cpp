@@ -18,13 +18,7 @@ QString levelText(std::int32_t lcl) {
 }  // namespace
 
 TFormSequent6::TFormSequent6(QWidget* parent)
-    : EngineWindow({.className = "TFormSequent6",
-                    .title = QStringLiteral("Sequential Sampling:  Iwao's Method for Quadrat Counts"),
-                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-                    .studyText = QStringLiteral("Study Name"),
-                    .inputFile = QStringLiteral("Sequent6.in"),
-                    .waitText = QString()},
-                   parent) {
+    : EngineWindow("TFormSequent6", parent) {
   ALNum = addInput("ALNum", QStringLiteral("Probability of Type I error (alpha)"), vp::NumberField::Decimal, 3);
   BENum = addInput("BENum", QStringLiteral("Probability of Type II error (beta)"), vp::NumberField::Decimal, 3);
   B8Num = addInput("B8Num", QStringLiteral("Slope of Taylor's Power Law"), vp::NumberField::Decimal, 5);

@@ -42,8 +42,6 @@ void StoppingRuleCall::call(std::string_view reportPath, std::string_view title)
 const StoppingRule kKuno{.rule = StoppingRuleCall::Rule::Kuno,
                          .className = "TFormKuno",
                          .libraryFile = vb::STOPVAR::kLibraryFile,
-                         .title = QStringLiteral("Stopping Rules - Kuno"),
-                         .inputFile = QStringLiteral("Kuno.in"),
                          .heading = QStringLiteral("Quadratic Equation"),
                          .headingNote = QStringLiteral("(Eq. 9.32)"),
                          .stopLineNote = QStringLiteral("(Stop Line from Eq. 9.34)"),
@@ -57,8 +55,6 @@ const StoppingRule kGreen{
     .rule = StoppingRuleCall::Rule::Green,
     .className = "TFormGreen",
     .libraryFile = vb::STOPBAND::kLibraryFile,
-    .title = QStringLiteral("Stopping Rules - Green"),
-    .inputFile = QStringLiteral("Green.in"),
     .heading = QStringLiteral("Taylor's Power Law Regression"),
     .headingNote = QString(),
     .stopLineNote = QStringLiteral("(Regression from Eq. 9.36)"),
@@ -67,13 +63,7 @@ const StoppingRule kGreen{
     .checksRowsFirst = true};
 
 TFormStoppingRule::TFormStoppingRule(const StoppingRule& rule, QWidget* parent)
-    : EngineWindow({.className = rule.className,
-                    .title = rule.title,
-                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-                    .studyText = QStringLiteral("Study Name"),
-                    .inputFile = rule.inputFile,
-                    .waitText = QString()},
-                   parent),
+    : EngineWindow(rule.className, parent),
       rule_(rule) {
   NNum = addSizeField("NNum", QStringLiteral("Number of Samples"), 3, kSamples, kRange, rule.clickMessage);
   DENNum = addInput("DENNum", QStringLiteral("Estimate of Mean Density (guess)"), vp::NumberField::Decimal, 3);

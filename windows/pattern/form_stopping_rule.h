@@ -27,8 +27,6 @@ struct StoppingRule {
   StoppingRuleCall::Rule rule;
   const char* className;
   const char* libraryFile;
-  QString title;
-  QString inputFile;
   QString heading;        // of the two coefficients
   QString headingNote;    // the equation beside the heading (navy); empty: none
   QString stopLineNote;   // second line of the stop line's heading

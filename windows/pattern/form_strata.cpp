@@ -50,13 +50,7 @@ QString limitsCaption(std::int32_t lcl) {
 }  // namespace
 
 TFormStrata::TFormStrata(QWidget* parent)
-    : EngineWindow({.className = "TFormStrata",
-                    .title = QStringLiteral("Stratified Sampling"),
-                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-                    .studyText = QStringLiteral("Study Name"),
-                    .inputFile = QStringLiteral("Strata.in"),
-                    .waitText = QString()},
-                   parent) {
+    : EngineWindow("TFormStrata", parent) {
   ISTNum = addSizeField("ISTNum", QStringLiteral("Number of Strata"), 2, kStrata, kStrataRange, kStrataFirst);
   AdvStringGridIN = addTable("AdvStringGridIN",
                              {.headers = {QStringLiteral("Stratum"), QStringLiteral("  Physical Size in Sample Size Units"),

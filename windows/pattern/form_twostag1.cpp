@@ -34,13 +34,7 @@ QFrame* ruleLine(QWidget* parent) {
 }  // namespace
 
 TFormTwostag1::TFormTwostag1(QWidget* parent)
-    : MultistageWindow({.className = "TFormTwostag1",
-                        .title = QStringLiteral("Multistage Sampling with Primary Sampling Units of Equal Size"),
-                        .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-                        .studyText = QStringLiteral("Study Name"),
-                        .inputFile = QStringLiteral("Twostage.in"),
-                        .waitText = QString()},
-                       kEqualSize, parent) {
+    : MultistageWindow("TFormTwostag1", kEqualSize, parent) {
   // The columns follow NSUNum (unitsLeft), the rows MSSNum; a click asks for both.
   addUnitsField(kBothFirst, false);
   MSSNum = addSizeField("MSSNum", QStringLiteral("Number of Subsamples in each Primary Unit"), 2, kMaxSubsamples,

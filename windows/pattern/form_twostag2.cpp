@@ -29,13 +29,7 @@ const QString kNegative = QStringLiteral("Values cannot be negative.");
 }  // namespace
 
 TFormTwostag2::TFormTwostag2(QWidget* parent)
-    : MultistageWindow({.className = "TFormTwostag2",
-                        .title = QStringLiteral("Multistage Sampling with Primary Sampling Units of Unequal Size"),
-                        .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-                        .studyText = QStringLiteral("Study Name"),
-                        .inputFile = QStringLiteral("Twostag2.in"),
-                        .waitText = QString()},
-                       kUnequalSize, parent) {
+    : MultistageWindow("TFormTwostag2", kUnequalSize, parent) {
   addUnitsField(QStringLiteral("You must enter the Number of Primary Sampling Units (2-80) before entering data."),
                 true);
   addPossibleUnitsField();

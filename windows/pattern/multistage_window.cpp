@@ -16,8 +16,8 @@ const char* const kLevels[] = {"90", "95", "99"};
 
 }  // namespace
 
-MultistageWindow::MultistageWindow(Identity identity, std::int32_t design, QWidget* parent)
-    : EngineWindow(std::move(identity), parent), design_(design) {}
+MultistageWindow::MultistageWindow(const char* className, std::int32_t design, QWidget* parent)
+    : EngineWindow(className, parent), design_(design) {}
 
 std::int32_t MultistageWindow::saturated(const vp::NumberField* field) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(field->whole(), std::numeric_limits<std::int32_t>::min(),

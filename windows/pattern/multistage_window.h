@@ -40,7 +40,7 @@ class MultistageWindow : public vw::EngineWindow<vb::PRIMSEC> {
   static std::int64_t roundHalfEven(double count);
 
  protected:
-  MultistageWindow(Identity identity, std::int32_t design, QWidget* parent);
+  MultistageWindow(const char* className, std::int32_t design, QWidget* parent);
 
   // ---- declaring (in the window's order) ----
   // "Number of Primary Units sampled", 2..80.

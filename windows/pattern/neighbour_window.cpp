@@ -15,8 +15,8 @@ const QString kDataCode = QStringLiteral("The data entry code in the file must b
 }  // namespace
 
 template <class Engine>
-NeighbourWindow<Engine>::NeighbourWindow(vw::ProcedureWindow::Identity identity, Design design, QWidget* parent)
-    : vw::EngineWindow<Engine>(std::move(identity), parent), design_(std::move(design)) {
+NeighbourWindow<Engine>::NeighbourWindow(const char* className, Design design, QWidget* parent)
+    : vw::EngineWindow<Engine>(className, parent), design_(std::move(design)) {
   area_ = this->addInput(design_.areaName, QStringLiteral("Area of study area"), vp::NumberField::Decimal, 3);
   XNNum = this->addSizeField("XNNum", QStringLiteral("Number of individuals in study area"), 3,
                              design_.maxIndividuals, design_.rangeMessage, design_.clickMessage);

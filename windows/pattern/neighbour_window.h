@@ -45,7 +45,7 @@ class NeighbourWindow : public vw::EngineWindow<Engine> {
   std::int32_t Code = 1;
 
  protected:
-  NeighbourWindow(vw::ProcedureWindow::Identity identity, Design design, QWidget* parent);
+  NeighbourWindow(const char* className, Design design, QWidget* parent);
 
   vp::NumberField* areaField() const { return area_; }
   // The distance table and the two sums, where the window wants them in its inputs.

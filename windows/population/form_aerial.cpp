@@ -27,13 +27,7 @@ QString limitsLabel(std::int32_t lcl) {
 }  // namespace
 
 TFormAerial::TFormAerial(QWidget* parent)
-    : EngineWindow({.className = "TFormAerial",
-                    .title = QStringLiteral("Aerial Survey Methods"),
-                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-                    .studyText = QStringLiteral("Study Name"),
-                    .inputFile = QStringLiteral("Aerial.in"),
-                    .waitText = QString()},
-                   parent) {
+    : EngineWindow("TFormAerial", parent) {
   AreaNum = addInput("AreaNum", QStringLiteral("Area of whole census zone"), vp::NumberField::Decimal, 3);
   JLIMITNum = addSizeField("JLIMITNum", QStringLiteral("Total Sample Size"), 2, kMaxUnits,
                            QStringLiteral("Sample size must be between 2 and 500."),

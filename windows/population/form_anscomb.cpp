@@ -13,13 +13,7 @@ const QString kTestCode = QStringLiteral("The type of test must be 1 (U-test) or
 }  // namespace
 
 TFormAnscomb::TFormAnscomb(QWidget* parent)
-    : EngineWindow({.className = "TFormAnscomb",
-                    .title = QStringLiteral("Goodness-of-fit to a Negative Binomial Distribution"),
-                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-                    .studyText = QStringLiteral("Study Name"),
-                    .inputFile = QStringLiteral("Anscombe.in"),
-                    .waitText = QString()},
-                   parent) {
+    : EngineWindow("TFormAnscomb", parent) {
   XNNum = addInput("XNNum", QStringLiteral("Number of Quadrats Counted"), vp::NumberField::Whole);
   XNum = addInput("XNum", QStringLiteral("Observed Mean"), vp::NumberField::Decimal, 4);
   SSNum = addInput("SSNum", QStringLiteral("Observed Variance"), vp::NumberField::Decimal, 5);

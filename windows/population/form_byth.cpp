@@ -31,13 +31,7 @@ std::int32_t saturated32(std::int64_t v) {
 }  // namespace
 
 TFormByth::TFormByth(Procedure procedure, QWidget* parent)
-    : EngineWindow({.className = procedure == Tsquare ? "TFormTsquare" : "TFormByth",
-                    .title = procedure == Tsquare ? QStringLiteral("T-square") : QStringLiteral("Byth and Ripley"),
-                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-                    .studyText = QStringLiteral("Study Name"),
-                    .inputFile = procedure == Tsquare ? QStringLiteral("Tsquare.in") : QStringLiteral("BythRip.in"),
-                    .waitText = QString()},
-                   parent),
+    : EngineWindow(procedure == Tsquare ? "TFormTsquare" : "TFormByth", parent),
       JJJ(procedure == Tsquare ? Tsquare : BythRipley) {
   NNum = addSizeField("NNum", QStringLiteral("Sample size (number of random points)"), 3, kMaxPoints, kSize, kClick);
   AdvStringGrid1 = addTable("AdvStringGrid1", {.headers = {QStringLiteral("Random Point"),

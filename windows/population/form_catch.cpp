@@ -28,13 +28,7 @@ QString limitsLabel(std::int32_t lcl) {
 }  // namespace
 
 TFormCatch::TFormCatch(QWidget* parent)
-    : EngineWindow({.className = "TFormCatch",
-                    .title = QStringLiteral("Catch-Effort Models for Exploited Populations"),
-                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-                    .studyText = QStringLiteral("Study Name"),
-                    .inputFile = QStringLiteral("Catch.in"),
-                    .waitText = QString()},
-                   parent) {
+    : EngineWindow("TFormCatch", parent) {
   XNNum = addSizeField("XNNum", QStringLiteral("Sample Size"), 3, kTimes, kRange, kClick);
   AdvStringGrid1 = addTable("AdvStringGrid1",
                             {.headers = {QStringLiteral("Time"), QStringLiteral("Catch"), QStringLiteral("Effort")},

@@ -31,13 +31,7 @@ bool positive(float v) { return std::isfinite(v) && v > 0; }
 }  // namespace
 
 TFormCaughley::TFormCaughley(QWidget* parent)
-    : EngineWindow({.className = "TFormCaughley",
-                    .title = QStringLiteral("Caughley Closed Population Estimators"),
-                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-                    .studyText = QStringLiteral("Study Name"),
-                    .inputFile = QStringLiteral("Caughley.in"),
-                    .waitText = QString()},
-                   parent) {
+    : EngineWindow("TFormCaughley", parent) {
   NNum = addSizeField("NNum", QStringLiteral("The number of frequency classes"), 3, vb::CLOSEPOP::kMaxClasses, kRange,
                       kClick);
   AdvStringGrid1 = addTable("AdvStringGrid1",

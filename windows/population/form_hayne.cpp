@@ -55,13 +55,7 @@ TFormHayne::Holds TFormHayne::columnHolds(std::int32_t type, int col) {
 }
 
 TFormHayne::TFormHayne(QWidget* parent)
-    : EngineWindow({.className = "TFormHayne",
-                    .title = QStringLiteral("Hayne Estimator"),
-                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-                    .studyText = QStringLiteral("Study Name"),
-                    .inputFile = QStringLiteral("Hayne.in"),
-                    .waitText = QString()},
-                   parent) {
+    : EngineWindow("TFormHayne", parent) {
   XLNum = addInput("XLNum", QStringLiteral("Total length of transect"), vp::NumberField::Whole);
   NNum = addSizeField("NNum", QStringLiteral("Total number of observations"), 2, kMaxObservations, kSize, kClick);
   AdvStringGrid1 = addTable("AdvStringGrid1",

@@ -22,13 +22,7 @@ bool inRange(qint64 L) { return L >= 3 && L <= kMax; }
 }  // namespace
 
 TFormJolly::TFormJolly(QWidget* parent)
-    : EngineWindow({.className = "TFormJolly",
-                    .title = QStringLiteral("Jolly-Seber Full Model"),
-                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-                    .studyText = QStringLiteral("Study Name"),
-                    .inputFile = QStringLiteral("Jolly.in"),
-                    .waitText = QString()},
-                   parent) {
+    : EngineWindow("TFormJolly", parent) {
   using vw::Column;
   using Form = vw::ResultTableDesign::Form;
 

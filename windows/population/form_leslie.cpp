@@ -20,13 +20,7 @@ const QString kNegative = QStringLiteral("Values cannot be negative.");
 }  // namespace
 
 TFormLeslie::TFormLeslie(QWidget* parent)
-    : EngineWindow({.className = "TFormLeslie",
-                    .title = QStringLiteral("Leslie, Chitty and Chitty Test for Marked Animals Equal Catchability"),
-                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-                    .studyText = QStringLiteral("Study Name"),
-                    .inputFile = QStringLiteral("Leslie.in"),
-                    .waitText = QString()},
-                   parent) {
+    : EngineWindow("TFormLeslie", parent) {
   using vw::Column;
   using Form = vw::ResultTableDesign::Form;
 

@@ -33,13 +33,7 @@ QString limitsLabel(std::int32_t lcl) {
 }  // namespace
 
 TFormLine::TFormLine(QWidget* parent)
-    : EngineWindow({.className = "TFormLine",
-                    .title = QStringLiteral("Line Intercept Sampling"),
-                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-                    .studyText = QStringLiteral("Study Name"),
-                    .inputFile = QStringLiteral("Line.in"),
-                    .waitText = QString()},
-                   parent) {
+    : EngineWindow("TFormLine", parent) {
   SAREANum = addInput("SAREANum", QStringLiteral("Area of Sampling"), vp::NumberField::Decimal, 2);
   SAREALabel = qobject_cast<QLabel*>(inputLayout()->labelForField(SAREANum));
   SAREALabel->setObjectName(QStringLiteral("SAREALabel"));

@@ -22,13 +22,7 @@ const QString kBlank = QStringLiteral(" ");
 }  // namespace
 
 TFormNegBin::TFormNegBin(QWidget* parent)
-    : EngineWindow({.className = "TFormNegBin",
-                    .title = QStringLiteral("Sampling from a Negative Binomial Distribution"),
-                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-                    .studyText = QStringLiteral("Study Name"),
-                    .inputFile = QStringLiteral("NegBin.in"),
-                    .waitText = QString()},
-                   parent) {
+    : EngineWindow("TFormNegBin", parent) {
   AdvStringGrid1 = addTable("AdvStringGrid1", {.headers = {QStringLiteral("Quadrat Number"),
                                                            QStringLiteral("Number of Individuals in Quadrat")},
                                                .maxRows = kClasses,

@@ -18,13 +18,7 @@ std::int32_t int32Of(const vp::NumberField* field) {
 }  // namespace
 
 TFormNegFit::TFormNegFit(QWidget* parent)
-    : EngineWindow({.className = "TFormNegFit",
-                    .title = QStringLiteral("Calculating a Theoretical Negative Binomial Distribution"),
-                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-                    .studyText = QStringLiteral("Study Name"),
-                    .inputFile = QStringLiteral("NegFit.in"),
-                    .waitText = QString()},
-                   parent) {
+    : EngineWindow("TFormNegFit", parent) {
   XBARNum = addInput("XBARNum", QStringLiteral("Mean of theoretical negative binomial distribution"),
                      vp::NumberField::Decimal, 5);
   KNum = addInput("KNum", QStringLiteral("Exponent of theoretical negative binomial distribution"),

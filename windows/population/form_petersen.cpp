@@ -3,13 +3,7 @@
 #include <QLabel>
 
 TFormPetersen::TFormPetersen(QWidget* parent)
-    : EngineWindow({.className = "TFormPetersen",
-                    .title = QStringLiteral("Petersen Method"),
-                    .studyHint = QStringLiteral("Enter a descriptive lable for this data set "),
-                    .studyText = QStringLiteral("Study Name"),
-                    .inputFile = QString(),  // no input file
-                    .waitText = QString()},
-                   parent) {
+    : EngineWindow("TFormPetersen", parent) {
   XMNum = addInput("XMNum", QStringLiteral("Marked and Released  at Time 1 (M)"), vp::NumberField::Decimal);
   CNum = addInput("CNum", QStringLiteral("Total Animals Caught at Time 2 (C)"), vp::NumberField::Decimal);
   RNum = addInput("RNum", QStringLiteral("Marked Animals Caught at Time 2 (R)"), vp::NumberField::Decimal);

@@ -19,15 +19,7 @@ const QString kWidth = QStringLiteral("You must enter a positive value for width
 }  // namespace
 
 TFormPlotles::TFormPlotles(Procedure procedure, QWidget* parent)
-    : EngineWindow(
-          {.className = procedure == VariableAreaTransect ? "TFormPlotles2" : "TFormPlotles1",
-           .title = procedure == VariableAreaTransect ? QStringLiteral("Variable Area Transect")
-                                                      : QStringLiteral("Ordered Distance"),
-           .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-           .studyText = QStringLiteral("Study Name"),
-           .inputFile = procedure == VariableAreaTransect ? QStringLiteral("PlotVar.in") : QStringLiteral("PlotOrd.in"),
-           .waitText = QString()},
-          parent),
+    : EngineWindow(procedure == VariableAreaTransect ? "TFormPlotles2" : "TFormPlotles1", parent),
       I74(procedure == VariableAreaTransect ? VariableAreaTransect : OrderedDistance) {
   NNum = addSizeField("NNum", QStringLiteral("Sample size"), 3, kMaxSamples, kSize, kClick);
   if (transect()) WIDTHNum = addInput("WIDTHNum", QStringLiteral("Width of transect"), vp::NumberField::Decimal, 2);

@@ -15,13 +15,7 @@ const QString kNegative = QStringLiteral("Values cannot be negative.");
 }  // namespace
 
 TFormPoisson::TFormPoisson(QWidget* parent)
-    : EngineWindow({.className = "TFormPoisson",
-                    .title = QStringLiteral("Sampling from a Poisson Distribution"),
-                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-                    .studyText = QStringLiteral("Study Name"),
-                    .inputFile = QStringLiteral("Poisson.in"),
-                    .waitText = QString()},
-                   parent) {
+    : EngineWindow("TFormPoisson", parent) {
   NCLASSNum = addSizeField("NCLASSNum", QStringLiteral("Number of frequency classes"), 2, vb::RANDCNT::kMaxClasses,
                            kRange, kClick);
   AdvStringGrid1 = addTable("AdvStringGrid1",

@@ -23,13 +23,7 @@ constexpr int kMaxSizes = vb::PLOTSIZE::kMaxSizes;
 }  // namespace
 
 TFormQuadrat::TFormQuadrat(QWidget* parent)
-    : EngineWindow({.className = "TFormQuadrat",
-                    .title = QStringLiteral("Optimal Quadrat Size and Shape"),
-                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-                    .studyText = QStringLiteral("Study Name"),
-                    .inputFile = QStringLiteral("Quadrat.in"),
-                    .waitText = QString()},
-                   parent) {
+    : EngineWindow("TFormQuadrat", parent) {
   NNum = addSizeField("NNum", QStringLiteral("Number of different quadrat sizes to be compared"), 3, kMaxSizes, kRange,
                       kClick);
   C1Num = addInput("C1Num", QStringLiteral("Cost of locate one sample"), vp::NumberField::Decimal, 2);

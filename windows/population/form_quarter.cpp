@@ -28,13 +28,7 @@ std::int32_t saturated32(std::int64_t v) {
 }  // namespace
 
 TFormQuarter::TFormQuarter(QWidget* parent)
-    : EngineWindow({.className = "TFormQuarter",
-                    .title = QStringLiteral("Point Quarter"),
-                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-                    .studyText = QStringLiteral("Study Name"),
-                    .inputFile = QStringLiteral("Quarter.in"),
-                    .waitText = QString()},
-                   parent) {
+    : EngineWindow("TFormQuarter", parent) {
   NPQNum = addSizeField("NPQNum", QStringLiteral("Number of Points"), 1, kMaxPoints, kPoints, kClick);
   NSPNum = addSizeField("NSPNum", QStringLiteral("Number of Species"), 1, kMaxSpecies, kSpecies, kClick);
   AdvStringGrid1 = addTable("AdvStringGrid1", {.headers = {QString(), QStringLiteral("Numeric Species Label"),

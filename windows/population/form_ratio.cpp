@@ -40,13 +40,7 @@ QString proportion(double p) { return QString::number(p, 'f', 4); }
 }  // namespace
 
 TFormRatio::TFormRatio(QWidget* parent)
-    : EngineWindow({.className = "TFormRatio",
-                    .title = QStringLiteral("Change-in-Ratio Estimators for Exploited Populations"),
-                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-                    .studyText = QStringLiteral("Study Name"),
-                    .inputFile = QStringLiteral("Ratio.in"),
-                    .waitText = QString()},
-                   parent) {
+    : EngineWindow("TFormRatio", parent) {
   X1Num = inputField("X1Num", vp::NumberField::Decimal);
   X2Num = inputField("X2Num", vp::NumberField::Decimal);
   RXNum = inputField("RXNum", vp::NumberField::Decimal);

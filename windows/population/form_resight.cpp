@@ -33,13 +33,7 @@ std::int64_t nearestWhole(double v) {
 }  // namespace
 
 TFormResight::TFormResight(QWidget* parent)
-    : EngineWindow({.className = "TFormResight",
-                    .title = QStringLiteral("Resight Estimation (Radio-telemetry)"),
-                    .studyHint = QStringLiteral("Enter a descriptive lable for this data set "),
-                    .studyText = QStringLiteral("Study Name"),
-                    .inputFile = QStringLiteral("Resight.in"),
-                    .waitText = QString()},
-                   parent) {
+    : EngineWindow("TFormResight", parent) {
   IdentEdit = FMTEdit;
   IdentEdit->setObjectName(QStringLiteral("IdentEdit"));
 

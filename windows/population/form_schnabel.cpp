@@ -40,13 +40,7 @@ QString inSession(const QString& message, int session) {
 }  // namespace
 
 TFormSchnabel::TFormSchnabel(QWidget* parent)
-    : EngineWindow({.className = "TFormSchnabel",
-                    .title = QStringLiteral("Schnabel-Schumacher Method"),
-                    .studyHint = QStringLiteral("Enter a descriptive lable for this data set "),
-                    .studyText = QStringLiteral("Study Name"),
-                    .inputFile = QStringLiteral("Schnabel.in"),
-                    .waitText = QString()},
-                   parent) {
+    : EngineWindow("TFormSchnabel", parent) {
   IdentEdit = FMTEdit;
   IdentEdit->setObjectName(QStringLiteral("IdentEdit"));
   NNum = addSizeField("NNum", QStringLiteral("Number of capture sessions"), 3, kSessions, kRange, kClick);

@@ -85,13 +85,7 @@ QString keptForm(double v, int decimals) {
 }  // namespace
 
 TFormTransan::TFormTransan(QWidget* parent)
-    : EngineWindow({.className = "TFormTransan",
-                    .title = QStringLiteral("Shape-Restricted Line Transect Estimate"),
-                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-                    .studyText = QStringLiteral("Study Name"),
-                    .inputFile = QStringLiteral("Transan.in"),
-                    .waitText = QStringLiteral("Calculating... This program runs slowly, please wait.")},
-                   parent) {
+    : EngineWindow("TFormTransan", parent) {
   NTRANNum = addInput("NTRANNum", QStringLiteral("Number of transects in total"), vp::NumberField::Whole);
   AdvStringGridTrans = addTable("AdvStringGridTrans",
                                 {.headers = {QStringLiteral("Transect"), QStringLiteral("Length (meters)"),

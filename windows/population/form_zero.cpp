@@ -15,13 +15,7 @@ const QString kSRange = QStringLiteral("The number of sampling times must be bet
 }  // namespace
 
 TFormZero::TFormZero(QWidget* parent)
-    : EngineWindow({.className = "TFormZero",
-                    .title = QStringLiteral("Zero-Truncated Poisson Test of Equal Catchability"),
-                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-                    .studyText = QStringLiteral("Study Name"),
-                    .inputFile = QStringLiteral("Zero.in"),
-                    .waitText = QString()},
-                   parent) {
+    : EngineWindow("TFormZero", parent) {
   // Read as a whole number: "3.5" reads as 0 and is refused.
   SNum = addSizeField("SNum",
                       QStringLiteral("Number of sampling times\n(maximum possible number of captures for an individual)"),

@@ -28,12 +28,7 @@ QString levelText(std::int32_t code) {
 }  // namespace
 
 TFormBinomial::TFormBinomial(QWidget* parent)
-    : EngineWindow({.className = "TFormBinomial",
-                    .title = QStringLiteral("Binomial Confidence Limits"),
-                    .inputFile = QString(),
-                    .waitText = QString(),
-                    .studyTitle = false},
-                   parent) {
+    : EngineWindow("TFormBinomial", parent) {
   YNNum = addInput("YNNum", QStringLiteral("Total sample size"), vp::NumberField::Decimal, 0);
   XNum = addInput("XNum", QStringLiteral("Number of individuals with attribute"), vp::NumberField::Whole);
   TNNum = addInput("TNNum", QStringLiteral("Finite population size"), vp::NumberField::Whole);

@@ -17,13 +17,7 @@ QString limitsLabel(std::int32_t code) {
 }  // namespace
 
 TFormBootstr::TFormBootstr(QWidget* parent)
-    : EngineWindow({.className = "TFormBootstr",
-                    .title = QStringLiteral("Bootstrapped Means"),
-                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-                    .studyText = QStringLiteral("Study Name"),
-                    .inputFile = QStringLiteral("Bootstr.in"),
-                    .waitText = QStringLiteral("Calculation of Means in Progress, please wait....")},
-                   parent) {
+    : EngineWindow("TFormBootstr", parent) {
   NNum = addSizeField("NNum", QStringLiteral("Sample size"), 2, kMaxSample, kRange, kFirst);
   AdvStringGridRaw = addTable("AdvStringGridRaw", {.headers = {QStringLiteral("Sample No."), QStringLiteral("Measurements")},
                                                    .maxRows = kMaxSample,

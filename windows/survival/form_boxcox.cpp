@@ -18,13 +18,7 @@ const QString kConstant = QStringLiteral(
 }  // namespace
 
 TFormBoxCox::TFormBoxCox(QWidget* parent)
-    : EngineWindow({.className = "TFormBoxCox",
-                    .title = QStringLiteral("Box-Cox Transformation"),
-                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-                    .studyText = QStringLiteral("Study Name"),
-                    .inputFile = QStringLiteral("BoxCox.in"),
-                    .waitText = QString()},
-                   parent) {
+    : EngineWindow("TFormBoxCox", parent) {
   using Form = vw::ResultTableDesign::Form;
   // Each table asks for the size in its own words (tableClicked).
   NNum = addSizeField("NNum", QStringLiteral("Number of Frequency Classes"), 3, kMaxValues, kRange, QString());

@@ -13,13 +13,7 @@ const QString kLimits = QStringLiteral("The lower limit of c must be less than t
 }  // namespace
 
 TFormConstant::TFormConstant(QWidget* parent)
-    : EngineWindow({.className = "TFormConstant",
-                    .title = QStringLiteral("Log-Transformation Constant in log (X+c)"),
-                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-                    .studyText = QStringLiteral("Study Name"),
-                    .inputFile = QStringLiteral("Constant.in"),
-                    .waitText = QString()},
-                   parent) {
+    : EngineWindow("TFormConstant", parent) {
   using Form = vw::ResultTableDesign::Form;
   XNNum = addSizeField("XNNum", QStringLiteral("Sample Size"), 3, kMaxValues, kRange,
                        QStringLiteral("You must enter the sample size (3-5000) before entering data."));

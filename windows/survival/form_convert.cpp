@@ -6,13 +6,7 @@
 #include <cmath>
 
 TFormConvert::TFormConvert(QWidget* parent)
-    : EngineWindow({.className = "TFormConvert",
-                    .title = QStringLiteral("Conversion of Survival Rates"),
-                    .studyHint = QStringLiteral("Enter a descriptive lable for this data set "),
-                    .studyText = QStringLiteral("Study Name"),
-                    .inputFile = QString(),  // no input file
-                    .waitText = QString()},
-                   parent) {
+    : EngineWindow("TFormConvert", parent) {
   RadioGroup1 = addOptions("RadioGroup1", QStringLiteral("Conversion"),
                            {QStringLiteral("Convert a Finite Survival Rate to a New Time Base"),
                             QStringLiteral("Convert an Instantaneous Mortality Rate to a Finite Rate")},

@@ -12,13 +12,7 @@ const QString kRange = QStringLiteral("The number of measurements must be betwee
 }  // namespace
 
 TFormDigits::TFormDigits(QWidget* parent)
-    : EngineWindow({.className = "TFormDigits",
-                    .title = QStringLiteral("Significant Digits for Recording Data (Chapter 1)"),
-                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-                    .studyText = QStringLiteral("Label for Data"),
-                    .inputFile = QStringLiteral("Digit.in"),
-                    .waitText = QString()},
-                   parent) {
+    : EngineWindow("TFormDigits", parent) {
   NNum = addSizeField("NNum", QStringLiteral("Sample Size"), 3, kMaxValues, kRange,
                       QStringLiteral("You must enter the sample size (3-5000) before entering data."));
   AdvStringGrid1 = addTable("AdvStringGrid1", {.headers = {QString(), QStringLiteral("Data Measurements")},

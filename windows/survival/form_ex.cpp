@@ -30,11 +30,7 @@ QString timeText(std::int32_t code) {
 }  // namespace
 
 TFormEx::TFormEx(QWidget* parent)
-    : EngineWindow({.className = "TFormEx",
-                    .title = QStringLiteral("Expectation of Life"),
-                    .inputFile = QStringLiteral("Ex.in"),
-                    .waitText = QString()},
-                   parent) {
+    : EngineWindow("TFormEx", parent) {
   CORRNum = addInput("CORRNum", QStringLiteral("Time Step of Life Table"), vp::NumberField::Decimal, 1);
   ComboBox1 = addList("ComboBox1", QStringLiteral("Label for Time Period"),
                       {QStringLiteral("days"), QStringLiteral("weeks"), QStringLiteral("months"),

@@ -17,13 +17,7 @@ const QString kAsPercent = QStringLiteral(" as %");
 }  // namespace
 
 TFormFinney::TFormFinney(QWidget* parent)
-    : EngineWindow({.className = "TFormFinney",
-                    .title = QStringLiteral("Correction for means of logarithmic transformations"),
-                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-                    .studyText = QStringLiteral("Study Name"),
-                    .inputFile = QStringLiteral("Finney.in"),
-                    .waitText = QString()},
-                   parent) {
+    : EngineWindow("TFormFinney", parent) {
   XKONSTNum = addInput("XKONSTNum", QStringLiteral("Constant for log transformation if desired"),
                        vp::NumberField::Decimal, 1);
   NNum = addSizeField("NNum", QStringLiteral("Sample size"), 3, kMaxValues, kSizeRange, kSizeFirst);

@@ -12,13 +12,7 @@ const QStringList kUnits = {QStringLiteral("day"), QStringLiteral("week"), QStri
 }  // namespace
 
 TFormGrowth::TFormGrowth(QWidget* parent)
-    : EngineWindow({.className = "TFormGrowth",
-                    .title = QStringLiteral("Growth Rates"),
-                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-                    .studyText = QStringLiteral("Study Name"),
-                    .inputFile = QStringLiteral("Growth.in"),
-                    .waitText = QString()},
-                   parent) {
+    : EngineWindow("TFormGrowth", parent) {
   XNum = addInput("XNum", QStringLiteral("Size at Time 1"), vp::NumberField::Decimal, 3);
   YNum = addInput("YNum", QStringLiteral("Size at Time 2"), vp::NumberField::Decimal, 3);
   ITIMENum = addInput("ITIMENum", QStringLiteral("Time period between measurements"), vp::NumberField::Whole);

@@ -37,11 +37,7 @@ QString ageLabel(int row) { return QString::number(row - 1) + QStringLiteral(" -
 }  // namespace
 
 TFormLife::TFormLife(QWidget* parent)
-    : EngineWindow({.className = "TFormLife",
-                    .title = QStringLiteral("Life Tables"),
-                    .inputFile = QStringLiteral("Life.in"),
-                    .waitText = QString()},
-                   parent) {
+    : EngineWindow("TFormLife", parent) {
   NAGENum = addSizeField("NAGENum", QStringLiteral("Number of Age Groups in Life Table"), 3, kMaxGroups, kGroupsRange,
                          kGroupsFirst);
   RNum = addInput("RNum", QStringLiteral("Instantaneous Rate of Population Growth"), vp::NumberField::Decimal, 3);

@@ -41,13 +41,7 @@ std::int32_t roundedCount(double v) {
 }  // namespace
 
 TFormLikeRat::TFormLikeRat(QWidget* parent)
-    : EngineWindow({.className = "TFormLikeRat",
-                    .title = QStringLiteral("Likelihood Ratio Test"),
-                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-                    .studyText = QStringLiteral("Study Name"),
-                    .inputFile = QStringLiteral("LikeRat.in"),
-                    .waitText = QString()},
-                   parent) {
+    : EngineWindow("TFormLikeRat", parent) {
   inputLayout()->addRow(label("LabelFirst", QStringLiteral("Enter these data first.")));
   AdvStringGrid1 = addTable("AdvStringGrid1", {.headers = {QString(), QStringLiteral("Group 1"), QStringLiteral("Group 2")},
                                                .maxRows = 3,

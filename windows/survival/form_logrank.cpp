@@ -34,13 +34,7 @@ QString noneAtRisk(int row) {
 }  // namespace
 
 TFormLogRank::TFormLogRank(QWidget* parent)
-    : EngineWindow({.className = "TFormLogRank",
-                    .title = QStringLiteral("Log Rank Test"),
-                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-                    .studyText = QStringLiteral("Study Name"),
-                    .inputFile = QStringLiteral("LogRank.in"),
-                    .waitText = QString()},
-                   parent) {
+    : EngineWindow("TFormLogRank", parent) {
   NDAYSNum = addSizeField("NDAYSNum", QStringLiteral("Number of Time Periods"), 2, kMaxPeriods, kRange, kClick);
   const auto groupTable = [this](const char* name) {
     auto* t = addTable(name, {.headers = {QStringLiteral("Time Period"), QStringLiteral("Number at Risk"),

@@ -30,13 +30,7 @@ QString limitsOfAdjusted(std::int32_t code) {
 }  // namespace
 
 TFormMayfiel::TFormMayfiel(QWidget* parent)
-    : EngineWindow({.className = "TFormMayfiel",
-                    .title = QStringLiteral("Radio Telemetry Survival Rates (Mayfield)"),
-                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-                    .studyText = QStringLiteral("Study Name"),
-                    .inputFile = QStringLiteral("Mayfield.in"),
-                    .waitText = QString()},
-                   parent) {
+    : EngineWindow("TFormMayfiel", parent) {
   NNum = addSizeField("NNum", QStringLiteral("Sample size (number of lines in the data input table)"), 1, kMaxRows,
                       kRange, kClick);
   XDNum = addInput("XDNum", QStringLiteral("Number of days that survival rates should be adjusted to"),

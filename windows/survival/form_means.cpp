@@ -27,11 +27,7 @@ constexpr int kTablePage = 4;  // the result page of the frequency table
 }  // namespace
 
 TFormMeans::TFormMeans(QWidget* parent)
-    : EngineWindow({.className = "TFormMeans",
-                    .title = QStringLiteral("Mean for Raw Data or Frequency Distributions"),
-                    .inputFile = QStringLiteral("Means.in"),
-                    .waitText = QString()},
-                   parent) {
+    : EngineWindow("TFormMeans", parent) {
   NNum = addSizeField("NNum", QStringLiteral("Sample size"), 2, kMaxRaw, kObservations, kObservationsFirst);
   LabelRaw1 = qobject_cast<QLabel*>(inputLayout()->labelForField(NNum));
   LabelRaw1->setObjectName(QStringLiteral("LabelRaw1"));

@@ -14,13 +14,7 @@ const QString kNegative = QStringLiteral("Counts cannot be negative values.");
 QString TFormMulticl::presetName(int row) { return QStringLiteral("Type ") + QString::number(row); }
 
 TFormMulticl::TFormMulticl(QWidget* parent)
-    : EngineWindow({.className = "TFormMulticl",
-                    .title = QStringLiteral("Multlinomial Confidence Limits"),
-                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-                    .studyText = QStringLiteral("Study Name"),
-                    .inputFile = QStringLiteral("MultiCL.in"),
-                    .waitText = QString()},
-                   parent) {
+    : EngineWindow("TFormMulticl", parent) {
   using Form = vw::ResultTableDesign::Form;
   NFNum = addSizeField("NFNum", QStringLiteral("Number of Habitats"), 2, kMaxCategories, kRange,
                        QStringLiteral("You must enter the Number of Habitats (2-100) before entering data."));

@@ -16,12 +16,7 @@ const QString kTooLarge = QStringLiteral("The count is too large.");
 }  // namespace
 
 TFormPoissonCL::TFormPoissonCL(QWidget* parent)
-    : EngineWindow({.className = "TFormPoissonCL",
-                    .title = QStringLiteral("Poisson Confidence Limits"),
-                    .inputFile = QString(),
-                    .waitText = QString(),
-                    .studyTitle = false},
-                   parent) {
+    : EngineWindow("TFormPoissonCL", parent) {
   MNum = addInput("MNum", QStringLiteral("Poisson count"), vp::NumberField::Decimal, 0);
   connect(MNum, &vp::TextField::exited, this, [this] { MNumExit(); });
   RadioGroup2 = addConfidenceOptions("RadioGroup2");

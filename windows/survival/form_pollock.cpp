@@ -38,13 +38,7 @@ std::int32_t whole32(const vp::NumberField* field) {
 }  // namespace
 
 TFormPollock::TFormPollock(QWidget* parent)
-    : EngineWindow({.className = "TFormPollock",
-                    .title = QStringLiteral("Kaplan-Meier Method"),
-                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-                    .studyText = QStringLiteral("Study Name"),
-                    .inputFile = QStringLiteral("Kaplan.in"),
-                    .waitText = QString()},
-                   parent) {
+    : EngineWindow("TFormPollock", parent) {
   using vw::Column;
   using Form = vw::ResultTableDesign::Form;
 

@@ -24,12 +24,7 @@ constexpr double kScale[3] = {1.0, 10.0, 100.0};
 }  // namespace
 
 TFormRandNum::TFormRandNum(QWidget* parent)
-    : ProcedureWindow({.className = "TFormRandNum",
-                       .title = QStringLiteral("Random Number Generator"),
-                       .inputFile = QString(),
-                       .waitText = QString(),
-                       .studyTitle = false},
-                      parent) {
+    : ProcedureWindow("TFormRandNum", parent) {
   inputLayout()->addRow(label("LabelUniform", QStringLiteral("This program generates UNIFORMLY DISTRIBUTED random numbers.")));
   inputLayout()->addRow(label("LabelRange", QStringLiteral("Range limits for random numbers:")));
   LowerNum = addInput("LowerNum", QStringLiteral("Lower limit"), vp::NumberField::Decimal, 0);

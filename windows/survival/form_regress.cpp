@@ -33,13 +33,7 @@ QVector<std::int32_t> transformCodes() {
 }  // namespace
 
 TFormRegress::TFormRegress(QWidget* parent)
-    : EngineWindow({.className = "TFormRegress",
-                    .title = QStringLiteral("Geometric Mean Regression"),
-                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-                    .studyText = QStringLiteral("Study Name .... You should also enter Labels for X and Y variables here"),
-                    .inputFile = QStringLiteral("Regress.in"),
-                    .waitText = QString()},
-                   parent) {
+    : EngineWindow("TFormRegress", parent) {
   using Form = vw::ResultTableDesign::Form;
   NNum = addSizeField("NNum", QStringLiteral("Sample size of regression data"), 1, kMaxPairs, kPairsRange,
                       QStringLiteral("You must enter the sample size (1-2000) before entering data."));

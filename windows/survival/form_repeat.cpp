@@ -26,13 +26,7 @@ std::int64_t groupSize(const QString& text) { return std::max<std::int64_t>(vp::
 }  // namespace
 
 TFormRepeat::TFormRepeat(QWidget* parent)
-    : EngineWindow({.className = "TFormRepeat",
-                    .title = QStringLiteral("Repeatability of Measurements"),
-                    .studyHint = QStringLiteral("Enter a descriptive label for the study."),
-                    .studyText = QStringLiteral("Study Name"),
-                    .inputFile = QStringLiteral("Repeat.in"),
-                    .waitText = QString()},
-                   parent) {
+    : EngineWindow("TFormRepeat", parent) {
   NNum = addSizeField("NNum", QStringLiteral("Number of Groups"), 2, kMaxGroups, kRange, kClick);
   placeBeside(NNum, {label("LabelFirst", QStringLiteral("Enter these data first!"))});
   const int twoLines = 2 * fontMetrics().lineSpacing() + 6;

@@ -19,6 +19,8 @@
 #include <array>
 #include <limits>
 #include <map>
+#include <memory>
+#include <stdexcept>
 #include <fstream>
 
 #include "block_selection.h"
@@ -208,6 +210,42 @@ class WindowBase : public ::testing::Test {
   vp::AnsweringDialogs dialogs;
   QPointer<TFormSumTest> w;
 };
+
+// A window that names only its class; the window table gives the rest of its identity.
+class TFormNamedTest : public vw::EngineWindow<SumEngine> {
+ public:
+  explicit TFormNamedTest(const char* className) : EngineWindow(className, nullptr) {}
+
+ protected:
+  bool readInput(SumEngine&) override { return true; }
+  vw::Check validateInput(const SumEngine&) override { return vw::Check::Valid; }
+  void showResults(const SumEngine&) override {}
+};
+
+TEST(WindowIdentity, ComesFromTheWindowTableByClassName) {
+  Profile profile;
+  std::unique_ptr<TFormNamedTest> w(new TFormNamedTest("TFormDivBoot"));
+  const vw::ProcedureWindow::Identity& id = w->identity();
+  EXPECT_STREQ(id.className, "TFormDivBoot");
+  EXPECT_EQ(id.title, "Diversity Measurements and Confidence Limits by Bootstrapping");
+  EXPECT_EQ(id.studyText, "Label for Data");
+  EXPECT_EQ(id.inputFile, "DiveBoot.in");
+  EXPECT_EQ(id.waitText, "Calculation of Bootstrapped Confidence Limits in Progress, please wait....");
+  EXPECT_EQ(w->helpTopic(), "Bootstrap_Heterogeneity_Measures");
+  EXPECT_EQ(w->reportName(), "DivBoot.out");
+  w->show();
+  EXPECT_EQ(w->windowTitle(), "Diversity Measurements and Confidence Limits by Bootstrapping,  Version 7.4");
+  EXPECT_EQ(w->FMTEdit->text(), "Label for Data");
+  EXPECT_TRUE(w->OpenBitBtn1 && w->SaveInputBitBtn1);
+}
+
+// A class that is not in the window table fails at once, however the window names it.
+TEST(WindowIdentity, AClassNotInTheWindowTableThrows) {
+  Profile profile;
+  EXPECT_THROW(vw::ProcedureWindow::Identity::of("TFormNoSuchWindow"), std::invalid_argument);
+  EXPECT_THROW(TFormNamedTest("TFormNoSuchWindow"), std::invalid_argument);
+  EXPECT_THROW(TFormNamedTest("tformpetersen"), std::invalid_argument);
+}
 
 TEST_F(WindowBase, ShowSetsCaptionFocusDefaultsAndDialogFolders) {
   EXPECT_EQ(w->windowTitle(), QStringLiteral("Sum Test,  Version 7.4"));
