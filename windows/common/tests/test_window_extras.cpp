@@ -20,8 +20,6 @@
 
 using namespace vw::testing;
 
-void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 const QString kAtRisk = QStringLiteral("The values in the first column must be greater than 0.");

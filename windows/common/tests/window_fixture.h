@@ -3,7 +3,8 @@
 // answers every box, the window shown and active (leaving a field needs focus events,
 // which only an active window gets), and the steps a user takes with it: open and save
 // input files, run, read the report and the boxes shown. Also the checks every window
-// passes the same way: its help topic, its "Save Output " name and its two menu entries.
+// passes the same way: its help topic, its "Save Output " name and its two menu entries,
+// and texts and lists of texts printed readably in failures (print_texts.h).
 //
 //     class ZeroWindow : public vw::testing::WindowFixture<TFormZero> {};
 //     TEST_F(ZeroWindow, Runs) {
@@ -24,6 +25,7 @@
 #include "folders.h"
 #include "form_help.h"
 #include "form_main.h"
+#include "print_texts.h"
 #include "report_output.h"
 #include "rtf_reader.h"
 #include "shell_test_support.h"

@@ -10,10 +10,6 @@
 
 using namespace vw::testing;
 
-// Readable failures.
-void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-void PrintTo(const QStringList& l, std::ostream* os) { *os << '{' << l.join("|").toStdString() << '}'; }
-
 namespace {
 
 const QString kFoods = QStringLiteral("You must have between 3 and 500 samples");

@@ -14,10 +14,6 @@
 
 using namespace vw::testing;
 
-// Readable failures.
-void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-void PrintTo(const QStringList& l, std::ostream* os) { *os << '{' << l.join("|").toStdString() << '}'; }
-
 namespace {
 
 const QString kIndividuals = QStringLiteral("You must have between 2 and 2,600,000 individuals in sample.");

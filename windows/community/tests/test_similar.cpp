@@ -20,10 +20,6 @@
 
 using namespace vw::testing;
 
-// Readable failures.
-void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-void PrintTo(const QStringList& l, std::ostream* os) { *os << '{' << l.join("|").toStdString() << '}'; }
-
 namespace {
 
 const QString kSamplesRange = QStringLiteral("Number of community samples must be between 2 and 40.");

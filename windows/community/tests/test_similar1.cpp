@@ -11,10 +11,6 @@
 
 using namespace vw::testing;
 
-// Readable failures.
-void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-void PrintTo(const QStringList& l, std::ostream* os) { *os << '{' << l.join("|").toStdString() << '}'; }
-
 namespace {
 
 class Similar1Window : public WindowFixture<TFormSimilar1> {

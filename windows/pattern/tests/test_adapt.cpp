@@ -21,10 +21,6 @@
 
 using namespace vw::testing;
 
-// Readable failures.
-void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-void PrintTo(const QStringList& l, std::ostream* os) { *os << '{' << l.join("|").toStdString() << '}'; }
-
 namespace {
 
 const QString kUnits = QStringLiteral("The number of sampling units must be between 3 and 500.");

@@ -42,7 +42,6 @@
 #include "window_test_support.h"
 
 // Messages in failures as text.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 using vs::testing::Profile;
 using namespace vw::testing;

@@ -17,9 +17,6 @@
 
 using namespace vw::testing;
 
-void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-void PrintTo(const QStringList& l, std::ostream* os) { *os << '{' << l.join("|").toStdString() << '}'; }
-
 namespace {
 
 const QString kRange = QStringLiteral("Sample size must be between 3 and 5000.");

@@ -13,9 +13,6 @@
 
 using namespace vw::testing;
 
-// Texts in failure messages as text.
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 const QString kFinite = QStringLiteral("You cannot have a FINITE SURVIVAL RATE of less than 0 or greater than 1!");

@@ -18,8 +18,6 @@
 
 using namespace vw::testing;
 
-void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 class GrowthWindow : public WindowFixture<TFormGrowth> {

@@ -20,9 +20,6 @@
 
 using namespace vw::testing;
 
-void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-void PrintTo(const QStringList& l, std::ostream* os) { *os << '{' << l.join("|").toStdString() << '}'; }
-
 namespace {
 
 const QString kGroups = QStringLiteral("Number of age groups must be between 3 and 199.");

@@ -20,8 +20,6 @@
 
 using namespace vw::testing;
 
-void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 const QString kMoreThan500 = QStringLiteral("The number of observations cannot be more than 500.");

@@ -13,9 +13,6 @@
 
 using namespace vw::testing;
 
-// Texts in failure messages as text.
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 const QString kRange = QStringLiteral("Number of time periods must be between 2 and 1000.");

@@ -15,9 +15,6 @@
 
 using namespace vw::testing;
 
-// Texts in failure messages as text.
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 const QString kRange = QStringLiteral("Sample size must be between 1 and 200.");

@@ -23,9 +23,6 @@
 
 using namespace vw::testing;
 
-void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-void PrintTo(const QStringList& l, std::ostream* os) { *os << '{' << l.join("|").toStdString() << '}'; }
-
 namespace {
 
 const QString kObservations = QStringLiteral("Number of observations must be between 2 and 5000.");

@@ -27,8 +27,6 @@
 
 using namespace vw::testing;
 
-void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 const QString kPeriodsRange = QStringLiteral("Number of time periods must be between 2 and 800.");

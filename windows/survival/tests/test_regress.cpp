@@ -16,9 +16,6 @@
 
 using namespace vw::testing;
 
-void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-void PrintTo(const QStringList& l, std::ostream* os) { *os << '{' << l.join("|").toStdString() << '}'; }
-
 namespace {
 
 const QString kPairs = QStringLiteral("Sample size for regression data must be between 1 and 2000.");
