@@ -2,8 +2,9 @@
 // The input files of every window, each window made from the window table by its chapter's
 // registration and driven through "Open Data File" and "Save Input Data" with the sample
 // files installed beside the program:
-//   * each of its own sample files loads without a message, and open, save, open and save
-//     again gives the same bytes;
+//   * each of its sample files (the window table's) loads without a message, and open,
+//     save, open and save again gives the same bytes; every sample file installed is one
+//     window's;
 //   * a copy cut before its last value loads with the warning of the missing value;
 //   * a copy that fails at its last value changes nothing in the window;
 //   * a sample file of another window whose kind the file names by a code (the similarity
@@ -40,8 +41,6 @@ using vs::testing::Profile;
 using namespace vw::testing;
 
 namespace {
-
-QString stem(const QString& file) { return QFileInfo(file).completeBaseName(); }
 
 // Everything a window shows of its inputs and results, as text: the fields, labels, option
 // groups, lists, and every table's counts and texts.
@@ -111,33 +110,11 @@ class EveryInputFile : public ::testing::Test {
     if (w) w->close();
     flushDeletes();
   }
-  // The classes with an input file, and theirs.
-  static std::map<QString, QString> inputFiles() {
-    std::map<QString, QString> out;
-    for (const vs::WindowClass& c : vs::windowClasses()) {
-      const vs::WindowFactory* factory = factories().find(QString::fromLatin1(c.className));
-      if (!factory) continue;
-      QPointer<QDialog> d = (*factory)(nullptr);
-      auto* pw = qobject_cast<vw::ProcedureWindow*>(d.data());
-      if (pw && !pw->identity().inputFile.isEmpty()) out[QString::fromLatin1(c.className)] = pw->identity().inputFile;
-      delete d;
-    }
-    return out;
-  }
-  // The sample files of a window: its own file and those named after it with a word more
-  // (Aerial.in, AerialMethod2.in), none of another window.
-  static QStringList samplesOf(const QString& own, const std::map<QString, QString>& all) {
-    std::set<QString> others;
-    for (const auto& [cls, file] : all) others.insert(file);
-    QStringList out;
-    for (const QString& f : QDir(vs::GetDataFolder()).entryList({QStringLiteral("*.in")}, QDir::Files)) {
-      if (f == own) {
-        out << f;
-        continue;
-      }
-      const QString s = stem(f), o = stem(own);
-      if (s.startsWith(o) && !s.at(o.size()).isDigit() && !others.count(f)) out << f;
-    }
+  // The classes with an input file, each with its sample files (the window table).
+  static std::vector<std::pair<QString, QStringList>> samples() {
+    std::vector<std::pair<QString, QStringList>> out;
+    for (const vs::WindowClass& c : vs::windowClasses())
+      if (*c.inputFile) out.emplace_back(QString::fromLatin1(c.className), vs::sampleFiles(c));
     return out;
   }
   void load(const QString& path) {
@@ -162,13 +139,13 @@ class EveryInputFile : public ::testing::Test {
 };
 
 TEST_F(EveryInputFile, SampleFilesLoadAndSaveOpenSaveGivesTheSameBytes) {
-  const auto all = inputFiles();
+  const auto all = samples();
   ASSERT_GT(all.size(), 60u);
-  int samples = 0;
-  for (const auto& [cls, own] : all) {
-    for (const QString& sample : samplesOf(own, all)) {
+  int loaded = 0;
+  for (const auto& [cls, files] : all) {
+    for (const QString& sample : files) {
       SCOPED_TRACE((cls + " " + sample).toStdString());
-      ++samples;
+      ++loaded;
       ASSERT_TRUE(make(cls.toLatin1().constData()));
       dialogs.asked.clear();
       load(vs::GetDataFolder() + sample);
@@ -183,15 +160,25 @@ TEST_F(EveryInputFile, SampleFilesLoadAndSaveOpenSaveGivesTheSameBytes) {
       EXPECT_EQ(vs::testing::readAll(first), vs::testing::readAll(second));
     }
   }
-  EXPECT_GT(samples, 80);
+  EXPECT_GT(loaded, 80);
+}
+
+// Every sample file installed beside the program is a sample of one window of the table,
+// and every one the table names is installed.
+TEST_F(EveryInputFile, EveryInstalledSampleFileIsOneWindowsSample) {
+  QStringList named;
+  for (const auto& [cls, files] : samples()) named << files;
+  QStringList installed = QDir(vs::GetDataFolder()).entryList({QStringLiteral("*.in")}, QDir::Files);
+  named.sort();
+  installed.sort();
+  EXPECT_EQ(named, installed);
 }
 
 TEST_F(EveryInputFile, CutFileWarnsAndSpoiltFileChangesNothing) {
   // Windows whose files end in an open-ended table: a file cut before its last value has
   // one row fewer, which is no missing value.
-  const auto all = inputFiles();
-  for (const auto& [cls, own] : all) {
-    for (const QString& sample : samplesOf(own, all)) {
+  for (const auto& [cls, files] : samples()) {
+    for (const QString& sample : files) {
       SCOPED_TRACE((cls + " " + sample).toStdString());
       const Cut cut = cutAtLastNumber(vs::testing::readAll(vs::GetDataFolder() + sample));
       ASSERT_FALSE(cut.beforeLast.isEmpty());

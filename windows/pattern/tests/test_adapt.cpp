@@ -309,15 +309,6 @@ TEST_F(AdaptWindow, SampleFileRunsAsTheHelpTopicShows) {
   EXPECT_EQ(vs::testing::readAll(again), vs::testing::readAll(sample("Adapt.in")));
 }
 
-TEST_F(AdaptWindow, SaveOutputAndLayout) {
-  EXPECT_EQ(outputNameOffered(w, dialogs), "Adapt.out");
-  for (WindowSize size : {WindowSize::Minimum, WindowSize::Opened, WindowSize::Maximised}) {
-    resizeTo(w, size);
-    screenshot(w, QStringLiteral("adapt-") + sizeName(size));
-    expectNaturalLayout(w, sizeName(size));
-  }
-}
-
 TEST(AdaptMenu, BothEntriesOpenAFreshWindow) {
   vs::testing::Profile profile;
   vp::AnsweringDialogs dialogs;

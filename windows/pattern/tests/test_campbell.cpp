@@ -402,10 +402,7 @@ TEST_F(CampbellWindow, SampleFileLoadsAndRunsAsTheHelpTopicShows) {
   EXPECT_EQ(vs::testing::readAll(again), vs::testing::readAll(sample(QStringLiteral("Campbell.in"))));
 }
 
-TEST_F(CampbellWindow, SaveOutputHelpAndLayout) {
-  EXPECT_EQ(outputNameOffered(w, dialogs), QStringLiteral("Campbell.out"));
-  EXPECT_EQ(helpShown(w), QStringLiteral("Campbell_Clarke.rtf"));
-  EXPECT_TRUE(QFile::exists(vs::GetHelpFolder() + QStringLiteral("Campbell_Clarke.rtf")));
+TEST_F(CampbellWindow, SumsShowNoGoodnessOfFitResults) {
   // Every result at once: no pages.
   EXPECT_FALSE(w->resultPages());
   for (int code : {1, 0}) {
@@ -413,11 +410,6 @@ TEST_F(CampbellWindow, SaveOutputHelpAndLayout) {
     // Sums give no goodness-of-fit test: its results go.
     EXPECT_EQ(w->AdvStringGridOut->isVisible(), code == 0);
     EXPECT_EQ(w->LabelRaw1->isVisible(), code == 0);
-    for (WindowSize size : {WindowSize::Minimum, WindowSize::Opened, WindowSize::Maximised}) {
-      resizeTo(w, size);
-      screenshot(w, QStringLiteral("campbell-%1-%2").arg(code).arg(QString::fromLatin1(sizeName(size))));
-      expectNaturalLayout(w, sizeName(size) + std::string(" code ") + std::to_string(code));
-    }
   }
 }
 

@@ -285,20 +285,6 @@ TEST_F(ClarkWindow, SampleFileLoadsAndRunsAsTheHelpTopicShows) {
   EXPECT_EQ(vs::testing::readAll(again), vs::testing::readAll(sample(QStringLiteral("Clark.in"))));
 }
 
-TEST_F(ClarkWindow, SaveOutputHelpAndLayout) {
-  EXPECT_EQ(outputNameOffered(w, dialogs), QStringLiteral("Clark.out"));
-  EXPECT_EQ(helpShown(w), QStringLiteral("Clarke_Evans.rtf"));
-  EXPECT_TRUE(QFile::exists(vs::GetHelpFolder() + QStringLiteral("Clarke_Evans.rtf")));
-  for (int code : {1, 0}) {
-    clickOption(w->RadioGroup1->button(code));
-    for (WindowSize size : {WindowSize::Minimum, WindowSize::Opened, WindowSize::Maximised}) {
-      resizeTo(w, size);
-      screenshot(w, QStringLiteral("clark-%1-%2").arg(code).arg(QString::fromLatin1(sizeName(size))));
-      expectNaturalLayout(w, sizeName(size) + std::string(" code ") + std::to_string(code));
-    }
-  }
-}
-
 TEST(ClarkMenu, BothEntriesOpenAFreshWindow) {
   vs::testing::Profile profile;
   vp::AnsweringDialogs dialogs;

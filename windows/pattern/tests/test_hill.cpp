@@ -244,17 +244,6 @@ TEST_F(HillWindow, SampleFileLoadsAndRunsAsTheHelpTopicShows) {
   EXPECT_EQ(vs::testing::readAll(again), vs::testing::readAll(sample(QStringLiteral("Hill.in"))));
 }
 
-TEST_F(HillWindow, SaveOutputHelpAndLayout) {
-  EXPECT_EQ(outputNameOffered(w, dialogs), QStringLiteral("Hill.out"));
-  EXPECT_EQ(helpShown(w), QStringLiteral("Contiguous_Quadrats.rtf"));
-  EXPECT_TRUE(QFile::exists(vs::GetHelpFolder() + QStringLiteral("Contiguous_Quadrats.rtf")));
-  for (WindowSize size : {WindowSize::Minimum, WindowSize::Opened, WindowSize::Maximised}) {
-    resizeTo(w, size);
-    screenshot(w, QStringLiteral("hill-%1").arg(QString::fromLatin1(sizeName(size))));
-    expectNaturalLayout(w, sizeName(size));
-  }
-}
-
 TEST(HillMenu, BothEntriesOpenAFreshWindow) {
   vs::testing::Profile profile;
   vp::AnsweringDialogs dialogs;

@@ -377,20 +377,6 @@ TEST_F(IndexWindow, SampleFileLoadsAndRunsAsTheHelpTopicShows) {
   EXPECT_EQ(vs::testing::readAll(again), vs::testing::readAll(sample(QStringLiteral("Index.in"))));
 }
 
-TEST_F(IndexWindow, SaveOutputHelpAndLayout) {
-  EXPECT_EQ(outputNameOffered(w, dialogs), QStringLiteral("Index.out"));
-  EXPECT_EQ(helpShown(w), QStringLiteral("Indices_Dispersion.rtf"));
-  EXPECT_TRUE(QFile::exists(vs::GetHelpFolder() + QStringLiteral("Indices_Dispersion.rtf")));
-  for (int mode : {1, 0}) {
-    clickOption(w->RadioGroupIDATA->button(mode));
-    for (WindowSize size : {WindowSize::Minimum, WindowSize::Opened, WindowSize::Maximised}) {
-      resizeTo(w, size);
-      screenshot(w, QStringLiteral("index-%1-%2").arg(mode).arg(QString::fromLatin1(sizeName(size))));
-      expectNaturalLayout(w, sizeName(size) + std::string(" mode ") + std::to_string(mode));
-    }
-  }
-}
-
 TEST(IndexMenu, BothEntriesOpenAFreshWindow) {
   vs::testing::Profile profile;
   vp::AnsweringDialogs dialogs;

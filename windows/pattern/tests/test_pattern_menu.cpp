@@ -1,29 +1,58 @@
-// What every sample size window shares with the program around it (menu entries, help
-// topic, report and input file names, layout at every size): chapter_window_checks.h.
+// What every pattern window shares with the program around it (menu entries, help topic,
+// report and input file names, layout at every size, in each state of its controls named
+// here): chapter_window_checks.h, over the window table's rows of this folder.
 // Expected values: none (the test computes no result to compare).
 #include "chapter_window_checks.h"
-#include "form_sample.h"
-#include "form_sample6.h"
+#include "form_campbell.h"
+#include "form_clark.h"
+#include "form_cumsqrt.h"
+#include "form_index.h"
+#include "form_sequent5.h"
+#include "form_strata.h"
+#include "form_twostag1.h"
+#include "form_twostag2.h"
 
 using namespace vw::testing;
 
 namespace {
 
-const vw::testing::ChapterWindow kWindows[] = {
-    {"TFormSample1", "Continuous Variables Means,  Version 7.4", "Sample_Size_Means", "Sample1.out",
-     [] { return new TFormSample(1); }, "Sample1.in"},
-    {"TFormSample2", "Continuous Variables - Variances,  Version 7.4", "Sample_Size_Variances", "Sample2.out",
-     [] { return new TFormSample(2); }, "Sample2.in"},
-    {"TFormSample3", "Discrete Variables - Proportions,  Version 7.4", "Sample_Size_Proportions", "Sample3.out",
-     [] { return new TFormSample(3); }, "Sample3.in"},
-    {"TFormSample4", "Discrete Variables - Poisson Counts,  Version 7.4", "Sample_Size_Poisson", "Sample4.out",
-     [] { return new TFormSample(4); }, "Sample4.in"},
-    {"TFormSample5", "Discrete Variables - Negative Binomial Counts,  Version 7.4", "Sample_Size_Negative_Binomial",
-     "Sample5.out", [] { return new TFormSample(5); }, "Sample5.in"},
-    {"TFormSample6", "Specialized Ecological Variables,  Version 7.4", "Sample_Size_Specialized_Variables",
-     "Sample6.out", [] { return new TFormSample6; }, "Sample6.in"},
+const std::vector<ChapterWindowStates> kStates = {
+    {"TFormClark",
+     {optionState("sums", &TFormClark::RadioGroup1, 1), optionState("raw", &TFormClark::RadioGroup1, 0)}},
+    {"TFormCampbell",
+     {optionState("sums", &TFormCampbell::RadioGroup1, 1), optionState("raw", &TFormCampbell::RadioGroup1, 0)}},
+    {"TFormIndex",
+     {optionState("frequencies", &TFormIndex::RadioGroupIDATA, 1),
+      optionState("raw", &TFormIndex::RadioGroupIDATA, 0)}},
+    {"TFormStrata",
+     {{"proportions-proportional",
+       [](vw::ProcedureWindow* w) {
+         auto* s = static_cast<TFormStrata*>(w);
+         clickOption(s->RadioGroupINDEX->button(1));
+         clickOption(s->RadioGroupIOPTION->button(0));
+       }}}},
+    {"TFormCumsqrt", {optionState("frequencies", &TFormCumsqrt::RadioGroupIDATA, 1)}},
+    // with its other message shown
+    {"TFormSequent5",
+     {{"not-reached",
+       [](vw::ProcedureWindow* w) {
+         auto* s = static_cast<TFormSequent5*>(w);
+         s->JLabel->hide();
+         s->JNum->hide();
+         s->SRTLabel->show();
+       }}}},
+    {"TFormTwostag1", {optionState("finite", &TFormTwostag1::RadioGroupINF, 1)}},
+    {"TFormTwostag2",
+     {{"finite-method-4",
+       [](vw::ProcedureWindow* w) {
+         auto* s = static_cast<TFormTwostag2*>(w);
+         clickOption(s->RadioGroupINF->button(1));
+         clickOption(s->RadioGroupIMETH->button(3));
+       }},
+      optionState("elements-known", &TFormTwostag2::RadioGroupISS, 0),
+      optionState("elements-unknown", &TFormTwostag2::RadioGroupISS, 1)}},
 };
 
-VERDALIS_CHAPTER_WINDOW_TESTS(SampleSizeWindows, vs::registerPatternWindows, kWindows);
+VERDALIS_CHAPTER_WINDOW_TESTS(PatternWindows, "pattern", vs::registerPatternWindows, kStates);
 
 }  // namespace

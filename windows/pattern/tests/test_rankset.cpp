@@ -406,9 +406,7 @@ TEST_F(RankSetWindow, SampleFileRunsAsTheHelpTopicShows) {
   EXPECT_EQ(vs::testing::readAll(again), vs::testing::readAll(sample("RankSet.in")));
 }
 
-TEST_F(RankSetWindow, SaveOutputHelpAndLayout) {
-  EXPECT_EQ(outputNameOffered(w, dialogs), "RankSet.out");
-  EXPECT_EQ(helpShown(w), "Ranked_Set_Sampling.rtf");
+TEST_F(RankSetWindow, LayoutWithItsTableLaidOut) {
   sizes("3", "2");
   for (WindowSize size : {WindowSize::Minimum, WindowSize::Opened, WindowSize::Maximised}) {
     resizeTo(w, size);

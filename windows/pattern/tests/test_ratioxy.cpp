@@ -398,17 +398,6 @@ TEST_F(RatioxyWindow, SampleFileLoadsAndRunsTheHelpTopicsExample) {
   EXPECT_EQ(results(), QStringList({"17.520000", "0.332203", "16.768557", "18.271443"}));
 }
 
-TEST_F(RatioxyWindow, HelpReportNameAndLayout) {
-  EXPECT_EQ(outputNameOffered(w, dialogs), QStringLiteral("Ratioxy.out"));
-  EXPECT_EQ(helpShown(w), QStringLiteral("Mean_Ratio.rtf"));
-  EXPECT_TRUE(QFile::exists(vs::GetHelpFolder() + QStringLiteral("Mean_Ratio.rtf")));
-  for (WindowSize size : {WindowSize::Minimum, WindowSize::Opened, WindowSize::Maximised}) {
-    resizeTo(w, size);
-    screenshot(w, QStringLiteral("ratioxy-%1").arg(QString::fromLatin1(sizeName(size))));
-    expectNaturalLayout(w, sizeName(size));
-  }
-}
-
 TEST(RatioxyMenu, BothEntriesOpenAFreshWindow) {
   vs::testing::Profile profile;
   vp::AnsweringDialogs dialogs;

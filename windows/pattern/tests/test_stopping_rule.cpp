@@ -440,25 +440,6 @@ TEST_F(GreenWindow, SampleFileRunsAsTheHelpTopicShows) {
   EXPECT_EQ(vs::testing::readAll(again), vs::testing::readAll(sample("Green.in")));
 }
 
-TEST_F(KunoWindow, SaveOutputHelpAndLayout) {
-  EXPECT_EQ(outputNameOffered(w, dialogs), "Kuno.out");
-  EXPECT_EQ(helpShown(w), "Sequential_Stopping_Rule_Kuno.rtf");
-  for (WindowSize size : {WindowSize::Minimum, WindowSize::Opened, WindowSize::Maximised}) {
-    resizeTo(w, size);
-    screenshot(w, QStringLiteral("kuno-") + sizeName(size));
-    expectNaturalLayout(w, sizeName(size));
-  }
-}
-
-TEST_F(GreenWindow, SaveOutputHelpAndLayout) {
-  EXPECT_EQ(outputNameOffered(w, dialogs), "Green.out");
-  EXPECT_EQ(helpShown(w), "Sequential_Stopping_Rule_Green.rtf");
-  for (WindowSize size : {WindowSize::Minimum, WindowSize::Maximised}) {
-    resizeTo(w, size);
-    expectNaturalLayout(w, sizeName(size));
-  }
-}
-
 TEST_F(KunoWindow, ReportThatCannotBeWrittenNamesTheEngine) {
   vs::installEngineNoticeHook();
   ASSERT_TRUE(QDir().mkpath(reportPath()));

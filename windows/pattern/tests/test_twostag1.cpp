@@ -517,16 +517,4 @@ TEST_F(Twostag1Window, SampleFileLoadsAndRunsTheHelpTopicsExample) {
                                     "12.500000", "30", "4"}));
 }
 
-TEST_F(Twostag1Window, HelpReportNameAndLayout) {
-  EXPECT_EQ(outputNameOffered(w, dialogs), QStringLiteral("Twostage.out"));
-  EXPECT_EQ(helpShown(w), QStringLiteral("Multistage_Sampling.rtf"));
-  EXPECT_TRUE(QFile::exists(vs::GetHelpFolder() + QStringLiteral("Multistage_Sampling.rtf")));
-  clickOption(w->RadioGroupINF->button(1));
-  for (WindowSize size : {WindowSize::Minimum, WindowSize::Opened, WindowSize::Maximised}) {
-    resizeTo(w, size);
-    screenshot(w, QStringLiteral("twostag1-%1").arg(QString::fromLatin1(sizeName(size))));
-    expectNaturalLayout(w, sizeName(size));
-  }
-}
-
 }  // namespace

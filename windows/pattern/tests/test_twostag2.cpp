@@ -586,20 +586,4 @@ TEST_F(Twostag2Window, SampleFileLoadsAndRunsTheHelpTopicsExample) {
   EXPECT_EQ(results(), QStringList({"402", "12.495574", "4.395862", "2.0966311", "6.675326", "18.315822"}));
 }
 
-TEST_F(Twostag2Window, HelpReportNameAndLayout) {
-  EXPECT_EQ(outputNameOffered(w, dialogs), QStringLiteral("Twostag2.out"));
-  EXPECT_EQ(helpShown(w), QStringLiteral("Multistage_Sampling.rtf"));
-  choose(w->RadioGroupINF, 2);
-  choose(w->RadioGroupIMETH, 4);
-  for (int elements : {1, 2}) {
-    choose(w->RadioGroupISS, elements);
-
-    for (WindowSize size : {WindowSize::Minimum, WindowSize::Opened, WindowSize::Maximised}) {
-      resizeTo(w, size);
-      screenshot(w, QStringLiteral("twostag2-%1-%2").arg(elements).arg(QString::fromLatin1(sizeName(size))));
-      expectNaturalLayout(w, sizeName(size) + std::string(" elements ") + std::to_string(elements));
-    }
-  }
-}
-
 }  // namespace

@@ -688,13 +688,7 @@ TEST_F(AerialWindow, ReportThatCannotBeWrittenShowsTheEngineError) {
   verdalis_set_notice_hook(nullptr, nullptr);
 }
 
-TEST_F(AerialWindow, SaveOutputHelpAndMainMenu) {
-  dialogs.fileAnswers.push_back(std::nullopt);
-  QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
-  ASSERT_EQ(dialogs.asked.size(), 1u);
-  EXPECT_EQ(dialogs.asked[0].file.fileName, QStringLiteral("Aerial.out"));
-  EXPECT_EQ(vw::testing::helpShown(w), QStringLiteral("Aerial_Survey.rtf"));
-  EXPECT_TRUE(QFile::exists(vs::GetHelpFolder() + QStringLiteral("Aerial_Survey.rtf")));
+TEST_F(AerialWindow, MainMenuCloses) {
   QTest::mouseClick(w->MainMenuBitBtn1, Qt::LeftButton);
   flushDeletes();
   EXPECT_TRUE(w.isNull());
@@ -710,33 +704,6 @@ TEST_F(AerialWindow, LayoutKeepsEveryControlAtItsSizeForEveryMethod) {
       EXPECT_GE(w->tableInUse().table->height(), w->tableInUse().table->minimumSizeHint().height());
     }
   }
-}
-
-TEST(AerialMenu, BothEntriesAreEnabledAndOpenTheWindow) {
-  Profile profile;
-  vp::AnsweringDialogs dialogs;
-  vs::WindowFactories factories;
-  vs::registerPopulationWindows(factories);
-  vs::TFormMain main(&factories);
-  const auto actions = main.actionsFor("TFormAerial");
-  ASSERT_EQ(actions.size(), 2);
-  int opened = 0;
-  const auto previous = vs::setModalRunner([&](QDialog* d) {
-    auto* w = qobject_cast<TFormAerial*>(d);
-    EXPECT_TRUE(w);
-    if (w) {
-      ++opened;
-      w->close();
-    }
-    return 0;
-  });
-  for (QAction* a : actions) {
-    EXPECT_TRUE(a->isEnabled());
-    a->trigger();
-  }
-  vs::setModalRunner(previous);
-  flushDeletes();
-  EXPECT_EQ(opened, 2);
 }
 
 }  // namespace

@@ -555,15 +555,6 @@ TEST_F(CatchWindow, ReportThatCannotBeWrittenShowsTheEngineError) {
   verdalis_set_notice_hook(nullptr, nullptr);
 }
 
-TEST_F(CatchWindow, SaveOutputPresetsItsNameHelpShowsItsTopic) {
-  dialogs.fileAnswers.push_back(std::nullopt);
-  QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
-  ASSERT_EQ(dialogs.asked.size(), 1u);
-  EXPECT_EQ(dialogs.asked[0].file.fileName, QStringLiteral("Catch.out"));
-  EXPECT_EQ(vw::testing::helpShown(w), QStringLiteral("Catch_Effort.rtf"));
-  EXPECT_TRUE(QFile::exists(vs::GetHelpFolder() + QStringLiteral("Catch_Effort.rtf")));
-}
-
 TEST_F(CatchWindow, LayoutKeepsControlsAtTheirSizesAndPlotsSideBySide) {
   std::map<WindowSize, int> plotHeight;
   for (WindowSize size : {WindowSize::Minimum, WindowSize::Opened, WindowSize::Maximised}) {

@@ -345,21 +345,6 @@ TEST_F(CaughleyWindow, FileCountsAreShownWithoutDecimalsAndBadSizesOrCodesGiveTh
   }
 }
 
-TEST_F(CaughleyWindow, SaveOutputHelpAndLayout) {
-  EXPECT_EQ(outputNameOffered(w, dialogs), QStringLiteral("Caughley.out"));
-  EXPECT_EQ(helpShown(w), QStringLiteral("Caughley.rtf"));
-  EXPECT_TRUE(QFile::exists(vs::GetHelpFolder() + QStringLiteral("Caughley.rtf")));
-  // Every page of results at every size.
-  for (int page = 0; page < w->resultPages()->count(); ++page) {
-    w->resultPages()->setCurrentIndex(page);
-    for (WindowSize size : {WindowSize::Minimum, WindowSize::Opened, WindowSize::Maximised}) {
-      resizeTo(w, size);
-      screenshot(w, QStringLiteral("caughley-%1-%2").arg(page).arg(QString::fromLatin1(sizeName(size))));
-      expectNaturalLayout(w, sizeName(size) + std::string(" page ") + std::to_string(page));
-    }
-  }
-}
-
 TEST(CaughleyMenu, BothEntriesOpenAFreshWindow) {
   vs::testing::Profile profile;
   vp::AnsweringDialogs dialogs;

@@ -476,50 +476,12 @@ TEST_F(JollyWindow, SampleFileLoadsAndRunsToTheValuesOfR) {
   }
 }
 
-TEST_F(JollyWindow, LayoutGivesTheRoomToTheTables) {
-  for (WindowSize size : {WindowSize::Minimum, WindowSize::Opened, WindowSize::Maximised}) {
-    resizeTo(w, size);
-    screenshot(w, QStringLiteral("jolly-") + QString::fromLatin1(sizeName(size)));
-    expectNaturalLayout(w, sizeName(size));
-  }
-}
-
-TEST_F(JollyWindow, SaveOutputPresetsItsNameAndHelpShowsItsTopic) {
-  dialogs.fileAnswers.push_back(std::nullopt);
-  QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
-  ASSERT_EQ(dialogs.asked.size(), 1u);
-  EXPECT_EQ(dialogs.asked[0].file.fileName, QStringLiteral("Jolly.out"));
-  EXPECT_EQ(vw::testing::helpShown(w), QStringLiteral("Jolly.rtf"));
-  EXPECT_TRUE(QFile::exists(vs::GetHelpFolder() + QStringLiteral("Jolly.rtf")));
-  // The topic reads as RTF, and its worked example quotes what the window shows for it.
+// The topic reads as RTF, and its worked example quotes what the window shows for it.
+TEST_F(JollyWindow, HelpTopicQuotesWhatTheWindowShows) {
   QTextDocument topic;
   EXPECT_TRUE(vs::loadRtf(topic, vs::testing::readAll(vs::GetHelpFolder() + QStringLiteral("Jolly.rtf"))));
   for (const char* shown : {"160.9", "32.7", "119.9", "262.6", "0.800", "0.133", "0.584", "32.5", "-5.6", "0.339"})
     EXPECT_TRUE(topic.toPlainText().contains(QString::fromLatin1(shown))) << shown;
-}
-
-TEST(JollyMenu, BothEntriesOpenTheWindow) {
-  vs::testing::Profile profile;
-  vp::AnsweringDialogs dialogs;
-  vs::WindowFactories factories;
-  vs::registerPopulationWindows(factories);
-  ASSERT_TRUE(factories.has("TFormJolly"));
-  vs::TFormMain main(&factories);
-  const QList<QAction*> entries = main.actionsFor("TFormJolly");
-  ASSERT_EQ(entries.size(), 2);
-  int opened = 0;
-  const auto previous = vs::setModalRunner([&](QDialog* d) {
-    if (qobject_cast<TFormJolly*>(d)) ++opened;
-    d->close();
-    return 0;
-  });
-  for (QAction* a : entries) {
-    EXPECT_TRUE(a->isEnabled());
-    a->trigger();
-  }
-  vs::setModalRunner(previous);
-  flushDeletes();
-  EXPECT_EQ(opened, 2);
 }
 
 }  // namespace

@@ -418,50 +418,12 @@ TEST_F(LeslieWindow, SampleFileLoadsAndRunsToTheValuesOfR) {
   EXPECT_EQ(time(7), (QStringList{"16.7", "18.3", "-19.8", "53.3"}));
 }
 
-TEST_F(LeslieWindow, LayoutGivesTheRoomToTheTables) {
-  for (WindowSize size : {WindowSize::Minimum, WindowSize::Opened, WindowSize::Maximised}) {
-    resizeTo(w, size);
-    screenshot(w, QStringLiteral("leslie-") + QString::fromLatin1(sizeName(size)));
-    expectNaturalLayout(w, sizeName(size));
-  }
-}
-
-TEST_F(LeslieWindow, SaveOutputPresetsItsNameAndHelpShowsItsTopic) {
-  dialogs.fileAnswers.push_back(std::nullopt);
-  QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
-  ASSERT_EQ(dialogs.asked.size(), 1u);
-  EXPECT_EQ(dialogs.asked[0].file.fileName, QStringLiteral("Leslie.out"));
-  EXPECT_EQ(vw::testing::helpShown(w), QStringLiteral("Leslie_Chitty.rtf"));
-  EXPECT_TRUE(QFile::exists(vs::GetHelpFolder() + QStringLiteral("Leslie_Chitty.rtf")));
-  // The topic reads as RTF, and its worked example quotes what the window shows for it.
+// The topic reads as RTF, and its worked example quotes what the window shows for it.
+TEST_F(LeslieWindow, HelpTopicQuotesWhatTheWindowShows) {
   QTextDocument topic;
   EXPECT_TRUE(vs::loadRtf(topic, vs::testing::readAll(vs::GetHelpFolder() + QStringLiteral("Leslie_Chitty.rtf"))));
   for (const char* shown : {"30.2", "18.4", "-6.6", "66.9", "23.5", "15.9", "-8.3", "55.3", "34.2", "13.5", "7.3", "61.1", "Jolly-type comparison of newly marked animals estimated and released"})
     EXPECT_TRUE(topic.toPlainText().contains(QString::fromLatin1(shown))) << shown;
-}
-
-TEST(LeslieMenu, BothEntriesOpenTheWindow) {
-  vs::testing::Profile profile;
-  vp::AnsweringDialogs dialogs;
-  vs::WindowFactories factories;
-  vs::registerPopulationWindows(factories);
-  ASSERT_TRUE(factories.has("TFormLeslie"));
-  vs::TFormMain main(&factories);
-  const QList<QAction*> entries = main.actionsFor("TFormLeslie");
-  ASSERT_EQ(entries.size(), 2);
-  int opened = 0;
-  const auto previous = vs::setModalRunner([&](QDialog* d) {
-    if (qobject_cast<TFormLeslie*>(d)) ++opened;
-    d->close();
-    return 0;
-  });
-  for (QAction* a : entries) {
-    EXPECT_TRUE(a->isEnabled());
-    a->trigger();
-  }
-  vs::setModalRunner(previous);
-  flushDeletes();
-  EXPECT_EQ(opened, 2);
 }
 
 }  // namespace

@@ -659,54 +659,10 @@ TEST_F(LineWindow, ReportThatCannotBeWrittenShowsTheEngineError) {
   verdalis_set_notice_hook(nullptr, nullptr);
 }
 
-TEST_F(LineWindow, SaveOutputHelpAndMainMenu) {
-  dialogs.fileAnswers.push_back(std::nullopt);
-  QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
-  ASSERT_EQ(dialogs.asked.size(), 1u);
-  EXPECT_EQ(dialogs.asked[0].file.fileName, QStringLiteral("Line.out"));
-  EXPECT_EQ(vw::testing::helpShown(w), QStringLiteral("Line_Intercept.rtf"));
-  EXPECT_TRUE(QFile::exists(vs::GetHelpFolder() + QStringLiteral("Line_Intercept.rtf")));
+TEST_F(LineWindow, MainMenuCloses) {
   QTest::mouseClick(w->MainMenuBitBtn1, Qt::LeftButton);
   flushDeletes();
   EXPECT_TRUE(w.isNull());
-}
-
-TEST_F(LineWindow, LayoutKeepsEveryControlAtItsSizeWithTheAreaKnownOrNot) {
-  for (int area : {0, 1}) {
-    clickOption(w->RadioGroupNAREA->button(area));
-    for (WindowSize size : {WindowSize::Minimum, WindowSize::Opened, WindowSize::Maximised}) {
-      resizeTo(w, size);
-      screenshot(w, QStringLiteral("line-%1-").arg(area + 1) + QString::fromLatin1(sizeName(size)));
-      expectNaturalLayout(w, std::string(sizeName(size)) + " area " + std::to_string(area + 1));
-    }
-  }
-}
-
-TEST(LineMenu, BothEntriesAreEnabledAndOpenTheWindow) {
-  Profile profile;
-  vp::AnsweringDialogs dialogs;
-  vs::WindowFactories factories;
-  vs::registerPopulationWindows(factories);
-  vs::TFormMain main(&factories);
-  const auto actions = main.actionsFor("TFormLine");
-  ASSERT_EQ(actions.size(), 2);
-  int opened = 0;
-  const auto previous = vs::setModalRunner([&](QDialog* d) {
-    auto* w = qobject_cast<TFormLine*>(d);
-    EXPECT_TRUE(w);
-    if (w) {
-      ++opened;
-      w->close();
-    }
-    return 0;
-  });
-  for (QAction* a : actions) {
-    EXPECT_TRUE(a->isEnabled());
-    a->trigger();
-  }
-  vs::setModalRunner(previous);
-  flushDeletes();
-  EXPECT_EQ(opened, 2);
 }
 
 }  // namespace

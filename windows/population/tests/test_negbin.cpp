@@ -461,23 +461,6 @@ TEST_F(NegBinWindow, SampleFilesLoadAndRunAsTheHelpTopicShows) {
   }
 }
 
-TEST_F(NegBinWindow, SaveOutputHelpAndLayout) {
-  EXPECT_EQ(outputNameOffered(w, dialogs), QStringLiteral("NegBin.out"));
-  EXPECT_EQ(helpShown(w), QStringLiteral("Neg_Binom.rtf"));
-  EXPECT_TRUE(QFile::exists(vs::GetHelpFolder() + QStringLiteral("Neg_Binom.rtf")));
-  for (int mode : {1, 0}) {
-    clickOption(w->RadioGroupIDATA->button(mode));
-    for (int page = 0; page < w->resultPages()->count(); ++page) {
-      w->resultPages()->setCurrentIndex(page);
-      for (WindowSize size : {WindowSize::Minimum, WindowSize::Opened, WindowSize::Maximised}) {
-        resizeTo(w, size);
-        screenshot(w, QStringLiteral("negbin-%1-%2-%3").arg(mode).arg(page).arg(QString::fromLatin1(sizeName(size))));
-        expectNaturalLayout(w, sizeName(size) + std::string(" page ") + std::to_string(page));
-      }
-    }
-  }
-}
-
 TEST(NegBinMenu, BothEntriesOpenAFreshWindow) {
   vs::testing::Profile profile;
   vp::AnsweringDialogs dialogs;

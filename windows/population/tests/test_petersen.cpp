@@ -462,15 +462,7 @@ TEST_F(PetersenWindow, DefaultFolderThatCannotBeMadeOffersTheChooserAndKeepsWhat
   EXPECT_TRUE(QFile::exists(chosen + QStringLiteral("/Verdalis.tmp")));
 }
 
-TEST_F(PetersenWindow, SaveOutputPresetsItsNameHelpShowsItsTopicMainMenuCloses) {
-  dialogs.fileAnswers.push_back(std::nullopt);  // the user cancels
-  QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
-  ASSERT_EQ(dialogs.asked.size(), 1u);
-  EXPECT_EQ(dialogs.asked[0].file.fileName, QStringLiteral("Petersen.out"));
-
-  EXPECT_EQ(vw::testing::helpShown(w), QStringLiteral("Petersen.rtf"));
-  EXPECT_TRUE(QFile::exists(vs::GetHelpFolder() + QStringLiteral("Petersen.rtf")));
-
+TEST_F(PetersenWindow, MainMenuCloses) {
   QTest::mouseClick(w->MainMenuBitBtn1, Qt::LeftButton);
   flushDeletes();
   EXPECT_TRUE(w.isNull());

@@ -306,20 +306,6 @@ TEST_F(PoissonWindow, SavedFileReloadsIntoTheSameCellsAndTheFirstColumnIsNotRead
   EXPECT_EQ(texts(), QStringList{kRange});
 }
 
-TEST_F(PoissonWindow, SaveOutputHelpAndLayout) {
-  EXPECT_EQ(outputNameOffered(w, dialogs), QStringLiteral("Poisson.out"));
-  EXPECT_EQ(helpShown(w), QStringLiteral("Poisson.rtf"));
-  EXPECT_TRUE(QFile::exists(vs::GetHelpFolder() + QStringLiteral("Poisson.rtf")));
-  for (int page = 0; page < w->resultPages()->count(); ++page) {
-    w->resultPages()->setCurrentIndex(page);
-    for (WindowSize size : {WindowSize::Minimum, WindowSize::Opened, WindowSize::Maximised}) {
-      resizeTo(w, size);
-      screenshot(w, QStringLiteral("poisson-%1-%2").arg(page).arg(QString::fromLatin1(sizeName(size))));
-      expectNaturalLayout(w, sizeName(size) + std::string(" page ") + std::to_string(page));
-    }
-  }
-}
-
 TEST(PoissonMenu, BothEntriesOpenAFreshWindow) {
   vs::testing::Profile profile;
   vp::AnsweringDialogs dialogs;

@@ -1,46 +1,41 @@
-// What the population windows of this table share with the program around them (menu
-// entries, help topic, report name, layout at every size): chapter_window_checks.h.
+// What every population window shares with the program around it (menu entries, help
+// topic, report and input file names, layout at every size, in each state of its controls
+// named here): chapter_window_checks.h, over the window table's rows of this folder.
 // Expected values: none (the test computes no result to compare).
 #include "chapter_window_checks.h"
 #include "form_anscomb.h"
-#include "form_byth.h"
-#include "form_hayne.h"
-#include "form_negfit.h"
-#include "form_plotles.h"
-#include "form_quarter.h"
-#include "form_ratio.h"
-#include "form_resight.h"
-#include "form_zero.h"
+#include "form_line.h"
+#include "form_negbin.h"
+#include "form_quadrat.h"
+#include "form_transan.h"
 
 using namespace vw::testing;
 
 namespace {
 
-const vw::testing::ChapterWindow kWindows[] = {
-    {"TFormResight", "Resight Estimation (Radio-telemetry),  Version 7.4", "Resight", "Resight.out",
-     [] { return new TFormResight; }},
-    {"TFormZero", "Zero-Truncated Poisson Test of Equal Catchability,  Version 7.4", "Zero", "Zero.out",
-     [] { return new TFormZero; }},
-    {"TFormRatio", "Change-in-Ratio Estimators for Exploited Populations,  Version 7.4", "Change_In_Ratio",
-     "Ratio.out", [] { return new TFormRatio; }},
-    {"TFormAnscomb", "Goodness-of-fit to a Negative Binomial Distribution,  Version 7.4", "Neg_Binom_Goodness_of_Fit",
-     "Anscombe.out", [] { return new TFormAnscomb; }, nullptr,
-     // without its table (the U-test)
-     [](vw::ProcedureWindow* w) { clickOption(static_cast<TFormAnscomb*>(w)->RadioGroup1->button(0)); }, "u-test"},
-    {"TFormNegFit", "Calculating a Theoretical Negative Binomial Distribution,  Version 7.4",
-     "Theoretical_Negative_Binomial", "NegFit.out", [] { return new TFormNegFit; }},
-    {"TFormByth", "Byth and Ripley,  Version 7.4", "Byth_Ripley", "BythRip.out",
-     [] { return new TFormByth(TFormByth::BythRipley); }},
-    {"TFormTsquare", "T-square,  Version 7.4", "T_Square", "Tsquare.out",
-     [] { return new TFormByth(TFormByth::Tsquare); }},
-    {"TFormPlotles1", "Ordered Distance,  Version 7.4", "Ordered-Distance", "PlotOrd.out",
-     [] { return new TFormPlotles(TFormPlotles::OrderedDistance); }},
-    {"TFormPlotles2", "Variable Area Transect,  Version 7.4", "Variable_Area_Transect", "PlotVar.out",
-     [] { return new TFormPlotles(TFormPlotles::VariableAreaTransect); }},
-    {"TFormQuarter", "Point Quarter,  Version 7.4", "Point_Quarter", "Quarter.out", [] { return new TFormQuarter; }},
-    {"TFormHayne", "Hayne Estimator,  Version 7.4", "Hayne", "Hayne.out", [] { return new TFormHayne; }},
+// The negative binomial window on data input `item` with result page `page` shown.
+ChapterWindowState negBinPage(int item, int page) {
+  return {"input-" + std::to_string(item) + "-page-" + std::to_string(page + 1), [item, page](vw::ProcedureWindow* w) {
+            clickOption(static_cast<TFormNegBin*>(w)->RadioGroupIDATA->button(item));
+            w->resultPages()->setCurrentIndex(page);
+          }};
+}
+
+const std::vector<ChapterWindowStates> kStates = {
+    // without its table (the U-test)
+    {"TFormAnscomb", {optionState("u-test", &TFormAnscomb::RadioGroup1, 0)}},
+    {"TFormCaughley", resultPageStates(3)},
+    {"TFormPoisson", resultPageStates(3)},
+    {"TFormNegBin",
+     {negBinPage(1, 0), negBinPage(1, 1), negBinPage(1, 2), negBinPage(0, 0), negBinPage(0, 1), negBinPage(0, 2)}},
+    {"TFormQuadrat",
+     {optionState("wiegert", &TFormQuadrat::RadioGroup1, 0), optionState("hendricks", &TFormQuadrat::RadioGroup1, 1)}},
+    {"TFormLine",
+     {optionState("area-known", &TFormLine::RadioGroupNAREA, 0),
+      optionState("area-not-known", &TFormLine::RadioGroupNAREA, 1)}},
+    {"TFormTransan", {optionState("frequency", &TFormTransan::RadioGroupNGROUP, 1)}},
 };
 
-VERDALIS_CHAPTER_WINDOW_TESTS(PopulationWindows, vs::registerPopulationWindows, kWindows);
+VERDALIS_CHAPTER_WINDOW_TESTS(PopulationWindows, "population", vs::registerPopulationWindows, kStates);
 
 }  // namespace

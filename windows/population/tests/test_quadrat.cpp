@@ -401,20 +401,6 @@ TEST_F(QuadratWindow, SavedFilesOfBothLayoutsReloadIntoTheSameWindow) {
   EXPECT_EQ(texts(), QStringList{QStringLiteral("The method code in the file must be 1 or 2.")});
 }
 
-TEST_F(QuadratWindow, SaveOutputHelpAndLayout) {
-  EXPECT_EQ(outputNameOffered(w, dialogs), QStringLiteral("Quadrat.out"));
-  EXPECT_EQ(helpShown(w), QStringLiteral("Quadrat_Size.rtf"));
-  EXPECT_TRUE(QFile::exists(vs::GetHelpFolder() + QStringLiteral("Quadrat_Size.rtf")));
-  for (int method : {0, 1}) {
-    clickOption(w->RadioGroup1->button(method));
-    for (WindowSize size : {WindowSize::Minimum, WindowSize::Opened, WindowSize::Maximised}) {
-      resizeTo(w, size);
-      screenshot(w, QStringLiteral("quadrat-%1-%2").arg(method).arg(QString::fromLatin1(sizeName(size))));
-      expectNaturalLayout(w, sizeName(size) + std::string(" method ") + std::to_string(method));
-    }
-  }
-}
-
 TEST(QuadratMenu, BothEntriesOpenAFreshWindow) {
   vs::testing::Profile profile;
   vp::AnsweringDialogs dialogs;

@@ -537,15 +537,6 @@ TEST_F(SchnabelWindow, ReportThatCannotBeWrittenShowsTheEngineError) {
   verdalis_set_notice_hook(nullptr, nullptr);
 }
 
-TEST_F(SchnabelWindow, SaveOutputPresetsItsNameHelpShowsItsTopic) {
-  dialogs.fileAnswers.push_back(std::nullopt);
-  QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
-  ASSERT_EQ(dialogs.asked.size(), 1u);
-  EXPECT_EQ(dialogs.asked[0].file.fileName, QStringLiteral("Schnabel.out"));
-  EXPECT_EQ(vw::testing::helpShown(w), QStringLiteral("Schnabel.rtf"));
-  EXPECT_TRUE(QFile::exists(vs::GetHelpFolder() + QStringLiteral("Schnabel.rtf")));
-}
-
 TEST_F(SchnabelWindow, LayoutKeepsControlsAtTheirSizesAndGivesRoomToTableAndPlot) {
   std::map<WindowSize, QSize> plot;
   for (WindowSize size : {WindowSize::Minimum, WindowSize::Opened, WindowSize::Maximised}) {
