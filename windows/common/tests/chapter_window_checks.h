@@ -26,6 +26,7 @@
 #include <QTest>
 #include <cstring>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,9 @@ inline std::vector<ChapterWindow> chapterWindows(const char* folder, const std::
   }
   return out;
 }
+
+// A failure names the window's class.
+inline void PrintTo(const ChapterWindow& c, std::ostream* os) { *os << c.row->className; }
 
 inline std::string chapterWindowName(const ::testing::TestParamInfo<ChapterWindow>& info) {
   return info.param.row->className;
