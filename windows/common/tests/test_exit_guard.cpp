@@ -141,6 +141,7 @@ TEST_F(ExitGuardTest, ARefusedTableKeepsTheFocusUntilItChangesOrPasses) {
 TEST_F(ExitGuardTest, ACheckWhoseFocusGoesOnLetsTheClickAct) {
   auto* told = new vp::TextField(QStringLiteral("0"), window.get());
   window->layout()->addWidget(told);
+  told->show();
   guard->addCheck(told, [this, told] { return atMost10(told, kSecond); }, false);
   type(told, QStringLiteral("30"));
   QTest::mouseClick(pressed, Qt::LeftButton);
@@ -192,6 +193,7 @@ TEST(ExitRules, EachRuleTakesItsValuesUpToItsBounds) {
 TEST_F(ExitGuardTest, AZeroingRefusalShowsAPlainBoxAndTheFocusGoesOn) {
   auto* count = new vp::NumberField(vp::NumberField::Decimal, 0, window.get());
   window->layout()->addWidget(count);
+  count->show();
   guard->addCheck(count, vw::ExitRule::whole(), kSecond, vw::OnRefusal::Zero);
   type(count, QStringLiteral("10.5"));
   QTest::keyClick(count, Qt::Key_Tab);

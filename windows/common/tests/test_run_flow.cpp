@@ -69,7 +69,11 @@ class RunFlowTest : public ::testing::Test {
 };
 
 TEST_F(RunFlowTest, ARefusalShowsItsBoxMovesTheFocusAndExcusesTheNextLeaving) {
+  // The count passes its exit check while the focus leaves it, then holds a value the
+  // check refuses (the run refuses it too).
+  count->setText(QStringLiteral("5"));
   length->setFocus();
+  count->setText(QStringLiteral("0"));
   EXPECT_EQ(run->refuse(count, kRefused), vw::Check::Stop);
   EXPECT_EQ(dialogs.messageTexts(), QStringList{kRefused});
   EXPECT_TRUE(count->hasFocus());
