@@ -37,7 +37,8 @@ DataTable::DataTable(const TableDesign& design, QWidget* parent)
       maxCols_(std::clamp(static_cast<int>(design.headers.size()) - 1, 0, kMaxCols - 1)),
       rowsPerSize_(std::max(design.rowsPerSize, 1)),
       names_(design.namesInColumn0),
-      columns_(design.columns) {
+      columns_(design.columns),
+      rules_(design.rules) {
   setUp(*this, design.headers, maxRows_, design.column0AtTop);
   if (!design.fixedColumn || names_) setFixedCols(0);
   if (names_) {

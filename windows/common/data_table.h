@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "string_grid.h"
+#include "typed_cells.h"
 
 namespace vp {
 class NumberField;
@@ -47,6 +48,8 @@ struct TableDesign {
   int rowsPerSize = 1;              // data rows per unit of the size (4 quarters a point): N x this
   bool namesInColumn0 = false;      // column 0 holds names: an ordinary column of texts (no number
                                     // check), empty at first, left-aligned (rows numbered nowhere)
+  std::vector<ColumnRule> rules = {};  // what typed values must be, column by column (typed_cells.h),
+                                       // checked before the window's `cellValid`
 };
 
 class DataTable : public vp::StringGrid {
@@ -68,6 +71,8 @@ class DataTable : public vp::StringGrid {
   int rowsPerSize() const { return rowsPerSize_; }
   // The kind of column col (column 0: Text in a table of names, else Real).
   Column kind(int col) const;
+  // The rules of typed values declared with the table.
+  const std::vector<ColumnRule>& rules() const { return rules_; }
   // "0" into every data cell of rows 1..maxRows (also those not shown now).
   void fillZeros();
   // Blank cells of the rows shown get "0".
@@ -83,6 +88,7 @@ class DataTable : public vp::StringGrid {
   int rowsPerSize_;
   bool names_;
   std::vector<Column> columns_;
+  std::vector<ColumnRule> rules_;
 };
 
 // A result table as a window declares it (ProcedureWindow::addResultTable).

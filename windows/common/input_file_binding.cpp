@@ -58,10 +58,10 @@ void InputFileBinding::refuseFile() {
 
 void InputFileBinding::loadSize(vp::NumberField* field, std::int64_t n, bool refuseOutOfRange) {
   field->setValue(n);
-  ProcedureWindow::Size* s = w_.sizeOf(field);
   // A size without a range message, or one whose window takes it as it comes, sizes its
   // tables and lets the load go on.
-  if (s && !w_.applySize(*s, refuseOutOfRange) && refuseOutOfRange && !s->rangeMessage.isEmpty()) throw LoadRefused{};
+  if (!w_.sizes().apply(field, refuseOutOfRange) && refuseOutOfRange && w_.sizes().refusesLoad(field))
+    throw LoadRefused{};
 }
 
 void InputFileBinding::refuseFraction(const QString& text, int row) {
@@ -243,7 +243,7 @@ void InputFileBinding::open() {
       vp::showMessage(&w_, vp::incorrectFormatMessage(vs::GetDataFolder()));
     }
     if (!failed) w_.loadFinished();
-    if (failed) before.restore([this] { w_.reapplySizes(); });
+    if (failed) before.restore([this] { w_.sizes().reapplyAll(); });
   }
   if (failed) return;
   // Results never stand beside inputs that did not produce them.

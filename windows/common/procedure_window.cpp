@@ -15,18 +15,15 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
-#include <type_traits>
 
+#include "confidence_code.h"
 #include "dialogs.h"
-#include "failure.h"
+#include "exit_guard.h"
 #include "folders.h"
 #include "form_help.h"
 #include "input_file_binding.h"
-#include "notice.h"
-#include "number_read.h"
 #include "report_output.h"
+#include "typed_cells.h"
 #include "typed_values.h"
 #include "version.h"
 #include "window_frame.h"
@@ -35,9 +32,6 @@
 namespace vw {
 
 namespace {
-
-// An engine run that returned without results (its report could not be written).
-struct EngineRunFailed {};
 
 QPushButton* button(QWidget* parent, const char* name, const QString& text, const QString& hint = QString()) {
   auto* b = new QPushButton(text, parent);
@@ -69,31 +63,6 @@ void addTabStops(QLayout* layout, std::vector<QWidget*>& out) {
   }
 }
 
-// Eats the mouse press on its way to a control of `window`: the press whose focus move
-// raised a refusal's box, so that the control clicked (a button, an option) does not act
-// on what the window has just refused. The press is swallowed, and a release without its
-// press clicks nothing. Watches the whole program, not the control that took the focus:
-// a click into a table gives the focus to the table and the press to its viewport. Goes
-// with the first press on the window, which is that one (the focus moves just before
-// the press is delivered; a box's own clicks are on another window).
-class PressEater : public QObject {
- public:
-  explicit PressEater(QWidget* window) : QObject(window), window_(window) { qApp->installEventFilter(this); }
-
- protected:
-  bool eventFilter(QObject* target, QEvent* e) override {
-    if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonDblClick) return false;
-    auto* widget = qobject_cast<QWidget*>(target);
-    if (!widget || widget->window() != window_) return false;
-    qApp->removeEventFilter(this);  // at once: the next click is the user's
-    deleteLater();
-    return true;
-  }
-
- private:
-  QWidget* window_;
-};
-
 }  // namespace
 
 ProcedureWindow::Identity ProcedureWindow::Identity::of(const char* className) {
@@ -121,12 +90,16 @@ ProcedureWindow::ProcedureWindow(const char* className, QWidget* parent)
 
 ProcedureWindow::ProcedureWindow(Identity identity, QWidget* parent)
     : QDialog(parent), identity_(inTheTable(std::move(identity))) {
+  exits_ = std::make_unique<ExitGuard>(this, [this](vp::StringGrid* table) { return tableExitValid(table); });
+  sizes_ = std::make_unique<SizeFields>(
+      this, [this](vp::NumberField* size, std::optional<std::int32_t> n) { sizeApplied(size, n); });
+  run_ = std::make_unique<RunFlow>(this, *exits_);
   file_ = std::make_unique<InputFileBinding>(*this);
   setObjectName(QString::fromLatin1(identity_.className));
   // Every close frees the window: nothing typed survives to the next opening.
   setAttribute(Qt::WA_DeleteOnClose, true);
   buildFrame();
-  connect(qApp, &QApplication::focusChanged, this, &ProcedureWindow::focusMoved);
+  exits_->setCloser(MainMenuBitBtn1);
 }
 
 ProcedureWindow::~ProcedureWindow() = default;
@@ -291,84 +264,23 @@ vp::NumberField* ProcedureWindow::addSizeField(const char* name, const QString& 
                                                const QString& rangeMessage, const QString& clickMessage,
                                                bool warnOnExit) {
   auto* field = addInput(name, caption, vp::NumberField::Whole);
-  sizes_.push_back({field, lo, hi, rangeMessage, clickMessage, warnOnExit, {}, {}});
-  connect(field, &vp::TextField::exited, this, [this, field] { sizeExit(field); });
+  sizes_->add(field, lo, hi, rangeMessage, clickMessage, warnOnExit);
+  connect(field, &vp::TextField::exited, this, [this, field] {
+    // Its tables follow it whatever the focus does; the range message is the exit check.
+    // The focus goes on where it went, so a click that moved it is the only thing stopped.
+    const auto message = sizes_->leave(field);
+    if (!message || !exits_->leavingFor(QApplication::focusWidget())) return;
+    exits_->checkOnLeaving(field, [this, m = *message] { return vp::showError(this, m), false; }, false);
+  });
   return field;
 }
 
-ProcedureWindow::Size* ProcedureWindow::sizeOf(const vp::NumberField* field) {
-  for (Size& s : sizes_)
-    if (s.field == field) return &s;
-  return nullptr;
-}
-
-const ProcedureWindow::Size* ProcedureWindow::sizeOf(const vp::NumberField* field) const {
-  return const_cast<ProcedureWindow*>(this)->sizeOf(field);
-}
-
 std::optional<std::int32_t> ProcedureWindow::sizeInRange(vp::NumberField* field) const {
-  const Size* s = sizeOf(field);
-  const auto n = field->int32();
-  if (!s || !n || *n < s->lo || *n > s->hi) return std::nullopt;
-  return n;
-}
-
-bool ProcedureWindow::applySize(Size& s, bool warn) {
-  const auto n = sizeInRange(s.field);
-  for (const auto& follower : s.followers) follower(n);
-  sizeApplied(s.field, n);
-  if (!n && warn && !s.rangeMessage.isEmpty()) vp::showError(this, s.rangeMessage);
-  return n.has_value();
-}
-
-template <class Table>
-void ProcedureWindow::follow(vp::NumberField* size, Table* table, bool byColumns) {
-  Size* s = size ? sizeOf(size) : nullptr;
-  if (!s) return;
-  // Out of range, a data table shows rows up to the size's maximum, a result table all
-  // of its own; columns go to the table's most. A result table may show a few rows more
-  // than the size (its `sizeExtraRows`).
-  const int hi = s->hi;
-  if (byColumns)
-    s->followers.push_back([table](std::optional<std::int32_t> n) { table->setDataCols(n ? *n : table->maxCols()); });
-  else
-    s->followers.push_back([table, hi](std::optional<std::int32_t> n) {
-      if constexpr (std::is_same_v<Table, DataTable>)
-        table->setRowsForSize(n ? *n : hi);  // a size may stand for several rows each
-      else
-        table->setDataRows(
-            n ? static_cast<int>(std::min<std::int64_t>(std::int64_t{*n} + table->sizeExtraRows(), table->maxRows()))
-              : table->maxRows());
-    });
-  // A click into a data table that follows the size asks for it first.
-  if constexpr (std::is_same_v<Table, DataTable>)
-    if (std::find(s->asksFirst.begin(), s->asksFirst.end(), table) == s->asksFirst.end()) s->asksFirst.push_back(table);
+  return sizes_->inRange(field);
 }
 
 void ProcedureWindow::followSize(vp::NumberField* size, vp::StringGrid* table, Extent extent, int offset) {
-  Size* s = sizeOf(size);
-  if (!s || !table) return;
-  // Out of range, the count of the largest size.
-  auto follower = [table, extent, offset, hi = s->hi](std::optional<std::int32_t> n) {
-    const int count =
-        static_cast<int>(std::clamp<std::int64_t>(std::int64_t{n ? *n : hi} + offset, 0, std::numeric_limits<int>::max()));
-    if (extent == Extent::Rows)
-      table->setRowCount(count);
-    else
-      table->setColCount(count);
-  };
-  follower(sizeInRange(size));
-  s->followers.push_back(std::move(follower));
-}
-
-void ProcedureWindow::sizeExit(vp::NumberField* field) {
-  Size* s = sizeOf(field);
-  if (!s) return;
-  // Its tables follow it whatever the focus does; the range message is the exit check.
-  // The focus goes on where it went, so a click that moved it is the only thing stopped.
-  const bool inRange = applySize(*s, false);
-  if (inRange || !s->warnOnExit || s->rangeMessage.isEmpty() || !leavingFor(QApplication::focusWidget())) return;
-  checkOnLeaving(field, [this, s] { return vp::showError(this, s->rangeMessage), false; }, false);
+  sizes_->follow(size, table, extent, offset);
 }
 
 void ProcedureWindow::placeBeside(QWidget* field, const std::vector<QWidget*>& widgets) {
@@ -391,11 +303,13 @@ void ProcedureWindow::placeBeside(QWidget* field, const std::vector<QWidget*>& w
 DataTable* ProcedureWindow::addTable(const char* name, TableDesign design) {
   auto* table = new DataTable(design, this);
   addInputTable(name, table, nullptr);
-  follow(design.size, table, false);
-  follow(design.columnSize, table, true);
+  sizes_->follow(design.size, table, Extent::Rows);
+  sizes_->follow(design.columnSize, table, Extent::Columns);
   if (design.typedCheck)
-    table->onCellValidate(
-        [this, table](int col, int row, const QString& text) { return cellAccepted(table, col, row, text); });
+    table->onCellValidate([this, table](int col, int row, const QString& text) {
+      return cellAccepted(this, table, col, row, text, takesReal32(),
+                          [&] { return cellValid(table, col, row, text); });
+    });
   return table;
 }
 
@@ -408,72 +322,17 @@ void ProcedureWindow::addInputTable(const char* name, vp::StringGrid* table, con
   inputLayout_->addRow(table);
   frame_->noteDataTable();
   inputTables_.push_back(table);
-  for (vp::NumberField* size : sizes)
-    if (Size* s = size ? sizeOf(size) : nullptr) s->asksFirst.push_back(table);
+  for (vp::NumberField* size : sizes) sizes_->asksFirst(size, table);
   table->onClickCell([this, table](int col, int row) { tableClicked(table, col, row); });
   table->onChange([this, table] {
-    if (excused_ == table) excused_ = nullptr;  // a changed table is checked again
+    exits_->tableChanged(table);  // a changed table is checked again
     clearResults();
     tableChanged(table);
   });
 }
 
-void ProcedureWindow::focusMoved(QWidget* old, QWidget* now) {
-  // Only a move between two controls of this window: a message box taking the focus, or
-  // the focus coming back from one, is no exit.
-  if (!old || old->window() != this || !leavingFor(now)) return;
-  for (QWidget* w = old; w && w != this; w = w->parentWidget()) {
-    auto* table = qobject_cast<vp::StringGrid*>(w);
-    if (!table) continue;
-    if (table == now || table->isAncestorOf(now)) return;  // within the table (its cell editor)
-    checkOnLeaving(table, [this, table] { return tableExitValid(table); }, true);
-    return;
-  }
-}
-
-bool ProcedureWindow::leavingFor(QWidget* now) const {
-  return now && now->window() == this && now != MainMenuBitBtn1;
-}
-
-void ProcedureWindow::addExitCheck(vp::TextField* field, std::function<bool()> check) {
-  connect(field, &vp::TextField::exited, this, [this, field, check = std::move(check)] {
-    // The focus has already gone where it goes.
-    if (leavingFor(QApplication::focusWidget())) checkOnLeaving(field, check, true);
-  });
-}
-
-bool ProcedureWindow::checkOnLeaving(QWidget* control, const std::function<bool()>& check, bool focusBack) {
-  // While one check's box is open and the focus goes back, no other control is checked:
-  // one box for each leaving.
-  if (exitChecking_) return true;
-  if (excused(control)) return true;
-  // A click moved the focus: its press is still to come to the control clicked.
-  const bool byMouse = QGuiApplication::mouseButtons() != Qt::NoButton;
-  exitChecking_ = true;
-  const bool valid = check();
-  // A refusal that keeps the focus eats the click that tried to leave; a message after
-  // which the focus goes on (a size's range, `focusBack` false) lets the click act.
-  if (!valid && focusBack) {
-    control->setFocus(Qt::OtherFocusReason);
-    excuse(control);
-    if (byMouse) new PressEater(this);
-  }
-  exitChecking_ = false;
-  return valid;
-}
-
-void ProcedureWindow::excuse(QWidget* control) {
-  excused_ = control;
-  auto* field = qobject_cast<QLineEdit*>(control);
-  excusedText_ = field ? field->text() : QString();
-}
-
-bool ProcedureWindow::excused(QWidget* control) {
-  if (!control || excused_ != control) return false;
-  excused_ = nullptr;
-  // A table's excuse ends with any change of its cells (addInputTable).
-  auto* field = qobject_cast<QLineEdit*>(control);
-  return !field || field->text() == excusedText_;
+void ProcedureWindow::addExitCheck(vp::TextField* field, ExitRule rule, const QString& message, OnRefusal then) {
+  exits_->addCheck(field, std::move(rule), message, then);
 }
 
 void ProcedureWindow::addOutputTable(const char* name, vp::StringGrid* table, QBoxLayout* into) {
@@ -491,13 +350,7 @@ void ProcedureWindow::tableClicked(vp::StringGrid* table, int, int) {
 
 void ProcedureWindow::askForSizes(vp::StringGrid* table) {
   // The click is not prevented: the message only asks for the sizes first.
-  QStringList shown;
-  for (const Size& s : sizes_)
-    if (std::find(s.asksFirst.begin(), s.asksFirst.end(), table) != s.asksFirst.end() && !sizeInRange(s.field) &&
-        !s.clickMessage.isEmpty() && !shown.contains(s.clickMessage)) {
-      shown.push_back(s.clickMessage);
-      vp::showError(this, s.clickMessage);
-    }
+  for (const QString& message : sizes_->clickMessages(table)) vp::showError(this, message);
 }
 
 QVBoxLayout* ProcedureWindow::addResultPage(const char* name, const QString& title) {
@@ -509,8 +362,8 @@ ResultTable* ProcedureWindow::addResultTable(const char* name, ResultTableDesign
   vp::NumberField* columnSize = design.columnSize;
   auto* table = new ResultTable(std::move(design), this);
   table->setObjectName(QString::fromLatin1(name));
-  follow(size, table, false);
-  follow(columnSize, table, true);
+  sizes_->follow(size, table, Extent::Rows);
+  sizes_->follow(columnSize, table, Extent::Columns);
   (into ? into : resultArea_)->addWidget(table);
   resultTables_.push_back(table);
   frame_->noteResultTable();
@@ -527,42 +380,16 @@ vp::ScatterChart* ProcedureWindow::addChart(const char* name, vp::ScatterChart::
   return chart;
 }
 
-bool ProcedureWindow::cellAccepted(DataTable* table, int col, int row, const QString& text) {
-  try {
-    if (!text.trimmed().isEmpty()) {
-      if (table->kind(col) == Column::Integer) typedInt(text);
-      if (table->kind(col) == Column::Real) typedReal(text);
-      if (table->kind(col) != Column::Text && takesReal32() && beyondReal32(text)) {
-        vp::showError(this, QStringLiteral("This value is too large."));
-        return false;
-      }
-    }
-    return cellValid(table, col, row, text);
-  } catch (const vp::CellConversionError& e) {
-    conversionFailed(e);
-    return false;
-  }
-}
+std::int32_t ProcedureWindow::typedInt(const QString& text) { return vw::typedInt(text); }
 
-std::int32_t ProcedureWindow::typedInt(const QString& text) { return vp::strictCellInt(text); }
-
-double ProcedureWindow::typedReal(const QString& text) { return vp::strictCellReal(text); }
+double ProcedureWindow::typedReal(const QString& text) { return vw::typedReal(text); }
 
 bool ProcedureWindow::typedCountValid(DataTable* table, int col, int row, const QString& text, int partColumn,
                                       const QString& negative, const QString& partAboveWhole) {
-  const std::int32_t v = typedInt(text);
-  if (v < 0) {
-    vp::showError(this, negative);
-    return false;
-  }
-  if (col == partColumn && vp::strictCellInt(table->cells(partColumn - 1, row)) < v) {
-    vp::showError(this, partAboveWhole);
-    return false;
-  }
-  return true;
+  return vw::typedCountValid(this, table, col, row, text, partColumn, negative, partAboveWhole);
 }
 
-void ProcedureWindow::conversionFailed(const vp::CellConversionError& error) { vs::showFailure(this, error.message()); }
+void ProcedureWindow::conversionFailed(const vp::CellConversionError& error) { vw::conversionFailed(this, error); }
 
 // ---- texts ------------------------------------------------------------------------------
 
@@ -582,15 +409,10 @@ QString ProcedureWindow::studyTitle() const {
 }
 
 QString ProcedureWindow::confidenceLimitsLabel(std::int32_t code, const QString& more) {
-  static const char* const levels[] = {"90", "95", "99"};
-  return QString::fromLatin1(levels[code >= 1 && code <= 3 ? code - 1 : 1]) + QStringLiteral("% Confidence Limits") +
-         more;
+  return confidenceLevel(code) + QStringLiteral("% Confidence Limits") + more;
 }
 
-QString ProcedureWindow::engineErrorText(const QString& libraryFile) {
-  return QStringLiteral("Unknown error occurred in file ") + libraryFile +
-         QStringLiteral(". \r\rRe-installing Verdalis may fix this problem.");
-}
+QString ProcedureWindow::engineErrorText(const QString& libraryFile) { return RunFlow::engineErrorText(libraryFile); }
 
 // ---- show, results --------------------------------------------------------------------
 
@@ -650,39 +472,15 @@ void ProcedureWindow::RunBitBtn1Click() { runOnce(); }
 
 void ProcedureWindow::holdsReal64(vp::NumberField* field) { markReal64(field); }
 
-bool ProcedureWindow::typedValuesValid() {
-  auto refusal = refusedField(this, takesReal32());
-  if (!refusal && takesReal32()) refusal = refusedCell(inputTables_);
-  if (!refusal) return true;
-  if (refusal->conversion)
-    vs::showFailure(this, refusal->message);
-  else
-    vp::showError(this, refusal->message);
-  if (refusal->control) refusal->control->setFocus();
-  return false;
-}
+bool ProcedureWindow::typedValuesValid() { return run_->typedValuesValid(takesReal32(), inputTables_); }
 
-Check ProcedureWindow::refuse(QWidget* field, const QString& message) {
-  notValid(field, message);
-  return Check::Stop;
-}
+Check ProcedureWindow::refuse(QWidget* field, const QString& message) { return run_->refuse(field, message); }
 
 Check ProcedureWindow::refuseAt(vp::StringGrid* table, int col, int row, const QString& message) {
-  const Check stop = refuse(table, message);
-  if (table) table->setCurrentCell(col, row);
-  return stop;
+  return run_->refuseAt(table, col, row, message);
 }
 
-Check ProcedureWindow::notValid(QWidget* field, const QString& message) {
-  vp::showError(this, message);
-  if (field) {
-    field->setFocus();
-    // The user has been told: leaving the field unchanged does not say it again, and the
-    // click that leaves it acts.
-    excuse(field);
-  }
-  return Check::NotValid;
-}
+Check ProcedureWindow::notValid(QWidget* field, const QString& message) { return run_->notValid(field, message); }
 
 Check ProcedureWindow::refuseNegative(QWidget* field, const QString& what) {
   return refuse(field, what + QStringLiteral(" cannot be negative."));
@@ -703,19 +501,7 @@ void ProcedureWindow::notEstimable(vp::StringGrid* table, const std::vector<Resu
 void ProcedureWindow::callEngine(const QString& libraryFile,
                                  const std::function<void(const QString&, const QString&)>& call,
                                  const std::function<void()>& show) {
-  // Refuses, with its own message, a default folder where no report can be written.
-  const auto report = vs::ReportPathForRun(this);
-  if (!report) return;
-  const QString title = studyTitle();
-  vp::WaitingPanel waiting(Panel2, identity_.waitText);
-  try {
-    call(*report, title);
-    if (verdalis_last_run_failed()) throw EngineRunFailed{};
-    show();
-    waiting.done();
-  } catch (...) {
-    vp::showMessage(this, engineErrorText(libraryFile));
-  }
+  run_->callEngine(libraryFile, studyTitle(), Panel2, identity_.waitText, call, show);
 }
 
 // ---- input files (input_file_binding.h) ------------------------------------------------
@@ -730,10 +516,6 @@ void ProcedureWindow::refuseFile() { file_->refuseFile(); }
 
 void ProcedureWindow::loadSize(vp::NumberField* field, std::int64_t n, bool refuseOutOfRange) {
   file_->loadSize(field, n, refuseOutOfRange);
-}
-
-void ProcedureWindow::reapplySizes() {
-  for (Size& s : sizes_) applySize(s, false);
 }
 
 vp::DataLayout& ProcedureWindow::fileSize(vp::DataLayout& file, vp::NumberField* size, const QString& comment,

@@ -14,8 +14,10 @@
 // and, where it has them, `optionChosen` (labels that follow an option), `showDefaults`
 // (more of the show), `resultsCleared` (result tables, charts) and the input-file layout
 // (`inputFileLayout`, declared once for both reading and writing). Data and result
-// tables are declared with `addTable` / `addResultTable`; `cellValid` checks a value
-// typed into a data table.
+// tables are declared with `addTable` / `addResultTable`, a data table with the rules of
+// its columns' typed values (`TableDesign::rules`); `cellValid` adds checks of a typed
+// value that are the window's own. A field checked on leaving declares its rule and
+// message with `addExitCheck`.
 //
 // The base runs every flow: the show (caption, focus, option defaults, dialog folders),
 // clearing the results on every input change, option change, table click or change and
@@ -24,8 +26,11 @@
 // call in its error trap), "Open Data File", "Save Input Data", "Save Output ", "Print",
 // "Help" and "Main Menu". Its frame (window_frame.h) lays the window out and sizes it: a
 // window sets no sizes; its controls keep their natural sizes and extra room goes to its
-// tables, or stays as margin. docs/architecture.md, "Writing a window", walks through the Petersen window as
-// the example.
+// tables, or stays as margin. The flows live in parts of their own (each in its own
+// files): the frame (window_frame.h), the size fields (size_fields.h), the exit checks
+// (exit_guard.h), the typed-cell rules (typed_cells.h), the run's steps (run_flow.h) and
+// the input file (input_file_binding.h). docs/architecture.md, "Writing a window", walks
+// through the Petersen window as the example.
 #include <QDialog>
 #include <QPointer>
 #include <QString>
@@ -40,6 +45,7 @@
 #include "cross_table.h"
 #include "data_file.h"
 #include "engine_text.h"
+#include "exit_guard.h"
 #include "real_width.h"
 #include "data_table.h"
 #include "drop_down_list.h"
@@ -47,7 +53,9 @@
 #include "option_group.h"
 #include "result_note.h"
 #include "result_panel.h"
+#include "run_flow.h"
 #include "scatter_chart.h"
+#include "size_fields.h"
 
 class QBoxLayout;
 class QFormLayout;
@@ -60,15 +68,9 @@ class QVBoxLayout;
 
 namespace vw {
 
+class ExitGuard;
 class InputFileBinding;
 class WindowFrame;
-
-// The outcome of a window's checks.
-enum class Check {
-  Valid,     // run
-  Stop,      // a check failed: end the run at once
-  NotValid,  // a check failed: show the warnings, then end the run
-};
 
 class ProcedureWindow : public QDialog {
   Q_OBJECT
@@ -212,7 +214,7 @@ class ProcedureWindow : public QDialog {
   // The window writes it in `showResults` and clears it in `resultsCleared`.
   void addOutputTable(const char* name, vp::StringGrid* table, QBoxLayout* into = nullptr);
   // Which count of a table a size field sets (followSize).
-  enum class Extent { Rows, Columns };
+  using Extent = SizeFields::Extent;
   // `table` (a data, result or input table of any kind) follows the size field `size`:
   // its row or column count becomes N + offset while N lies in the field's range and the
   // field's maximum + offset otherwise (the texts of hidden cells are kept), now, on
@@ -242,11 +244,16 @@ class ProcedureWindow : public QDialog {
   void placeBeside(QWidget* field, const std::vector<QWidget*>& widgets);
   // A check of `field` when the focus leaves it for another control of this window (not
   // for "Main Menu": closing always closes; a message box or another program taking the
-  // focus is no leaving). `check` shows its error box and returns false to refuse the
-  // value: the focus goes back to the field, and a click that left it does nothing more.
-  // Nothing else is stopped: leaving the field again with the same text is not checked
-  // again, so every control acts on its next click (the run checks the value anew).
-  void addExitCheck(vp::TextField* field, std::function<bool()> check);
+  // focus is no leaving; exit_guard.h). When `rule` fails, `message` is shown and the
+  // refusal goes on as `then` says: by default the focus goes back to the field, and a
+  // click that left it does nothing more. Nothing else is stopped: leaving the field
+  // again with the same text is not checked again, so every control acts on its next
+  // click (the run checks the value anew). While one check's box is open no other
+  // control is checked:
+  //     addExitCheck(TAILXNum, vw::ExitRule::range(0.1, 100), kTailRange);
+  //     addExitCheck(YNNum, vw::ExitRule::whole(), kNotInteger, vw::OnRefusal::Zero);
+  void addExitCheck(vp::TextField* field, ExitRule rule, const QString& message,
+                    OnRefusal then = OnRefusal::FocusBack);
   QFormLayout* inputLayout() const { return inputLayout_; }
   QVBoxLayout* optionLayout() const { return optionLayout_; }
   QVBoxLayout* resultArea() const { return resultArea_; }
@@ -270,11 +277,12 @@ class ProcedureWindow : public QDialog {
   // (after the results were cleared). Loads do not call it: a window that needs the same
   // after a load does it in `loadFinished`.
   virtual void tableChanged(vp::StringGrid* table) {}
-  // Checks a value typed into a data table's cell (col, row) before it is stored: each
-  // failed check shows its error box; false refuses the value (the cell keeps its text
-  // and stays current). A value that is not a number of the column's kind has been
-  // refused before this is asked; a blank one has not, and `typedInt` / `typedReal` of
-  // it show the conversion error box and refuse it.
+  // Checks a value typed into a data table's cell (col, row) before it is stored, beyond
+  // the rules declared with the table (which have passed): each failed check shows its
+  // error box; false refuses the value (the cell keeps its text and stays current). A
+  // value that is not a number of the column's kind has been refused before this is
+  // asked; a blank one has not, and `typedInt` / `typedReal` of it show the conversion
+  // error box and refuse it. Only a check that is the window's own belongs here.
   virtual bool cellValid(DataTable* table, int col, int row, const QString& text) { return true; }
   // A click into a data table's cell (the click itself is never prevented). By default
   // it clears the results and, while the table's size field is out of range, shows that
@@ -328,8 +336,9 @@ class ProcedureWindow : public QDialog {
   void callEngine(const QString& libraryFile, const std::function<void(const QString& report, const QString& title)>& call,
                   const std::function<void()>& show);
 
-  // Strict reads of a typed cell text (in `cellValid`): throw vp::CellConversionError,
-  // which the base shows in the conversion error box, refusing the value.
+  // Strict reads of a typed cell text (in `cellValid`, typed_cells.h): throw
+  // vp::CellConversionError, which the base shows in the conversion error box, refusing
+  // the value.
   static std::int32_t typedInt(const QString& text);
   static double typedReal(const QString& text);
   // A count typed into a table of two counts a row, the second part of the first (deaths
@@ -422,61 +431,27 @@ class ProcedureWindow : public QDialog {
     ProcedureWindow& w_;
     bool was_;
   };
-  // Every size's tables follow its value again, without messages (a load undone).
-  void reapplySizes();
-  std::unique_ptr<InputFileBinding> file_;
-  bool holdResults_ = false;
-  std::vector<vp::StringGrid*> inputTables_;
+  SizeFields& sizes() { return *sizes_; }
   void buildFrame();
   // Tab goes through the window as it reads: the study title, the inputs and tables,
   // the options, the buttons, then the result tables.
   void orderTabStops();
   void connectInput(vp::TextField* field);
-  bool cellAccepted(DataTable* table, int col, int row, const QString& text);
 
   Identity identity_;
+  // The parts, each in its own files: the exit checks (exit_guard.h), the size fields
+  // (size_fields.h), the run's steps (run_flow.h), the input file (input_file_binding.h);
+  // the frame (window_frame.h) is a child of the window.
+  std::unique_ptr<ExitGuard> exits_;
+  std::unique_ptr<SizeFields> sizes_;
+  std::unique_ptr<RunFlow> run_;
+  std::unique_ptr<InputFileBinding> file_;
+  bool holdResults_ = false;
+  std::vector<vp::StringGrid*> inputTables_;
   std::vector<vp::NumberField*> results_;
   std::vector<vp::OptionGroup*> options_;
   std::vector<vp::DropDownList*> lists_;
-  // The focus left `old` for `now`: the exit check of the table `old` lies in.
-  void focusMoved(QWidget* old, QWidget* now);
-  // The focus is leaving a control for `now`: true when that is a move to another control
-  // of this window whose exit checks run (not to "Main Menu", a box or another program).
-  bool leavingFor(QWidget* now) const;
-  // Runs the exit check of `control` (a field or a table), which the focus is leaving
-  // by a key or a click; true when the value passed. A refused value that was shown in a
-  // box: the focus goes back to `control` when `focusBack`, the click that moved the
-  // focus is eaten (a box shown during a press would leave half a click behind), and
-  // the next leaving with the value unchanged is let through (`excuse`).
-  bool checkOnLeaving(QWidget* control, const std::function<bool()>& check, bool focusBack);
-  // `control`'s value has been refused in a box and the focus put back there: its next
-  // leaving is not checked again while its text (a table: its cells) stays the same.
-  void excuse(QWidget* control);
-  // Whether the leaving of `control` is excused; an excuse serves once.
-  bool excused(QWidget* control);
-  bool exitChecking_ = false;
-  QPointer<QWidget> excused_;
-  QString excusedText_;
   std::vector<ResultTable*> resultTables_;
-  struct Size {
-    vp::NumberField* field;
-    int lo, hi;
-    QString rangeMessage, clickMessage;
-    bool warnOnExit;
-    std::vector<vp::StringGrid*> asksFirst;  // input tables whose click asks for the size first
-    // Each table that follows it, sized for its value (nothing: out of range).
-    std::vector<std::function<void(std::optional<std::int32_t>)>> followers;
-  };
-  std::vector<Size> sizes_;
-  Size* sizeOf(const vp::NumberField* field);
-  const Size* sizeOf(const vp::NumberField* field) const;
-  void sizeExit(vp::NumberField* field);
-  // The size's tables get its rows or columns (their maximum when it is out of range),
-  // the window hears of it, then the range message when `warn`; true when it is in range.
-  bool applySize(Size& size, bool warn = true);
-  // `table` follows the size field `size` (if it is one), by rows or by columns.
-  template <class Table>
-  void follow(vp::NumberField* size, Table* table, bool byColumns);
   WindowFrame* frame_ = nullptr;
   QFormLayout* inputLayout_ = nullptr;
   QVBoxLayout* optionLayout_ = nullptr;

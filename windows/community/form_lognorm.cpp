@@ -15,9 +15,12 @@ constexpr int kFewestSpecies = 10;
 TFormLogNorm::TFormLogNorm(QWidget* parent)
     : EngineWindow("TFormLogNorm", parent) {
   using Form = vw::ResultTableDesign::Form;
-  AdvStringGrid1 = addTable("AdvStringGrid1", {.headers = {QStringLiteral("Species"), QStringLiteral("Abundance")},
-                                               .maxRows = kMaxSpecies,
-                                               .columns = {vw::Column::Integer}});
+  AdvStringGrid1 = addTable(
+      "AdvStringGrid1",
+      {.headers = {QStringLiteral("Species"), QStringLiteral("Abundance")},
+       .maxRows = kMaxSpecies,
+       .columns = {vw::Column::Integer},
+       .rules = {{.test = vw::CellTest::nonNegative(), .message = kNegative, .read = vw::ColumnRule::Read::Whole}}});
   AdvStringGrid1->autoSizeColumns(8);
 
   SNNum = resultField("SNNum", 0);
@@ -43,15 +46,6 @@ TFormLogNorm::TFormLogNorm(QWidget* parent)
        .zeroOnClear = true,
        .numberRows = true});
   AdvStringGrid2->autoSizeColumns(8);
-}
-
-// A typed abundance is a whole number of 0 or more.
-bool TFormLogNorm::cellValid(vw::DataTable*, int, int, const QString& text) {
-  if (typedInt(text) < 0) {
-    vp::showError(this, kNegative);
-    return false;
-  }
-  return true;
 }
 
 // Every abundance cell is read (blank cells become "0"), each a whole number.

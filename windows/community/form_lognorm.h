@@ -26,7 +26,6 @@ class TFormLogNorm : public vw::EngineWindow<vb::DOUBLING> {
   vw::ResultTable* AdvStringGrid2;  // octave limits, expected and observed species
 
  protected:
-  bool cellValid(vw::DataTable* table, int col, int row, const QString& text) override;
   bool readInput(vb::DOUBLING& call) override;
   vw::Check validateInput(const vb::DOUBLING& call) override;
   void showResults(const vb::DOUBLING& call) override;

@@ -36,12 +36,20 @@ TFormNicheB::TFormNicheB(QWidget* parent)
                        kStatesFirst);
   XPRONum = addInput("XPRONum", QStringLiteral("Cutoff proportion for the number of frequenctly used resources"),
                      vp::NumberField::Decimal, 2);
-  AdvStringGrid1 = addTable("AdvStringGrid1", {.headers = {QStringLiteral("Resource State"),
-                                                           QStringLiteral("Amount of Resource Used"),
-                                                           QStringLiteral("Abundance of Resource")},
-                                               .maxRows = kMaxStates,
-                                               .size = NRNum,
-                                               .columns = {vw::Column::Real, vw::Column::Real}});
+  AdvStringGrid1 = addTable("AdvStringGrid1",
+                            {.headers = {QStringLiteral("Resource State"), QStringLiteral("Amount of Resource Used"),
+                                         QStringLiteral("Abundance of Resource")},
+                             .maxRows = kMaxStates,
+                             .size = NRNum,
+                             .columns = {vw::Column::Real, vw::Column::Real},
+                             .rules = {{.cols = {kUseColumn},
+                                        .test = vw::CellTest::nonNegative(),
+                                        .message = kTypedUse,
+                                        .read = vw::ColumnRule::Read::RealOrZero},
+                                       {.cols = {kAbundanceColumn},
+                                        .test = vw::CellTest::positive(),
+                                        .message = kAbundance,
+                                        .read = vw::ColumnRule::Read::RealOrZero}}});
   AdvStringGrid1->autoSizeColumns(8);
   RadioGroup1 = addConfidenceOptions("RadioGroup1", QStringLiteral(" Confidence Limits "));
   RadioGroup2 = addOptions("RadioGroup2", QStringLiteral(" Resource Abundance "),
@@ -146,22 +154,6 @@ void TFormNicheB::optionChosen(vp::OptionGroup* group) {
 void TFormNicheB::clearAfterOption(vp::OptionGroup* group) {
   if (group != RadioGroup1) return clearResults();
   for (vp::NumberField* f : {XLFTNum, XUFTNum, XLCLBPNum, XUCLBPNum, XLBPANum, XUBPANum}) f->setValue(0.0);
-}
-
-// A typed use may not be negative, a typed abundance must be above 0 (a blank use counts
-// as 0, as the run takes it; a blank abundance is 0 and refused).
-bool TFormNicheB::cellValid(vw::DataTable*, int col, int, const QString& text) {
-  const bool blank = text.trimmed().isEmpty();
-  const double v = blank ? 0.0 : typedReal(text);
-  if (col == kUseColumn && v < 0.0) {
-    vp::showError(this, kTypedUse);
-    return false;
-  }
-  if (col == kAbundanceColumn && !(v > 0.0)) {
-    vp::showError(this, kAbundance);
-    return false;
-  }
-  return true;
 }
 
 // Every row of both columns, shown or not, blank cells first made "0".

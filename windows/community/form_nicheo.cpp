@@ -1,5 +1,6 @@
 #include "form_nicheo.h"
 
+#include <numeric>
 #include <vector>
 
 #include <QHBoxLayout>
@@ -37,10 +38,18 @@ TFormNicheO::TFormNicheO(QWidget* parent)
   NRNum = addSizeField("NRNum", QStringLiteral("Number of Resource States"), 2, kMaxStates, kStatesRange, kSizesFirst);
   QStringList headers = speciesHeaders(QStringLiteral("Resource State"));
   headers.insert(1, QStringLiteral("Abundance of Resource"));
-  AdvStringGrid1 = addTable("AdvStringGrid1", {.headers = headers,
-                                               .maxRows = kMaxStates,
-                                               .size = NRNum,
-                                               .columns = std::vector<vw::Column>(kMaxSpecies + 1, vw::Column::Real)});
+  // A typed abundance must be above 0, a typed use may not be negative; a blank cell is
+  // not a number.
+  std::vector<int> speciesColumns(kMaxSpecies);
+  std::iota(speciesColumns.begin(), speciesColumns.end(), kFirstSpeciesColumn);
+  AdvStringGrid1 =
+      addTable("AdvStringGrid1",
+               {.headers = headers,
+                .maxRows = kMaxStates,
+                .size = NRNum,
+                .columns = std::vector<vw::Column>(kMaxSpecies + 1, vw::Column::Real),
+                .rules = {{.cols = {kAbundanceColumn}, .test = vw::CellTest::positive(), .message = kAbundance},
+                          {.cols = speciesColumns, .test = vw::CellTest::nonNegative(), .message = kTypedUse}}});
   AdvStringGrid1->autoSizeColumns(8);
   followSize(NSNum, AdvStringGrid1, Extent::Columns, 2);
   RadioGroup1 = addOptions("RadioGroup1", QStringLiteral(" Usage data "),
@@ -144,21 +153,6 @@ void TFormNicheO::resultsCleared() {
 void TFormNicheO::tableClicked(vp::StringGrid*, int, int) {
   clearResults();
   if (!sizeInRange(NRNum) || !sizeInRange(NSNum)) vp::showError(this, kSizesFirst);
-}
-
-// A typed use may not be negative, a typed abundance must be above 0; a blank cell is not
-// a number.
-bool TFormNicheO::cellValid(vw::DataTable*, int col, int, const QString& text) {
-  const double v = typedReal(text);
-  if (col >= kFirstSpeciesColumn && v < 0.0) {
-    vp::showError(this, kTypedUse);
-    return false;
-  }
-  if (col == kAbundanceColumn && !(v > 0.0)) {
-    vp::showError(this, kAbundance);
-    return false;
-  }
-  return true;
 }
 
 // Every cell of the 40 species and the abundances, shown or not, strictly: a blank cell

@@ -39,7 +39,6 @@ class TFormNicheO : public vw::EngineWindow<vb::RESUSE> {
   void optionChosen(vp::OptionGroup* group) override;
   void resultsCleared() override;
   void tableClicked(vp::StringGrid* table, int col, int row) override;
-  bool cellValid(vw::DataTable* table, int col, int row, const QString& text) override;
   bool readInput(vb::RESUSE& call) override;
   vw::Check validateInput(const vb::RESUSE& call) override;
   void showResults(const vb::RESUSE& call) override;

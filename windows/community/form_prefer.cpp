@@ -26,13 +26,25 @@ TFormPrefer::TFormPrefer(QWidget* parent)
     : EngineWindow("TFormPrefer", parent) {
   using Form = vw::ResultTableDesign::Form;
   NFNum = addSizeField("NFNum", QStringLiteral("Number of food types"), 3, kMaxFoods, kFoodsRange, kFoodsFirst);
-  AdvStringGrid1 = addTable("AdvStringGrid1", {.headers = {QStringLiteral("Food (Prey) Type"),
-                                                           QStringLiteral("Amount in Environment"),
-                                                           QStringLiteral("Amount in Diet"),
-                                                           QStringLiteral("Proportion Alive at End of Study")},
-                                               .maxRows = kMaxFoods,
-                                               .size = NFNum,
-                                               .columns = {vw::Column::Real, vw::Column::Real, vw::Column::Real}});
+  AdvStringGrid1 =
+      addTable("AdvStringGrid1",
+               {.headers = {QStringLiteral("Food (Prey) Type"), QStringLiteral("Amount in Environment"),
+                            QStringLiteral("Amount in Diet"), QStringLiteral("Proportion Alive at End of Study")},
+                .maxRows = kMaxFoods,
+                .size = NFNum,
+                .columns = {vw::Column::Real, vw::Column::Real, vw::Column::Real},
+                .rules = {{.cols = {kEnvironmentColumn, kDietColumn},
+                           .test = vw::CellTest::positive(),
+                           .message = kTypedAmount,
+                           .read = vw::ColumnRule::Read::RealOrZero},
+                          {.cols = {kAliveColumn},
+                           .test = vw::CellTest::positive(),
+                           .message = kTypedAlive,
+                           .read = vw::ColumnRule::Read::RealOrZero},
+                          {.cols = {kAliveColumn},
+                           .test = vw::CellTest::range(0, 1),
+                           .message = kTypedAlive,
+                           .read = vw::ColumnRule::Read::RealOrZero}}});
   AdvStringGrid1->autoSizeColumns(8);
   AdvStringGrid1->setHintHandler([](int col, int) {
     return col == kEnvironmentColumn ? QStringLiteral("Enter AMOUNT or PROPORTION") : QString();
@@ -65,21 +77,6 @@ void TFormPrefer::showPopulationLayout() {
 }
 
 void TFormPrefer::optionChosen(vp::OptionGroup*) { showPopulationLayout(); }
-
-// A typed amount must be above 0, a typed proportion above 0 and at most 1; a blank
-// cell is taken as the 0 a run would make of it.
-bool TFormPrefer::cellValid(vw::DataTable*, int col, int, const QString& text) {
-  const double v = text.trimmed().isEmpty() ? 0.0 : typedReal(text);
-  if ((col == kEnvironmentColumn || col == kDietColumn) && !(v > 0.0)) {
-    vp::showError(this, kTypedAmount);
-    return false;
-  }
-  if (col == kAliveColumn && (!(v > 0.0) || v > 1.0)) {
-    vp::showError(this, kTypedAlive);
-    return false;
-  }
-  return true;
-}
 
 // Every row: blank amounts (and, with variable prey, proportions) become "0" first.
 bool TFormPrefer::readInput(vb::DIETPICK& call) {

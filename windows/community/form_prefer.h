@@ -24,7 +24,6 @@ class TFormPrefer : public vw::EngineWindow<vb::DIETPICK> {
  protected:
   void showDefaults() override;
   void optionChosen(vp::OptionGroup* group) override;
-  bool cellValid(vw::DataTable* table, int col, int row, const QString& text) override;
   bool readInput(vb::DIETPICK& call) override;
   vw::Check validateInput(const vb::DIETPICK& call) override;
   void showResults(const vb::DIETPICK& call) override;

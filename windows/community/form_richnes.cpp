@@ -33,8 +33,7 @@ TFormRichnes::TFormRichnes(QWidget* parent)
   addInputTable("AdvStringGrid1", AdvStringGrid1, {NQNum, NSNum});
   followSize(NQNum, AdvStringGrid1, Extent::Columns, 1);
   followSize(NSNum, AdvStringGrid1, Extent::Rows, 2);
-  RadioGroup1 = addOptions("RadioGroup1", QStringLiteral(" Confidence Limits "),
-                           {QStringLiteral("90 %"), QStringLiteral("95 %"), QStringLiteral("99 %")}, {1, 2, 3}, 1);
+  RadioGroup1 = addConfidenceOptions("RadioGroup1", QStringLiteral(" Confidence Limits "));
 
   STNum = resultField("STNum", 1);
   SDNum = resultField("SDNum", 2);

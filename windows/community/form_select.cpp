@@ -21,11 +21,14 @@ TFormSelect::TFormSelect(QWidget* parent)
   using vw::Column;
   using Form = vw::ResultTableDesign::Form;
   NFNum = addSizeField("NFNum", QStringLiteral("Number of Habitats (Foods)"), 2, kMaxCategories, kRange, kSizeFirst);
-  AdvStringGrid1 = addTable("AdvStringGrid1", {.headers = {kName, kKnown, QStringLiteral("Observed Amount Used")},
-                                               .maxRows = kMaxCategories,
-                                               .size = NFNum,
-                                               .columns = {Column::Real, Column::Real},
-                                               .namesInColumn0 = true});
+  AdvStringGrid1 = addTable(
+      "AdvStringGrid1",
+      {.headers = {kName, kKnown, QStringLiteral("Observed Amount Used")},
+       .maxRows = kMaxCategories,
+       .size = NFNum,
+       .columns = {Column::Real, Column::Real},
+       .namesInColumn0 = true,
+       .rules = {{.test = vw::CellTest::nonNegative(), .message = QStringLiteral("Numbers cannot be negative.")}}});
   RadioGroup1 = addOptions("RadioGroup1", QStringLiteral(" Resource "),
                            {QStringLiteral("Available Resource Units Known"),
                             QStringLiteral("Available Resource Units estimated by sampling")},
@@ -96,16 +99,6 @@ void TFormSelect::optionChosen(vp::OptionGroup* group) {
   if (group->code() == 2 && !loading_)
     vp::showInformation(this, QStringLiteral("Amount Available should be entered as sample sizes not as proportions "
                                              "or percentages"));
-}
-
-// Names take any text; amounts cannot be negative.
-bool TFormSelect::cellValid(vw::DataTable*, int col, int, const QString& text) {
-  if (col == 0) return true;
-  if (typedReal(text) < 0.0) {
-    vp::showError(this, QStringLiteral("Numbers cannot be negative."));
-    return false;
-  }
-  return true;
 }
 
 // Every row of the table goes to the engine (names of rows without one are blank); a

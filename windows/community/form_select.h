@@ -32,7 +32,6 @@ class TFormSelect : public vw::EngineWindow<vb::USEAVAIL> {
  protected:
   void showDefaults() override;
   void optionChosen(vp::OptionGroup* group) override;
-  bool cellValid(vw::DataTable* table, int col, int row, const QString& text) override;
   bool readInput(vb::USEAVAIL& call) override;
   vw::Check validateInput(const vb::USEAVAIL& call) override;
   void showResults(const vb::USEAVAIL& call) override;

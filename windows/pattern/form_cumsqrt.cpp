@@ -42,13 +42,14 @@ TFormCumsqrt::TFormCumsqrt(QWidget* parent)
                                                .maxRows = kClasses,
                                                .size = NDNum,
                                                .columns = {vw::Column::Real}});
-  AdvStringGrid2 = addTable("AdvStringGrid2",
-                            {.headers = {QStringLiteral("Class Number"),
-                                         QStringLiteral("Data Value for Stratification Variable"),
-                                         QStringLiteral("Frequency")},
-                             .maxRows = kClasses,
-                             .size = NCLASSNum,
-                             .columns = {vw::Column::Real, vw::Column::Real}});
+  AdvStringGrid2 =
+      addTable("AdvStringGrid2",
+               {.headers = {QStringLiteral("Class Number"), QStringLiteral("Data Value for Stratification Variable"),
+                            QStringLiteral("Frequency")},
+                .maxRows = kClasses,
+                .size = NCLASSNum,
+                .columns = {vw::Column::Real, vw::Column::Real},
+                .rules = {{.cols = {2}, .test = vw::CellTest::atLeast(1), .message = kCellFrequency}}});
   AdvStringGrid1->autoSizeColumns(8);
   AdvStringGrid2->autoSizeColumns(8);
 
@@ -88,12 +89,6 @@ void TFormCumsqrt::optionChosen(vp::OptionGroup* group) {
   const bool raw = IDATA == 1;
   for (QWidget* w : std::initializer_list<QWidget*>{NDNum, AdvStringGrid1}) inputLayout()->setRowVisible(w, raw);
   for (QWidget* w : std::initializer_list<QWidget*>{NCLASSNum, AdvStringGrid2}) inputLayout()->setRowVisible(w, !raw);
-}
-
-bool TFormCumsqrt::cellValid(vw::DataTable* table, int col, int, const QString& text) {
-  if (table != AdvStringGrid2 || col != 2 || typedReal(text) >= 1) return true;
-  vp::showError(this, kCellFrequency);
-  return false;
 }
 
 bool TFormCumsqrt::readInput(vb::LAYERCUT& call) {

@@ -28,7 +28,6 @@ class TFormCumsqrt : public vw::EngineWindow<vb::LAYERCUT> {
  protected:
   void showDefaults() override;
   void optionChosen(vp::OptionGroup* group) override;
-  bool cellValid(vw::DataTable* table, int col, int row, const QString& text) override;
   bool readInput(vb::LAYERCUT& call) override;
   vw::Check validateInput(const vb::LAYERCUT& call) override;
   void showResults(const vb::LAYERCUT& call) override;

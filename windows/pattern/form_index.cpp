@@ -15,15 +15,19 @@ const QString kDataCode = QStringLiteral("The data input code in the file must b
 
 TFormIndex::TFormIndex(QWidget* parent)
     : EngineWindow("TFormIndex", parent) {
-  AdvStringGrid1 = addTable("AdvStringGrid1", {.headers = {QStringLiteral("Quadrat Number"),
-                                                           QStringLiteral("Number of Individuals in Quadrat")},
-                                               .maxRows = kRows,
-                                               .columns = {vw::Column::Integer}});
-  AdvStringGrid2 = addTable("AdvStringGrid2", {.headers = {QStringLiteral("Number of Individuals in Quadrat"),
-                                                           QStringLiteral("Frequency")},
-                                               .maxRows = kRows,
-                                               .columns = {vw::Column::Integer},
-                                               .firstRowLabel = 0});
+  AdvStringGrid1 = addTable(
+      "AdvStringGrid1",
+      {.headers = {QStringLiteral("Quadrat Number"), QStringLiteral("Number of Individuals in Quadrat")},
+       .maxRows = kRows,
+       .columns = {vw::Column::Integer},
+       .rules = {{.test = vw::CellTest::nonNegative(), .message = kNegative, .read = vw::ColumnRule::Read::Whole}}});
+  AdvStringGrid2 = addTable(
+      "AdvStringGrid2",
+      {.headers = {QStringLiteral("Number of Individuals in Quadrat"), QStringLiteral("Frequency")},
+       .maxRows = kRows,
+       .columns = {vw::Column::Integer},
+       .firstRowLabel = 0,
+       .rules = {{.test = vw::CellTest::nonNegative(), .message = kNegative, .read = vw::ColumnRule::Read::Whole}}});
   for (vw::DataTable* t : {AdvStringGrid1, AdvStringGrid2}) t->autoSizeColumns(8);
   RadioGroupIDATA = addOptions("RadioGroupIDATA", QStringLiteral(" Data Input "),
                                {QStringLiteral("Raw Data"), QStringLiteral("Frequency Distribution")}, {1, 2}, 1);
@@ -80,13 +84,6 @@ void TFormIndex::optionChosen(vp::OptionGroup* group) {
   if (group != RadioGroupIDATA) return;
   IDATA = group->code();
   showTableOfCode();
-}
-
-// Both tables: a whole number (the column's check), not negative.
-bool TFormIndex::cellValid(vw::DataTable*, int, int, const QString& text) {
-  if (typedInt(text) >= 0) return true;
-  vp::showError(this, kNegative);
-  return false;
 }
 
 // One pass over rows 1 to 1400, as the checks go: an empty cell of either table becomes

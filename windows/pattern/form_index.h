@@ -38,7 +38,6 @@ class TFormIndex : public vw::EngineWindow<vb::SPREADIX> {
  protected:
   void showDefaults() override;
   void optionChosen(vp::OptionGroup* group) override;
-  bool cellValid(vw::DataTable* table, int col, int row, const QString& text) override;
   bool readInput(vb::SPREADIX& call) override;
   vw::Check validateInput(const vb::SPREADIX& call) override;
   void showResults(const vb::SPREADIX& call) override;

@@ -22,14 +22,15 @@ TFormRatioxy::TFormRatioxy(QWidget* parent)
   FINITENum = inputField("FINITENum", vp::NumberField::Decimal, 2);
   FiniteLabel->setBuddy(FINITENum);
   inputLayout()->addRow(FiniteLabel, FINITENum);
-  AdvStringGrid1 = addTable("AdvStringGrid1", {.headers = {QString(), QStringLiteral("Numerator"),
-                                                           QStringLiteral("Denominator")},
-                                               .maxRows = kMaxPairs,
-                                               .size = NNum,
-                                               .columns = {vw::Column::Real, vw::Column::Real}});
+  AdvStringGrid1 =
+      addTable("AdvStringGrid1", {.headers = {QString(), QStringLiteral("Numerator"), QStringLiteral("Denominator")},
+                                  .maxRows = kMaxPairs,
+                                  .size = NNum,
+                                  .columns = {vw::Column::Real, vw::Column::Real},
+                                  .rules = {{.test = vw::CellTest::nonNegative(),
+                                             .message = QStringLiteral("You must enter a positive number.")}}});
 
-  RadioGroup1 = addOptions("RadioGroup1", QStringLiteral(" Confidence Limits "),
-                           {QStringLiteral("90 %"), QStringLiteral("95 %"), QStringLiteral("99 %")}, {1, 2, 3}, 1);
+  RadioGroup1 = addConfidenceOptions("RadioGroup1", QStringLiteral(" Confidence Limits "));
   RadioGroup2 = addOptions("RadioGroup2", QStringLiteral(" Population Size "),
                            {QStringLiteral("Finite"), QStringLiteral("Infinite")}, {1, 2}, 1);
 
@@ -67,12 +68,6 @@ void TFormRatioxy::clearAfterOption(vp::OptionGroup* group) {
   if (group == RadioGroup2) SEYNum->setValue(0.0);
   XCLNum->setValue(0.0);
   UCLNum->setValue(0.0);
-}
-
-bool TFormRatioxy::cellValid(vw::DataTable*, int, int, const QString& text) {
-  if (typedReal(text) >= 0) return true;
-  vp::showError(this, QStringLiteral("You must enter a positive number."));
-  return false;
 }
 
 bool TFormRatioxy::readInput(vb::QUOTIENT& call) {

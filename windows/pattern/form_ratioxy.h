@@ -33,7 +33,6 @@ class TFormRatioxy : public vw::EngineWindow<vb::QUOTIENT> {
   void showDefaults() override;
   void optionChosen(vp::OptionGroup* group) override;
   void clearAfterOption(vp::OptionGroup* group) override;
-  bool cellValid(vw::DataTable* table, int col, int row, const QString& text) override;
   bool readInput(vb::QUOTIENT& call) override;
   vw::Check validateInput(const vb::QUOTIENT& call) override;
   void showResults(const vb::QUOTIENT& call) override;

@@ -28,7 +28,19 @@ TFormSequent5::TFormSequent5(QWidget* parent)
                             {.headers = {QStringLiteral("Sample Time"), QStringLiteral("Number of Captures"),
                                          QStringLiteral("Already Marked"), QStringLiteral("Newly Marked and Released")},
                              .maxRows = kSamples,
-                             .columns = {vw::Column::Integer, vw::Column::Integer, vw::Column::Integer}});
+                             .columns = {vw::Column::Integer, vw::Column::Integer, vw::Column::Integer},
+                             .rules = {{.cols = {1},
+                                        .test = vw::CellTest::atLeast(1),
+                                        .message = QStringLiteral("Number of captures must be at least 1."),
+                                        .read = vw::ColumnRule::Read::Whole},
+                                       {.cols = {2},
+                                        .test = vw::CellTest::nonNegative(),
+                                        .message = QStringLiteral("Number of recaptures cannot be a negative value."),
+                                        .read = vw::ColumnRule::Read::Whole},
+                                       {.cols = {3},
+                                        .test = vw::CellTest::nonNegative(),
+                                        .message = QStringLiteral("Number of deaths cannot be a negative value."),
+                                        .read = vw::ColumnRule::Read::Whole}}});
   AdvStringGrid1->autoSizeColumns();
 
   JLabel = label("JLabel", QStringLiteral("You exceeded the predetermined number of recaptures in sample # "));
@@ -62,18 +74,6 @@ TFormSequent5::TFormSequent5(QWidget* parent)
   addResultRow(label("LabelNote", QStringLiteral("Use Chapman's model for small populations in which less than 10% "
                                                  "of the population is marked.")),
                {});
-}
-
-// A typed value: a whole number; captures at least 1, the two others not negative.
-bool TFormSequent5::cellValid(vw::DataTable*, int col, int, const QString& text) {
-  const std::int32_t v = typedInt(text);
-  QString message;
-  if (col == 1 && v <= 0) message = QStringLiteral("Number of captures must be at least 1.");
-  if (col == 2 && v < 0) message = QStringLiteral("Number of recaptures cannot be a negative value.");
-  if (col == 3 && v < 0) message = QStringLiteral("Number of deaths cannot be a negative value.");
-  if (message.isEmpty()) return true;
-  vp::showError(this, message);
-  return false;
 }
 
 bool TFormSequent5::readInput(vb::STEPSAMP& call) {

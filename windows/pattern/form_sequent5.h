@@ -39,7 +39,6 @@ class TFormSequent5 : public vw::EngineWindow<vb::STEPSAMP> {
   vp::NumberField* X5CNum;
 
  protected:
-  bool cellValid(vw::DataTable* table, int col, int row, const QString& text) override;
   bool readInput(vb::STEPSAMP& call) override;
   vw::Check validateInput(const vb::STEPSAMP& call) override;
   void showResults(const vb::STEPSAMP& call) override;

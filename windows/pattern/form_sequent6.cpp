@@ -5,14 +5,14 @@
 #include <cmath>
 #include <limits>
 
+#include "confidence_code.h"
 #include "folders.h"
 
 namespace {
 
 QString levelText(std::int32_t lcl) {
-  static const char* const levels[] = {"90", "95", "99"};
-  return QStringLiteral("Maximum sample size required to achieve ") +
-         QString::fromLatin1(levels[lcl >= 1 && lcl <= 3 ? lcl - 1 : 1]) + QStringLiteral(" % confidence limits is");
+  return QStringLiteral("Maximum sample size required to achieve ") + vw::confidenceLevel(lcl) +
+         QStringLiteral(" % confidence limits is");
 }
 
 }  // namespace
@@ -26,8 +26,7 @@ TFormSequent6::TFormSequent6(QWidget* parent)
   X8Num = addInput("X8Num", QStringLiteral("Critical Mean density for H(0)"), vp::NumberField::Decimal, 5);
   ZNum = addInput("ZNum", QStringLiteral("Absolute Size of Confidence Interval Width for Stopping Rule"),
                   vp::NumberField::Decimal, 5);
-  RadioGroupLCL = addOptions("RadioGroupLCL", QStringLiteral(" Confidence Limits "),
-                             {QStringLiteral("90 %"), QStringLiteral("95 %"), QStringLiteral("99 %")}, {1, 2, 3}, 1);
+  RadioGroupLCL = addConfidenceOptions("RadioGroupLCL", QStringLiteral(" Confidence Limits "));
 
   LCLLabel = label("LCLLabel", levelText(2));
   XN5Num = resultField("XN5Num", 1);

@@ -68,12 +68,13 @@ TFormStoppingRule::TFormStoppingRule(const StoppingRule& rule, QWidget* parent)
   NNum = addSizeField("NNum", QStringLiteral("Number of Samples"), 3, kSamples, kRange, rule.clickMessage);
   DENNum = addInput("DENNum", QStringLiteral("Estimate of Mean Density (guess)"), vp::NumberField::Decimal, 3);
   SENum = addInput("SENum", QStringLiteral("Desired Standard Error of Mean Density"), vp::NumberField::Decimal, 3);
-  AdvStringGrid1 = addTable("AdvStringGrid1", {.headers = {QStringLiteral("Sample Number"),
-                                                           QStringLiteral("Mean of Sample"),
-                                                           QStringLiteral("Variance of Sample")},
-                                               .maxRows = kSamples,
-                                               .size = NNum,
-                                               .columns = {vw::Column::Real, vw::Column::Real}});
+  AdvStringGrid1 =
+      addTable("AdvStringGrid1", {.headers = {QStringLiteral("Sample Number"), QStringLiteral("Mean of Sample"),
+                                              QStringLiteral("Variance of Sample")},
+                                  .maxRows = kSamples,
+                                  .size = NNum,
+                                  .columns = {vw::Column::Real, vw::Column::Real},
+                                  .rules = {{.test = vw::CellTest::positive(), .message = kPositive}}});
   AdvStringGrid1->autoSizeColumns(8);
 
   // The decision rule over the stop line (left) and the coefficients beside it.
@@ -115,12 +116,6 @@ void TFormStoppingRule::resultsCleared() {
   AdvStringGrid2->beginUpdate();
   for (int r = 1; r <= rule_.clearedRows; ++r) AdvStringGrid2->setCells(1, r, QStringLiteral("0"));
   AdvStringGrid2->endUpdate();
-}
-
-bool TFormStoppingRule::cellValid(vw::DataTable*, int, int, const QString& text) {
-  if (typedReal(text) > 0) return true;
-  vp::showError(this, kPositive);
-  return false;
 }
 
 bool TFormStoppingRule::readInput(StoppingRuleCall& call) {

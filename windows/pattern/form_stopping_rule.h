@@ -60,7 +60,6 @@ class TFormStoppingRule : public vw::EngineWindow<StoppingRuleCall> {
 
  protected:
   void resultsCleared() override;
-  bool cellValid(vw::DataTable* table, int col, int row, const QString& text) override;
   bool readInput(StoppingRuleCall& call) override;
   vw::Check validateInput(const StoppingRuleCall& call) override;
   void showResults(const StoppingRuleCall& call) override;

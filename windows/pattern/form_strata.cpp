@@ -42,9 +42,7 @@ const QString kFinite = QStringLiteral("Sample Size - Finite Population");
 QString shortForm(float v) { return QString::number(static_cast<double>(v), 'g', 7); }
 
 QString limitsCaption(std::int32_t lcl) {
-  static const char* const levels[] = {"90", "95", "99"};
-  return QStringLiteral("with ") + QString::fromLatin1(levels[lcl >= 1 && lcl <= 3 ? lcl - 1 : 1]) +
-         QStringLiteral("% Confidence Limits ");
+  return QStringLiteral("with ") + vw::confidenceLevel(lcl) + QStringLiteral("% Confidence Limits ");
 }
 
 }  // namespace
@@ -75,8 +73,7 @@ TFormStrata::TFormStrata(QWidget* parent)
 
   RadioGroupINDEX = addOptions("RadioGroupINDEX", QStringLiteral(" Data "),
                                {QStringLiteral("Measurements"), QStringLiteral("Proportions")}, {1, 2}, 0);
-  RadioGroupLCL = addOptions("RadioGroupLCL", QStringLiteral(" Confidence Limits "),
-                             {QStringLiteral("90 %"), QStringLiteral("95 %"), QStringLiteral("99 %")}, {1, 2, 3}, 1);
+  RadioGroupLCL = addConfidenceOptions("RadioGroupLCL", QStringLiteral(" Confidence Limits "));
   RadioGroupIOPTION = addOptions("RadioGroupIOPTION", QStringLiteral(" Sampling Allocation Options "),
                                  {QStringLiteral("Proportional allocation"), QStringLiteral("Optimal allocation"),
                                   QStringLiteral("Do not compute allocation for sampling")},

@@ -36,7 +36,7 @@ QFrame* ruleLine(QWidget* parent) {
 TFormTwostag1::TFormTwostag1(QWidget* parent)
     : MultistageWindow("TFormTwostag1", kEqualSize, parent) {
   // The columns follow NSUNum (unitsLeft), the rows MSSNum; a click asks for both.
-  addUnitsField(kBothFirst, false);
+  addUnitsField(kBothFirst, true);
   MSSNum = addSizeField("MSSNum", QStringLiteral("Number of Subsamples in each Primary Unit"), 2, kMaxSubsamples,
                         kSubsamplesRange, kBothFirst);
   XNEPUNum = addInput("XNEPUNum", QStringLiteral("Total number of possible Subsamples in each Primary Unit"),
@@ -44,8 +44,18 @@ TFormTwostag1::TFormTwostag1(QWidget* parent)
   addPossibleUnitsField();
   AdvStringGrid1 = addSubsampleTable("AdvStringGrid1", MSSNum);
   connect(NSUNum, &vp::TextField::exited, this, [this] { unitsLeft(); });
-  connect(XNEPUNum, &vp::TextField::exited, this, [this] { XNEPUNumExit(); });
-  connect(NTSUNum, &vp::TextField::exited, this, [this] { NTSUNumExit(); });
+  // Leaving these fields tells of a value below the one it must reach; the focus goes on.
+  addExitCheck(XNEPUNum, vw::ExitRule::holds([this] {
+                 return !(MSSNum->whole() >= 2 &&
+                          vp::NumberField::readDecimal(XNEPUNum->text()) < static_cast<double>(MSSNum->whole()));
+               }),
+               QStringLiteral("The total number of POSSIBLE subsamples in each primary unit must be greater than the "
+                              "number of subsamples in each primary unit."),
+               vw::OnRefusal::GoOn);
+  addExitCheck(NTSUNum, vw::ExitRule::holds([this] {
+                 return !(population() == 2 && NSUNum->whole() >= 2 && NTSUNum->whole() < NSUNum->whole());
+               }),
+               kPossibleUnitsBelow, vw::OnRefusal::GoOn);
 
   addPopulationOptions(QStringLiteral("Number of Primary Units "));
   CL1Label = label("CL1Label", QString());
@@ -87,21 +97,10 @@ void TFormTwostag1::showUnits() {
   AdvStringGrid1->setColCount((n ? *n : kMaxUnits) + 1);
 }
 
+// The units' columns follow the size on leaving it (the size shows its range message).
 void TFormTwostag1::unitsLeft() {
   showUnits();
-  if (!sizeInRange(NSUNum)) vp::showError(this, kUnitsRange);
   AdvStringGrid1->autoSizeColumns(4);
-}
-
-void TFormTwostag1::XNEPUNumExit() {
-  if (MSSNum->whole() >= 2 && vp::NumberField::readDecimal(XNEPUNum->text()) < static_cast<double>(MSSNum->whole()))
-    vp::showError(this, QStringLiteral("The total number of POSSIBLE subsamples in each primary unit must be greater "
-                                       "than the number of subsamples in each primary unit."));
-}
-
-void TFormTwostag1::NTSUNumExit() {
-  if (population() == 2 && NSUNum->whole() >= 2 && NTSUNum->whole() < NSUNum->whole())
-    vp::showError(this, kPossibleUnitsBelow);
 }
 
 // The click clears the results and asks for both sizes first.

@@ -41,12 +41,10 @@ class TFormTwostag1 : public MultistageWindow {
   void loadFinished() override;
 
  private:
-  // Leaving NSUNum: a column per unit (all 80 while the number is out of range, with its
-  // message), then every column fitted to its texts.
+  // Leaving NSUNum: a column per unit (all 80 while the number is out of range; the size
+  // field shows its range message), then every column fitted to its texts.
   void unitsLeft();
   void showUnits();
-  void XNEPUNumExit();
-  void NTSUNumExit();
   // Measurement line `row` of the file (from 1): its unit and subsample.
   std::pair<int, int> measurementOf(int row) const;
 };

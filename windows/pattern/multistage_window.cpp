@@ -8,13 +8,9 @@
 #include <cmath>
 #include <limits>
 
+#include "confidence_code.h"
+#include "number_format.h"
 #include "dialogs.h"
-
-namespace {
-
-const char* const kLevels[] = {"90", "95", "99"};
-
-}  // namespace
 
 MultistageWindow::MultistageWindow(const char* className, std::int32_t design, QWidget* parent)
     : EngineWindow(className, parent), design_(design) {}
@@ -26,10 +22,7 @@ std::int32_t MultistageWindow::saturated(const vp::NumberField* field) {
 
 std::int64_t MultistageWindow::roundHalfEven(double count) {
   if (std::isnan(count)) return 0;
-  count = std::clamp(count, -1e15, 1e15);
-  double r = std::round(count);  // halves away from zero
-  if (std::fabs(count - std::trunc(count)) == 0.5) r = 2.0 * std::round(count / 2.0);
-  return static_cast<std::int64_t>(r);
+  return static_cast<std::int64_t>(vp::roundHalfEven(std::clamp(count, -1e15, 1e15)));
 }
 
 void MultistageWindow::addUnitsField(const QString& clickMessage, bool warnOnExit) {
@@ -58,8 +51,7 @@ void MultistageWindow::addPopulationOptions(const QString& caption) {
 }
 
 void MultistageWindow::addConfidence(QLabel* limitsLabel, vp::NumberField* lower, vp::NumberField* upper) {
-  RadioGroupLCL = addOptions("RadioGroupLCL", QStringLiteral(" Confidence Limits "),
-                             {QStringLiteral("90 %"), QStringLiteral("95 %"), QStringLiteral("99 %")}, {1, 2, 3}, 1);
+  RadioGroupLCL = addConfidenceOptions("RadioGroupLCL", QStringLiteral(" Confidence Limits "));
   limitsLabel_ = limitsLabel;
   lower_ = lower;
   upper_ = upper;
@@ -99,7 +91,7 @@ void MultistageWindow::optionChosen(vp::OptionGroup* group) {
   if (group == RadioGroupINF) inputLayout()->setRowVisible(NTSUNum, population() == 2);
   if (group == RadioGroupLCL) {
     const std::int32_t code = confidence();
-    limitsLabel_->setText(QStringLiteral("with ") + QString::fromLatin1(kLevels[code >= 1 && code <= 3 ? code - 1 : 1]) +
+    limitsLabel_->setText(QStringLiteral("with ") + vw::confidenceLevel(code) +
                           QStringLiteral(" % confidence limits of"));
   }
 }

@@ -48,18 +48,24 @@ TFormAerial::TFormAerial(QWidget* parent)
   RadioGroup2 = addConfidenceOptions("RadioGroup2");
 
   const QString transect = QStringLiteral("Transect");
+  // Every typed count, time and area is 0 or more.
+  const std::vector<vw::ColumnRule> notNegative = {
+      {.test = vw::CellTest::nonNegative(), .message = QStringLiteral("Numbers must be positive.")}};
   AdvStringGrid2 = addTable("AdvStringGrid2", {.headers = {transect, kCounts},
                                                .maxRows = kMaxUnits,
                                                .size = JLIMITNum,
-                                               .columns = {vw::Column::Real}});
+                                               .columns = {vw::Column::Real},
+                                               .rules = notNegative});
   AdvStringGrid3 = addTable("AdvStringGrid3", {.headers = {transect, kCounts, kTimes},
                                                .maxRows = kMaxUnits,
                                                .size = JLIMITNum,
-                                               .columns = {vw::Column::Real, vw::Column::Real}});
+                                               .columns = {vw::Column::Real, vw::Column::Real},
+                                               .rules = notNegative});
   AdvStringGrid4 = addTable("AdvStringGrid4", {.headers = {transect, kCounts, kAreas, kTimes},
                                                .maxRows = kMaxUnits,
                                                .size = JLIMITNum,
-                                               .columns = {vw::Column::Real, vw::Column::Real, vw::Column::Real}});
+                                               .columns = {vw::Column::Real, vw::Column::Real, vw::Column::Real},
+                                               .rules = notNegative});
 
   for (vw::DataTable* t : {AdvStringGrid2, AdvStringGrid4}) t->autoSizeColumns();  // their headings whole
 
@@ -129,12 +135,6 @@ void TFormAerial::clearAfterOption(vp::OptionGroup* group) {
   }
   XCLNum->setValue(0.0);
   UCLNum->setValue(0.0);
-}
-
-bool TFormAerial::cellValid(vw::DataTable*, int, int, const QString& text) {
-  if (typedReal(text) >= 0) return true;
-  vp::showError(this, QStringLiteral("Numbers must be positive."));
-  return false;
 }
 
 bool TFormAerial::readInput(vb::FLYCOUNT& call) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "confidence_code.h"
 #include "dialogs.h"
 #include "folders.h"
 
@@ -21,8 +22,7 @@ const QString kNoDecline =
 const QString kTooSmall = QStringLiteral("Sample size too small to calculate confidence limits");
 
 QString limitsLabel(std::int32_t lcl) {
-  static const char* const levels[] = {"90", "95", "99"};
-  return QString::fromLatin1(levels[lcl >= 1 && lcl <= 3 ? lcl - 1 : 1]) + QStringLiteral("% Confidence Limits");
+  return vw::confidenceLevel(lcl) + QStringLiteral("% Confidence Limits");
 }
 
 }  // namespace
@@ -34,7 +34,8 @@ TFormCatch::TFormCatch(QWidget* parent)
                             {.headers = {QStringLiteral("Time"), QStringLiteral("Catch"), QStringLiteral("Effort")},
                              .maxRows = kTimes,
                              .size = XNNum,
-                             .columns = {vw::Column::Real, vw::Column::Real}});
+                             .columns = {vw::Column::Real, vw::Column::Real},
+                             .rules = {{.cols = {1, 2}, .test = vw::CellTest::positive(), .message = kPositive}}});
   RadioGroup1 = addOptions("RadioGroup1", QStringLiteral(" Small Sample Confidence Limits "),
                            {QStringLiteral("Yes"), QStringLiteral("No")}, {1, 2}, 1);
   RadioGroup2 = addConfidenceOptions("RadioGroup2");
@@ -148,14 +149,6 @@ void TFormCatch::resultsCleared() {
   // No message of a run stands beside inputs that did not produce it.
   showRicker(true);
   showLimits(true, true);
-}
-
-bool TFormCatch::cellValid(vw::DataTable*, int col, int, const QString& text) {
-  if ((col == 1 || col == 2) && !(typedReal(text) > 0)) {
-    vp::showError(this, kPositive);
-    return false;
-  }
-  return true;
 }
 
 bool TFormCatch::readInput(vb::REMOVAL& call) {

@@ -53,7 +53,6 @@ class TFormCatch : public vw::EngineWindow<vb::REMOVAL> {
   void optionChosen(vp::OptionGroup* group) override;
   void clearAfterOption(vp::OptionGroup* group) override;
   void resultsCleared() override;
-  bool cellValid(vw::DataTable* table, int col, int row, const QString& text) override;
   bool readInput(vb::REMOVAL& call) override;
   vw::Check validateInput(const vb::REMOVAL& call) override;
   void showResults(const vb::REMOVAL& call) override;

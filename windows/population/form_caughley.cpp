@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "confidence_code.h"
 #include "dialogs.h"
 
 namespace {
@@ -14,7 +15,6 @@ const QString kRange = QStringLiteral("The number of frequency classes must be b
 const QString kClick = QStringLiteral("You must enter the Number of Frequency Classes (3-100) before entering data.");
 const QString kNegativeTyped = QStringLiteral("Values cannot be negative.");
 const QString kNegativeCount = QStringLiteral("Values for number of individuals must be at least 0.");
-const QString kCode = QStringLiteral("The confidence code in the file must be 1, 2 or 3.");
 const QString kNoneCaught = QStringLiteral("The numbers of individuals are all 0: at least one individual must "
                                            "have been captured.");
 const QString kNoNegBin = QStringLiteral("Unable to fit a negative binomial to these data.");
@@ -34,11 +34,14 @@ TFormCaughley::TFormCaughley(QWidget* parent)
     : EngineWindow("TFormCaughley", parent) {
   NNum = addSizeField("NNum", QStringLiteral("The number of frequency classes"), 3, vb::CLOSEPOP::kMaxClasses, kRange,
                       kClick);
-  AdvStringGrid1 = addTable("AdvStringGrid1",
-                            {.headers = {QStringLiteral("Number of Times Captured"), QStringLiteral("Number of Individuals")},
-                             .maxRows = vb::CLOSEPOP::kMaxClasses,
-                             .size = NNum,
-                             .columns = {vw::Column::Integer}});
+  AdvStringGrid1 = addTable(
+      "AdvStringGrid1",
+      {.headers = {QStringLiteral("Number of Times Captured"), QStringLiteral("Number of Individuals")},
+       .maxRows = vb::CLOSEPOP::kMaxClasses,
+       .size = NNum,
+       .columns = {vw::Column::Integer},
+       .rules = {
+           {.test = vw::CellTest::nonNegative(), .message = kNegativeTyped, .read = vw::ColumnRule::Read::Whole}}});
   AdvStringGrid1->autoSizeColumns();
   RadioGroup1 = addConfidenceOptions("RadioGroup1");
 
@@ -115,12 +118,6 @@ void TFormCaughley::optionChosen(vp::OptionGroup* group) {
   LCL = group->code();
   CL1Label->setText(confidenceLimitsLabel(LCL));
   CL2Label->setText(confidenceLimitsLabel(LCL));
-}
-
-bool TFormCaughley::cellValid(vw::DataTable*, int, int, const QString& text) {
-  if (typedInt(text) >= 0) return true;
-  vp::showError(this, kNegativeTyped);
-  return false;
 }
 
 bool TFormCaughley::readInput(vb::CLOSEPOP& call) {
@@ -211,7 +208,7 @@ void TFormCaughley::showResults(const vb::CLOSEPOP& call) {
 // Line 2 holds N alone, line 3 the confidence code, then one count a line.
 void TFormCaughley::inputFileLayout(vp::DataLayout& file) {
   fileSize(file, NNum, QString());
-  fileCode(file, RadioGroup1, QStringLiteral("...Confidence limits: 1=90, 2=95, 3=99 %"), kCode);
+  fileCode(file, RadioGroup1, QStringLiteral("...Confidence limits: 1=90, 2=95, 3=99 %"), vw::kConfidenceCodeInFile);
   vp::TableLayout counts = fileTable(AdvStringGrid1, {vp::TableColumn::real(1, 0)});
   counts.rowComments = {QStringLiteral("...frequency distribution of no. captured")};
   file.table(std::move(counts));

@@ -43,7 +43,6 @@ class TFormCaughley : public vw::EngineWindow<vb::CLOSEPOP> {
  protected:
   void showDefaults() override;
   void optionChosen(vp::OptionGroup* group) override;
-  bool cellValid(vw::DataTable* table, int col, int row, const QString& text) override;
   bool readInput(vb::CLOSEPOP& call) override;
   vw::Check validateInput(const vb::CLOSEPOP& call) override;
   void showResults(const vb::CLOSEPOP& call) override;

@@ -33,7 +33,8 @@ TFormJolly::TFormJolly(QWidget* parent)
   samplesLabel->setBuddy(LEdit);
   inputLayout()->addRow(samplesLabel, LEdit);
   connect(LEdit, &vp::TextField::changed, this, [this] { clearResults(); });
-  connect(LEdit, &vp::TextField::exited, this, [this] { LEditExit(); });
+  // Leaving it sizes the tables; out of range, its message, and the focus goes on.
+  addExitCheck(LEdit, vw::ExitRule::holds([this] { return LEditExit(); }), kRange, vw::OnRefusal::GoOn);
 
   RadioGroup1 = addOptions("RadioGroup1", QStringLiteral("Confidence Limits"),
                            {QStringLiteral("90 %"), QStringLiteral("95 %")}, {1, 2}, 1);
@@ -131,16 +132,16 @@ void TFormJolly::optionChosen(vp::OptionGroup* group) {
 
 void TFormJolly::resultsCleared() { AdvStringGrid2->fitColumns(); }
 
-void TFormJolly::LEditExit() {
+bool TFormJolly::LEditExit() {
   std::int32_t L = 0;
   try {
     L = samples();
   } catch (const vp::CellConversionError& e) {
-    conversionFailed(e);  // the tables keep their rows
-    return;
+    conversionFailed(e);  // the tables keep their rows; the box has said why
+    return true;
   }
   sizeTables(L);
-  if (!inRange(L)) vp::showError(this, kRange);
+  return inRange(L);
 }
 
 bool TFormJolly::cellValid(vw::DataTable* table, int col, int row, const QString& text) {

@@ -27,9 +27,10 @@ class TFormJolly : public vw::EngineWindow<vb::MROPEN> {
   QLabel* LimitsLabel;
   vw::ResultTable* AdvStringGrid4;  // Manly's limits by time (two header rows)
 
-  // Leaving the number of samples: the tables follow it, or their maxima and the range
-  // message; a text that is not a whole number shows the conversion error box.
-  void LEditExit();
+  // The exit rule of the number of samples: the tables follow it, or take their maxima
+  // and it is refused (the range message); a text that is not a whole number shows the
+  // conversion error box and passes (the box has said why).
+  bool LEditExit();
 
  protected:
   void showDefaults() override;

@@ -25,9 +25,7 @@ const QString kLength = QStringLiteral("Length of transect must be greater than 
 const QString kAreaCode = QStringLiteral("The area code in the file must be 1 or 2.");
 
 QString limitsLabel(std::int32_t lcl) {
-  static const char* const levels[] = {"90", "95", "99"};
-  return QStringLiteral("with ") + QString::fromLatin1(levels[lcl >= 1 && lcl <= 3 ? lcl - 1 : 1]) +
-         QStringLiteral(" % confidence limits of");
+  return QStringLiteral("with ") + vw::confidenceLevel(lcl) + QStringLiteral(" % confidence limits of");
 }
 
 }  // namespace
@@ -46,16 +44,20 @@ TFormLine::TFormLine(QWidget* parent)
 
   RadioGroupNAREA = addOptions("RadioGroupNAREA", QStringLiteral(" Area of Sampling "),
                                {QStringLiteral("Area known"), QStringLiteral("Area not known")}, {1, 2}, 0);
-  RadioGroupLCL = addOptions("RadioGroupLCL", QStringLiteral(" Confidence Limits "),
-                             {QStringLiteral("90 %"), QStringLiteral("95 %"), QStringLiteral("99 %")}, {1, 2, 3}, 1);
+  RadioGroupLCL = addConfidenceOptions("RadioGroupLCL", QStringLiteral(" Confidence Limits "));
 
-  AdvStringGrid2 = addTable("AdvStringGrid2", {.headers = {QStringLiteral("Line"),
-                                                           QStringLiteral("Number Plants Intercepted"),
-                                                           QStringLiteral("Length of Transect")},
-                                               .maxRows = kMaxLines,
-                                               .size = INTERCPTSNum,
-                                               .columns = {vw::Column::Integer, vw::Column::Real},
-                                               .column0AtTop = true});
+  AdvStringGrid2 =
+      addTable("AdvStringGrid2", {.headers = {QStringLiteral("Line"), QStringLiteral("Number Plants Intercepted"),
+                                              QStringLiteral("Length of Transect")},
+                                  .maxRows = kMaxLines,
+                                  .size = INTERCPTSNum,
+                                  .columns = {vw::Column::Integer, vw::Column::Real},
+                                  .column0AtTop = true,
+                                  .rules = {{.cols = {1},
+                                             .test = vw::CellTest::range(0, kMaxPlants),
+                                             .message = QStringLiteral("Number of plants must be between 0 and 500."),
+                                             .read = vw::ColumnRule::Read::Whole},
+                                            {.cols = {2}, .test = vw::CellTest::positive(), .message = kLength}}});
   AdvStringGrid2->autoSizeColumns();  // its headings whole
   AdvStringGrid1 = new vw::CrossTable({.columnHeading = QStringLiteral("<p align=\"left\"> Line Number</p>"),
                                        .rowHeading = QStringLiteral("Width  "),
@@ -142,20 +144,6 @@ bool TFormLine::widthValid(const QString& text) {
   }
   vp::showError(this, QStringLiteral("Widths must be positive values."));
   return false;
-}
-
-bool TFormLine::cellValid(vw::DataTable*, int col, int, const QString& text) {
-  if (col == 1) {
-    const std::int32_t n = typedInt(text);
-    if (n >= 0 && n <= kMaxPlants) return true;
-    vp::showError(this, QStringLiteral("Number of plants must be between 0 and 500."));
-    return false;
-  }
-  if (col == 2 && !(typedReal(text) > 0)) {
-    vp::showError(this, kLength);
-    return false;
-  }
-  return true;
 }
 
 bool TFormLine::readInput(vb::INTERCPT& call) {

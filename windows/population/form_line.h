@@ -43,7 +43,6 @@ class TFormLine : public vw::EngineWindow<vb::INTERCPT> {
   void showDefaults() override;
   void optionChosen(vp::OptionGroup* group) override;
   void resultsCleared() override;
-  bool cellValid(vw::DataTable* table, int col, int row, const QString& text) override;
   bool readInput(vb::INTERCPT& call) override;
   vw::Check validateInput(const vb::INTERCPT& call) override;
   void showResults(const vb::INTERCPT& call) override;

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "confidence_code.h"
 #include "dialogs.h"
 #include "quadrat_counts.h"
 
@@ -12,7 +13,6 @@ namespace {
 const QString kNegative = QStringLiteral("Values cannot be negative.");
 const QString kTooLarge = QStringLiteral("Counts cannot be greater than 3999.");
 const QString kDataCode = QStringLiteral("The data input code in the file must be 1 or 2.");
-const QString kConfidenceCode = QStringLiteral("The confidence code in the file must be 1, 2 or 3.");
 const QString kLimitsMore = QStringLiteral(" for the Mean");
 const QString kNormal = QStringLiteral("(using a normal approximation for large samples)");
 
@@ -312,7 +312,7 @@ void TFormNegBin::inputFileLayout(vp::DataLayout& file) {
              for (int r = 1; r <= kClasses; ++r) table->setCells(1, r, reset);
              table->endUpdate();
            });
-  fileCode(file, RadioGroupLCL, QStringLiteral("...% Confidence Limits 1=90, 2=95, 3=99"), kConfidenceCode);
+  fileCode(file, RadioGroupLCL, QStringLiteral("...% Confidence Limits 1=90, 2=95, 3=99"), vw::kConfidenceCodeInFile);
   const std::vector<vp::TableColumn> columns = {vp::TableColumn::rowNumber(0), vp::TableColumn::real(1, 0)};
   vp::TableLayout raw = fileTable(AdvStringGrid1, columns);
   raw.untilEnd = true;

@@ -23,16 +23,16 @@ TFormPlotles::TFormPlotles(Procedure procedure, QWidget* parent)
       I74(procedure == VariableAreaTransect ? VariableAreaTransect : OrderedDistance) {
   NNum = addSizeField("NNum", QStringLiteral("Sample size"), 3, kMaxSamples, kSize, kClick);
   if (transect()) WIDTHNum = addInput("WIDTHNum", QStringLiteral("Width of transect"), vp::NumberField::Decimal, 2);
-  AdvStringGrid1 = addTable("AdvStringGrid1",
-                            {.headers = {QStringLiteral("Sample No."), transect()
-                                                                          ? QStringLiteral("Lengths to find 3 Individuals")
-                                                                          : QStringLiteral("Distance to 3rd Nearest Organism")},
-                             .maxRows = kMaxSamples,
-                             .size = NNum,
-                             .columns = {vw::Column::Real}});
+  AdvStringGrid1 = addTable(
+      "AdvStringGrid1",
+      {.headers = {QStringLiteral("Sample No."), transect() ? QStringLiteral("Lengths to find 3 Individuals")
+                                                            : QStringLiteral("Distance to 3rd Nearest Organism")},
+       .maxRows = kMaxSamples,
+       .size = NNum,
+       .columns = {vw::Column::Real},
+       .rules = {{.test = vw::CellTest::positive(), .message = kPositive}}});
   AdvStringGrid1->autoSizeColumns();
-  RadioGroup1 = addOptions("RadioGroup1", QStringLiteral(" Confidence Limits "),
-                           {QStringLiteral("90 %"), QStringLiteral("95 %"), QStringLiteral("99 %")}, {1, 2, 3}, 1);
+  RadioGroup1 = addConfidenceOptions("RadioGroup1", QStringLiteral(" Confidence Limits "));
 
   const auto to = [this](const char* name) { return label(name, QStringLiteral("to")); };
   DIZZNum = resultField("DIZZNum", 6);
@@ -102,12 +102,6 @@ void TFormPlotles::optionChosen(vp::OptionGroup* group) {
 // A new level makes only the six limits stale.
 void TFormPlotles::clearAfterOption(vp::OptionGroup*) {
   for (vp::NumberField* f : {XLCLNum, XUCLNum, AISSNum, BISSNum, AIKKNum, BIKKNum}) f->setValue(0.0);
-}
-
-bool TFormPlotles::cellValid(vw::DataTable* table, int, int, const QString& text) {
-  if (table != AdvStringGrid1 || typedReal(text) > 0) return true;
-  vp::showError(this, kPositive);
-  return false;
 }
 
 bool TFormPlotles::readInput(vb::ORDDIST& call) {

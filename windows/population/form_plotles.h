@@ -50,7 +50,6 @@ class TFormPlotles : public vw::EngineWindow<vb::ORDDIST> {
   void showDefaults() override;
   void optionChosen(vp::OptionGroup* group) override;
   void clearAfterOption(vp::OptionGroup* group) override;
-  bool cellValid(vw::DataTable* table, int col, int row, const QString& text) override;
   bool readInput(vb::ORDDIST& call) override;
   vw::Check validateInput(const vb::ORDDIST& call) override;
   void showResults(const vb::ORDDIST& call) override;

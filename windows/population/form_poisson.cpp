@@ -18,13 +18,15 @@ TFormPoisson::TFormPoisson(QWidget* parent)
     : EngineWindow("TFormPoisson", parent) {
   NCLASSNum = addSizeField("NCLASSNum", QStringLiteral("Number of frequency classes"), 2, vb::RANDCNT::kMaxClasses,
                            kRange, kClick);
-  AdvStringGrid1 = addTable("AdvStringGrid1",
-                            {.headers = {QStringLiteral("Number of Individuals in Quadrat"), QStringLiteral("Frequency")},
-                             .maxRows = vb::RANDCNT::kMaxClasses,
-                             .size = NCLASSNum,
-                             .columns = {vw::Column::Integer},
-                             .firstRowLabel = 0,
-                             .blockSelection = true});
+  AdvStringGrid1 = addTable(
+      "AdvStringGrid1",
+      {.headers = {QStringLiteral("Number of Individuals in Quadrat"), QStringLiteral("Frequency")},
+       .maxRows = vb::RANDCNT::kMaxClasses,
+       .size = NCLASSNum,
+       .columns = {vw::Column::Integer},
+       .firstRowLabel = 0,
+       .blockSelection = true,
+       .rules = {{.test = vw::CellTest::nonNegative(), .message = kNegative, .read = vw::ColumnRule::Read::Whole}}});
   AdvStringGrid1->autoSizeColumns(8);
 
   const auto heading = [this](const char* name, const QString& text) {
@@ -113,12 +115,6 @@ TFormPoisson::TFormPoisson(QWidget* parent)
        .sizeExtraRows = 2},
       frequencies);
   AdvStringGrid2->autoSizeColumns(8);
-}
-
-bool TFormPoisson::cellValid(vw::DataTable*, int, int, const QString& text) {
-  if (typedInt(text) >= 0) return true;
-  vp::showError(this, kNegative);
-  return false;
 }
 
 bool TFormPoisson::readInput(vb::RANDCNT& call) {

@@ -36,7 +36,6 @@ class TFormPoisson : public vw::EngineWindow<vb::RANDCNT> {
   vp::NumberField* ALPHAXNum;
 
  protected:
-  bool cellValid(vw::DataTable* table, int col, int row, const QString& text) override;
   bool readInput(vb::RANDCNT& call) override;
   vw::Check validateInput(const vb::RANDCNT& call) override;
   void showResults(const vb::RANDCNT& call) override;

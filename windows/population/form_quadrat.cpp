@@ -32,11 +32,13 @@ TFormQuadrat::TFormQuadrat(QWidget* parent)
   LabelH2 = qobject_cast<QLabel*>(inputLayout()->labelForField(C2Num));
   LabelH1->setObjectName(QStringLiteral("LabelH1"));
   LabelH2->setObjectName(QStringLiteral("LabelH2"));
-  AdvStringGrid1 = addTable("AdvStringGrid1", {.headers = {QStringLiteral("Quadrat Number"),
-                                                           QStringLiteral("Standard Deviation"), QStringLiteral("Cost")},
-                                               .maxRows = kMaxSizes,
-                                               .size = NNum,
-                                               .columns = {vw::Column::Real, vw::Column::Real}});
+  AdvStringGrid1 = addTable(
+      "AdvStringGrid1",
+      {.headers = {QStringLiteral("Quadrat Number"), QStringLiteral("Standard Deviation"), QStringLiteral("Cost")},
+       .maxRows = kMaxSizes,
+       .size = NNum,
+       .columns = {vw::Column::Real, vw::Column::Real},
+       .rules = {{.test = vw::CellTest::positive(), .message = kPositiveTyped}}});
   AdvStringGrid1->autoSizeColumns(8);
 
   RadioGroup1 = addOptions("RadioGroup1", QString(), {QStringLiteral("Wiegert Method"), QStringLiteral("Hendricks Method")},
@@ -123,12 +125,6 @@ void TFormQuadrat::optionChosen(vp::OptionGroup* group) {
     J7 = group->code();
     applyDataInput();
   }
-}
-
-bool TFormQuadrat::cellValid(vw::DataTable*, int, int, const QString& text) {
-  if (typedReal(text) > 0) return true;
-  vp::showError(this, kPositiveTyped);
-  return false;
 }
 
 bool TFormQuadrat::readInput(vb::PLOTSIZE& call) {

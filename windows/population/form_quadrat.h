@@ -45,7 +45,6 @@ class TFormQuadrat : public vw::EngineWindow<vb::PLOTSIZE> {
  protected:
   void showDefaults() override;
   void optionChosen(vp::OptionGroup* group) override;
-  bool cellValid(vw::DataTable* table, int col, int row, const QString& text) override;
   bool readInput(vb::PLOTSIZE& call) override;
   vw::Check validateInput(const vb::PLOTSIZE& call) override;
   void showResults(const vb::PLOTSIZE& call) override;

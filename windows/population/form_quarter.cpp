@@ -31,16 +31,17 @@ TFormQuarter::TFormQuarter(QWidget* parent)
     : EngineWindow("TFormQuarter", parent) {
   NPQNum = addSizeField("NPQNum", QStringLiteral("Number of Points"), 1, kMaxPoints, kPoints, kClick);
   NSPNum = addSizeField("NSPNum", QStringLiteral("Number of Species"), 1, kMaxSpecies, kSpecies, kClick);
-  AdvStringGrid1 = addTable("AdvStringGrid1", {.headers = {QString(), QStringLiteral("Numeric Species Label"),
-                                                           QStringLiteral("Distance from Point")},
-                                               .maxRows = kMaxRows,
-                                               .size = NPQNum,
-                                               .columns = {vw::Column::Integer, vw::Column::Real},
-                                               .blockSelection = true,
-                                               .rowsPerSize = 4});
+  AdvStringGrid1 =
+      addTable("AdvStringGrid1",
+               {.headers = {QString(), QStringLiteral("Numeric Species Label"), QStringLiteral("Distance from Point")},
+                .maxRows = kMaxRows,
+                .size = NPQNum,
+                .columns = {vw::Column::Integer, vw::Column::Real},
+                .blockSelection = true,
+                .rowsPerSize = 4,
+                .rules = {{.cols = {2}, .test = vw::CellTest::positive(), .message = kDistance}}});
   AdvStringGrid1->autoSizeColumns();
-  RadioGroup1 = addOptions("RadioGroup1", QStringLiteral(" Confidence Limits "),
-                           {QStringLiteral("90 %"), QStringLiteral("95 %"), QStringLiteral("99 %")}, {1, 2, 3}, 1);
+  RadioGroup1 = addConfidenceOptions("RadioGroup1", QStringLiteral(" Confidence Limits "));
 
   DISNum = resultField("DISNum", 3);
   DISSNum = resultField("DISSNum", 3);
@@ -122,12 +123,6 @@ void TFormQuarter::clearAfterOption(vp::OptionGroup*) {
 }
 
 void TFormQuarter::resultsCleared() { emptySpecies(); }
-
-bool TFormQuarter::cellValid(vw::DataTable* table, int col, int, const QString& text) {
-  if (table != AdvStringGrid1 || col != 2 || typedReal(text) > 0) return true;
-  vp::showError(this, kDistance);
-  return false;
-}
 
 bool TFormQuarter::readInput(vb::FOURSECT& call) {
   call.LCL = LCL;

@@ -46,7 +46,6 @@ class TFormQuarter : public vw::EngineWindow<vb::FOURSECT> {
   void optionChosen(vp::OptionGroup* group) override;
   void clearAfterOption(vp::OptionGroup* group) override;
   void resultsCleared() override;
-  bool cellValid(vw::DataTable* table, int col, int row, const QString& text) override;
   bool readInput(vb::FOURSECT& call) override;
   vw::Check validateInput(const vb::FOURSECT& call) override;
   void showResults(const vb::FOURSECT& call) override;

@@ -11,9 +11,7 @@
 
 namespace {
 
-const char* const kLevels[] = {"90", "95", "99"};
-
-QString level(std::int32_t lcl) { return QString::fromLatin1(kLevels[lcl >= 1 && lcl <= 3 ? lcl - 1 : 1]); }
+QString level(std::int32_t lcl) { return vw::confidenceLevel(lcl); }
 
 // A count as the file keeps it: a whole value as plain digits, any other in full, so
 // that it reloads unchanged.
@@ -63,8 +61,7 @@ TFormRatio::TFormRatio(QWidget* parent)
   grid->addWidget(RYNum, 2, 3);
   inputLayout()->addRow(grid);
 
-  RadioGroup1 = addOptions("RadioGroup1", QStringLiteral(" Confidence Limits "),
-                           {QStringLiteral("90 %"), QStringLiteral("95 %"), QStringLiteral("99 %")}, {1, 2, 3}, 1);
+  RadioGroup1 = addConfidenceOptions("RadioGroup1", QStringLiteral(" Confidence Limits "));
 
   XNNum = resultField("XNNum", 2);
   XLLNum = resultField("XLLNum", 2);

@@ -16,9 +16,7 @@ const QString kTFirst =
     QStringLiteral("You must enter the Total Number of Individuals Marked (1-1000) before entering data.");
 
 QString limitsLabel(std::int32_t lcl) {
-  static const char* const levels[] = {"90", "95", "99"};
-  return QString::fromLatin1(levels[lcl >= 1 && lcl <= 3 ? lcl - 1 : 1]) +
-         QStringLiteral("% Confidence Limits for population estimate");
+  return vw::confidenceLevel(lcl) + QStringLiteral("% Confidence Limits for population estimate");
 }
 
 // The nearest whole number of a real read from a file, held to 64 bits.

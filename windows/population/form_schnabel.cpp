@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "confidence_code.h"
 #include "dialogs.h"
 #include "folders.h"
 
@@ -28,9 +29,8 @@ const QString kNoneMarked = QStringLiteral(
 const QString kCheckSession = QStringLiteral("  **** CHECK CAPTURE SESSION # ");
 
 QString limitsLabel(std::int32_t lcl, const char* estimate) {
-  static const char* const levels[] = {"90", "95", "99"};
-  return QString::fromLatin1(levels[lcl >= 1 && lcl <= 3 ? lcl - 1 : 1]) + QStringLiteral("% ") +
-         QString::fromLatin1(estimate) + QStringLiteral(" Confidence Limits");
+  return vw::confidenceLevel(lcl) + QStringLiteral("% ") + QString::fromLatin1(estimate) +
+         QStringLiteral(" Confidence Limits");
 }
 
 QString inSession(const QString& message, int session) {

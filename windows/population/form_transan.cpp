@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "confidence_code.h"
 #include "dialogs.h"
 #include "number_format.h"
 #include "number_read.h"
@@ -43,21 +44,12 @@ const QString kBoundNotPositive = QStringLiteral("The theoretical upper limit of
 // Option codes from a file that have no item.
 const QString kDataInputCode = QStringLiteral("The data input code must be 1 (raw data) or 2 (frequency distribution).");
 const QString kUnitCode = QStringLiteral("The units of measure code must be 1 (meters), 2 (feet) or 3 (miles).");
-const QString kConfidenceCode = QStringLiteral("The confidence code must be 1 (90 %), 2 (95 %) or 3 (99 %).");
 
 const char* const kPlural[3] = {"meters", "feet", "miles"};
 const char* const kSingular[3] = {"meter", "foot", "mile"};
 
 QString limitsLabel(std::int32_t lcl) {
-  static const char* const levels[] = {"90", "95", "99"};
-  return QString::fromLatin1(levels[lcl >= 1 && lcl <= 3 ? lcl - 1 : 1]) + QStringLiteral("% Confidence Limits");
-}
-
-// A half goes to the even neighbour.
-double halfToEven(double x) {
-  double r = std::round(x);
-  if (std::fabs(r - x) == 0.5) r = 2.0 * std::round(x / 2.0);
-  return r;
+  return vw::confidenceLevel(lcl) + QStringLiteral("% Confidence Limits");
 }
 
 // A sighting count as the engine takes it: the nearest whole number, a half away from 0.
@@ -146,8 +138,7 @@ TFormTransan::TFormTransan(QWidget* parent)
   RadioGroupMEASUR = addOptions("RadioGroupMEASUR", QStringLiteral("Units of measure for perpendicular distances"),
                                 {QStringLiteral("meters"), QStringLiteral("feet"), QStringLiteral("miles")},
                                 {1, 2, 3}, 0);
-  RadioGroupLCL = addOptions("RadioGroupLCL", QStringLiteral(" Confidence Limits "),
-                             {QStringLiteral("90 %"), QStringLiteral("95 %"), QStringLiteral("99 %")}, {1, 2, 3}, 1);
+  RadioGroupLCL = addConfidenceOptions("RadioGroupLCL", QStringLiteral(" Confidence Limits "));
 
   TRANSLNum = resultField("TRANSLNum", 1);
   LargestSightNum = resultField("LargestSightNum", 3);
@@ -186,17 +177,18 @@ TFormTransan::TFormTransan(QWidget* parent)
   addResultRow(DESTLabel2, {LESTNum3, DESTLabel3, UESTNum3});
 
   // Checks on leaving a field: a failure shows its box and puts the focus back once.
-  addExitCheck(NTRANNum, [this] { return NTranNumExit(); });
-  addExitCheck(RNOCNum, [this] { return RNOCNumExit(); });
-  addExitCheck(NOCNum, [this] { return NOCNumExit(); });
-  addExitCheck(NFLATNum, [this] { return NFLATNumExit(); });
-  addExitCheck(TAILXNum, [this] { return TAILXNumExit(); });
-  addExitCheck(GRSIZENum, [this] { return GRSIZENumExit(); });
+  addExitCheck(NTRANNum, vw::ExitRule::holds([this] { return NTranNumExit(); }), kTransectRange);
+  addExitCheck(RNOCNum, vw::ExitRule::holds([this] { return RNOCNumExit(); }), kClassRange);
+  addExitCheck(NOCNum, vw::ExitRule::range(5, kClasses), kClassRange);
+  addExitCheck(NFLATNum, vw::ExitRule::holds([this] { return NFLATNumExit(); }),
+               kShoulder + QStringLiteral("see above)."));
+  addExitCheck(TAILXNum, vw::ExitRule::range(0.1, 100), kTailRange);
+  addExitCheck(GRSIZENum, vw::ExitRule::holds([this] { return raw() || GRSIZENum->value() > 0; }), kWidthNotPositive);
 }
 
 // Taken from the 32-bit value the engine gets, so that the window and the engine always
 // count the same classes.
-double TFormTransan::classCount() const { return halfToEven(static_cast<double>(vb::real32(RNOCNum->value()))); }
+double TFormTransan::classCount() const { return vp::roundHalfEven(static_cast<double>(vb::real32(RNOCNum->value()))); }
 
 int TFormTransan::distancesEntered() const {
   int last = 0;
@@ -273,16 +265,11 @@ void TFormTransan::applyConfidence() {
 
 // ---- leaving a field, clicking and typing into the tables ----------------------------
 
-bool TFormTransan::exitRefused(const QString& message) {
-  vp::showError(this, message);
-  return false;
-}
-
 bool TFormTransan::NTranNumExit() {
   const auto n = NTRANNum->int32();
   const bool valid = n && *n >= 1 && *n <= kTransects;
   AdvStringGridTrans->setDataRows(valid ? *n : kTransects);
-  return valid || exitRefused(kTransectRange);
+  return valid;
 }
 
 void TFormTransan::showClassRows() {
@@ -293,12 +280,7 @@ void TFormTransan::showClassRows() {
 bool TFormTransan::RNOCNumExit() {
   showClassRows();
   const double m = classCount();
-  return (m >= 5 && m <= kClasses) || exitRefused(kClassRange);
-}
-
-bool TFormTransan::NOCNumExit() {
-  const auto n = NOCNum->int32();
-  return (n && *n >= 5 && *n <= kClasses) || exitRefused(kClassRange);
+  return m >= 5 && m <= kClasses;
 }
 
 bool TFormTransan::NFLATNumExit() {
@@ -308,15 +290,8 @@ bool TFormTransan::NFLATNumExit() {
   // width would pass, and the focus could never reach the number of classes.
   const bool known = classes >= 5 && classes <= kClasses;
   // The number of grouping classes stands above the shoulder width in the window.
-  return (flat && *flat >= 1 && (!known || *flat <= classes)) || exitRefused(kShoulder + QStringLiteral("see above)."));
+  return flat && *flat >= 1 && (!known || *flat <= classes);
 }
-
-bool TFormTransan::TAILXNumExit() {
-  const double t = TAILXNum->value();
-  return (t >= 0.1 && t <= 100) || exitRefused(kTailRange);
-}
-
-bool TFormTransan::GRSIZENumExit() { return raw() || GRSIZENum->value() > 0 || exitRefused(kWidthNotPositive); }
 
 void TFormTransan::tableClicked(vp::StringGrid* table, int col, int row) {
   ProcedureWindow::tableClicked(table, col, row);
@@ -547,7 +522,7 @@ void TFormTransan::inputFileLayout(vp::DataLayout& file) {
   fileCode(file, RadioGroupNGROUP, QStringLiteral("...data input 1=raw data, 2=frequency distribution"),
            kDataInputCode);
   fileCode(file, RadioGroupMEASUR, QStringLiteral("...Units of measure: 1=meters, 2=feet, 3=miles"), kUnitCode);
-  fileCode(file, RadioGroupLCL, QStringLiteral("...% Confidence intervals: 1=90, 2=95, 3=99"), kConfidenceCode);
+  fileCode(file, RadioGroupLCL, QStringLiteral("...% Confidence intervals: 1=90, 2=95, 3=99"), vw::kConfidenceCodeLevels);
   file.integer(
       QStringLiteral("...Number of transects"), [this] { return static_cast<qint64>(NTRANNum->whole()); },
       [this](qint64 n) {

@@ -76,13 +76,11 @@ class TFormTransan : public vw::EngineWindow<vb::LTSHAPE> {
   // input file keeps).
   int distancesEntered() const;
 
-  // Checks on leaving a field (addExitCheck): false after the failure's box.
+  // The window's own exit rules (addExitCheck), true when the value passes: the number of
+  // transects and of classes also show their rows.
   bool NTranNumExit();
   bool RNOCNumExit();
-  bool NOCNumExit();
   bool NFLATNumExit();
-  bool TAILXNumExit();
-  bool GRSIZENumExit();
 
  protected:
   void showDefaults() override;
@@ -100,8 +98,6 @@ class TFormTransan : public vw::EngineWindow<vb::LTSHAPE> {
   void applyDataInput();
   void applyUnits();
   void applyConfidence();
-  // A failed exit check's box; false.
-  bool exitRefused(const QString& message);
   // The distance table shows m rows in frequency mode when m lies in 5..20.
   void showClassRows();
   // Scalars of the file: the value, a TAB and the comment.

@@ -21,12 +21,13 @@ TFormZero::TFormZero(QWidget* parent)
                       QStringLiteral("Number of sampling times\n(maximum possible number of captures for an individual)"),
                       3, kTimes, kSRange,
                       QStringLiteral("You must enter the Number of Sampling Times (3-50) before entering data."));
-  AdvStringGrid1 = addTable("AdvStringGrid1",
-                            {.headers = {QStringLiteral("Number of Times Caught (X)"),
-                                         QStringLiteral("Number of Individuals Caught (F)")},
-                             .maxRows = kTimes,
-                             .size = SNum,
-                             .columns = {vw::Column::Real}});
+  AdvStringGrid1 = addTable(
+      "AdvStringGrid1",
+      {.headers = {QStringLiteral("Number of Times Caught (X)"), QStringLiteral("Number of Individuals Caught (F)")},
+       .maxRows = kTimes,
+       .size = SNum,
+       .columns = {vw::Column::Real},
+       .rules = {{.test = vw::CellTest::nonNegative(), .message = QStringLiteral("Numbers must be positive.")}}});
   AdvStringGrid1->autoSizeColumns(12);
 
   DENNum = resultField("DENNum", 0);
@@ -60,12 +61,6 @@ void TFormZero::showFit(bool binomial) {
                              : QStringLiteral("Estimated mean number of captures (Poisson)"));
   PLabel->setVisible(binomial);
   PLabel2->setVisible(binomial);
-}
-
-bool TFormZero::cellValid(vw::DataTable*, int, int, const QString& text) {
-  if (typedReal(text) >= 0) return true;
-  vp::showError(this, QStringLiteral("Numbers must be positive."));
-  return false;
 }
 
 bool TFormZero::readInput(vb::TRAPEQ& call) {

@@ -26,7 +26,6 @@ class TFormZero : public vw::EngineWindow<vb::TRAPEQ> {
   vw::ResultTable* AdvStringGrid2; // times caught, observed and expected frequencies
 
  protected:
-  bool cellValid(vw::DataTable* table, int col, int row, const QString& text) override;
   bool readInput(vb::TRAPEQ& call) override;
   vw::Check validateInput(const vb::TRAPEQ& call) override;
   void showResults(const vb::TRAPEQ& call) override;

@@ -34,7 +34,9 @@ TFormBinomial::TFormBinomial(QWidget* parent)
   TNNum = addInput("TNNum", QStringLiteral("Finite population size"), vp::NumberField::Whole);
   TNLabel = qobject_cast<QLabel*>(inputLayout()->labelForField(TNNum));
   TNLabel->setObjectName(QStringLiteral("TNLabel"));
-  connect(YNNum, &vp::TextField::exited, this, [this] { YNNumExit(); });
+  // A sample size with a fractional part is not taken: a plain message, and the field
+  // becomes 0.
+  addExitCheck(YNNum, vw::ExitRule::whole(), kNotInteger, vw::OnRefusal::Zero);
   RadioGroup1 = addOptions("RadioGroup1", QString(),
                            {QStringLiteral("Finite Population"), QStringLiteral("Infinite Population")}, {1, 2}, 1);
   RadioGroup2 = addConfidenceOptions("RadioGroup2");
@@ -76,15 +78,6 @@ void TFormBinomial::optionChosen(vp::OptionGroup* group) {
     LabelCL->setText(levelText(group->code()));
     LabelCL2->setText(levelText(group->code()));
   }
-}
-
-// A sample size with a fractional part is not taken: a plain message, and the field
-// becomes 0.
-void TFormBinomial::YNNumExit() {
-  const double n = YNNum->value();
-  if (n == std::trunc(n)) return;
-  vp::showMessage(this, kNotInteger);
-  YNNum->setValue(0.0);
 }
 
 bool TFormBinomial::readInput(vb::PROPLIM& call) {

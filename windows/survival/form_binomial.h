@@ -31,8 +31,6 @@ class TFormBinomial : public vw::EngineWindow<vb::PROPLIM> {
   QLabel* ToLabel;
   vp::NumberField* XUL2Num;
 
-  void YNNumExit();
-
  protected:
   void showDefaults() override;
   void optionChosen(vp::OptionGroup* group) override;

@@ -25,16 +25,24 @@ TFormBoxCox::TFormBoxCox(QWidget* parent)
   NLabel = qobject_cast<QLabel*>(inputLayout()->labelForField(NNum));
   NLabel->setObjectName(QStringLiteral("NLabel"));
   XKONSTNum = addInput("XKONSTNum", QStringLiteral("Constant to be added"), vp::NumberField::Decimal, 2);
-  AdvStringGridObserved = addTable("AdvStringGridObserved", {.headers = {QString(), QStringLiteral("Observed Value")},
-                                                             .maxRows = kMaxValues,
-                                                             .size = NNum,
-                                                             .columns = {vw::Column::Real}});
-  AdvStringGridFreq = addTable("AdvStringGridFreq", {.headers = {QStringLiteral("Observed Value"),
-                                                                 QStringLiteral("Frequency of Observed Value")},
-                                                     .maxRows = kMaxValues,
-                                                     .size = NNum,
-                                                     .columns = {vw::Column::Integer},
-                                                     .fixedColumn = false});
+  AdvStringGridObserved =
+      addTable("AdvStringGridObserved",
+               {.headers = {QString(), QStringLiteral("Observed Value")},
+                .maxRows = kMaxValues,
+                .size = NNum,
+                .columns = {vw::Column::Real},
+                .rules = {{.cols = {1}, .test = vw::CellTest::nonNegative(), .message = kNegativeTyped}}});
+  AdvStringGridFreq =
+      addTable("AdvStringGridFreq",
+               {.headers = {QStringLiteral("Observed Value"), QStringLiteral("Frequency of Observed Value")},
+                .maxRows = kMaxValues,
+                .size = NNum,
+                .columns = {vw::Column::Integer},
+                .fixedColumn = false,
+                .rules = {{.cols = {1},
+                           .test = vw::CellTest::nonNegative(),
+                           .message = kNegativeTyped,
+                           .read = vw::ColumnRule::Read::Whole}}});
   for (vw::DataTable* t : {AdvStringGridObserved, AdvStringGridFreq}) t->autoSizeColumns(8);
   RadioGroup2 = addOptions("RadioGroup2", QStringLiteral(" Data Input "),
                            {QStringLiteral("Individual data values"), QStringLiteral("Frequency distribution")}, {1, 2},
@@ -102,16 +110,6 @@ void TFormBoxCox::tableClicked(vp::StringGrid* table, int col, int row) {
   vp::showError(this, table == AdvStringGridObserved
                           ? QStringLiteral("You must enter the sample size (3-9000) before entering data.")
                           : QStringLiteral("You must enter the number of frequency classes (3-9000) before entering data."));
-}
-
-// Column 1 of either table (the value, or the frequency, a whole number by its column's
-// kind) cannot be negative.
-bool TFormBoxCox::cellValid(vw::DataTable* table, int col, int, const QString& text) {
-  if (col != 1) return true;
-  const double v = table == AdvStringGridFreq ? static_cast<double>(typedInt(text)) : typedReal(text);
-  if (v >= 0) return true;
-  vp::showError(this, kNegativeTyped);
-  return false;
 }
 
 // The constant, then rows 1..N of the table of the code (none when N is out of range:

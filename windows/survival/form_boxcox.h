@@ -40,7 +40,6 @@ class TFormBoxCox : public vw::EngineWindow<vb::POWTRANS> {
   void optionChosen(vp::OptionGroup* group) override;
   void resultsCleared() override;
   void tableClicked(vp::StringGrid* table, int col, int row) override;
-  bool cellValid(vw::DataTable* table, int col, int row, const QString& text) override;
   bool readInput(vb::POWTRANS& call) override;
   vw::Check validateInput(const vb::POWTRANS& call) override;
   void showResults(const vb::POWTRANS& call) override;

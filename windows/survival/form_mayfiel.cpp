@@ -43,14 +43,20 @@ TFormMayfiel::TFormMayfiel(QWidget* parent)
   // the intervals that ended with the animal found alive, as the method takes them (the
   // days of exposure are length x (alive + dead / 2), the animals at risk alive + dead), so
   // a row may hold more dead than alive.
-  AdvStringGrid1 = addTable("AdvStringGrid1",
-                            {.headers = {QStringLiteral("Length of Time\rBetween Checks"),
-                                         QStringLiteral("Number of Individuals\rFound Alive"),
-                                         QStringLiteral("Number of Individuals\rFound Dead")},
-                             .maxRows = kMaxRows,
-                             .size = NNum,
-                             .columns = {vw::Column::Integer, vw::Column::Integer},
-                             .fixedColumn = false});
+  AdvStringGrid1 = addTable(
+      "AdvStringGrid1",
+      {.headers = {QStringLiteral("Length of Time\rBetween Checks"),
+                   QStringLiteral("Number of Individuals\rFound Alive"),
+                   QStringLiteral("Number of Individuals\rFound Dead")},
+       .maxRows = kMaxRows,
+       .size = NNum,
+       .columns = {vw::Column::Integer, vw::Column::Integer},
+       .fixedColumn = false,
+       .rules = {{.test = vw::CellTest::nonNegative(), .message = kNegativeTyped, .read = vw::ColumnRule::Read::Whole},
+                 {.cols = {0},
+                  .test = vw::CellTest::atLeast(1),
+                  .message = kShortInterval,
+                  .read = vw::ColumnRule::Read::Whole}}});
   AdvStringGrid1->setRowHeight(0, 2 * AdvStringGrid1->fontMetrics().lineSpacing() + 6);
   AdvStringGrid1->autoSizeColumns(8);
 
@@ -106,20 +112,6 @@ void TFormMayfiel::optionChosen(vp::OptionGroup* group) {
 void TFormMayfiel::clearAfterOption(vp::OptionGroup* group) {
   if (group != RadioGroup1) return clearResults();
   for (vp::NumberField* f : {PLNum, PUNum, ZLLNum, ZULNum}) f->setValue(0.0);
-}
-
-// Every value is a whole number of 0 or more, and an interval lasts at least 1.
-bool TFormMayfiel::cellValid(vw::DataTable*, int col, int, const QString& text) {
-  const std::int32_t v = typedInt(text);
-  if (v < 0) {
-    vp::showError(this, kNegativeTyped);
-    return false;
-  }
-  if (col == 0 && v < 1) {
-    vp::showError(this, kShortInterval);
-    return false;
-  }
-  return true;
 }
 
 // Rows 1..N are read before N is checked, but never a row beyond the table's 200: a size

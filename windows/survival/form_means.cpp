@@ -40,12 +40,14 @@ TFormMeans::TFormMeans(QWidget* parent)
                           kClassesFirst);
   LabelFreq1 = qobject_cast<QLabel*>(inputLayout()->labelForField(NCLASNum));
   LabelFreq1->setObjectName(QStringLiteral("LabelFreq1"));
-  AdvStringGridFreq = addTable("AdvStringGridFreq",
-                               {.headers = {QStringLiteral("Frequency Class"), QStringLiteral("Measurement"),
-                                            QStringLiteral("Frequency of Observed Data")},
-                                .maxRows = kMaxClasses,
-                                .size = NCLASNum,
-                                .columns = {vw::Column::Real, vw::Column::Integer}});
+  AdvStringGridFreq =
+      addTable("AdvStringGridFreq",
+               {.headers = {QStringLiteral("Frequency Class"), QStringLiteral("Measurement"),
+                            QStringLiteral("Frequency of Observed Data")},
+                .maxRows = kMaxClasses,
+                .size = NCLASNum,
+                .columns = {vw::Column::Real, vw::Column::Integer},
+                .rules = {{.cols = {2}, .test = vw::CellTest::nonNegative(), .message = kNegativeFrequency}}});
   AdvStringGridFreq->autoSizeColumns(8);
 
   RadioGroup2 = addOptions("RadioGroup2", QStringLiteral(" Data Input "),
@@ -195,16 +197,6 @@ void TFormMeans::clearAfterOption(vp::OptionGroup* group) {
   for (vp::NumberField* f : {YBARL1Num, YBARL2Num, YMEDL1Num, YMEDL2Num, CVL1Num, CVL2Num, G1L1Num, G1L2Num, G2L1Num,
                              G2L2Num})
     f->setValue(0.0);
-}
-
-// A typed frequency is not negative.
-bool TFormMeans::cellValid(vw::DataTable* table, int col, int, const QString& text) {
-  if (table != AdvStringGridFreq || col != 2) return true;
-  if (typedReal(text) < 0.0) {
-    vp::showError(this, kNegativeFrequency);
-    return false;
-  }
-  return true;
 }
 
 // Both tables whole, whatever the data-input code: blank cells become "0" first.

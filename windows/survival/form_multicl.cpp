@@ -18,12 +18,17 @@ TFormMulticl::TFormMulticl(QWidget* parent)
   using Form = vw::ResultTableDesign::Form;
   NFNum = addSizeField("NFNum", QStringLiteral("Number of Habitats"), 2, kMaxCategories, kRange,
                        QStringLiteral("You must enter the Number of Habitats (2-100) before entering data."));
-  AdvStringGridIn = addTable("AdvStringGridIn",
-                             {.headers = {QStringLiteral("Habitat Type"), QStringLiteral("Observed Number in each Habitat")},
-                              .maxRows = kMaxCategories,
-                              .size = NFNum,
-                              .columns = {vw::Column::Integer},
-                              .namesInColumn0 = true});
+  AdvStringGridIn =
+      addTable("AdvStringGridIn",
+               {.headers = {QStringLiteral("Habitat Type"), QStringLiteral("Observed Number in each Habitat")},
+                .maxRows = kMaxCategories,
+                .size = NFNum,
+                .columns = {vw::Column::Integer},
+                .namesInColumn0 = true,
+                .rules = {{.cols = {1},
+                           .test = vw::CellTest::nonNegative(),
+                           .message = kNegative,
+                           .read = vw::ColumnRule::Read::Whole}}});
   AdvStringGridIn->beginUpdate();
   for (int i = 1; i <= kMaxCategories; ++i) AdvStringGridIn->setCells(0, i, presetName(i));
   AdvStringGridIn->endUpdate();
@@ -58,15 +63,6 @@ void TFormMulticl::resultsCleared() {
   AdvStringGridOut->beginUpdate();
   for (int i = 1; i <= kMaxCategories; ++i) AdvStringGridOut->setCells(0, i + 1, presetName(i));
   AdvStringGridOut->endUpdate();
-}
-
-// Names take any text; a count is a whole number (the column's check) of 0 or more.
-bool TFormMulticl::cellValid(vw::DataTable*, int col, int, const QString& text) {
-  if (col == 1 && typedInt(text) < 0) {
-    vp::showError(this, kNegative);
-    return false;
-  }
-  return true;
 }
 
 // Every row goes to the engine: its name and its count as a real (a blank or a text that

@@ -22,7 +22,6 @@ class TFormMulticl : public vw::EngineWindow<vb::CATLIMIT> {
 
  protected:
   void resultsCleared() override;
-  bool cellValid(vw::DataTable* table, int col, int row, const QString& text) override;
   bool readInput(vb::CATLIMIT& call) override;
   vw::Check validateInput(const vb::CATLIMIT& call) override;
   void showResults(const vb::CATLIMIT& call) override;

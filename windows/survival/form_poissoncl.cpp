@@ -18,7 +18,8 @@ const QString kTooLarge = QStringLiteral("The count is too large.");
 TFormPoissonCL::TFormPoissonCL(QWidget* parent)
     : EngineWindow("TFormPoissonCL", parent) {
   MNum = addInput("MNum", QStringLiteral("Poisson count"), vp::NumberField::Decimal, 0);
-  connect(MNum, &vp::TextField::exited, this, [this] { MNumExit(); });
+  // A count with a fraction is not a count: a plain message, and the field starts again at 0.
+  addExitCheck(MNum, vw::ExitRule::whole(), kNotWhole, vw::OnRefusal::Zero);
   RadioGroup2 = addConfidenceOptions("RadioGroup2");
   XLOWNum = resultField("XLOWNum", 3);
   XHIGHNum = resultField("XHIGHNum", 3);
@@ -30,14 +31,6 @@ void TFormPoissonCL::showDefaults() { LabelCL->setText(confidenceLimitsLabel(Rad
 
 void TFormPoissonCL::optionChosen(vp::OptionGroup* group) {
   if (group == RadioGroup2) LabelCL->setText(confidenceLimitsLabel(group->code()));
-}
-
-// A count with a fraction is not a count: a plain message, and the field starts again at 0.
-void TFormPoissonCL::MNumExit() {
-  const double v = MNum->value();
-  if (v == std::trunc(v)) return;
-  vp::showMessage(this, kNotWhole);
-  MNum->setValue(0.0);
 }
 
 // The count goes to the engine as a 32-bit whole number (a fraction left in the field is

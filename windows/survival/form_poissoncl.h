@@ -25,6 +25,5 @@ class TFormPoissonCL : public vw::EngineWindow<vb::COUNTLIM> {
   void showResults(const vb::COUNTLIM& call) override;
 
  private:
-  void MNumExit();
   double count_ = 0;  // the count of a run, as typed
 };

@@ -30,14 +30,19 @@ TFormRepeat::TFormRepeat(QWidget* parent)
   NNum = addSizeField("NNum", QStringLiteral("Number of Groups"), 2, kMaxGroups, kRange, kClick);
   placeBeside(NNum, {label("LabelFirst", QStringLiteral("Enter these data first!"))});
   const int twoLines = 2 * fontMetrics().lineSpacing() + 6;
-  AdvStringGrid1 = addTable("AdvStringGrid1", {.headers = {QStringLiteral("Group"), QStringLiteral("Sample\rSize")},
-                                               .maxRows = kMaxGroups,
-                                               .size = NNum,
-                                               .columns = {vw::Column::Integer}});
-  AdvStringGrid2 = addTable("AdvStringGrid2",
-                            {.headers = {QStringLiteral("Group"), QStringLiteral("Data\rMeasurement")},
-                             .maxRows = kMaxValues,
-                             .columns = {vw::Column::Real}});
+  AdvStringGrid1 = addTable(
+      "AdvStringGrid1",
+      {.headers = {QStringLiteral("Group"), QStringLiteral("Sample\rSize")},
+       .maxRows = kMaxGroups,
+       .size = NNum,
+       .columns = {vw::Column::Integer},
+       .rules = {
+           {.cols = {1}, .test = vw::CellTest::atLeast(2), .message = kTooFew, .read = vw::ColumnRule::Read::Whole}}});
+  AdvStringGrid2 =
+      addTable("AdvStringGrid2", {.headers = {QStringLiteral("Group"), QStringLiteral("Data\rMeasurement")},
+                                  .maxRows = kMaxValues,
+                                  .columns = {vw::Column::Real},
+                                  .rules = {{.cols = {1}, .test = vw::CellTest::nonNegative(), .message = kNegative}}});
   // The two tables side by side.
   auto* tables = new QHBoxLayout;
   for (vw::DataTable* t : {AdvStringGrid1, AdvStringGrid2}) {
@@ -139,19 +144,6 @@ void TFormRepeat::clearAfterOption(vp::OptionGroup* group) {
 }
 
 void TFormRepeat::resultsCleared() { WarningLabel->setVisible(false); }
-
-bool TFormRepeat::cellValid(vw::DataTable* table, int col, int, const QString& text) {
-  if (col != 1) return true;
-  if (table == AdvStringGrid1 && typedInt(text) < 2) {
-    vp::showError(this, kTooFew);
-    return false;
-  }
-  if (table == AdvStringGrid2 && typedReal(text) < 0) {
-    vp::showError(this, kNegative);
-    return false;
-  }
-  return true;
-}
 
 // All 50 sizes and all 10000 measurements are read, blanks as 0.
 bool TFormRepeat::readInput(vb::INTRACLS& call) {

@@ -47,7 +47,6 @@ class TFormRepeat : public vw::EngineWindow<vb::INTRACLS> {
   void optionChosen(vp::OptionGroup* group) override;
   void clearAfterOption(vp::OptionGroup* group) override;
   void resultsCleared() override;
-  bool cellValid(vw::DataTable* table, int col, int row, const QString& text) override;
   void tableChanged(vp::StringGrid* table) override;
   void sizeApplied(vp::NumberField* size, std::optional<std::int32_t> n) override;
   bool readInput(vb::INTRACLS& call) override;

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "dialogs.h"
+#include "size_fields.h"
 #include "procedure_window.h"
 #include "shell_test_support.h"
 #include "window_test_support.h"
@@ -190,6 +191,61 @@ TEST_F(SizeFields, TheWindowHearsOfEverySizeAfterItsTablesAndBeforeTheMessage) {
   EXPECT_EQ(w->RanksNum->text(), "8");
   EXPECT_EQ(w->heard.back().size, "RanksNum");
   EXPECT_EQ(w->heard.back().n, std::nullopt);
+}
+
+// The size part by itself (size_fields.h): the tables of every kind that follow a size,
+// the window told after them and before the range message, and the click messages.
+TEST(SizeFieldsPart, TablesFollowTheWindowHearsThenTheMessageAndClicksAskOnce) {
+  vp::AnsweringDialogs dialogs;
+  QWidget window;
+  std::vector<std::pair<std::optional<std::int32_t>, std::size_t>> heard;  // value, boxes shown before
+  vw::SizeFields sizes(&window, [&](vp::NumberField*, std::optional<std::int32_t> n) {
+    heard.push_back({n, dialogs.messages().size()});
+  });
+  vp::NumberField size(vp::NumberField::Whole, 0);
+  vp::NumberField other(vp::NumberField::Whole, 0);
+  sizes.add(&size, 2, 5, kRows, kCells, true);
+  sizes.add(&other, 1, 3, QString(), kCells, false);
+  vw::DataTable data({.headers = {"No.", "a", "b"}, .maxRows = 5}, &window);
+  vw::ResultTable results({.headers = {"No.", "x"}, .rows = 6, .sizeExtraRows = 2}, &window);
+  vp::StringGrid grid(&window);
+  sizes.follow(&size, &data, vw::SizeFields::Extent::Rows);
+  sizes.follow(&other, &data, vw::SizeFields::Extent::Columns);
+  sizes.follow(&size, &results, vw::SizeFields::Extent::Rows);
+  sizes.follow(&size, &grid, vw::SizeFields::Extent::Columns, 2);
+  EXPECT_EQ(grid.colCount(), 7);  // at once: the maximum + 2 while the size is out of range
+  size.setText(QStringLiteral("3"));
+  EXPECT_TRUE(sizes.apply(&size, true));
+  EXPECT_EQ(data.dataRows(), 3);
+  EXPECT_EQ(results.dataRows(), 5);  // 3 + 2 extra rows
+  EXPECT_EQ(grid.colCount(), 5);
+  size.setText(QStringLiteral("4"));
+  EXPECT_EQ(sizes.leave(&size), std::nullopt);
+  EXPECT_EQ(results.dataRows(), 6);  // 4 + 2, at most its rows
+  size.setText(QStringLiteral("9"));
+  EXPECT_FALSE(sizes.apply(&size, true));
+  EXPECT_EQ(data.dataRows(), 5);
+  EXPECT_EQ(results.dataRows(), 6);
+  EXPECT_EQ(grid.colCount(), 7);
+  EXPECT_EQ(dialogs.messageTexts(), QStringList{kRows});
+  ASSERT_EQ(heard.size(), 3u);
+  EXPECT_EQ(heard[2].first, std::nullopt);
+  EXPECT_EQ(heard[2].second, 0u);  // told before the message
+  // Leaving gives the range message to show, where the size says so.
+  EXPECT_EQ(sizes.leave(&size), std::optional<QString>(kRows));
+  other.setText(QStringLiteral("7"));
+  EXPECT_EQ(sizes.leave(&other), std::nullopt);
+  EXPECT_EQ(data.dataCols(), 2);  // the most columns
+  EXPECT_TRUE(sizes.refusesLoad(&size));
+  EXPECT_FALSE(sizes.refusesLoad(&other));
+  // Both sizes out of range and both asked first: their one click message, once.
+  sizes.asksFirst(&other, &data);
+  EXPECT_EQ(sizes.clickMessages(&data), QStringList{kCells});
+  size.setText(QStringLiteral("2"));
+  other.setText(QStringLiteral("2"));
+  EXPECT_TRUE(sizes.clickMessages(&data).isEmpty());
+  EXPECT_EQ(sizes.inRange(&other), 2);
+  EXPECT_EQ(sizes.inRange(nullptr), std::nullopt);
 }
 
 }  // namespace

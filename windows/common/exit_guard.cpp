@@ -1,0 +1,172 @@
+#include "exit_guard.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+#include <cmath>
+
+#include "dialogs.h"
+#include "fields.h"
+#include "string_grid.h"
+
+namespace vw {
+
+namespace {
+
+// Eats the mouse press on its way to a control of `window`: the press whose focus move
+// raised a refusal's box, so that the control clicked (a button, an option) does not act
+// on what the window has just refused. The press is swallowed, and a release without its
+// press clicks nothing. Watches the whole program, not the control that took the focus:
+// a click into a table gives the focus to the table and the press to its viewport. Goes
+// with the first press on the window, which is that one (the focus moves just before
+// the press is delivered; a box's own clicks are on another window).
+class PressEater : public QObject {
+ public:
+  explicit PressEater(QWidget* window) : QObject(window), window_(window) { qApp->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* target, QEvent* e) override {
+    if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonDblClick) return false;
+    auto* widget = qobject_cast<QWidget*>(target);
+    if (!widget || widget->window() != window_) return false;
+    qApp->removeEventFilter(this);  // at once: the next click is the user's
+    deleteLater();
+    return true;
+  }
+
+ private:
+  QWidget* window_;
+};
+
+}  // namespace
+
+ExitRule ExitRule::positive() {
+  ExitRule r;
+  r.onValue_ = [](double v) { return v > 0; };
+  return r;
+}
+
+ExitRule ExitRule::nonNegative() {
+  ExitRule r;
+  r.onValue_ = [](double v) { return v >= 0; };
+  return r;
+}
+
+ExitRule ExitRule::range(double lo, double hi) {
+  ExitRule r;
+  r.onValue_ = [lo, hi](double v) { return v >= lo && v <= hi; };
+  return r;
+}
+
+ExitRule ExitRule::whole() {
+  ExitRule r;
+  r.onValue_ = [](double v) { return v == std::trunc(v); };
+  return r;
+}
+
+ExitRule ExitRule::holds(std::function<bool()> predicate) {
+  ExitRule r;
+  r.predicate_ = std::move(predicate);
+  return r;
+}
+
+bool ExitRule::passes(const vp::TextField* field) const {
+  if (predicate_) return predicate_();
+  if (!onValue_) return true;
+  // A number field reads as the run reads it (a whole-number field's "3.5" as 0).
+  const auto* number = qobject_cast<const vp::NumberField*>(field);
+  return onValue_(number ? number->value() : vp::NumberField::readDecimal(field->text()));
+}
+
+ExitGuard::ExitGuard(QWidget* window, std::function<bool(vp::StringGrid*)> tableCheck)
+    : window_(window), tableCheck_(std::move(tableCheck)) {
+  focusWatch_ = QObject::connect(qApp, &QApplication::focusChanged, window,
+                                 [this](QWidget* old, QWidget* now) { focusMoved(old, now); });
+}
+
+ExitGuard::~ExitGuard() { QObject::disconnect(focusWatch_); }
+
+void ExitGuard::focusMoved(QWidget* old, QWidget* now) {
+  // Only a move between two controls of this window: a message box taking the focus, or
+  // the focus coming back from one, is no exit.
+  if (!old || old->window() != window_ || !leavingFor(now)) return;
+  for (QWidget* w = old; w && w != window_; w = w->parentWidget()) {
+    auto* table = qobject_cast<vp::StringGrid*>(w);
+    if (!table) continue;
+    if (table == now || table->isAncestorOf(now)) return;  // within the table (its cell editor)
+    checkOnLeaving(table, [this, table] { return !tableCheck_ || tableCheck_(table); }, true);
+    return;
+  }
+}
+
+bool ExitGuard::leavingFor(QWidget* now) const { return now && now->window() == window_ && now != closer_; }
+
+void ExitGuard::addCheck(vp::TextField* field, std::function<bool()> check, bool focusBack) {
+  QObject::connect(field, &vp::TextField::exited, window_, [this, field, check = std::move(check), focusBack] {
+    // The focus has already gone where it goes.
+    if (leavingFor(QApplication::focusWidget())) checkOnLeaving(field, check, focusBack);
+  });
+}
+
+void ExitGuard::addCheck(vp::TextField* field, ExitRule rule, const QString& message, OnRefusal then) {
+  addCheck(
+      field,
+      [this, field, rule = std::move(rule), message, then] {
+        if (rule.passes(field)) return true;
+        if (then == OnRefusal::Zero) {
+          vp::showMessage(window_, message);
+          if (auto* number = qobject_cast<vp::NumberField*>(field))
+            number->setValue(0.0);
+          else
+            field->setText(QStringLiteral("0"));
+        } else {
+          vp::showError(window_, message);
+        }
+        return false;
+      },
+      then == OnRefusal::FocusBack);
+}
+
+bool ExitGuard::checkOnLeaving(QWidget* control, const std::function<bool()>& check, bool focusBack) {
+  // While one check's box is open and the focus goes back, no other control is checked:
+  // one box for each leaving.
+  if (checking_) return true;
+  if (excused(control)) return true;
+  // A click moved the focus: its press is still to come to the control clicked.
+  const bool byMouse = QGuiApplication::mouseButtons() != Qt::NoButton;
+  checking_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{checking_};
+  const bool valid = check();
+  // A refusal that keeps the focus eats the click that tried to leave; a message after
+  // which the focus goes on (a size's range, `focusBack` false) lets the click act.
+  if (!valid && focusBack) {
+    control->setFocus(Qt::OtherFocusReason);
+    excuse(control);
+    if (byMouse) new PressEater(window_);
+  }
+  return valid;
+}
+
+void ExitGuard::excuse(QWidget* control) {
+  excused_ = control;
+  auto* field = qobject_cast<QLineEdit*>(control);
+  excusedText_ = field ? field->text() : QString();
+}
+
+void ExitGuard::tableChanged(vp::StringGrid* table) {
+  if (excused_ == table) excused_ = nullptr;
+}
+
+bool ExitGuard::excused(QWidget* control) {
+  if (!control || excused_ != control) return false;
+  excused_ = nullptr;
+  // A table's excuse ends with any change of its cells (tableChanged).
+  auto* field = qobject_cast<QLineEdit*>(control);
+  return !field || field->text() == excusedText_;
+}
+
+}  // namespace vw

@@ -1,0 +1,109 @@
+#include "typed_cells.h"
+
+#include <algorithm>
+
+#include "data_table.h"
+#include "dialogs.h"
+#include "failure.h"
+#include "number_read.h"
+#include "typed_values.h"
+
+namespace vw {
+
+CellTest CellTest::positive() {
+  CellTest t;
+  t.test_ = [](double v) { return v > 0; };
+  return t;
+}
+
+CellTest CellTest::nonNegative() {
+  CellTest t;
+  t.test_ = [](double v) { return v >= 0; };
+  return t;
+}
+
+CellTest CellTest::atLeast(double lo) {
+  CellTest t;
+  t.test_ = [lo](double v) { return v >= lo; };
+  return t;
+}
+
+CellTest CellTest::range(double lo, double hi) {
+  CellTest t;
+  t.test_ = [lo, hi](double v) { return v >= lo && v <= hi; };
+  return t;
+}
+
+namespace {
+
+// The first rule of `table` that the value typed into column `col` fails, read as the
+// rule says (a blank or a text that is not a number throws the conversion error).
+const ColumnRule* failedRule(const DataTable* table, int col, const QString& text) {
+  for (const ColumnRule& rule : table->rules()) {
+    const bool holds = rule.cols.empty() ? table->kind(col) != Column::Text
+                                         : std::find(rule.cols.begin(), rule.cols.end(), col) != rule.cols.end();
+    if (!holds) continue;
+    double v = 0;
+    switch (rule.read) {
+      case ColumnRule::Read::Whole:
+        v = typedInt(text);
+        break;
+      case ColumnRule::Read::RealOrZero:
+        v = text.trimmed().isEmpty() ? 0.0 : typedReal(text);
+        break;
+      case ColumnRule::Read::Real:
+        v = typedReal(text);
+        break;
+    }
+    if (!rule.test.passes(v)) return &rule;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::int32_t typedInt(const QString& text) { return vp::strictCellInt(text); }
+
+double typedReal(const QString& text) { return vp::strictCellReal(text); }
+
+bool cellAccepted(QWidget* window, DataTable* table, int col, int row, const QString& text, bool real32,
+                  const std::function<bool()>& windowCheck) {
+  try {
+    if (!text.trimmed().isEmpty()) {
+      if (table->kind(col) == Column::Integer) typedInt(text);
+      if (table->kind(col) == Column::Real) typedReal(text);
+      if (table->kind(col) != Column::Text && real32 && beyondReal32(text)) {
+        vp::showError(window, QStringLiteral("This value is too large."));
+        return false;
+      }
+    }
+    if (const ColumnRule* failed = failedRule(table, col, text)) {
+      vp::showError(window, failed->message);
+      return false;
+    }
+    return !windowCheck || windowCheck();
+  } catch (const vp::CellConversionError& e) {
+    conversionFailed(window, e);
+    return false;
+  }
+}
+
+bool typedCountValid(QWidget* window, DataTable* table, int col, int row, const QString& text, int partColumn,
+                     const QString& negative, const QString& partAboveWhole) {
+  const std::int32_t v = typedInt(text);
+  if (v < 0) {
+    vp::showError(window, negative);
+    return false;
+  }
+  if (col == partColumn && vp::strictCellInt(table->cells(partColumn - 1, row)) < v) {
+    vp::showError(window, partAboveWhole);
+    return false;
+  }
+  return true;
+}
+
+void conversionFailed(QWidget* window, const vp::CellConversionError& error) {
+  vs::showFailure(window, error.message());
+}
+
+}  // namespace vw
