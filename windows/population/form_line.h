@@ -46,7 +46,6 @@ class TFormLine : public vw::EngineWindow<vb::INTERCPT> {
   bool cellValid(vw::DataTable* table, int col, int row, const QString& text) override;
   bool readInput(vb::INTERCPT& call) override;
   vw::Check validateInput(const vb::INTERCPT& call) override;
-  void showResults(const vb::INTERCPT& call) override;
   void inputFileLayout(vp::DataLayout& file) override;
   void prepareLoad() override;
   void sizeApplied(vp::NumberField* size, std::optional<std::int32_t> n) override;
