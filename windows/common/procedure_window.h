@@ -495,12 +495,12 @@ class EngineWindow : public ProcedureWindow {
  protected:
   // ---- arguments and results declared (constructor; result_binding.h) ----
   // The field's value (an option's or a list's code) into the argument at every run.
-  template <class Source, class M>
-  void bindArgument(const Source* source, M Engine::*member) { binding_.argument(source, member); }
+  template <class Source, class M, class Owner>
+  void bindArgument(const Source* source, M Owner::*member) { binding_.argument(source, member); }
   // The engine's output into the result field after every run; the options of `by` clear
   // it (and only the results bound with them) when chosen.
-  template <class M>
-  void bindResult(vp::NumberField* field, M Engine::*member, const ClearedBy& by = {}) {
+  template <class M, class Owner>
+  void bindResult(vp::NumberField* field, M Owner::*member, const ClearedBy& by = {}) {
     binding_.result(field, member, by);
   }
   static ClearedBy clearedBy(const vp::OptionGroup* group) { return vw::clearedBy(group); }

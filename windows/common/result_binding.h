@@ -75,22 +75,29 @@ class OptionClearing {
   std::vector<std::pair<const vp::OptionGroup*, vp::NumberField*>> cleared_;
 };
 
-// The bound arguments and results of one engine's window.
+// The bound arguments and results of one engine's window. A member may be one of a base
+// that engines with the same arguments share (vb::StoppingRuleArgs).
 template <class Engine>
 class EngineBinding {
  public:
-  template <class M>
-  void argument(const vp::NumberField* field, M Engine::*member) {
+  template <class M, class Owner>
+  void argument(const vp::NumberField* field, M Owner::*member) {
+    static_assert(std::is_base_of_v<Owner, Engine>, "a member of the engine's arguments");
     arguments_.push_back([field, member](Engine& call) { call.*member = argumentValue<M>(*field); });
   }
-  void argument(const vp::OptionGroup* group, std::int32_t Engine::*member) {
+  template <class Owner>
+  void argument(const vp::OptionGroup* group, std::int32_t Owner::*member) {
+    static_assert(std::is_base_of_v<Owner, Engine>, "a member of the engine's arguments");
     arguments_.push_back([group, member](Engine& call) { call.*member = group->code(); });
   }
-  void argument(const vp::DropDownList* list, std::int32_t Engine::*member) {
+  template <class Owner>
+  void argument(const vp::DropDownList* list, std::int32_t Owner::*member) {
+    static_assert(std::is_base_of_v<Owner, Engine>, "a member of the engine's arguments");
     arguments_.push_back([list, member](Engine& call) { call.*member = list->code(); });
   }
-  template <class M>
-  void result(vp::NumberField* field, M Engine::*member, const ClearedBy& by) {
+  template <class M, class Owner>
+  void result(vp::NumberField* field, M Owner::*member, const ClearedBy& by) {
+    static_assert(std::is_base_of_v<Owner, Engine>, "a member of the engine's arguments");
     results_.push_back([field, member](const Engine& call) { showValue(*field, call.*member); });
     for (const vp::OptionGroup* group : by.groups) clearing_.add(group, field);
   }

@@ -80,10 +80,15 @@ TEST(ArgumentValue, AWholeArgumentTakesTheWholeValueAnd0Beyond32Bits) {
 
 // ---- a window with bound arguments and results ----------------------------------------
 
-struct BoundEngine {
+// Engines with the same arguments share them in a base (vb::StoppingRuleArgs): A is bound
+// as a member of the base.
+struct BoundArgs {
+  float A = 0;
+};
+
+struct BoundEngine : BoundArgs {
   static constexpr const char* kLibraryFile = "BOUNDTEST.DLL";
   // Inputs.
-  float A = 0;
   double B = 0;
   std::int32_t N = 0;
   std::int32_t LCL = 0;
