@@ -81,6 +81,8 @@ TFormCumsqrt::TFormCumsqrt(QWidget* parent)
   AdvStringGrid3->autoSizeColumns(8);
   AdvStringGrid4->autoSizeColumns(8);
   showDefaults();
+
+  bindArgument(LYRMEANNum, &vb::LAYERCUT::NSTRATA);
 }
 
 void TFormCumsqrt::showDefaults() {
@@ -104,7 +106,6 @@ bool TFormCumsqrt::cellValid(vw::DataTable* table, int col, int, const QString& 
 
 bool TFormCumsqrt::readInput(vb::LAYERCUT& call) {
   call.IDATA = IDATA;
-  call.NSTRATA = LYRMEANNum->int32().value_or(0);
   if (IDATA == 1) {
     // Every row of the grid; a blank value is 0.
     AdvStringGrid1->zeroBlankCells(kClasses);

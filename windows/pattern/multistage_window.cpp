@@ -63,6 +63,8 @@ void MultistageWindow::addConfidence(QLabel* limitsLabel, vp::NumberField* lower
   limitsLabel_ = limitsLabel;
   lower_ = lower;
   upper_ = upper;
+  // A change of level makes only the limits stale.
+  optionClears(RadioGroupLCL, {lower, upper});
 }
 
 vw::DataTable* MultistageWindow::addSubsampleTable(const char* name, vp::NumberField* rows) {
@@ -102,16 +104,6 @@ void MultistageWindow::optionChosen(vp::OptionGroup* group) {
     limitsLabel_->setText(QStringLiteral("with ") + QString::fromLatin1(kLevels[code >= 1 && code <= 3 ? code - 1 : 1]) +
                           QStringLiteral(" % confidence limits of"));
   }
-}
-
-// A change of level makes only the limits stale.
-void MultistageWindow::clearAfterOption(vp::OptionGroup* group) {
-  if (group != RadioGroupLCL) {
-    clearResults();
-    return;
-  }
-  lower_->setValue(0.0);
-  upper_->setValue(0.0);
 }
 
 bool MultistageWindow::subsampleValid(const QString& text, const QString& message) {
