@@ -76,6 +76,12 @@ TFormRepeat::TFormRepeat(QWidget* parent)
   addResultRow(LabelCL1, {XLLNum, label("LabelTo", QStringLiteral("to")), XULNum});
   addResultRow(WarningLabel, {});
   WarningLabel->setVisible(false);
+
+  bindResult(XTOTNum, &vb::INTRACLS::XTOT);
+  bindResult(SANum, &vb::INTRACLS::SA);
+  bindResult(SENum, &vb::INTRACLS::SE);
+  // A new confidence level makes only the limits stale.
+  optionClears(RadioGroup1, {XLLNum, XULNum});
 }
 
 void TFormRepeat::resetTables() {
@@ -137,13 +143,6 @@ void TFormRepeat::optionChosen(vp::OptionGroup* group) {
   LabelCL1->setText(confidenceLimitsLabel(LCL));
 }
 
-// A new confidence level makes only the limits stale.
-void TFormRepeat::clearAfterOption(vp::OptionGroup* group) {
-  if (group != RadioGroup1) return clearResults();
-  XLLNum->setValue(0.0);
-  XULNum->setValue(0.0);
-}
-
 void TFormRepeat::resultsCleared() { WarningLabel->setVisible(false); }
 
 bool TFormRepeat::cellValid(vw::DataTable* table, int col, int, const QString& text) {
@@ -194,9 +193,6 @@ vw::Check TFormRepeat::validateInput(const vb::INTRACLS& call) {
 
 // A negative or undefined component among items leaves the repeatability unestimated.
 void TFormRepeat::showResults(const vb::INTRACLS& call) {
-  XTOTNum->setValue(static_cast<double>(call.XTOT));
-  SANum->setValue(static_cast<double>(call.SA));
-  SENum->setValue(static_cast<double>(call.SE));
   // The engine estimates nothing from a component among items below 1E-12 (its own test).
   const bool estimated = call.SA >= 1.0e-12f && std::isfinite(call.SA);
   WarningLabel->setVisible(!estimated);

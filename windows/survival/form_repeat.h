@@ -45,7 +45,6 @@ class TFormRepeat : public vw::EngineWindow<vb::INTRACLS> {
  protected:
   void showDefaults() override;
   void optionChosen(vp::OptionGroup* group) override;
-  void clearAfterOption(vp::OptionGroup* group) override;
   void resultsCleared() override;
   bool cellValid(vw::DataTable* table, int col, int row, const QString& text) override;
   void tableChanged(vp::StringGrid* table) override;
