@@ -36,8 +36,11 @@ function(add_verdalis_window_test_pch PREFIX)
   target_link_libraries(${PREFIX}_window_test_pch PRIVATE verdalis_window_test_support verdalis_test_support
     GTest::gtest Qt6::Test)
   target_compile_options(${PREFIX}_window_test_pch PRIVATE -O1)
+  # The fixture by its name on the include path, not by its path: the generated header
+  # then reads the same in every clone, and the compiler cache serves a clone in another
+  # folder the same precompiled header, and with it every window test compiled against it.
   target_precompile_headers(${PREFIX}_window_test_pch PRIVATE <gtest/gtest.h> <QtTest/QtTest>
-    <QtWidgets/QtWidgets> ${support}/window_fixture.h)
+    <QtWidgets/QtWidgets> <window_fixture.h>)
 endfunction()
 
 function(add_verdalis_window_test NAME)

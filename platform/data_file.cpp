@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
+#include <string_view>
 
 namespace vp {
 
@@ -310,15 +312,28 @@ class ByteReader {
   void skipSeparatorsInLine() {
     for (int c = peek(); c >= 0 && isSeparator(c) && c != '\n' && c != '\r'; c = peek()) get();
   }
-  // The next run of non-separator bytes: at most cap + 1 kept, so an overlong run is
-  // recognised without holding it.
-  QByteArray token(qsizetype cap) {
-    QByteArray s;
-    for (int c = peek(); c >= 0 && !isSeparator(c); c = peek()) {
-      get();
-      if (s.size() <= cap) s.append(static_cast<char>(c));
+  // The next run of non-separator bytes: at most cap + 1 kept (in the reader's own
+  // buffer, valid until the next token), so an overlong run is recognised without
+  // holding it. No separator is a line end, so the line count does not change.
+  std::string_view token(qsizetype cap) {
+    cap = std::min<qsizetype>(cap, kMaxTokenBytes - 1);
+    qsizetype n = 0;
+    for (;;) {
+      if (pos_ >= buf_.size() && !fill()) break;
+      const char* p = buf_.constData() + pos_;
+      const char* end = buf_.constData() + buf_.size();
+      const char* q = p;
+      while (q < end && !isSeparator(static_cast<unsigned char>(*q))) ++q;
+      const qsizetype run = q - p;
+      const qsizetype keep = std::min(run, cap + 1 - n);
+      if (keep > 0) {
+        std::memcpy(token_ + n, p, static_cast<size_t>(keep));
+        n += keep;
+      }
+      pos_ += run;
+      if (q < end) break;  // a separator follows
     }
-    return s;
+    return std::string_view(token_, static_cast<size_t>(n));
   }
   int line() const { return line_; }
 
@@ -338,12 +353,19 @@ class ByteReader {
     return true;
   }
 
+  static constexpr qsizetype kMaxTokenBytes = 128;
   QIODevice& in_;
   QByteArray buf_;
   qsizetype pos_ = 0;
   bool eof_ = false;
   int line_ = 1;
+  char token_[kMaxTokenBytes];
 };
+
+// The text of a token for a message: its first 64 bytes.
+QString tokenText(std::string_view bytes) {
+  return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(std::min<size_t>(bytes.size(), 64)));
+}
 
 struct BadFormat {
   int line;
@@ -356,22 +378,22 @@ class Reader {
 
   // `needed`: a value the layout stores, counted when the file has ended before it.
   qint64 wholeNumber(bool needed = true) {
-    QString text;
+    std::string_view text;
     if (!nextToken(kMaxWholeNumberChars, text)) {
       if (needed) ++missing_;
       return 0;
     }
     if (auto v = parseWholeNumber(text)) return *v;
-    throw BadFormat{tokenLine_, text};
+    throw BadFormat{tokenLine_, tokenText(text)};
   }
   double realNumber(bool needed = true) {
-    QString text;
+    std::string_view text;
     if (!nextToken(kMaxRealChars, text)) {
       if (needed) ++missing_;
       return 0.0;
     }
     if (auto v = parseRealNumber(text)) return *v;
-    throw BadFormat{tokenLine_, text};
+    throw BadFormat{tokenLine_, tokenText(text)};
   }
   QString textField(int width, bool endsAtTab) {
     // The text of a line is taken as it stands; read a little more than `width` bytes
@@ -422,26 +444,23 @@ class Reader {
     in_.skipSeparatorsInLine();
     if (in_.atLineEnd()) return;
     const int line = in_.line();
-    const QByteArray bytes = in_.token(kMaxRealChars);
-    const QString text = QString::fromLatin1(bytes.left(64));
-    if (bytes.size() <= kMaxRealChars && parseRealNumber(text)) throw BadFormat{line, text};
+    const std::string_view bytes = in_.token(kMaxRealChars);
+    if (bytes.size() <= size_t(kMaxRealChars) && parseRealNumber(bytes)) throw BadFormat{line, tokenText(bytes)};
   }
 
  private:
   // false at the end of the file (the number reads as 0)
-  bool nextToken(qsizetype cap, QString& text) {
+  bool nextToken(qsizetype cap, std::string_view& text) {
     in_.skipSeparators();
     if (in_.peek() < 0) return false;
     tokenLine_ = in_.line();
     if (rowLine_ < 0) {
       rowLine_ = tokenLine_;
     } else if (rowLine_ > 0 && tokenLine_ != rowLine_) {
-      const QByteArray bytes = in_.token(cap);
-      throw BadFormat{tokenLine_, QString::fromLatin1(bytes.left(64))};
+      throw BadFormat{tokenLine_, tokenText(in_.token(cap))};
     }
-    const QByteArray bytes = in_.token(cap);
-    text = QString::fromLatin1(bytes.left(64));
-    if (bytes.size() > cap) throw BadFormat{tokenLine_, text};
+    text = in_.token(cap);
+    if (text.size() > size_t(cap)) throw BadFormat{tokenLine_, tokenText(text)};
     return true;
   }
 

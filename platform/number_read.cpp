@@ -4,35 +4,43 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace vp {
 namespace {
 
-bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+// The texts are read through their code units: UTF-16 of a QString, or the bytes of a
+// file line (where a byte above 127 is never a digit, a sign or a mark).
+inline char16_t unit(QStringView t, qsizetype i) { return t[i].unicode(); }
+inline char16_t unit(std::string_view t, size_t i) { return static_cast<unsigned char>(t[i]); }
+inline QStringView slice(QStringView t, size_t b, size_t n) { return t.mid(qsizetype(b), qsizetype(n)); }
+inline std::string_view slice(std::string_view t, size_t b, size_t n) { return t.substr(b, n); }
 
-QStringView trimmed(QStringView t) {
-  qsizetype b = 0, e = t.size();
-  while (b < e && isBlank(t[b])) ++b;
-  while (e > b && isBlank(t[e - 1])) --e;
-  return t.mid(b, e - b);
+bool isBlank(char16_t c) { return c == u' ' || c == u'\t'; }
+bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+template <typename View>
+View trimmed(View t) {
+  size_t b = 0, e = static_cast<size_t>(t.size());
+  while (b < e && isBlank(unit(t, b))) ++b;
+  while (e > b && isBlank(unit(t, e - 1))) --e;
+  return slice(t, b, e - b);
 }
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
-
-}  // namespace
-
-std::optional<qint64> parseWholeNumber(QStringView text) {
-  const QStringView t = trimmed(text);
-  qsizetype i = 0;
+template <typename View>
+std::optional<qint64> wholeNumber(View text) {
+  const View t = trimmed(text);
+  const size_t n = static_cast<size_t>(t.size());
+  size_t i = 0;
   bool negative = false;
-  if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) negative = t[i++] == u'-';
-  if (i >= t.size()) return std::nullopt;
+  if (i < n && (unit(t, i) == u'+' || unit(t, i) == u'-')) negative = unit(t, i++) == u'-';
+  if (i >= n) return std::nullopt;
   // Accumulate as a negative number so that the most negative 64-bit value fits.
   constexpr qint64 lowest = std::numeric_limits<qint64>::min();
   qint64 acc = 0;
-  for (; i < t.size(); ++i) {
-    if (!isDigit(t[i])) return std::nullopt;
-    const int d = t[i].unicode() - u'0';
+  for (; i < n; ++i) {
+    if (!isDigit(unit(t, i))) return std::nullopt;
+    const int d = unit(t, i) - u'0';
     if (acc < (lowest + d) / 10) return std::nullopt;
     acc = acc * 10 - d;
   }
@@ -43,16 +51,41 @@ std::optional<qint64> parseWholeNumber(QStringView text) {
   return acc;
 }
 
-std::optional<double> parseRealNumber(QStringView text) {
-  const QStringView t = trimmed(text);
+// The ASCII copy of a number's text that std::from_chars reads: on the stack for the
+// texts of files and fields, on the heap only for longer ones.
+class AsciiCopy {
+ public:
+  explicit AsciiCopy(size_t capacity) {
+    if (capacity > sizeof small_) {
+      large_.reserve(capacity);
+      data_ = nullptr;
+    }
+  }
+  void push_back(char c) {
+    if (data_) data_[size_++] = c;
+    else large_.push_back(c);
+  }
+  const char* begin() const { return data_ ? data_ : large_.data(); }
+  const char* end() const { return begin() + (data_ ? size_ : large_.size()); }
+
+ private:
+  char small_[96];
+  char* data_ = small_;
+  size_t size_ = 0;
+  std::string large_;
+};
+
+template <typename View>
+std::optional<double> realNumber(View text) {
+  const View t = trimmed(text);
+  const size_t n = static_cast<size_t>(t.size());
   // Check the syntax by hand and remember where the parts are; the conversion itself
   // is std::from_chars, which is exact and ignores the locale.
-  std::string ascii;
-  ascii.reserve(static_cast<size_t>(t.size()));
-  qsizetype i = 0;
+  AsciiCopy ascii(n);
+  size_t i = 0;
   bool negative = false;
-  if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) {
-    negative = t[i] == u'-';
+  if (i < n && (unit(t, i) == u'+' || unit(t, i) == u'-')) {
+    negative = unit(t, i) == u'-';
     if (negative) ascii.push_back('-');
     ++i;
   }
@@ -60,56 +93,62 @@ std::optional<double> parseRealNumber(QStringView text) {
   // "123" -> 2, "0.05" -> -2. Only needed to tell an underflow from an overflow.
   qint64 order = 0;
   bool nonzero = false;
-  qsizetype intDigits = 0, fracDigits = 0;
-  for (; i < t.size() && isDigit(t[i]); ++i, ++intDigits) {
-    ascii.push_back(static_cast<char>(t[i].unicode()));
+  size_t intDigits = 0, fracDigits = 0;
+  for (; i < n && isDigit(unit(t, i)); ++i, ++intDigits) {
+    ascii.push_back(static_cast<char>(unit(t, i)));
     if (nonzero) ++order;
-    else if (t[i] != u'0') nonzero = true;
+    else if (unit(t, i) != u'0') nonzero = true;
   }
-  if (i < t.size() && t[i] == u'.') {
+  if (i < n && unit(t, i) == u'.') {
     ascii.push_back('.');
     ++i;
-    for (; i < t.size() && isDigit(t[i]); ++i, ++fracDigits) {
-      ascii.push_back(static_cast<char>(t[i].unicode()));
+    for (; i < n && isDigit(unit(t, i)); ++i, ++fracDigits) {
+      ascii.push_back(static_cast<char>(unit(t, i)));
       if (!nonzero) {
         --order;
-        if (t[i] != u'0') nonzero = true;
+        if (unit(t, i) != u'0') nonzero = true;
       }
     }
   }
   if (intDigits + fracDigits == 0) return std::nullopt;
   qint64 exponent = 0;
-  if (i < t.size() && (t[i] == u'e' || t[i] == u'E')) {
+  if (i < n && (unit(t, i) == u'e' || unit(t, i) == u'E')) {
     ascii.push_back('e');
     ++i;
     bool expNegative = false;
-    if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) {
-      expNegative = t[i] == u'-';
+    if (i < n && (unit(t, i) == u'+' || unit(t, i) == u'-')) {
+      expNegative = unit(t, i) == u'-';
       if (expNegative) ascii.push_back('-');
       ++i;
     }
-    qsizetype expDigits = 0;
-    for (; i < t.size() && isDigit(t[i]); ++i, ++expDigits) {
-      ascii.push_back(static_cast<char>(t[i].unicode()));
-      if (exponent < 1'000'000'000) exponent = exponent * 10 + (t[i].unicode() - u'0');
+    size_t expDigits = 0;
+    for (; i < n && isDigit(unit(t, i)); ++i, ++expDigits) {
+      ascii.push_back(static_cast<char>(unit(t, i)));
+      if (exponent < 1'000'000'000) exponent = exponent * 10 + (unit(t, i) - u'0');
     }
     if (expDigits == 0) return std::nullopt;
     if (expNegative) exponent = -exponent;
   }
-  if (i != t.size()) return std::nullopt;
+  if (i != n) return std::nullopt;
   if (!nonzero) return 0.0;
 
   double value = 0;
-  const auto r = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+  const auto r = std::from_chars(ascii.begin(), ascii.end(), value);
   if (r.ec == std::errc::result_out_of_range) {
     if (order + exponent < 0) return 0.0;  // too small to tell from zero
     return std::nullopt;                   // too large for a double
   }
-  if (r.ec != std::errc() || r.ptr != ascii.data() + ascii.size() || !std::isfinite(value))
-    return std::nullopt;
+  if (r.ec != std::errc() || r.ptr != ascii.end() || !std::isfinite(value)) return std::nullopt;
   if (value == 0) value = 0.0;  // no negative zero
   return value;
 }
+
+}  // namespace
+
+std::optional<qint64> parseWholeNumber(QStringView text) { return wholeNumber(text); }
+std::optional<qint64> parseWholeNumber(std::string_view bytes) { return wholeNumber(bytes); }
+std::optional<double> parseRealNumber(QStringView text) { return realNumber(text); }
+std::optional<double> parseRealNumber(std::string_view bytes) { return realNumber(bytes); }
 
 qint64 lenientWholeNumber(QStringView text) { return parseWholeNumber(text).value_or(0); }
 

@@ -23,6 +23,7 @@
 #include <QStringView>
 #include <QtGlobal>
 #include <optional>
+#include <string_view>
 #include <stdexcept>
 
 namespace vp {
@@ -30,6 +31,9 @@ namespace vp {
 // The exact syntax above, without the lenient fallback. Blanks/TABs around are allowed.
 std::optional<qint64> parseWholeNumber(QStringView text);
 std::optional<double> parseRealNumber(QStringView text);
+// The same for the bytes of a file (ASCII; any other byte is not part of a number).
+std::optional<qint64> parseWholeNumber(std::string_view bytes);
+std::optional<double> parseRealNumber(std::string_view bytes);
 
 // Fields: 0 for an empty text or a text that is not a number of the kind.
 qint64 lenientWholeNumber(QStringView text);

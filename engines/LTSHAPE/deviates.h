@@ -32,6 +32,23 @@ inline float nextUniform(double& DSEED) {
   return static_cast<float>(4.656612875E-10 * DSEED);
 }
 
+// The seed after n more uniforms of the sequence, found at once (x times 16807^n modulo
+// 2^31 - 1, by repeated squaring in exact 64-bit integers): the seed that n calls of
+// nextUniform would leave. Only for a seed holding a whole number from 0 to 2^31 - 2
+// (see seedSkippable).
+inline bool seedSkippable(double DSEED) {
+  return DSEED >= 0.0 && DSEED < 2147483647.0 && DSEED == static_cast<double>(static_cast<std::int64_t>(DSEED));
+}
+inline double skipUniforms(double DSEED, std::int64_t n) {
+  constexpr std::uint64_t P = 2147483647;
+  std::uint64_t a = 16807, r = 1;
+  for (; n > 0; n >>= 1) {
+    if (n & 1) r = r * a % P;
+    a = a * a % P;
+  }
+  return static_cast<double>(r * static_cast<std::uint64_t>(DSEED) % P);
+}
+
 // Two independent standard normal deviates (polar method) into R[0], R[1].
 void NORMAL(R4* R, double& DSEED);
 

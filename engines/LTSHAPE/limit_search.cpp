@@ -194,6 +194,12 @@ double squaredCv(const R4* PVAL, std::int32_t NTRAN, float AVAL, float EXPECT, f
 constexpr std::int32_t kBatch = 40;
 struct RefitBatch {
   const SearchSetup* s;
+  // Surveys whose sightings are still to be put into classes (by the refit, from the
+  // seed the survey's sightings start at): the drawing thread skips their uniforms.
+  const ClassBounds* bounds;
+  bool deferred[kBatch];
+  double seed[kBatch];
+  std::int32_t NMADE[kBatch];
   R4 BFQ[kBatch][kMaxClasses];
   R4 RNMADE[kBatch];
   R4 BDEST[kBatch];
@@ -206,6 +212,12 @@ void refit(void* context, int i, FitWork& w) {
   const SearchSetup& s = *b.s;
   R4 tl = 0.7, tu = 1.0, BP[kMaxClasses];
   const R4 ZERO = 0.0;
+  if (b.deferred[i]) {
+    std::int32_t IR[kMaxClasses];
+    double seed = b.seed[i];
+    MULTIN(IR, b.NMADE[i], *b.bounds, seed);
+    for (std::int32_t k = 0; k < s.NOC; ++k) b.BFQ[i][k] = IR[k] * double(s.RNOC) / (2.0 * s.BOUND * s.TRANSL);
+  }
   ESTIM(s.NOC, s.BOUND, b.BFQ[i], b.BDEST[i], ZERO, s.XMAX, tl, tu, b.RNMADE[i], BP, s.M, s.NFLAT, s.NEDGE, s.NY,
         s.TAIL, s.RNOC, s.TRANSL, s.LDPVAL, w.LDPDEX, w.G, w.H, w.Z, w.WLDP, &b.solved[i]);
 }
@@ -231,6 +243,7 @@ void search(bool lower, float PERC, float INIT, R4& EST, double& DSEED, const Se
   RefitBatch batch{};
   ClassBounds bounds;
   batch.s = &s;
+  batch.bounds = &bounds;
   R4 PVAL[kMaxTransects] = {};
   R4 RNUMBR[kMaxTransects] = {};
   R4 AVAL = 0.0;
@@ -264,16 +277,26 @@ void search(bool lower, float PERC, float INIT, R4& EST, double& DSEED, const Se
     classBounds(bounds, NOC, PROB);
     // The surveys are drawn in order, a batch at a time; their refits may run on several
     // threads; the refitted densities are then taken in order, a refit that solves no
-    // candidate leaving the density of the one before (0 before the first).
+    // candidate leaving the density of the one before (0 before the first). The drawing
+    // thread draws each survey's counts and skips the uniforms of its sightings; the
+    // refit puts them into classes from the seed they start at, so the classes are those
+    // of drawing them in order, and most of the drawing runs on the workers too.
     for (std::int32_t b0 = 0; b0 < s.NBIN; b0 += kBatch) {
       const std::int32_t count = s.NBIN - b0 < kBatch ? s.NBIN - b0 : kBatch;
       for (std::int32_t b = 0; b < count; ++b) {
         std::int32_t NMADE = 0;
         NMAKER(DSEED, AVAL, PVAL, EXPECT, NMADE, s.NTRAN, RNUMBR, s.RLONG, countCap(s.NALL));
-        MULTIN(IR, NMADE, bounds, DSEED);
-        for (std::int32_t k = 0; k < NOC; ++k)
-          batch.BFQ[b][k] = IR[k] * double(s.RNOC) / (2.0 * s.BOUND * s.TRANSL);
         batch.RNMADE[b] = NMADE;
+        batch.deferred[b] = seedSkippable(DSEED);
+        if (batch.deferred[b]) {
+          batch.seed[b] = DSEED;
+          batch.NMADE[b] = NMADE;
+          DSEED = skipUniforms(DSEED, NMADE < 0 ? 0 : NMADE);
+        } else {
+          MULTIN(IR, NMADE, bounds, DSEED);
+          for (std::int32_t k = 0; k < NOC; ++k)
+            batch.BFQ[b][k] = IR[k] * double(s.RNOC) / (2.0 * s.BOUND * s.TRANSL);
+        }
       }
       if (s.pool) {
         s.pool->run(count, refit, &batch);

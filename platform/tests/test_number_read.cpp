@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -51,6 +52,8 @@ TEST(NumberRead, WholeNumberSyntax) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(vp::parseWholeNumber(QString::fromUtf8(c.text)), c.value);
     EXPECT_EQ(vp::lenientWholeNumber(QString::fromUtf8(c.text)), c.value.value_or(0));
+    // The bytes of a file line read the same.
+    EXPECT_EQ(vp::parseWholeNumber(std::string_view(c.text)), c.value);
   }
 }
 
@@ -96,6 +99,13 @@ TEST(NumberRead, RealNumberSyntax) {
       {"", std::nullopt},
       {"1 5", std::nullopt},
       {"1d3", std::nullopt},
+      {"5\xc2\xb5", std::nullopt},  // a sign after the number
+      {"\xd9\xa3", std::nullopt},
+      // Longer than any field or file token: 0.(122 zeros)5 and 1(110 zeros).
+      {"0.000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000005",
+       5e-123},
+      {"100000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000",
+       1e110},
   };
   for (const RealCase& c : cases) {
     SCOPED_TRACE(c.text);
@@ -108,6 +118,10 @@ TEST(NumberRead, RealNumberSyntax) {
       }
     }
     EXPECT_EQ(vp::lenientRealNumber(QString::fromUtf8(c.text)), c.value.value_or(0.0));
+    // The bytes of a file line read the same.
+    const std::optional<double> bytes = vp::parseRealNumber(std::string_view(c.text));
+    ASSERT_EQ(bytes.has_value(), c.value.has_value());
+    if (bytes) EXPECT_EQ(*bytes, *c.value);
   }
 }
 

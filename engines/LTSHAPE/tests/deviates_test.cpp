@@ -39,6 +39,23 @@ TEST(Srand, TenThousandthValueFromOne) {
   EXPECT_EQ(seed, 1043618065.0);
 }
 
+TEST(Srand, SkippingLeavesTheSeedOfDrawingInOrder) {
+  // The published check value again: 10000 uniforms skipped from 1 at once.
+  EXPECT_EQ(skipUniforms(1.0, 10000), 1043618065.0);
+  const std::uint64_t starts[] = {0, 1, 140265, 1073741823, 2147483646};
+  const std::int64_t counts[] = {0, 1, 2, 3, 40, 1023, 1024, 2000, 4097};
+  for (std::uint64_t x0 : starts) {
+    ASSERT_TRUE(seedSkippable(static_cast<double>(x0)));
+    for (std::int64_t n : counts) {
+      std::uint64_t x = x0;
+      for (std::int64_t i = 0; i < n; ++i) x = next(x);
+      EXPECT_EQ(skipUniforms(static_cast<double>(x0), n), static_cast<double>(x)) << "start " << x0 << " n " << n;
+    }
+  }
+  // Seeds that are not whole numbers of the sequence's range are drawn in order instead.
+  for (double bad : {-1.0, 0.5, 2147483647.0, 4.0e12, std::nan("")}) EXPECT_FALSE(seedSkippable(bad)) << bad;
+}
+
 TEST(Srand, MatchesExactIntegerArithmetic) {
   const std::uint64_t starts[] = {1, 2, 140265, 65535, 65536, 1073741823, 2147483582, 2147483646};
   for (std::uint64_t x0 : starts) {
