@@ -5,12 +5,14 @@
 // `EngineWindow<Binding>` (the typed call of its engine, windows/bindings/), and in its
 // constructor declares its fields, options and results with the `add...` helpers. It
 // then implements:
-//   readInput(call)     fields (and tables) into the engine's arguments, option codes too
+//   readInput(call)     tables (and fields not bound with `bindArgument`) into the
+//                       engine's arguments
 //   validateInput(call) its checks in order: `refuse(field, text)` stops the run,
 //                       `notValid(field, text)` lets the warnings run and then stops,
 //                       `refuseNegative(field, what)` stops on a negative value
 //   warn(call, check)   warnings that do not stop the run
-//   showResults(call)   the engine's results into the result fields
+//   showResults(call)   the results not bound with `bindResult` (tables, results that
+//                       depend on options or on the data)
 // and, where it has them, `optionChosen` (labels that follow an option), `showDefaults`
 // (more of the show), `resultsCleared` (result tables, charts) and the input-file layout
 // (`inputFileLayout`, declared once for both reading and writing). Data and result
@@ -52,6 +54,7 @@
 #include "fields.h"
 #include "option_group.h"
 #include "result_note.h"
+#include "result_binding.h"
 #include "result_panel.h"
 #include "run_flow.h"
 #include "scatter_chart.h"
@@ -466,7 +469,8 @@ class ProcedureWindow : public QDialog {
 };
 
 // The run of a window whose engine binding is `Engine` (vb::MRTWO, ...): zeroed
-// arguments, read, checks, warnings, the call in its trap, the results.
+// arguments, the bound arguments and then the window's own read, checks, warnings, the
+// call in its trap, the bound results and then the window's own.
 template <class Engine>
 class EngineWindow : public ProcedureWindow {
  public:
@@ -475,13 +479,35 @@ class EngineWindow : public ProcedureWindow {
   bool takesReal32() const override { return vb::takesReal32<Engine>(); }
 
  protected:
+  // ---- arguments and results declared (constructor; result_binding.h) ----
+  // The field's value (an option's or a list's code) into the argument at every run.
+  template <class Source, class M, class Owner>
+  void bindArgument(const Source* source, M Owner::*member) { binding_.argument(source, member); }
+  // The engine's output into the result field after every run; the options of `by` clear
+  // it (and only the results bound with them) when chosen.
+  template <class M, class Owner>
+  void bindResult(vp::NumberField* field, M Owner::*member, const ClearedBy& by = {}) {
+    binding_.result(field, member, by);
+  }
+  static ClearedBy clearedBy(const vp::OptionGroup* group) { return vw::clearedBy(group); }
+  static ClearedBy clearedBy(std::initializer_list<const vp::OptionGroup*> groups) { return vw::clearedBy(groups); }
+  // Results the window shows itself that `group` clears, as `clearedBy` does for bound ones.
+  void optionClears(const vp::OptionGroup* group, std::initializer_list<vp::NumberField*> fields) {
+    binding_.clearedBy(group, fields);
+  }
+  // An option clears the results named with it, or all of them.
+  void clearAfterOption(vp::OptionGroup* group) override {
+    if (!binding_.clearOnly(group)) clearResults();
+  }
+
   // Fields and tables into the arguments, cells with the strict `cellInt` / `cellReal`:
   // a cell that is not a number ends the run with the conversion error box before any
-  // check. False ends the run as well (the window has said why).
-  virtual bool readInput(Engine& call) = 0;
+  // check. False ends the run as well (the window has said why). After the bound arguments.
+  virtual bool readInput(Engine& call) { return true; }
   virtual Check validateInput(const Engine& call) = 0;
   virtual void warn(const Engine& call, Check check) {}
-  virtual void showResults(const Engine& call) = 0;
+  // The results the window shows itself, after the bound ones.
+  virtual void showResults(const Engine& call) {}
 
  private:
   void runOnce() final {
@@ -491,6 +517,7 @@ class EngineWindow : public ProcedureWindow {
     const auto arguments = std::make_unique<Engine>();
     Engine& call = *arguments;
     try {
+      binding_.readArguments(call);
       if (!readInput(call)) return;
     } catch (const vp::CellConversionError& e) {
       conversionFailed(e);
@@ -508,8 +535,13 @@ class EngineWindow : public ProcedureWindow {
           // engine prints. A character beyond Latin-1 becomes "?".
           call.call(report.toLocal8Bit().toStdString(), title.toLatin1().toStdString());
         },
-        [&] { showResults(call); });
+        [&] {
+          binding_.showResults(call);
+          showResults(call);
+        });
   }
+
+  EngineBinding<Engine> binding_;
 };
 
 }  // namespace vw

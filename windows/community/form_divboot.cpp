@@ -102,20 +102,18 @@ TFormDivBoot::TFormDivBoot(QWidget* parent)
                                      "results that are identical\nwith those obtained in \"Hetergeneity and Evenness "
                                      "Measures\", particularly with small samples."));
   addResultRow(StaticText2, {});
+
+  bindArgument(NSPNum, &vb::HETRESAM::N);
+  bindArgument(RadioGroup2, &vb::HETRESAM::LCL);
+  bindResult(XTOTNum, &vb::HETRESAM::individuals);
+  // A new confidence level makes only the ten limits stale: the estimates and the total stay.
+  for (int m = 0; m < 5; ++m) optionClears(RadioGroup2, {BLCLNum[m], BUCLNum[m]});
 }
 
 void TFormDivBoot::showDefaults() { CLLabel->setText(headingFor(RadioGroup2->code())); }
 
 void TFormDivBoot::optionChosen(vp::OptionGroup* group) {
   if (group == RadioGroup2) CLLabel->setText(headingFor(group->code()));
-}
-
-// A new confidence level makes only the ten limits stale: the estimates and the total stay.
-void TFormDivBoot::clearAfterOption(vp::OptionGroup*) {
-  for (int m = 0; m < 5; ++m) {
-    BLCLNum[m]->setValue(0.0);
-    BUCLNum[m]->setValue(0.0);
-  }
 }
 
 // A typed count must be above 0; once it is stored, the whole column is shown as whole
@@ -154,8 +152,6 @@ void TFormDivBoot::roundCounts(int rows) {
 // Rows 1..N (at most the table's 20000) are read, blank cells as 0; the rest of the
 // counts go to the engine as 0. The seed of the engine's generator is drawn afresh.
 bool TFormDivBoot::readInput(vb::HETRESAM& call) {
-  call.N = NSPNum->int32().value_or(0);
-  call.LCL = RadioGroup2->code();
   const std::int64_t n = NSPNum->whole();
   rowsRead_ = static_cast<std::int32_t>(std::clamp<std::int64_t>(n, 0, kMaxSpecies));
   AdvStringGrid1->zeroBlankCells(rowsRead_);
@@ -185,7 +181,6 @@ vw::Check TFormDivBoot::validateInput(const vb::HETRESAM& call) {
 }
 
 void TFormDivBoot::showResults(const vb::HETRESAM& call) {
-  XTOTNum->setValue(static_cast<std::int64_t>(call.individuals));
   // The measures are 32-bit values of order 1: one within the rounding of a 32-bit number
   // of 0 (1 - D of a single species comes out as 2E-08) is 0, not a tiny diversity.
   const auto measure = [](float v) { return std::fabs(v) < 1.0e-6f ? 0.0 : static_cast<double>(v); };

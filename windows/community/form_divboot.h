@@ -36,7 +36,6 @@ class TFormDivBoot : public vw::EngineWindow<vb::HETRESAM> {
  protected:
   void showDefaults() override;
   void optionChosen(vp::OptionGroup* group) override;
-  void clearAfterOption(vp::OptionGroup* group) override;
   bool cellValid(vw::DataTable* table, int col, int row, const QString& text) override;
   void tableChanged(vp::StringGrid* table) override;
   bool readInput(vb::HETRESAM& call) override;

@@ -56,6 +56,18 @@ TFormDivers::TFormDivers(QWidget* parent)
   addResultRow(label("LabelEPRIME", QStringLiteral("Camargo E' ")), {EPRIMENum, eq("LabelEqEPRIME", "Eq. 12.36")});
   addResultRow(label("LabelEVAR", QStringLiteral("Smith and Wilson's E")), {EVARNum, eq("LabelEqEVAR", "Eq. 12.37")});
   addResultRow(label("LabelEQ", QStringLiteral("Modified Nee E")), {EQNum, eq("LabelEqEQ", "Eq. 12.38")});
+
+  bindArgument(RadioGroup1, &vb::EQUITAB::ICODE);
+  bindResult(XTOTNum, &vb::EQUITAB::XTOT);
+  bindResult(PNum, &vb::EQUITAB::P);
+  bindResult(P9Num, &vb::EQUITAB::P9);
+  bindResult(PANum, &vb::EQUITAB::PA);
+  bindResult(P9ANum, &vb::EQUITAB::P9A);
+  bindResult(HBRNum, &vb::EQUITAB::HBR);
+  bindResult(E1DNum, &vb::EQUITAB::E1D);
+  bindResult(EPRIMENum, &vb::EQUITAB::EPRIME);
+  bindResult(EVARNum, &vb::EQUITAB::EVAR);
+  bindResult(EQNum, &vb::EQUITAB::EQ);
 }
 
 void TFormDivers::showType(std::int32_t code) {
@@ -127,7 +139,6 @@ bool TFormDivers::cellValid(vw::DataTable*, int, int, const QString& text) {
 bool TFormDivers::readInput(vb::EQUITAB& call) {
   const std::int64_t s = NSPNum->whole();
   const int rows = static_cast<int>(std::clamp<std::int64_t>(s, 0, kMaxSpecies));
-  call.ICODE = RadioGroup1->code();
   call.NSP = rows;
   AdvStringGrid1->zeroBlankCells(rows);
   for (int i = 1; i <= rows; ++i) call.X[i - 1] = static_cast<float>(AdvStringGrid1->cellReal(1, i));
@@ -157,19 +168,6 @@ vw::Check TFormDivers::validateInput(const vb::EQUITAB& call) {
     }
   }
   return check;
-}
-
-void TFormDivers::showResults(const vb::EQUITAB& call) {
-  XTOTNum->setValue(call.XTOT);
-  PNum->setValue(static_cast<double>(call.P));
-  P9Num->setValue(static_cast<double>(call.P9));
-  PANum->setValue(static_cast<double>(call.PA));
-  P9ANum->setValue(static_cast<double>(call.P9A));
-  HBRNum->setValue(static_cast<double>(call.HBR));
-  E1DNum->setValue(static_cast<double>(call.E1D));
-  EPRIMENum->setValue(static_cast<double>(call.EPRIME));
-  EVARNum->setValue(static_cast<double>(call.EVAR));
-  EQNum->setValue(static_cast<double>(call.EQ));
 }
 
 // After the title: the data-type code, S, then one value a line for species 1..S, written

@@ -46,6 +46,12 @@ TFormLogNorm::TFormLogNorm(QWidget* parent)
        .zeroOnClear = true,
        .numberRows = true});
   AdvStringGrid2->autoSizeColumns(8);
+
+  bindResult(SNNum, &vb::DOUBLING::SN);
+  bindResult(TOTNum, &vb::DOUBLING::TOT);
+  bindResult(CSNum, &vb::DOUBLING::CS);
+  bindResult(CSSNum, &vb::DOUBLING::CSS);
+  bindResult(STNum, &vb::DOUBLING::ST);
 }
 
 // Every abundance cell is read (blank cells become "0"), each a whole number.
@@ -71,11 +77,6 @@ vw::Check TFormLogNorm::validateInput(const vb::DOUBLING& call) {
 }
 
 void TFormLogNorm::showResults(const vb::DOUBLING& call) {
-  SNNum->setValue(static_cast<double>(call.SN));
-  TOTNum->setValue(static_cast<double>(call.TOT));
-  CSNum->setValue(static_cast<double>(call.CS));
-  CSSNum->setValue(static_cast<double>(call.CSS));
-  STNum->setValue(static_cast<double>(call.ST));
   AdvStringGrid2->beginUpdate();
   for (int i = 1; i <= kOctaveRows; ++i) {
     AdvStringGrid2->setValue(1, i, static_cast<double>(call.A4[i - 1]));

@@ -46,6 +46,16 @@ TFormLogSer::TFormLogSer(QWidget* parent)
        .numberRows = true,
        .size = SNum});
   AdvStringGrid1->autoSizeColumns(8);
+
+  bindArgument(XNNum, &vb::ALPHADIV::XN);
+  bindArgument(RadioGroup1, &vb::ALPHADIV::LCL);
+  bindResult(ALPHANum, &vb::ALPHADIV::ALPHA);
+  bindResult(VARNum, &vb::ALPHADIV::VAR);
+  bindResult(SENum, &vb::ALPHADIV::SE);
+  // A new confidence level clears only the limits.
+  bindResult(XLCLNum, &vb::ALPHADIV::XLCL, clearedBy(RadioGroup1));
+  bindResult(XUCLNum, &vb::ALPHADIV::XUCL, clearedBy(RadioGroup1));
+  bindResult(XNum, &vb::ALPHADIV::X);
 }
 
 void TFormLogSer::showDefaults() { CLLabel->setText(confidenceLimitsLabel(RadioGroup1->code(), kForLimits)); }
@@ -54,16 +64,8 @@ void TFormLogSer::optionChosen(vp::OptionGroup* group) {
   if (group == RadioGroup1) CLLabel->setText(confidenceLimitsLabel(group->code(), kForLimits));
 }
 
-// A new confidence level clears only the limits.
-void TFormLogSer::clearAfterOption(vp::OptionGroup*) {
-  XLCLNum->setValue(0.0);
-  XUCLNum->setValue(0.0);
-}
-
 bool TFormLogSer::readInput(vb::ALPHADIV& call) {
-  call.XN = XNNum->value();
   call.S = static_cast<float>(sizeInRange(SNum).value_or(0));
-  call.LCL = RadioGroup1->code();
   return true;
 }
 
@@ -80,12 +82,6 @@ vw::Check TFormLogSer::validateInput(const vb::ALPHADIV& call) {
 }
 
 void TFormLogSer::showResults(const vb::ALPHADIV& call) {
-  ALPHANum->setValue(call.ALPHA);
-  VARNum->setValue(static_cast<double>(call.VAR));
-  SENum->setValue(static_cast<double>(call.SE));
-  XLCLNum->setValue(static_cast<double>(call.XLCL));
-  XUCLNum->setValue(static_cast<double>(call.XUCL));
-  XNum->setValue(call.X);
   const int species = static_cast<int>(call.S);
   AdvStringGrid1->beginUpdate();
   for (int d = 1; d <= species; ++d) {

@@ -31,7 +31,6 @@ class TFormLogSer : public vw::EngineWindow<vb::ALPHADIV> {
  protected:
   void showDefaults() override;
   void optionChosen(vp::OptionGroup* group) override;
-  void clearAfterOption(vp::OptionGroup* group) override;
   bool readInput(vb::ALPHADIV& call) override;
   vw::Check validateInput(const vb::ALPHADIV& call) override;
   void showResults(const vb::ALPHADIV& call) override;

@@ -122,6 +122,14 @@ TFormNicheB::TFormNicheB(QWidget* parent)
   resultArea()->addWidget(line2);
   hurlbertGroup = {BPNum, VARBPNum, XLCLBPNum, XUCLBPNum, BPANum, XLBPANum, XUBPANum, bp, varbp, LabelCL2, to2,
                    bpa, cl3, to3, line1, line2};
+
+  bindArgument(NRNum, &vb::RESUSE::NR);
+  bindArgument(XPRONum, &vb::RESUSE::XPRO);
+  bindArgument(RadioGroup1, &vb::RESUSE::LCL);
+  bindArgument(RadioGroup2, &vb::RESUSE::IRES);
+  bindResult(JNum, &vb::RESUSE::J);
+  // A new confidence level clears only the six limits; the measures stay.
+  optionClears(RadioGroup1, {XLFTNum, XUFTNum, XLCLBPNum, XUCLBPNum, XLBPANum, XUBPANum});
 }
 
 void TFormNicheB::showDefaults() {
@@ -150,21 +158,11 @@ void TFormNicheB::optionChosen(vp::OptionGroup* group) {
     showAbundanceLayout();
 }
 
-// A new confidence level clears only the six limits; the measures stay.
-void TFormNicheB::clearAfterOption(vp::OptionGroup* group) {
-  if (group != RadioGroup1) return clearResults();
-  for (vp::NumberField* f : {XLFTNum, XUFTNum, XLCLBPNum, XUCLBPNum, XLBPANum, XUBPANum}) f->setValue(0.0);
-}
-
 // Every row of both columns, shown or not, blank cells first made "0".
 bool TFormNicheB::readInput(vb::RESUSE& call) {
   call.IOPT = 1;
-  call.NR = NRNum->int32().value_or(0);
   call.NNN = static_cast<std::int32_t>(std::clamp<std::int64_t>(NNNNum->whole(), std::numeric_limits<std::int32_t>::min(),
                                                                 std::numeric_limits<std::int32_t>::max()));
-  call.XPRO = vb::real32(XPRONum->value());
-  call.LCL = RadioGroup1->code();
-  call.IRES = RadioGroup2->code();
   call.NS = 0;
   call.IOPT2 = 0;
   AdvStringGrid1->zeroBlankCells(kMaxStates, kUseColumn, kAbundanceColumn);
@@ -199,7 +197,6 @@ void TFormNicheB::showResults(const vb::RESUSE& call) {
   show(FTNum, call.FT);
   show(XLFTNum, call.XLFT);
   show(XUFTNum, call.XUFT);
-  JNum->setValue(static_cast<std::int64_t>(call.J));
   show(BPNum, call.BP);
   show(VARBPNum, call.VARBP);
   show(XLCLBPNum, call.XLCLBP);

@@ -46,7 +46,6 @@ class TFormNicheB : public vw::EngineWindow<vb::RESUSE> {
  protected:
   void showDefaults() override;
   void optionChosen(vp::OptionGroup* group) override;
-  void clearAfterOption(vp::OptionGroup* group) override;
   bool readInput(vb::RESUSE& call) override;
   vw::Check validateInput(const vb::RESUSE& call) override;
   void showResults(const vb::RESUSE& call) override;

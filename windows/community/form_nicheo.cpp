@@ -108,6 +108,11 @@ TFormNicheO::TFormNicheO(QWidget* parent)
   StaticTextHurlbert1 = eq("StaticTextHurlbert1", "(Eq. 13.18)");
   AdvStringGridHurlbert = grid("AdvStringGridHurlbert", 5, StaticTextHurlbert, StaticTextHurlbert1);
   for (QVBoxLayout* column : columns) column->addStretch(0);
+
+  bindArgument(NRNum, &vb::RESUSE::NR);
+  bindArgument(NSNum, &vb::RESUSE::NS);
+  bindArgument(RadioGroup2, &vb::RESUSE::IRES);
+  bindArgument(RadioGroup1, &vb::RESUSE::IOPT2);
 }
 
 std::vector<vw::ResultTable*> TFormNicheO::grids() const {
@@ -159,10 +164,6 @@ void TFormNicheO::tableClicked(vp::StringGrid*, int, int) {
 // is a conversion error.
 bool TFormNicheO::readInput(vb::RESUSE& call) {
   call.IOPT = 2;
-  call.NR = NRNum->int32().value_or(0);
-  call.NS = NSNum->int32().value_or(0);
-  call.IRES = RadioGroup2->code();
-  call.IOPT2 = RadioGroup1->code();
   call.XPRO = 0.0f;
   call.LCL = 0;
   call.NNN = 0;

@@ -64,6 +64,10 @@ TFormPrefer::TFormPrefer(QWidget* parent)
                                    .numberRows = true,
                                    .size = NFNum});
   AdvStringGrid2->autoSizeColumns(8);
+
+  bindArgument(NFNum, &vb::DIETPICK::NF);
+  bindArgument(RadioGroup1, &vb::DIETPICK::J);
+  bindResult(AMNum, &vb::DIETPICK::AM);
 }
 
 void TFormPrefer::showDefaults() { showPopulationLayout(); }
@@ -80,8 +84,6 @@ void TFormPrefer::optionChosen(vp::OptionGroup*) { showPopulationLayout(); }
 
 // Every row: blank amounts (and, with variable prey, proportions) become "0" first.
 bool TFormPrefer::readInput(vb::DIETPICK& call) {
-  call.NF = NFNum->int32().value_or(0);
-  call.J = RadioGroup1->code();
   const bool variable = call.J == 2;
   AdvStringGrid1->zeroBlankCells(kMaxFoods, kEnvironmentColumn, variable ? kAliveColumn : kDietColumn);
   for (int i = 1; i <= kMaxFoods; ++i) {
@@ -113,7 +115,6 @@ vw::Check TFormPrefer::validateInput(const vb::DIETPICK& call) {
 }
 
 void TFormPrefer::showResults(const vb::DIETPICK& call) {
-  AMNum->setValue(static_cast<double>(call.AM));
   AdvStringGrid2->clear();
   AdvStringGrid2->beginUpdate();
   for (int i = 1; i <= call.NF; ++i) {

@@ -47,6 +47,9 @@ TFormRarefac::TFormRarefac(QWidget* parent)
     t->autoSizeColumns(8);
   // The variance heading has two lines.
   AdvStringGridOut->setRowHeight(0, 2 * AdvStringGridOut->fontMetrics().lineSpacing() + 6);
+
+  bindArgument(ZNNum, &vb::SUBSAMSP::ZN);
+  bindArgument(ZNSNum, &vb::SUBSAMSP::ZNS);
 }
 
 // Typed values are whole numbers: at least 1 individual of a species; a sample size of
@@ -77,8 +80,6 @@ bool TFormRarefac::cellValid(vw::DataTable* table, int, int, const QString& text
 bool TFormRarefac::readInput(vb::SUBSAMSP& call) {
   AdvStringGrid1->zeroBlankCells(kMaxRows);
   AdvStringGrid2->zeroBlankCells(kMaxRows);
-  call.ZN = static_cast<float>(ZNNum->whole());
-  call.ZNS = static_cast<float>(ZNSNum->whole());
   species_ = sizeInRange(ZNSNum).value_or(0);
   estimates_ = sizeInRange(RARENum).value_or(0);
   for (int i = 1; i <= species_; ++i) call.NN[i - 1] = AdvStringGrid1->cellInt(1, i);

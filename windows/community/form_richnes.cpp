@@ -54,6 +54,12 @@ TFormRichnes::TFormRichnes(QWidget* parent)
   WarningLabel->setPalette(red);
   WarningLabel->hide();
   addResultRow(WarningLabel, {});
+
+  bindArgument(NQNum, &vb::JACKSPP::NQ);
+  bindArgument(NSNum, &vb::JACKSPP::NS);
+  bindArgument(RadioGroup1, &vb::JACKSPP::LCL);
+  // A new confidence level clears only the limits.
+  optionClears(RadioGroup1, {SDLNum, SDUNum});
 }
 
 // A typed count is a whole number of 0 or more.
@@ -76,19 +82,10 @@ void TFormRichnes::optionChosen(vp::OptionGroup* group) {
   if (group == RadioGroup1) LabelCL1->setText(confidenceLimitsLabel(group->code()));
 }
 
-// A new confidence level clears only the limits.
-void TFormRichnes::clearAfterOption(vp::OptionGroup*) {
-  SDLNum->setValue(0.0);
-  SDUNum->setValue(0.0);
-}
-
 void TFormRichnes::resultsCleared() { WarningLabel->hide(); }
 
 // The whole table is read, every cell a whole number (blank cells become "0" first).
 bool TFormRichnes::readInput(vb::JACKSPP& call) {
-  call.NQ = NQNum->int32().value_or(0);
-  call.NS = NSNum->int32().value_or(0);
-  call.LCL = RadioGroup1->code();
   AdvStringGrid1->zeroBlankCells(kMaxSpecies, kMaxQuadrats);
   AdvStringGrid1->read(call.X, kMaxSpecies, kMaxQuadrats, true);
   return true;

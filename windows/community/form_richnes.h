@@ -33,7 +33,6 @@ class TFormRichnes : public vw::EngineWindow<vb::JACKSPP> {
  protected:
   void showDefaults() override;
   void optionChosen(vp::OptionGroup* group) override;
-  void clearAfterOption(vp::OptionGroup* group) override;
   void resultsCleared() override;
   bool readInput(vb::JACKSPP& call) override;
   vw::Check validateInput(const vb::JACKSPP& call) override;

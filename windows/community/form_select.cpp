@@ -83,6 +83,12 @@ TFormSelect::TFormSelect(QWidget* parent)
   AdvStringGrid3->fitColumns(8);
   // The w heading has two lines.
   AdvStringGrid2->setRowHeight(0, 2 * AdvStringGrid2->fontMetrics().lineSpacing() + 6);
+
+  bindArgument(RadioGroup1, &vb::USEAVAIL::ITYPE);
+  bindResult(CHI2Num, &vb::USEAVAIL::CHI2);
+  bindResult(NDFNum, &vb::USEAVAIL::NDF);
+  bindResult(P23Num, &vb::USEAVAIL::P23);
+  bindResult(ZBONNum, &vb::USEAVAIL::ZBON);
 }
 
 void TFormSelect::showDefaults() { setAvailableHeader(); }
@@ -104,7 +110,6 @@ void TFormSelect::optionChosen(vp::OptionGroup* group) {
 // Every row of the table goes to the engine (names of rows without one are blank); a
 // blank amount is not a number.
 bool TFormSelect::readInput(vb::USEAVAIL& call) {
-  call.ITYPE = RadioGroup1->code();
   call.NF = static_cast<std::int32_t>(std::clamp<std::int64_t>(NFNum->whole(), -1, kMaxCategories + 1));
   for (int i = 1; i <= kMaxCategories; ++i) {
     call.HABIT.set(static_cast<std::size_t>(i), AdvStringGrid1->cells(0, i).toLatin1().toStdString());
@@ -143,10 +148,6 @@ vw::Check TFormSelect::validateInput(const vb::USEAVAIL& call) {
 
 // All 100 rows are written; those beyond NF hold the engine's zeros, out of view.
 void TFormSelect::showResults(const vb::USEAVAIL& call) {
-  CHI2Num->setValue(static_cast<double>(call.CHI2));
-  NDFNum->setValue(static_cast<std::int64_t>(call.NDF));
-  P23Num->setValue(static_cast<double>(call.P23));
-  ZBONNum->setValue(static_cast<double>(call.ZBON));
   AdvStringGrid2->beginUpdate();
   AdvStringGrid3->beginUpdate();
   for (int j = 1; j <= kMaxCategories; ++j) {

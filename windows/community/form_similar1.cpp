@@ -22,14 +22,19 @@ TFormSimilar1::TFormSimilar1(QWidget* parent)
   addResultRow(label("LabelSM", QStringLiteral("Simple Matching Coefficient")), {SMNum});
   addResultRow(label("LabelBUB", QStringLiteral("Baroni-Urbani and Buser Coefficient")), {BUBNum});
   addResultRow(label("LabelEq", QStringLiteral("(Eqs. 11.1 - 11.4)"), true), {});
+
+  bindArgument(ANum, &vb::AFFINITY::A);
+  bindArgument(D4Num, &vb::AFFINITY::D4);
+  bindResult(SJNum, &vb::AFFINITY::SJ);
+  bindResult(SSNum, &vb::AFFINITY::SS);
+  bindResult(SMNum, &vb::AFFINITY::SM);
+  bindResult(BUBNum, &vb::AFFINITY::BUB);
 }
 
 bool TFormSimilar1::readInput(vb::AFFINITY& call) {
   call.ITYPE = 1;
-  call.A = static_cast<float>(ANum->whole());
   call.B = static_cast<float>(BNum->whole());
   call.C4 = static_cast<float>(C4Num->whole());
-  call.D4 = static_cast<float>(D4Num->whole());
   return true;
 }
 
@@ -52,10 +57,6 @@ vw::Check TFormSimilar1::validateInput(const vb::AFFINITY& call) {
 }
 
 void TFormSimilar1::showResults(const vb::AFFINITY& call) {
-  SJNum->setValue(static_cast<double>(call.SJ));
-  SSNum->setValue(static_cast<double>(call.SS));
-  SMNum->setValue(static_cast<double>(call.SM));
-  BUBNum->setValue(static_cast<double>(call.BUB));
   // Jaccard, Sorensen and Baroni-Urbani divide by the species present in either sample.
   if (call.A + call.B + call.C4 == 0.0f)
     notEstimable({SJNum, SSNum, BUBNum},

@@ -59,6 +59,16 @@ TFormAdapt::TFormAdapt(QWidget* parent)
   addResultRow(label("LabelSE", QStringLiteral("Standard Error of the Mean")), {Equation_StaticText, SENum});
   addResultRow(CLLabel, {XLNum, label("LabelTo", QStringLiteral("to")), XUNum});
   addResultRow(label("LabelNTOT", QStringLiteral("Total Number of Units Counted")), {NTOTNum});
+
+  bindArgument(RadioGroup1, &vb::CLUSTNET::K);
+  bindArgument(RadioGroup2, &vb::CLUSTNET::LCL);
+  bindResult(XSTNum, &vb::CLUSTNET::XST);
+  bindResult(S2Num, &vb::CLUSTNET::S2);
+  bindResult(SENum, &vb::CLUSTNET::SE);
+  // A new confidence level makes only the limits stale.
+  bindResult(XLNum, &vb::CLUSTNET::XL, clearedBy(RadioGroup2));
+  bindResult(XUNum, &vb::CLUSTNET::XU, clearedBy(RadioGroup2));
+  bindResult(NTOTNum, &vb::CLUSTNET::NTOT);
 }
 
 void TFormAdapt::showDefaults() {
@@ -71,18 +81,9 @@ void TFormAdapt::optionChosen(vp::OptionGroup* group) {
   if (group == RadioGroup2) CLLabel->setText(confidenceLimitsLabel(group->code()));
 }
 
-// A new confidence level makes only the limits stale.
-void TFormAdapt::clearAfterOption(vp::OptionGroup* group) {
-  if (group != RadioGroup2) return clearResults();
-  XLNum->setValue(0.0);
-  XUNum->setValue(0.0);
-}
-
 // Every check runs before any network is read into the engine's arguments; the networks'
 // cells must hold whole numbers.
 bool TFormAdapt::readInput(vb::CLUSTNET& call) {
-  call.K = RadioGroup1->code();
-  call.LCL = RadioGroup2->code();
   // A failed check shows its message and ends the run.
   const auto stop = [this](QWidget* field, const QString& message) {
     refuse(field, message);
@@ -122,15 +123,6 @@ bool TFormAdapt::readInput(vb::CLUSTNET& call) {
 }
 
 vw::Check TFormAdapt::validateInput(const vb::CLUSTNET&) { return vw::Check::Valid; }
-
-void TFormAdapt::showResults(const vb::CLUSTNET& call) {
-  XSTNum->setValue(call.XST);
-  S2Num->setValue(call.S2);
-  SENum->setValue(call.SE);
-  XLNum->setValue(static_cast<double>(call.XL));
-  XUNum->setValue(static_cast<double>(call.XU));
-  NTOTNum->setValue(static_cast<std::int64_t>(call.NTOT));
-}
 
 void TFormAdapt::inputFileLayout(vp::DataLayout& file) {
   fileCode(file, RadioGroup1, QStringLiteral("...Sampling: 1=With Replacement, 2=Without Replacement"),

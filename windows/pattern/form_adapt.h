@@ -33,9 +33,7 @@ class TFormAdapt : public vw::EngineWindow<vb::CLUSTNET> {
  protected:
   void showDefaults() override;
   void optionChosen(vp::OptionGroup* group) override;
-  void clearAfterOption(vp::OptionGroup* group) override;
   bool readInput(vb::CLUSTNET& call) override;
   vw::Check validateInput(const vb::CLUSTNET& call) override;
-  void showResults(const vb::CLUSTNET& call) override;
   void inputFileLayout(vp::DataLayout& file) override;
 };

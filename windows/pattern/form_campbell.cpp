@@ -125,6 +125,20 @@ TFormCampbell::TFormCampbell(QWidget* parent)
   AdvStringGridOut->autoSizeColumns(8);
   fitGroup = {AdvStringGridOut, CHILabel, CHINum, CHIEqLabel, IILabel, IINum, PCAMP1Label, PCAMPNum};
   XNTooLowLabel->hide();
+
+  bindArgument(XNNum, &vb::SPATTEST::XN);
+  bindArgument(AreaNum, &vb::SPATTEST::AREA);
+  bindResult(RANum, &vb::SPATTEST::RA);
+  bindResult(RENum, &vb::SPATTEST::RE);
+  bindResult(SRNum, &vb::SPATTEST::SR);
+  bindResult(ZEDNum, &vb::SPATTEST::ZED);
+  bindResult(RRNum, &vb::SPATTEST::RR);
+  bindResult(TTNum, &vb::SPATTEST::TT);
+  bindResult(IDFNum, &vb::SPATTEST::IDF);
+  bindResult(ZED2Num, &vb::SPATTEST::ZED2);
+  bindResult(CHINum, &vb::SPATTEST::CHI);
+  bindResult(IINum, &vb::SPATTEST::II);
+  bindResult(PCAMPNum, &vb::SPATTEST::PCAMP);
 }
 
 void TFormCampbell::showCode() {
@@ -167,8 +181,6 @@ int TFormCampbell::classRows() const {
 }
 
 bool TFormCampbell::readInput(vb::SPATTEST& call) {
-  call.AREA = vb::real32(AreaNum->value());
-  call.XN = vb::real32(static_cast<double>(XNNum->whole()));
   call.JKL = Code;
   if (Code != 2) {
     readDistances(call.D.data());
@@ -202,17 +214,6 @@ void TFormCampbell::showResults(const vb::SPATTEST& call) {
     for (QWidget* w : fitGroup) w->setVisible(fit);
     XNTooLowLabel->setVisible(!fit);
   }
-  RANum->setValue(static_cast<double>(call.RA));
-  RENum->setValue(static_cast<double>(call.RE));
-  SRNum->setValue(static_cast<double>(call.SR));
-  ZEDNum->setValue(static_cast<double>(call.ZED));
-  RRNum->setValue(static_cast<double>(call.RR));
-  TTNum->setValue(static_cast<double>(call.TT));
-  IDFNum->setValue(static_cast<std::int64_t>(call.IDF));
-  ZED2Num->setValue(static_cast<double>(call.ZED2));
-  CHINum->setValue(static_cast<double>(call.CHI));
-  IINum->setValue(static_cast<std::int64_t>(call.II));
-  PCAMPNum->setValue(static_cast<double>(call.PCAMP));
   AdvStringGridOut->beginUpdate();
   for (int r = 1; r <= classRows(); ++r) {
     AdvStringGridOut->setValue(1, r, static_cast<double>(call.XL[r - 1]));

@@ -42,11 +42,17 @@ TFormClark::TFormClark(QWidget* parent)
                {});
   addResultRow(label("LabelRR", QStringLiteral("Index of Aggregation [R(A) / R(E)]")),
                {RRNum, label("LabelEqRR", QStringLiteral("(Eq. 6.3)"), true)});
+
+  bindArgument(XNNum, &vb::SPACETST::xn);
+  bindArgument(AREANum, &vb::SPACETST::area);
+  bindResult(RANum, &vb::SPACETST::ra);
+  bindResult(RENum, &vb::SPACETST::re);
+  bindResult(SRNum, &vb::SPACETST::sr);
+  bindResult(ZEDNum, &vb::SPACETST::z);
+  bindResult(RRNum, &vb::SPACETST::r);
 }
 
 bool TFormClark::readInput(vb::SPACETST& call) {
-  call.area = vb::real32(AREANum->value());
-  call.xn = vb::real32(static_cast<double>(XNNum->whole()));
   call.code = Code;
   if (Code != 2) {
     readDistances(call.d.data());
@@ -62,14 +68,6 @@ vw::Check TFormClark::validateInput(const vb::SPACETST& call) {
   if (call.code == 2) return checkSums();
   if (negativeDistance(call.d.data())) return refuse(nullptr, kNegative);
   return checkNoZeroDistance(call.d.data());
-}
-
-void TFormClark::showResults(const vb::SPACETST& call) {
-  RANum->setValue(static_cast<double>(call.ra));
-  RENum->setValue(static_cast<double>(call.re));
-  SRNum->setValue(static_cast<double>(call.sr));
-  ZEDNum->setValue(static_cast<double>(call.z));
-  RRNum->setValue(static_cast<double>(call.r));
 }
 
 // After the title: the area, the number of individuals, the code, then the distances one

@@ -24,6 +24,5 @@ class TFormClark : public NeighbourWindow<vb::SPACETST> {
  protected:
   bool readInput(vb::SPACETST& call) override;
   vw::Check validateInput(const vb::SPACETST& call) override;
-  void showResults(const vb::SPACETST& call) override;
   void inputFileLayout(vp::DataLayout& file) override;
 };

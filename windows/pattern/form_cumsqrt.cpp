@@ -76,6 +76,8 @@ TFormCumsqrt::TFormCumsqrt(QWidget* parent)
   AdvStringGrid3->autoSizeColumns(8);
   AdvStringGrid4->autoSizeColumns(8);
   showDefaults();
+
+  bindArgument(LYRMEANNum, &vb::LAYERCUT::NSTRATA);
 }
 
 void TFormCumsqrt::showDefaults() {
@@ -93,7 +95,6 @@ void TFormCumsqrt::optionChosen(vp::OptionGroup* group) {
 
 bool TFormCumsqrt::readInput(vb::LAYERCUT& call) {
   call.IDATA = IDATA;
-  call.NSTRATA = LYRMEANNum->int32().value_or(0);
   if (IDATA == 1) {
     // Every row of the grid; a blank value is 0.
     AdvStringGrid1->zeroBlankCells(kClasses);

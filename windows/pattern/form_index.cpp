@@ -58,6 +58,15 @@ TFormIndex::TFormIndex(QWidget* parent)
                {MORISNum, label("LabelEqMORIS", QStringLiteral("(Eq. 6.19)"), true)});
   addResultRow(label("LabelXIP", QStringLiteral("Morisita's standardized index of dispersion")),
                {XIPNum, label("LabelEqXIP", QStringLiteral("(Eqs. 6.23 - 6.26)"), true)});
+
+  bindResult(XBARNum, &vb::SPREADIX::XBAR);
+  bindResult(VAR1Num, &vb::SPREADIX::VAR);
+  bindResult(VNEWNum, &vb::SPREADIX::VNEW);
+  bindResult(CHI2Num, &vb::SPREADIX::CHI2);
+  bindResult(NDFNum, &vb::SPREADIX::NDF);
+  bindResult(ALPH8Num, &vb::SPREADIX::ALPH8);
+  bindResult(MORISNum, &vb::SPREADIX::MORIS);
+  bindResult(XIPNum, &vb::SPREADIX::XIP);
 }
 
 void TFormIndex::showDefaults() {
@@ -159,14 +168,6 @@ std::pair<double, double> TFormIndex::quadratsAndIndividuals(const vb::SPREADIX&
 }
 
 void TFormIndex::showResults(const vb::SPREADIX& call) {
-  XBARNum->setValue(static_cast<double>(call.XBAR));
-  VAR1Num->setValue(static_cast<double>(call.VAR));
-  VNEWNum->setValue(static_cast<double>(call.VNEW));
-  CHI2Num->setValue(static_cast<double>(call.CHI2));
-  NDFNum->setValue(static_cast<std::int64_t>(call.NDF));
-  ALPH8Num->setValue(static_cast<double>(call.ALPH8));
-  MORISNum->setValue(static_cast<double>(call.MORIS));
-  XIPNum->setValue(static_cast<double>(call.XIP));
   // The ratio and its test divide by the mean; Morisita's index by N (N - 1) individuals.
   const double individuals = quadratsAndIndividuals(call).second;
   if (individuals == 0.0)

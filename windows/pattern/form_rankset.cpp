@@ -103,6 +103,16 @@ TFormRankSet::TFormRankSet(QWidget* parent)
   addResultRow(label("LabelRP",
                      QStringLiteral("Relative Precision of Ranked Set Sampling to Simple Random Sampling is")),
                {RPNum});
+
+  bindArgument(RadioGroup2, &vb::ORDERSAM::LCL);
+  bindArgument(MNum, &vb::ORDERSAM::M);
+  bindArgument(NRNum, &vb::ORDERSAM::NR);
+  bindResult(YBARNum, &vb::ORDERSAM::YBAR);
+  bindResult(SYBARNum, &vb::ORDERSAM::SYBAR);
+  // A new confidence level makes only the limits stale.
+  bindResult(YBARL1Num, &vb::ORDERSAM::YBARL1, clearedBy(RadioGroup2));
+  bindResult(YBARL2Num, &vb::ORDERSAM::YBARL2, clearedBy(RadioGroup2));
+  bindResult(RPNum, &vb::ORDERSAM::RP);
 }
 
 bool TFormRankSet::isMeasurementCell(int col, int row) const {
@@ -163,13 +173,6 @@ void TFormRankSet::optionChosen(vp::OptionGroup* group) {
   if (group == RadioGroup2) CLLabel->setText(confidenceLimitsLabel(group->code()));
 }
 
-// A new confidence level makes only the limits stale.
-void TFormRankSet::clearAfterOption(vp::OptionGroup* group) {
-  if (group != RadioGroup2) return clearResults();
-  YBARL1Num->setValue(0.0);
-  YBARL2Num->setValue(0.0);
-}
-
 // A click clears the results; off a measurement cell, while either size is still below
 // 2, it asks for the sizes first (the click itself is not prevented).
 void TFormRankSet::tableClicked(vp::StringGrid*, int col, int row) {
@@ -182,9 +185,6 @@ void TFormRankSet::tableClicked(vp::StringGrid*, int col, int row) {
 // outside its range.
 bool TFormRankSet::readInput(vb::ORDERSAM& call) {
   call.ITRANS = ITRANS;
-  call.LCL = RadioGroup2->code();
-  call.M = vp::narrowToInt32(MNum->whole()).value;
-  call.NR = vp::narrowToInt32(NRNum->whole()).value;
   if (const auto both = sizes()) {
     const auto [m, nr] = *both;
     for (int k = 1; k <= nr; ++k)
@@ -224,11 +224,6 @@ vw::Check TFormRankSet::checkTransformable(const vb::ORDERSAM& call) {
 
 void TFormRankSet::showResults(const vb::ORDERSAM& call) {
   NNum->setValue(static_cast<std::int64_t>(call.M) * call.NR);
-  YBARNum->setValue(static_cast<double>(call.YBAR));
-  SYBARNum->setValue(static_cast<double>(call.SYBAR));
-  YBARL1Num->setValue(static_cast<double>(call.YBARL1));
-  YBARL2Num->setValue(static_cast<double>(call.YBARL2));
-  RPNum->setValue(static_cast<double>(call.RP));
 }
 
 void TFormRankSet::inputFileLayout(vp::DataLayout& file) {

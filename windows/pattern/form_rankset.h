@@ -50,7 +50,6 @@ class TFormRankSet : public vw::EngineWindow<vb::ORDERSAM> {
 
  protected:
   void optionChosen(vp::OptionGroup* group) override;
-  void clearAfterOption(vp::OptionGroup* group) override;
   void tableClicked(vp::StringGrid* table, int col, int row) override;
   void sizeApplied(vp::NumberField* size, std::optional<std::int32_t> n) override;
   void prepareLoad() override;

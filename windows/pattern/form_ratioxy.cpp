@@ -45,6 +45,17 @@ TFormRatioxy::TFormRatioxy(QWidget* parent)
                {label("LabelEq811", QStringLiteral("(Eq. 8.11)"), true), SEYNum});
   addResultRow(LabelCL1, {XCLNum, label("LabelTo", QStringLiteral("to")), UCLNum});
   showDefaults();
+
+  bindArgument(RadioGroup1, &vb::QUOTIENT::lcl);
+  bindArgument(RadioGroup2, &vb::QUOTIENT::pop);
+  bindArgument(FINITENum, &vb::QUOTIENT::f);
+  bindResult(RNum, &vb::QUOTIENT::r);
+  bindResult(SEYNum, &vb::QUOTIENT::se);
+  bindResult(UCLNum, &vb::QUOTIENT::upper);
+  // The level changes only the limits; the population changes the standard error (the
+  // finite population correction) and the limits. The mean ratio stays.
+  optionClears(RadioGroup1, {XCLNum, UCLNum});
+  optionClears(RadioGroup2, {SEYNum, XCLNum, UCLNum});
 }
 
 void TFormRatioxy::showDefaults() {
@@ -62,20 +73,9 @@ void TFormRatioxy::optionChosen(vp::OptionGroup* group) {
   }
 }
 
-// The level changes only the limits; the population changes the standard error (the
-// finite population correction) and the limits. The mean ratio stays.
-void TFormRatioxy::clearAfterOption(vp::OptionGroup* group) {
-  if (group == RadioGroup2) SEYNum->setValue(0.0);
-  XCLNum->setValue(0.0);
-  UCLNum->setValue(0.0);
-}
-
 bool TFormRatioxy::readInput(vb::QUOTIENT& call) {
   call.n = static_cast<std::int32_t>(std::clamp<std::int64_t>(NNum->whole(), std::numeric_limits<std::int32_t>::min(),
                                                               std::numeric_limits<std::int32_t>::max()));
-  call.lcl = RadioGroup1->code();
-  call.pop = RadioGroup2->code();
-  call.f = vb::real32(FINITENum->value());
   // Every row is passed, not only the first n: a blank counts as 0 (and shows it).
   AdvStringGrid1->zeroBlankCells(kMaxPairs);
   for (int i = 1; i <= kMaxPairs; ++i) {
@@ -100,11 +100,8 @@ vw::Check TFormRatioxy::validateInput(const vb::QUOTIENT& call) {
 }
 
 void TFormRatioxy::showResults(const vb::QUOTIENT& call) {
-  RNum->setValue(call.r);
-  SEYNum->setValue(call.se);
   // A lower limit below 0 (or none at all) is shown as 0.
   XCLNum->setValue(call.lower >= 0 ? call.lower : 0.0);
-  UCLNum->setValue(call.upper);
   // The variance about the ratio has n - 1 degrees of freedom.
   if (call.n < 2)
     notEstimable({SEYNum, XCLNum, UCLNum}, QStringLiteral("With a sample of one pair the standard error and the "

@@ -32,7 +32,6 @@ class TFormRatioxy : public vw::EngineWindow<vb::QUOTIENT> {
  protected:
   void showDefaults() override;
   void optionChosen(vp::OptionGroup* group) override;
-  void clearAfterOption(vp::OptionGroup* group) override;
   bool readInput(vb::QUOTIENT& call) override;
   vw::Check validateInput(const vb::QUOTIENT& call) override;
   void showResults(const vb::QUOTIENT& call) override;

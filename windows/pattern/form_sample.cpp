@@ -137,7 +137,6 @@ void TFormSample::optionChosen(vp::OptionGroup* group) {
 bool TFormSample::readInput(vb::NEEDSIZE& call) {
   call.ITYPE = member_.design;
   call.ILVL = precision();
-  readCommon(call);
   for (std::size_t i = 0; i < fields_.size(); ++i) {
     const SampleField& f = member_.fields[i];
     call.*f.argument = vb::real32(fields_[i]->value());

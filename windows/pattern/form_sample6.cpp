@@ -46,6 +46,14 @@ TFormSample6::TFormSample6(QWidget* parent)
   LabelXLENG2 = label("LabelXLENG2", QStringLiteral("units of measurement"));
   addResultRow(LabelXLENG1, {XLENGNum, LabelXLENG2});
   showDefaults();
+
+  bindArgument(DNum, &vb::NEEDSIZE::D);
+  bindArgument(XPOPNum, &vb::NEEDSIZE::XPOP);
+  bindArgument(XMNum, &vb::NEEDSIZE::XM);
+  bindArgument(XXNum, &vb::NEEDSIZE::XX);
+  bindArgument(RadioGroup3, &vb::NEEDSIZE::JTYPE);
+  // A length the engine does not work out (another type, or too few animals) stays 0.
+  bindResult(XLENGNum, &vb::NEEDSIZE::XLENG);
 }
 
 void TFormSample6::showType() {
@@ -72,12 +80,6 @@ void TFormSample6::optionChosen(vp::OptionGroup* group) {
 // Every field and code is sent whatever the type; the engine reads those of its design.
 bool TFormSample6::readInput(vb::NEEDSIZE& call) {
   call.ITYPE = type();
-  readCommon(call);
-  call.D = vb::real32(DNum->value());
-  call.XPOP = vb::real32(XPOPNum->value());
-  call.XM = vb::real32(XMNum->value());
-  call.XX = vb::real32(XXNum->value());
-  call.JTYPE = RadioGroup3->code();
   return true;
 }
 
@@ -103,12 +105,6 @@ vw::Check TFormSample6::validateInput(const vb::NEEDSIZE& call) {
     if (c != vw::Check::Valid) return c;
   }
   return call.ITYPE == kPetersen ? checkFinite(call) : vw::Check::Valid;
-}
-
-// A length the engine does not work out (another type, or too few animals) stays 0.
-void TFormSample6::showResults(const vb::NEEDSIZE& call) {
-  SampleSizeWindow::showResults(call);
-  XLENGNum->setValue(static_cast<double>(call.XLENG));
 }
 
 // After the confidence code, the type, then the values of that type only.

@@ -94,6 +94,19 @@ TFormSequent::TFormSequent(int plan, QWidget* parent)
     expectedRow("X4Num", "XN4Num", 4, X4Num, XN4Num);
     expectedRow("X5Num", "XN5Num", 5, X5Num, XN5Num);
   }
+
+  bindArgument(ALNum, &vb::STEPSAMP::AL);
+  bindArgument(BENum, &vb::STEPSAMP::BE);
+  bindArgument(XONENum, &vb::STEPSAMP::XONE);
+  bindArgument(XTWONum, &vb::STEPSAMP::XTWO);
+  bindResult(H0Num, &vb::STEPSAMP::H0);
+  bindResult(H1Num, &vb::STEPSAMP::H1);
+  bindResult(B0Num, &vb::STEPSAMP::B);
+  bindResult(B1Num, &vb::STEPSAMP::B);
+  bindResult(XN1Num, &vb::STEPSAMP::XN1);
+  bindResult(XN2Num, &vb::STEPSAMP::XN2);
+  bindResult(XN3Num, &vb::STEPSAMP::XN3);
+  bindResult(X3Num, &vb::STEPSAMP::X3);
 }
 
 // Means: every result 0 and "0" in the table. Variances: the result fields 0, the table's
@@ -110,10 +123,6 @@ void TFormSequent::showDefaults() {
 
 bool TFormSequent::readInput(vb::STEPSAMP& call) {
   call.ITYPE = member_.plan;
-  call.AL = vb::real32(ALNum->value());
-  call.BE = vb::real32(BENum->value());
-  call.XONE = vb::real32(XONENum->value());
-  call.XTWO = vb::real32(XTWONum->value());
   if (SSNum) call.SS = vb::real32(SSNum->value());
   if (XKNum) call.XK = vb::real32(XKNum->value());
   return true;
@@ -150,10 +159,6 @@ vw::Check TFormSequent::validateInput(const vb::STEPSAMP& call) {
 }
 
 void TFormSequent::showResults(const vb::STEPSAMP& call) {
-  H0Num->setValue(static_cast<double>(call.H0));
-  H1Num->setValue(static_cast<double>(call.H1));
-  B0Num->setValue(static_cast<double>(call.B));
-  B1Num->setValue(static_cast<double>(call.B));
   AdvStringGrid1->beginUpdate();
   for (int i = 0; i < kPoints; ++i) {
     const auto at = static_cast<std::size_t>(i);
@@ -162,9 +167,6 @@ void TFormSequent::showResults(const vb::STEPSAMP& call) {
     AdvStringGrid1->setValue(2, i + 1, static_cast<double>(call.YY[at]));
   }
   AdvStringGrid1->endUpdate();
-  XN1Num->setValue(static_cast<double>(call.XN1));
-  XN2Num->setValue(static_cast<double>(call.XN2));
-  XN3Num->setValue(static_cast<double>(call.XN3));
   if (member_.expectedRows == 5) {
     // The engine's parameter values, from the lowest of the range: 0, the two critical
     // values with their midpoint, and 1 (proportions) or twice the upper value (counts).
@@ -178,7 +180,6 @@ void TFormSequent::showResults(const vb::STEPSAMP& call) {
     X0Num->setValue(XONENum->value());
     X1Num->setValue(XTWONum->value());
   }
-  X3Num->setValue(static_cast<double>(call.X3));
 }
 
 void TFormSequent::inputFileLayout(vp::DataLayout& file) {

@@ -74,13 +74,16 @@ TFormSequent5::TFormSequent5(QWidget* parent)
   addResultRow(label("LabelNote", QStringLiteral("Use Chapman's model for small populations in which less than 10% "
                                                  "of the population is marked.")),
                {});
+
+  bindArgument(ALNum, &vb::STEPSAMP::AL);
+  bindArgument(BENum, &vb::STEPSAMP::BE);
+  bindArgument(SRNum, &vb::STEPSAMP::SR);
+  bindResult(SRTNum, &vb::STEPSAMP::ISRT);
+  bindResult(JNum, &vb::STEPSAMP::J);
 }
 
 bool TFormSequent5::readInput(vb::STEPSAMP& call) {
   call.ITYPE = 5;
-  call.AL = vb::real32(ALNum->value());
-  call.BE = vb::real32(BENum->value());
-  call.SR = vb::real32(SRNum->value());
   // Blank cells count as 0 (and show it); every sample is read.
   AdvStringGrid1->zeroBlankCells(kSamples);
   for (int r = 1; r <= kSamples; ++r) {
@@ -114,9 +117,7 @@ vw::Check TFormSequent5::validateInput(const vb::STEPSAMP& call) {
 }
 
 void TFormSequent5::showResults(const vb::STEPSAMP& call) {
-  SRTNum->setValue(std::int64_t{call.ISRT});
   Label11->setText(call.J == kSamples ? QStringLiteral("all") : QString::number(call.J));
-  JNum->setValue(std::int64_t{call.J});
   const bool reached = static_cast<double>(call.ISRT) >= static_cast<double>(call.SR);
   JLabel->setVisible(reached);
   JNum->setVisible(reached);

@@ -45,6 +45,15 @@ TFormSequent6::TFormSequent6(QWidget* parent)
                                    .zeroOnClear = true});
   AdvStringGrid1->setFixedCols(0);
   AdvStringGrid1->autoSizeColumns(16);
+
+  bindArgument(ALNum, &vb::STEPSAMP::AL);
+  bindArgument(BENum, &vb::STEPSAMP::BE);
+  bindArgument(B8Num, &vb::STEPSAMP::B8);
+  bindArgument(A8Num, &vb::STEPSAMP::A8);
+  bindArgument(X8Num, &vb::STEPSAMP::X8);
+  bindArgument(ZNum, &vb::STEPSAMP::Z);
+  bindResult(XN5Num, &vb::STEPSAMP::XN5);
+  bindResult(Z1Num, &vb::STEPSAMP::Z);  // the width, which the plan returns as given
 }
 
 void TFormSequent6::showDefaults() {
@@ -61,12 +70,6 @@ void TFormSequent6::optionChosen(vp::OptionGroup* group) {
 bool TFormSequent6::readInput(vb::STEPSAMP& call) {
   call.ITYPE = 6;
   call.LCL = LCL;
-  call.AL = vb::real32(ALNum->value());
-  call.BE = vb::real32(BENum->value());
-  call.B8 = vb::real32(B8Num->value());
-  call.A8 = vb::real32(A8Num->value());
-  call.X8 = vb::real32(X8Num->value());
-  call.Z = vb::real32(ZNum->value());
   return true;
 }
 
@@ -95,8 +98,6 @@ vw::Check TFormSequent6::validateInput(const vb::STEPSAMP& call) {
 }
 
 void TFormSequent6::showResults(const vb::STEPSAMP& call) {
-  XN5Num->setValue(static_cast<double>(call.XN5));
-  Z1Num->setValue(static_cast<double>(call.Z));  // the width, which the plan returns as given
   AdvStringGrid1->beginUpdate();
   for (int r = 1; r <= kRows; ++r) {
     const auto i = static_cast<std::size_t>(r - 1);

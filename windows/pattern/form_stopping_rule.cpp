@@ -110,6 +110,11 @@ TFormStoppingRule::TFormStoppingRule(const StoppingRule& rule, QWidget* parent)
   addResultRow(label("LabelAA", QStringLiteral("Slope ")), {AANum}, right);
   addResultRow(label("LabelBB", QStringLiteral("Y-intercept")), {BBNum}, right);
   right->addStretch(1);
+
+  bindArgument(DENNum, &StoppingRuleCall::DEN);
+  bindArgument(SENum, &StoppingRuleCall::SE);
+  bindResult(AANum, &StoppingRuleCall::AA);
+  bindResult(BBNum, &StoppingRuleCall::BB);
 }
 
 void TFormStoppingRule::resultsCleared() {
@@ -122,8 +127,6 @@ bool TFormStoppingRule::readInput(StoppingRuleCall& call) {
   call.rule = rule_.rule;
   const std::int64_t n = NNum->whole();
   call.N = static_cast<std::int32_t>(std::clamp<std::int64_t>(n, 0, kSamples + 1));  // beyond 200: refused below
-  call.DEN = static_cast<float>(DENNum->value());
-  call.SE = static_cast<float>(SENum->value());
   // Green checks the samples before the size: blank cells count as 0, and the first
   // mean or variance not above 0 stops the run. With more samples than the table holds
   // it checks its 200 rows; the size check then refuses the count.
@@ -167,8 +170,6 @@ vw::Check TFormStoppingRule::validateInput(const StoppingRuleCall& call) {
 }
 
 void TFormStoppingRule::showResults(const StoppingRuleCall& call) {
-  AANum->setValue(call.AA);
-  BBNum->setValue(call.BB);
   // Green's stop line divides by b - 2: with a slope of 2 it has no value at all.
   const bool undefined = rule_.rule == StoppingRuleCall::Rule::Green && call.AA == 2.0;
   AdvStringGrid2->beginUpdate();

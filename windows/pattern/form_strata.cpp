@@ -158,6 +158,22 @@ TFormStrata::TFormStrata(QWidget* parent)
   AdvStringGridCOST->autoSizeColumns(8);
   AdvStringGridOut->autoSizeColumns(8);
   showDefaults();
+
+  bindArgument(ISTNum, &vb::LYRMEAN::IST);
+  bindArgument(DNum, &vb::LYRMEAN::D);
+  bindArgument(CZERONum, &vb::LYRMEAN::CZERO);
+  bindArgument(COSTNum, &vb::LYRMEAN::COST);
+  bindResult(XSTNum, &vb::LYRMEAN::XST);
+  bindResult(SENum, &vb::LYRMEAN::SE);
+  bindResult(XTOTNum, &vb::LYRMEAN::XTOT);
+  bindResult(SET1Num, &vb::LYRMEAN::SET);
+  bindResult(DFNum, &vb::LYRMEAN::DF);
+  bindResult(XLNum, &vb::LYRMEAN::XL);
+  bindResult(XUNum, &vb::LYRMEAN::XU);
+  bindResult(ZLNum, &vb::LYRMEAN::ZL);
+  bindResult(ZUNum, &vb::LYRMEAN::ZU);
+  bindResult(ENNum, &vb::LYRMEAN::EN);
+  bindResult(EN2Num, &vb::LYRMEAN::EN2);
 }
 
 void TFormStrata::showDefaults() {
@@ -259,8 +275,6 @@ bool TFormStrata::cellValid(vw::DataTable* table, int col, int, const QString& t
 
 bool TFormStrata::readInput(vb::LYRMEAN& call) {
   call.INDEX = INDEX;
-  // A count beyond 32 bits is out of range as well.
-  call.IST = ISTNum->int32().value_or(0);
   // Every row to the arrays' extent, blanks as 0, the variances too while they are hidden.
   AdvStringGridIN->zeroBlankCells(kStrata, 1, 4);
   AdvStringGridCOST->zeroBlankCells(kStrata, 1, 1);
@@ -272,11 +286,8 @@ bool TFormStrata::readInput(vb::LYRMEAN& call) {
     call.C[r - 1] = vb::real32(AdvStringGridCOST->cellReal(1, r));
   }
   call.IOPTION = IOPTION;
-  call.D = vb::real32(DNum->value());
   call.ICOST = ICOST;
-  call.CZERO = vb::real32(CZERONum->value());
   call.I7 = I7;
-  call.COST = vb::real32(COSTNum->value());
   // The fixed-width precision only where it is used: given otherwise, the engine would
   // take it for the no-cost allocation in place of DNum, which the checks test and the
   // file keeps.
@@ -323,17 +334,6 @@ vw::Check TFormStrata::validateInput(const vb::LYRMEAN& call) {
 }
 
 void TFormStrata::showResults(const vb::LYRMEAN& call) {
-  XSTNum->setValue(static_cast<double>(call.XST));
-  SENum->setValue(static_cast<double>(call.SE));
-  XTOTNum->setValue(static_cast<double>(call.XTOT));
-  SET1Num->setValue(static_cast<double>(call.SET));
-  DFNum->setValue(static_cast<double>(call.DF));
-  XLNum->setValue(static_cast<double>(call.XL));
-  XUNum->setValue(static_cast<double>(call.XU));
-  ZLNum->setValue(static_cast<double>(call.ZL));
-  ZUNum->setValue(static_cast<double>(call.ZU));
-  ENNum->setValue(static_cast<double>(call.EN));
-  EN2Num->setValue(static_cast<double>(call.EN2));
   AdvStringGridOut->beginUpdate();
   for (int h = 1; h <= kStrata; ++h) {
     if (call.IOPTION == 2) {

@@ -90,6 +90,19 @@ TFormTwostag1::TFormTwostag1(QWidget* parent)
   addResultRow(label("LabelZM", QStringLiteral("Optimal number of Subsamples to take from each Primary Unit")),
                {label("LabelEq843", QStringLiteral("(Eq. 8.43)"), true), ZMNum});
   showDefaults();
+
+  bindArgument(NSUNum, &vb::PRIMSEC::n);
+  bindArgument(MSSNum, &vb::PRIMSEC::m);
+  bindResult(XBARNum, &vb::PRIMSEC::mean);
+  bindResult(XLLNum, &vb::PRIMSEC::lower);
+  bindResult(SENum, &vb::PRIMSEC::se);
+  bindResult(XULNum, &vb::PRIMSEC::upper);
+  bindResult(PP1Num, &vb::PRIMSEC::pp1);
+  bindResult(PP2Num, &vb::PRIMSEC::pp2);
+  bindResult(S1Num, &vb::PRIMSEC::s1sq);
+  bindResult(S2Num, &vb::PRIMSEC::s2sq);
+  bindResult(ZMNum, &vb::PRIMSEC::zm);
+  bindResult(ITOTNum, &vb::PRIMSEC::itot);
 }
 
 void TFormTwostag1::showUnits() {
@@ -115,10 +128,8 @@ bool TFormTwostag1::cellValid(vw::DataTable*, int, int, const QString& text) {
 
 bool TFormTwostag1::readInput(vb::PRIMSEC& call) {
   call.design = kEqualSize;
-  call.n = saturated(NSUNum);
   call.pop = population();
   call.N = saturated(NTSUNum);
-  call.m = saturated(MSSNum);
   call.M = vb::real32(vp::NumberField::readDecimal(XNEPUNum->text()));
   call.lcl = confidence();
   call.elem = 1;
@@ -147,19 +158,6 @@ vw::Check TFormTwostag1::validateInput(const vb::PRIMSEC& call) {
     if (call.N < call.n) return refuse(NTSUNum, kPossibleUnitsBelow);
   }
   return vw::Check::Valid;
-}
-
-void TFormTwostag1::showResults(const vb::PRIMSEC& call) {
-  XBARNum->setValue(call.mean);
-  XLLNum->setValue(call.lower);
-  SENum->setValue(call.se);
-  XULNum->setValue(call.upper);
-  PP1Num->setValue(static_cast<double>(call.pp1));
-  PP2Num->setValue(static_cast<double>(call.pp2));
-  S1Num->setValue(call.s1sq);
-  S2Num->setValue(call.s2sq);
-  ZMNum->setValue(call.zm);
-  ITOTNum->setValue(static_cast<double>(call.itot));
 }
 
 std::pair<int, int> TFormTwostag1::measurementOf(int row) const {

@@ -75,6 +75,14 @@ TFormTwostag2::TFormTwostag2(QWidget* parent)
   addResultRow(label("LabelSE2", QStringLiteral("Standard Error of the mean")), {SE2Num});
   addResultRow(AM3Label, {AM3Num});
   showDefaults();
+
+  bindArgument(NSUNum, &vb::PRIMSEC::n);
+  bindResult(AM3Num, &vb::PRIMSEC::am3);
+  bindResult(YDBARNum, &vb::PRIMSEC::ybarElem);
+  bindResult(VAR1Num, &vb::PRIMSEC::varMean);
+  bindResult(SE2Num, &vb::PRIMSEC::se2);
+  bindResult(XLL2Num, &vb::PRIMSEC::lower2);
+  bindResult(XUL2Num, &vb::PRIMSEC::upper2);
 }
 
 void TFormTwostag2::showDefaults() {
@@ -120,7 +128,6 @@ bool TFormTwostag2::cellValid(vw::DataTable* table, int col, int, const QString&
 
 bool TFormTwostag2::readInput(vb::PRIMSEC& call) {
   call.design = kUnequalSize;
-  call.n = saturated(NSUNum);
   call.pop = population();
   call.N = saturated(NTSUNum);
   call.lcl = confidence();
@@ -198,15 +205,6 @@ vw::Check TFormTwostag2::validateInput(const vb::PRIMSEC& call) {
                                           "listed in the table."));
   }
   return vw::Check::Valid;
-}
-
-void TFormTwostag2::showResults(const vb::PRIMSEC& call) {
-  AM3Num->setValue(static_cast<double>(call.am3));
-  YDBARNum->setValue(call.ybarElem);
-  VAR1Num->setValue(call.varMean);
-  SE2Num->setValue(call.se2);
-  XLL2Num->setValue(call.lower2);
-  XUL2Num->setValue(call.upper2);
 }
 
 qint64 TFormTwostag2::subsampleLines(int unit) const {

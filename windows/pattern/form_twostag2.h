@@ -43,7 +43,6 @@ class TFormTwostag2 : public MultistageWindow {
   bool cellValid(vw::DataTable* table, int col, int row, const QString& text) override;
   bool readInput(vb::PRIMSEC& call) override;
   vw::Check validateInput(const vb::PRIMSEC& call) override;
-  void showResults(const vb::PRIMSEC& call) override;
   void inputFileLayout(vp::DataLayout& file) override;
   void prepareLoad() override;
   void loadFinished() override;

@@ -55,6 +55,8 @@ void MultistageWindow::addConfidence(QLabel* limitsLabel, vp::NumberField* lower
   limitsLabel_ = limitsLabel;
   lower_ = lower;
   upper_ = upper;
+  // A change of level makes only the limits stale.
+  optionClears(RadioGroupLCL, {lower, upper});
 }
 
 vw::DataTable* MultistageWindow::addSubsampleTable(const char* name, vp::NumberField* rows) {
@@ -94,16 +96,6 @@ void MultistageWindow::optionChosen(vp::OptionGroup* group) {
     limitsLabel_->setText(QStringLiteral("with ") + vw::confidenceLevel(code) +
                           QStringLiteral(" % confidence limits of"));
   }
-}
-
-// A change of level makes only the limits stale.
-void MultistageWindow::clearAfterOption(vp::OptionGroup* group) {
-  if (group != RadioGroupLCL) {
-    clearResults();
-    return;
-  }
-  lower_->setValue(0.0);
-  upper_->setValue(0.0);
 }
 
 bool MultistageWindow::subsampleValid(const QString& text, const QString& message) {

@@ -63,7 +63,6 @@ class MultistageWindow : public vw::EngineWindow<vb::PRIMSEC> {
   // The options' labels and fields as a click sets them, and a blank in every subsample.
   void showDefaults() override;
   void optionChosen(vp::OptionGroup* group) override;
-  void clearAfterOption(vp::OptionGroup* group) override;
   // A value typed into the subsample table: not below 0.
   bool subsampleValid(const QString& text, const QString& message);
   // Every subsample cell a single blank.

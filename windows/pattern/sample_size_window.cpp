@@ -19,18 +19,26 @@ vp::NumberField* SampleSizeWindow::addField(const char* name, const char* labelN
 
 void SampleSizeWindow::addFiniteField(int decimals) {
   XFINNum = addField("XFINNum", "LabelXFIN", QStringLiteral("Size of Finite Population"), decimals, &LabelXFIN);
+  bindArgument(XFINNum, &vb::NEEDSIZE::XFIN);
 }
 
-void SampleSizeWindow::addConfidence() { RadioGroup1 = addConfidenceOptions("RadioGroup1"); }
+void SampleSizeWindow::addConfidence() {
+  RadioGroup1 = addConfidenceOptions("RadioGroup1");
+  bindArgument(RadioGroup1, &vb::NEEDSIZE::LCL);
+}
 
 void SampleSizeWindow::addPopulation(const char* name) {
   population_ = addOptions(name, QStringLiteral(" Population Size "), {QStringLiteral("Finite"), QStringLiteral("Infinite")},
                            {kFinite, kInfinite}, 1);
+  bindArgument(population_, &vb::NEEDSIZE::KFIN);
 }
 
 void SampleSizeWindow::addResults(const QString& xnEquation, const QString& xnnEquation) {
   XNNum = resultField("XNNum", 1);
   XNNNum = resultField("XNNNum", 1);
+  // A size the engine does not work out for the design or the population stays 0.
+  bindResult(XNNum, &vb::NEEDSIZE::XN);
+  bindResult(XNNNum, &vb::NEEDSIZE::XNN);
   std::vector<QWidget*> xn, xnn;
   if (!xnEquation.isEmpty()) xn.push_back(XNEqLabel = label("XNEqLabel", xnEquation, true));
   xn.push_back(XNNum);
@@ -53,18 +61,6 @@ vw::Check SampleSizeWindow::refuseUnlessPositive(float v, vp::NumberField* field
 vw::Check SampleSizeWindow::checkFinite(const vb::NEEDSIZE& call) {
   if (call.KFIN != kFinite) return vw::Check::Valid;
   return refuseUnlessPositive(call.XFIN, XFINNum, QStringLiteral("Value for Size of Finite Population must be positive."));
-}
-
-void SampleSizeWindow::readCommon(vb::NEEDSIZE& call) const {
-  call.LCL = RadioGroup1->code();
-  call.KFIN = population_->code();
-  call.XFIN = vb::real32(XFINNum->value());
-}
-
-// A size the engine does not work out for the design or the population stays 0.
-void SampleSizeWindow::showResults(const vb::NEEDSIZE& call) {
-  XNNum->setValue(static_cast<double>(call.XN));
-  XNNNum->setValue(static_cast<double>(call.XNN));
 }
 
 // The fields show up to 5 decimals: the file keeps what they show.

@@ -5,7 +5,9 @@
 //
 // A window declares, in order: its input fields (`addField`), `addFiniteField`, its option
 // groups with `addConfidence` first and `addPopulation` where it wants it, then
-// `addResults`. `showFinite(bool)` enables or disables the finite-population controls.
+// `addResults`; these bind the confidence and population codes, the finite size and the two
+// sample sizes to the engine's. `showFinite(bool)` enables or disables the finite-population
+// controls.
 #include "NEEDSIZE_binding.h"
 #include "procedure_window.h"
 
@@ -53,10 +55,6 @@ class SampleSizeWindow : public vw::EngineWindow<vb::NEEDSIZE> {
   vw::Check refuseUnlessPositive(float v, vp::NumberField* field, const QString& message);
   // The check every window makes last, while the population is finite.
   vw::Check checkFinite(const vb::NEEDSIZE& call);
-
-  // The codes and reals the six windows pass to the engine in every design.
-  void readCommon(vb::NEEDSIZE& call) const;
-  void showResults(const vb::NEEDSIZE& call) override;
 
   // An input file item: a real with the field's decimals, at least 3. (Codes go through
   // `fileCode` without a message of their own: a code that names no item makes the file

@@ -89,6 +89,21 @@ TFormAerial::TFormAerial(QWidget* parent)
                {CLPNum, label("LabelPercent", QStringLiteral("%"))});
   addResultRow(label("LabelZ88", QStringLiteral("% of Total Area Sampled")), {Z88Num});
   showDefaults();
+
+  bindArgument(AreaNum, &vb::FLYCOUNT::AREA);
+  bindArgument(TNNum, &vb::FLYCOUNT::TN);
+  bindArgument(AR2Num, &vb::FLYCOUNT::AR2);
+  bindArgument(JLIMITNum, &vb::FLYCOUNT::JLIMIT);
+  bindResult(RNum, &vb::FLYCOUNT::R);
+  bindResult(YNum, &vb::FLYCOUNT::Y);
+  bindResult(VARYNum, &vb::FLYCOUNT::VARY);
+  bindResult(SEYNum, &vb::FLYCOUNT::SEY);
+  // The confidence level changes the limits only.
+  bindResult(XCLNum, &vb::FLYCOUNT::XCL, clearedBy(RadioGroup2));
+  bindResult(UCLNum, &vb::FLYCOUNT::UCL, clearedBy(RadioGroup2));
+  bindResult(CLNum, &vb::FLYCOUNT::CL);
+  bindResult(CLPNum, &vb::FLYCOUNT::CLP);
+  bindResult(Z88Num, &vb::FLYCOUNT::Z88);
 }
 
 void TFormAerial::showDefaults() {
@@ -127,24 +142,10 @@ void TFormAerial::optionChosen(vp::OptionGroup* group) {
   showMethod();
 }
 
-// The confidence level changes the limits only.
-void TFormAerial::clearAfterOption(vp::OptionGroup* group) {
-  if (group != RadioGroup2) {
-    clearResults();
-    return;
-  }
-  XCLNum->setValue(0.0);
-  UCLNum->setValue(0.0);
-}
-
 bool TFormAerial::readInput(vb::FLYCOUNT& call) {
   call.N = N;
   call.LCL = LCL;
   call.N2 = N2;
-  call.AREA = vb::real32(AreaNum->value());
-  call.TN = vb::real32(static_cast<double>(TNNum->whole()));
-  call.AR2 = vb::real32(AR2Num->value());
-  call.JLIMIT = vp::narrowToInt32(JLIMITNum->whole()).value;
   // Every row goes to the engine, also those beyond the sample size; blank cells are
   // not filled, so they stop the run with the conversion error.
   const TableUse use = tableInUse();
@@ -207,18 +208,6 @@ vw::Check TFormAerial::validateInput(const vb::FLYCOUNT& call) {
   }
   if (focus) focus->setFocus();
   return valid ? vw::Check::Valid : vw::Check::Stop;
-}
-
-void TFormAerial::showResults(const vb::FLYCOUNT& call) {
-  RNum->setValue(call.R);
-  YNum->setValue(call.Y);
-  VARYNum->setValue(call.VARY);
-  SEYNum->setValue(call.SEY);
-  XCLNum->setValue(call.XCL);
-  UCLNum->setValue(call.UCL);
-  CLNum->setValue(call.CL);
-  CLPNum->setValue(call.CLP);
-  Z88Num->setValue(static_cast<double>(call.Z88));
 }
 
 // The values, then one line per transect with the columns of the table in use; the

@@ -55,10 +55,8 @@ class TFormAerial : public vw::EngineWindow<vb::FLYCOUNT> {
  protected:
   void showDefaults() override;
   void optionChosen(vp::OptionGroup* group) override;
-  void clearAfterOption(vp::OptionGroup* group) override;
   bool readInput(vb::FLYCOUNT& call) override;
   vw::Check validateInput(const vb::FLYCOUNT& call) override;
-  void showResults(const vb::FLYCOUNT& call) override;
   void inputFileLayout(vp::DataLayout& file) override;
 
  private:

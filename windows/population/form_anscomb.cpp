@@ -43,6 +43,12 @@ TFormAnscomb::TFormAnscomb(QWidget* parent)
   addResultRow(SELabel, {LabelEqSE, SENum});
   addResultRow(ALabel, {ANum, label("LabelTimes", QStringLiteral("times its Standard Error"))});
   showTest(ITEST);
+
+  bindArgument(XNNum, &vb::KFITTEST::XN);
+  bindArgument(XNum, &vb::KFITTEST::X);
+  bindArgument(SSNum, &vb::KFITTEST::SS);
+  bindArgument(XKNum, &vb::KFITTEST::XK);
+  bindResult(ANum, &vb::KFITTEST::A);
 }
 
 void TFormAnscomb::showTest(std::int32_t code) {
@@ -66,10 +72,6 @@ void TFormAnscomb::optionChosen(vp::OptionGroup* group) { showTest(group->code()
 
 bool TFormAnscomb::readInput(vb::KFITTEST& call) {
   call.ITEST = ITEST;
-  call.XN = vb::real32(XNNum->value());
-  call.X = vb::real32(XNum->value());
-  call.SS = vb::real32(SSNum->value());
-  call.XK = vb::real32(XKNum->value());
   if (ITEST == 2)
     for (int r = 1; r <= kClasses; ++r) call.F[r - 1] = vb::real32(AdvStringGrid1->cellReal(1, r));
   return true;
@@ -99,7 +101,6 @@ void TFormAnscomb::showResults(const vb::KFITTEST& call) {
   const bool t = call.ITEST == 2;
   TestNum->setValue(static_cast<double>(t ? call.T : call.U));
   SENum->setValue(static_cast<double>(t ? call.SETT : call.SEU));
-  ANum->setValue(static_cast<double>(call.A));
 }
 
 int TFormAnscomb::lastClassRow() const {

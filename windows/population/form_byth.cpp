@@ -23,11 +23,6 @@ constexpr int kFirstEstimate = 2;
 constexpr int kLastEstimate = 5;
 constexpr int kLower = 3;
 
-std::int32_t saturated32(std::int64_t v) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
-                                                            std::numeric_limits<std::int32_t>::max()));
-}
-
 }  // namespace
 
 TFormByth::TFormByth(Procedure procedure, QWidget* parent)
@@ -102,6 +97,9 @@ TFormByth::TFormByth(Procedure procedure, QWidget* parent)
   // A cell's text sits inside a padding of a few pixels: a wider margin keeps the
   // subscripted names on one line.
   AdvStringGrid2->fitColumns(8);
+
+  bindArgument(NNum, &vb::NEARDIST::N);
+  bindResult(HNum, &vb::NEARDIST::H);
 }
 
 QString TFormByth::verdict(double h, double creg, double cagg) {
@@ -151,7 +149,6 @@ bool TFormByth::cellValid(vw::DataTable* table, int, int, const QString& text) {
 bool TFormByth::readInput(vb::NEARDIST& call) {
   call.JJJ = JJJ;
   call.LCL = LCL;
-  call.N = saturated32(NNum->whole());
   // A blank x counts as 0 (T-square: a blank r too); every row up to the arrays' extent
   // is read, so a cell that is not a number ends the run here.
   if (tsquare()) {
@@ -182,7 +179,6 @@ vw::Check TFormByth::validateInput(const vb::NEARDIST& call) {
 }
 
 void TFormByth::showResults(const vb::NEARDIST& call) {
-  HNum->setValue(call.H);
   if (tsquare()) {
     CREGNum->setValue(static_cast<double>(call.CREG));
     CAGGNum->setValue(static_cast<double>(call.CAGG));

@@ -105,6 +105,20 @@ TFormCaughley::TFormCaughley(QWidget* parent)
   addResultRow(label("LabelCHAON2", QStringLiteral("Estimated population size")),
                {label("LabelModified", QStringLiteral("(Modified Moment Estimator)")), CHAON2Num});
   addResultRow(CL2Label, {XL4Num, label("LabelTo2", QStringLiteral("to")), XU4Num});
+
+  bindResult(TOTNum, &vb::CLOSEPOP::TOT);
+  bindResult(AV2Num, &vb::CLOSEPOP::AV2);
+  bindResult(RNum, &vb::CLOSEPOP::R);
+  bindResult(TOT2Num, &vb::CLOSEPOP::TOT2);
+  bindResult(QNum, &vb::CLOSEPOP::Q);
+  bindResult(TOT3Num, &vb::CLOSEPOP::TOT3);
+  bindResult(TMEANNum, &vb::CLOSEPOP::TMEAN);
+  bindResult(CHAONNum, &vb::CLOSEPOP::CHAON);
+  bindResult(XLLNum, &vb::CLOSEPOP::XLL);
+  bindResult(XULNum, &vb::CLOSEPOP::XUL);
+  bindResult(CHAON2Num, &vb::CLOSEPOP::CHAON2);
+  bindResult(XL4Num, &vb::CLOSEPOP::XL4);
+  bindResult(XU4Num, &vb::CLOSEPOP::XU4);
 }
 
 void TFormCaughley::showDefaults() {
@@ -152,19 +166,6 @@ vw::Check TFormCaughley::validateInput(const vb::CLOSEPOP& call) {
 }
 
 void TFormCaughley::showResults(const vb::CLOSEPOP& call) {
-  TOTNum->setValue(static_cast<double>(call.TOT));
-  AV2Num->setValue(static_cast<double>(call.AV2));
-  RNum->setValue(static_cast<double>(call.R));
-  TOT2Num->setValue(static_cast<double>(call.TOT2));
-  QNum->setValue(static_cast<double>(call.Q));
-  TOT3Num->setValue(static_cast<double>(call.TOT3));
-  TMEANNum->setValue(static_cast<double>(call.TMEAN));
-  CHAONNum->setValue(static_cast<double>(call.CHAON));
-  XLLNum->setValue(static_cast<double>(call.XLL));
-  XULNum->setValue(static_cast<double>(call.XUL));
-  CHAON2Num->setValue(static_cast<double>(call.CHAON2));
-  XL4Num->setValue(static_cast<double>(call.XL4));
-  XU4Num->setValue(static_cast<double>(call.XU4));
   const std::pair<vw::ResultTable*, const vb::CLOSEPOP::Classes*> tables[] = {
       {AdvStringGrid2, &call.EXFREQ}, {AdvStringGrid3, &call.EGFREQ}, {AdvStringGrid4, &call.EPFREQ}};
   for (const auto& [table, expected] : tables) {

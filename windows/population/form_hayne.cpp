@@ -96,6 +96,18 @@ TFormHayne::TFormHayne(QWidget* parent)
   addResultRow(label("Label16", QStringLiteral("Variance ")), {VAR2Num});
   addResultRow(label("Label17", QStringLiteral("Standard Error ")), {SE2Num});
   showType();
+
+  bindArgument(XLNum, &vb::FLUSHLT::XL);
+  bindArgument(NNum, &vb::FLUSHLT::N);
+  bindResult(DHNum, &vb::FLUSHLT::DH);
+  bindResult(VAR1Num, &vb::FLUSHLT::VAR);
+  bindResult(SENum, &vb::FLUSHLT::SE);
+  bindResult(IDFNum, &vb::FLUSHLT::IDF);
+  bindResult(DMNum, &vb::FLUSHLT::DM);
+  bindResult(VAR2Num, &vb::FLUSHLT::VAR2);
+  bindResult(SE2Num, &vb::FLUSHLT::SE2);
+  bindResult(TNum, &vb::FLUSHLT::T);
+  bindResult(ZNum, &vb::FLUSHLT::Z);
 }
 
 void TFormHayne::showType() {
@@ -150,9 +162,6 @@ bool TFormHayne::cellValid(vw::DataTable* table, int col, int, const QString& te
 
 bool TFormHayne::readInput(vb::FLUSHLT& call) {
   call.I64 = I64;
-  call.XL = vb::real32(XLNum->value());
-  call.N = static_cast<std::int32_t>(std::clamp<std::int64_t>(NNum->whole(), std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
   AdvStringGrid1->zeroBlankCells(kMaxObservations);
   // Every row is copied; the arrays the type does not use stay 0.
   for (int c = 1; c <= 3; ++c) {
@@ -184,18 +193,6 @@ vw::Check TFormHayne::validateInput(const vb::FLUSHLT& call) {
     if (I64 == 2 && call.P[i] > call.S[i]) return refuse(nullptr, kPerpendicularAbove);
   }
   return vw::Check::Valid;
-}
-
-void TFormHayne::showResults(const vb::FLUSHLT& call) {
-  DHNum->setValue(static_cast<double>(call.DH));
-  VAR1Num->setValue(static_cast<double>(call.VAR));
-  SENum->setValue(static_cast<double>(call.SE));
-  IDFNum->setValue(call.IDF);
-  DMNum->setValue(static_cast<double>(call.DM));
-  VAR2Num->setValue(static_cast<double>(call.VAR2));
-  SE2Num->setValue(static_cast<double>(call.SE2));
-  TNum->setValue(static_cast<double>(call.T));
-  ZNum->setValue(static_cast<double>(call.Z));
 }
 
 void TFormHayne::inputFileLayout(vp::DataLayout& file) {

@@ -43,7 +43,6 @@ class TFormHayne : public vw::EngineWindow<vb::FLUSHLT> {
   bool cellValid(vw::DataTable* table, int col, int row, const QString& text) override;
   bool readInput(vb::FLUSHLT& call) override;
   vw::Check validateInput(const vb::FLUSHLT& call) override;
-  void showResults(const vb::FLUSHLT& call) override;
   void inputFileLayout(vp::DataLayout& file) override;
 
  private:

@@ -106,6 +106,8 @@ TFormJolly::TFormJolly(QWidget* parent)
   AdvStringGrid1->autoSizeColumns();
   AdvStringGrid3->fitColumns();
   AdvStringGrid4->fitColumns();
+
+  bindArgument(RadioGroup1, &vb::MROPEN::LCL);
 }
 
 std::int32_t TFormJolly::samples() const { return vp::strictCellInt(LEdit->text()); }
@@ -161,7 +163,6 @@ bool TFormJolly::cellValid(vw::DataTable* table, int col, int row, const QString
 }
 
 bool TFormJolly::readInput(vb::MROPEN& call) {
-  call.LCL = RadioGroup1->code();
   const std::int32_t L = samples();
   call.L = L;
   caught_.fill(0);

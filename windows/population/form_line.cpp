@@ -91,6 +91,16 @@ TFormLine::TFormLine(QWidget* parent)
   addResultRow(label("LabelCLP", QStringLiteral("Confidence Limit as %")), {CLPNum});
   addResultRow(RLabel, {LabelEqPopSize, RNum});
   showDefaults();
+
+  bindArgument(WIDTHNum, &vb::INTERCPT::WIDTH);
+  bindArgument(INTERCPTSNum, &vb::INTERCPT::INTERCPTS);
+  bindResult(RNum, &vb::INTERCPT::R);
+  bindResult(DNum, &vb::INTERCPT::D);
+  bindResult(SEYNum, &vb::INTERCPT::SEY);
+  bindResult(XCLNum, &vb::INTERCPT::XCL);
+  bindResult(UCLNum, &vb::INTERCPT::UCL);
+  bindResult(CLNum, &vb::INTERCPT::CL);
+  bindResult(CLPNum, &vb::INTERCPT::CLP);
 }
 
 void TFormLine::showDefaults() {
@@ -150,8 +160,6 @@ bool TFormLine::readInput(vb::INTERCPT& call) {
   call.LCL = LCL;
   call.NAREA = NAREA;
   call.SAREA = NAREA == 1 ? vb::real32(SAREANum->value()) : 0.0f;
-  call.WIDTH = vb::real32(WIDTHNum->value());
-  call.INTERCPTS = vp::narrowToInt32(INTERCPTSNum->whole()).value;
   // A number of lines out of range reads no row; the first check refuses it.
   const auto lines = sizeInRange(INTERCPTSNum);
   if (!lines) return true;
@@ -196,16 +204,6 @@ vw::Check TFormLine::validateInput(const vb::INTERCPT& call) {
                     QStringLiteral("No plant was intercepted: the number of plants intercepted must be above 0 on "
                                    "at least one line."));
   return vw::Check::Valid;
-}
-
-void TFormLine::showResults(const vb::INTERCPT& call) {
-  RNum->setValue(static_cast<double>(call.R));
-  DNum->setValue(static_cast<double>(call.D));
-  SEYNum->setValue(static_cast<double>(call.SEY));
-  XCLNum->setValue(static_cast<double>(call.XCL));
-  UCLNum->setValue(static_cast<double>(call.UCL));
-  CLNum->setValue(static_cast<double>(call.CL));
-  CLPNum->setValue(static_cast<double>(call.CLP));
 }
 
 int TFormLine::plantsOf(int line) const {

@@ -45,7 +45,6 @@ class TFormLine : public vw::EngineWindow<vb::INTERCPT> {
   void resultsCleared() override;
   bool readInput(vb::INTERCPT& call) override;
   vw::Check validateInput(const vb::INTERCPT& call) override;
-  void showResults(const vb::INTERCPT& call) override;
   void inputFileLayout(vp::DataLayout& file) override;
   void prepareLoad() override;
   void sizeApplied(vp::NumberField* size, std::optional<std::int32_t> n) override;

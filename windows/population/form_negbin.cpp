@@ -130,6 +130,19 @@ TFormNegBin::TFormNegBin(QWidget* parent)
        .fixedColumn = false},
       frequencies);
   AdvStringGrid3->autoSizeColumns(8);
+
+  bindResult(XBARNum, &vb::KCLUMP::XBAR);
+  bindResult(VARNum, &vb::KCLUMP::VAR);
+  bindResult(VNEWNum, &vb::KCLUMP::VNEW);
+  bindResult(CHI2Num, &vb::KCLUMP::CHI2);
+  bindResult(NDFNum, &vb::KCLUMP::NDF);
+  bindResult(ALPH8Num, &vb::KCLUMP::ALPH8);
+  bindResult(MORISNum, &vb::KCLUMP::MORIS);
+  bindResult(XIPNum, &vb::KCLUMP::XIP);
+  bindResult(ANNum, &vb::KCLUMP::AN);
+  // A new confidence level clears only the limits.
+  bindResult(TLCNum, &vb::KCLUMP::TLC, clearedBy(RadioGroupLCL));
+  bindResult(TUCNum, &vb::KCLUMP::TUC, clearedBy(RadioGroupLCL));
 }
 
 bool TFormNegBin::blank(const QString& cell) { return cell.trimmed().isEmpty(); }
@@ -159,13 +172,6 @@ void TFormNegBin::optionChosen(vp::OptionGroup* group) {
     LCL = group->code();
     LabelCL->setText(confidenceLimitsLabel(LCL, kLimitsMore));
   }
-}
-
-// A new confidence level clears only the limits.
-void TFormNegBin::clearAfterOption(vp::OptionGroup* group) {
-  if (group != RadioGroupLCL) return clearResults();
-  TLCNum->setValue(0.0);
-  TUCNum->setValue(0.0);
 }
 
 void TFormNegBin::resultsCleared() {
@@ -250,15 +256,6 @@ vw::Check TFormNegBin::validateInput(const vb::KCLUMP& call) {
 }
 
 void TFormNegBin::showResults(const vb::KCLUMP& call) {
-  XBARNum->setValue(static_cast<double>(call.XBAR));
-  VARNum->setValue(static_cast<double>(call.VAR));
-  VNEWNum->setValue(static_cast<double>(call.VNEW));
-  CHI2Num->setValue(static_cast<double>(call.CHI2));
-  NDFNum->setValue(static_cast<std::int64_t>(call.NDF));
-  ALPH8Num->setValue(static_cast<double>(call.ALPH8));
-  MORISNum->setValue(static_cast<double>(call.MORIS));
-  XIPNum->setValue(static_cast<double>(call.XIP));
-  ANNum->setValue(static_cast<double>(call.AN));
   const bool estimated = call.NOWORK != 1;
   LabelK->setVisible(estimated);
   KNum->setVisible(estimated);
@@ -279,8 +276,6 @@ void TFormNegBin::showResults(const vb::KCLUMP& call) {
     for (QWidget* w : fitGroup) w->setVisible(fit);
     LabelTooSmall->setVisible(!fit);
   }
-  TLCNum->setValue(static_cast<double>(call.TLC));
-  TUCNum->setValue(static_cast<double>(call.TUC));
 
   AdvStringGrid3->beginUpdate();
   for (int r = 1; r <= kClasses; ++r) {

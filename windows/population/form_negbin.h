@@ -60,7 +60,6 @@ class TFormNegBin : public vw::EngineWindow<vb::KCLUMP> {
  protected:
   void showDefaults() override;
   void optionChosen(vp::OptionGroup* group) override;
-  void clearAfterOption(vp::OptionGroup* group) override;
   void resultsCleared() override;
   bool readInput(vb::KCLUMP& call) override;
   vw::Check validateInput(const vb::KCLUMP& call) override;

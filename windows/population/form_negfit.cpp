@@ -42,11 +42,12 @@ TFormNegFit::TFormNegFit(QWidget* parent)
   for (int r = 1; r <= kClasses; ++r) AdvStringGrid1->setCells(0, r, QString::number(r - 1));
   AdvStringGrid1->endUpdate();
   AdvStringGrid1->autoSizeColumns(12);
+
+  bindArgument(XBARNum, &vb::KEXPECT::XBAR);
+  bindArgument(KNum, &vb::KEXPECT::K);
 }
 
 bool TFormNegFit::readInput(vb::KEXPECT& call) {
-  call.XBAR = vb::real32(XBARNum->value());
-  call.K = vb::real32(KNum->value());
   call.NCL = int32Of(NCLNum);
   call.N = int32Of(NNum);
   return true;

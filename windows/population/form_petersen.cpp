@@ -19,6 +19,15 @@ TFormPetersen::TFormPetersen(QWidget* parent)
   LabelCL = label("LabelCL", confidenceLimitsLabel(2));
   addResultRow(label("LabelPop", QStringLiteral("Estimated Population Size")), {StaticTextPop, XNNum});
   addResultRow(LabelCL, {XLLNum, label("LabelTo", QStringLiteral("to")), XULNum});
+
+  bindArgument(XMNum, &vb::MRTWO::XM);
+  bindArgument(CNum, &vb::MRTWO::C);
+  bindArgument(RNum, &vb::MRTWO::R);
+  bindArgument(RadioGroup1, &vb::MRTWO::K);
+  bindArgument(RadioGroup2, &vb::MRTWO::LCL);
+  bindResult(XNNum, &vb::MRTWO::XN2);
+  bindResult(XLLNum, &vb::MRTWO::XLL);
+  bindResult(XULNum, &vb::MRTWO::XUL);
 }
 
 void TFormPetersen::showDefaults() {
@@ -36,15 +45,6 @@ void TFormPetersen::optionChosen(vp::OptionGroup* group) {
     LCL = group->code();
     LabelCL->setText(confidenceLimitsLabel(LCL));
   }
-}
-
-bool TFormPetersen::readInput(vb::MRTWO& call) {
-  call.K = K;
-  call.LCL = LCL;
-  call.XM = vb::real32(XMNum->value());
-  call.C = vb::real32(CNum->value());
-  call.R = vb::real32(RNum->value());
-  return true;
 }
 
 vw::Check TFormPetersen::validateInput(const vb::MRTWO& call) {
@@ -65,10 +65,4 @@ void TFormPetersen::warn(const vb::MRTWO& call, vw::Check) {
   if (call.R < 7)
     warning(QStringLiteral("If you have less than 7 recaptures, Petersen population estimates are unreliable and "
                            "can be highly biased! (See Chapter 2)"));
-}
-
-void TFormPetersen::showResults(const vb::MRTWO& call) {
-  XNNum->setValue(static_cast<double>(call.XN2));
-  XLLNum->setValue(static_cast<double>(call.XLL));
-  XULNum->setValue(static_cast<double>(call.XUL));
 }

@@ -31,8 +31,6 @@ class TFormPetersen : public vw::EngineWindow<vb::MRTWO> {
  protected:
   void showDefaults() override;
   void optionChosen(vp::OptionGroup* group) override;
-  bool readInput(vb::MRTWO& call) override;
   vw::Check validateInput(const vb::MRTWO& call) override;
   void warn(const vb::MRTWO& call, vw::Check check) override;
-  void showResults(const vb::MRTWO& call) override;
 };

@@ -85,6 +85,17 @@ TFormPlotles::TFormPlotles(Procedure procedure, QWidget* parent)
                                                  "greater than critical value.")),
                  {});
   }
+
+  bindResult(DIZZNum, &vb::ORDDIST::DIZZ);
+  bindResult(DISS2Num, &vb::ORDDIST::DISS2);
+  bindResult(DIKKNum, &vb::ORDDIST::DIKK);
+  // A new level makes only the six limits stale.
+  bindResult(XLCLNum, &vb::ORDDIST::XLCL, clearedBy(RadioGroup1));
+  bindResult(XUCLNum, &vb::ORDDIST::XUCL, clearedBy(RadioGroup1));
+  bindResult(AISSNum, &vb::ORDDIST::AISS, clearedBy(RadioGroup1));
+  bindResult(BISSNum, &vb::ORDDIST::BISS, clearedBy(RadioGroup1));
+  bindResult(AIKKNum, &vb::ORDDIST::AIKK, clearedBy(RadioGroup1));
+  bindResult(BIKKNum, &vb::ORDDIST::BIKK, clearedBy(RadioGroup1));
 }
 
 void TFormPlotles::showDefaults() {
@@ -97,11 +108,6 @@ void TFormPlotles::optionChosen(vp::OptionGroup* group) {
   if (group != RadioGroup1) return;
   LCL = group->code();
   for (QLabel* l : {CL1Label, CL2Label, CL3Label}) l->setText(QStringLiteral("with ") + confidenceLimitsLabel(LCL));
-}
-
-// A new level makes only the six limits stale.
-void TFormPlotles::clearAfterOption(vp::OptionGroup*) {
-  for (vp::NumberField* f : {XLCLNum, XUCLNum, AISSNum, BISSNum, AIKKNum, BIKKNum}) f->setValue(0.0);
 }
 
 bool TFormPlotles::readInput(vb::ORDDIST& call) {
@@ -139,15 +145,6 @@ void TFormPlotles::showResults(const vb::ORDDIST& call) {
     XMAXDFNum->setValue(static_cast<double>(call.XMAXDF));
     XCRITNum->setValue(static_cast<double>(call.XCRIT));
   }
-  DIZZNum->setValue(call.DIZZ);
-  DISS2Num->setValue(static_cast<double>(call.DISS2));
-  DIKKNum->setValue(call.DIKK);
-  XLCLNum->setValue(call.XLCL);
-  XUCLNum->setValue(call.XUCL);
-  AISSNum->setValue(call.AISS);
-  BISSNum->setValue(static_cast<double>(call.BISS));
-  AIKKNum->setValue(call.AIKK);
-  BIKKNum->setValue(static_cast<double>(call.BIKK));
 }
 
 void TFormPlotles::inputFileLayout(vp::DataLayout& file) {

@@ -49,7 +49,6 @@ class TFormPlotles : public vw::EngineWindow<vb::ORDDIST> {
  protected:
   void showDefaults() override;
   void optionChosen(vp::OptionGroup* group) override;
-  void clearAfterOption(vp::OptionGroup* group) override;
   bool readInput(vb::ORDDIST& call) override;
   vw::Check validateInput(const vb::ORDDIST& call) override;
   void showResults(const vb::ORDDIST& call) override;

@@ -115,10 +115,30 @@ TFormPoisson::TFormPoisson(QWidget* parent)
        .sizeExtraRows = 2},
       frequencies);
   AdvStringGrid2->autoSizeColumns(8);
+
+  bindArgument(NCLASSNum, &vb::RANDCNT::NCLASS);
+  bindResult(NNum, &vb::RANDCNT::N);
+  bindResult(XBARNum, &vb::RANDCNT::XBAR);
+  bindResult(VAR1Num, &vb::RANDCNT::VAR);
+  bindResult(VNEWNum, &vb::RANDCNT::VNEW);
+  bindResult(CHI3Num, &vb::RANDCNT::CHI3);
+  bindResult(N66Num, &vb::RANDCNT::N66);
+  bindResult(ALPHA7Num, &vb::RANDCNT::ALPHA7);
+  bindResult(CHI2Num, &vb::RANDCNT::CHI2);
+  bindResult(NDFNum, &vb::RANDCNT::NDF);
+  bindResult(ALPHA8Num, &vb::RANDCNT::ALPHA8);
+  bindResult(N1Num, &vb::RANDCNT::N1);
+  bindResult(N5Num, &vb::RANDCNT::N5);
+  bindResult(NCOMNum, &vb::RANDCNT::NCOM);
+  bindResult(CHI4Num, &vb::RANDCNT::CHI4);
+  bindResult(NDF4Num, &vb::RANDCNT::NDF4);
+  bindResult(ALPHA9Num, &vb::RANDCNT::ALPHA9);
+  bindResult(GWILL2Num, &vb::RANDCNT::GWILL2);
+  bindResult(NDF5Num, &vb::RANDCNT::NDF5);
+  bindResult(ALPHAXNum, &vb::RANDCNT::ALPHAX);
 }
 
 bool TFormPoisson::readInput(vb::RANDCNT& call) {
-  call.NCLASS = NCLASSNum->int32().value_or(0);
   // Every row up to the table's maximum, whatever N is: a blank counts as 0.
   AdvStringGrid1->zeroBlankCells(AdvStringGrid1->maxRows());
   for (int r = 1; r <= vb::RANDCNT::kMaxClasses; ++r) {
@@ -153,25 +173,6 @@ vw::Check TFormPoisson::validateInput(const vb::RANDCNT& call) {
 }
 
 void TFormPoisson::showResults(const vb::RANDCNT& call) {
-  NNum->setValue(static_cast<std::int64_t>(call.N));
-  XBARNum->setValue(static_cast<double>(call.XBAR));
-  VAR1Num->setValue(static_cast<double>(call.VAR));
-  VNEWNum->setValue(static_cast<double>(call.VNEW));
-  CHI3Num->setValue(static_cast<double>(call.CHI3));
-  N66Num->setValue(static_cast<std::int64_t>(call.N66));
-  ALPHA7Num->setValue(static_cast<double>(call.ALPHA7));
-  CHI2Num->setValue(static_cast<double>(call.CHI2));
-  NDFNum->setValue(static_cast<std::int64_t>(call.NDF));
-  ALPHA8Num->setValue(static_cast<double>(call.ALPHA8));
-  N1Num->setValue(static_cast<std::int64_t>(call.N1));
-  N5Num->setValue(static_cast<std::int64_t>(call.N5));
-  NCOMNum->setValue(static_cast<std::int64_t>(call.NCOM));
-  CHI4Num->setValue(static_cast<double>(call.CHI4));
-  NDF4Num->setValue(static_cast<std::int64_t>(call.NDF4));
-  ALPHA9Num->setValue(static_cast<double>(call.ALPHA9));
-  GWILL2Num->setValue(static_cast<double>(call.GWILL2));
-  NDF5Num->setValue(static_cast<std::int64_t>(call.NDF5));
-  ALPHAXNum->setValue(static_cast<double>(call.ALPHAX));
   AdvStringGrid2->beginUpdate();
   for (int r = 1; r <= vb::RANDCNT::kMaxClasses; ++r) {
     AdvStringGrid2->setValue(0, r, static_cast<double>(call.AX[r - 1]));

@@ -78,6 +78,14 @@ TFormQuadrat::TFormQuadrat(QWidget* parent)
   AdvStringGrid2->autoSizeColumns(8);
   resultSpace_ = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
   resultArea()->addSpacerItem(resultSpace_);
+
+  bindArgument(NNum, &vb::PLOTSIZE::N);
+  bindArgument(C1Num, &vb::PLOTSIZE::C1);
+  bindArgument(C2Num, &vb::PLOTSIZE::C2);
+  bindResult(JNum, &vb::PLOTSIZE::J);
+  bindResult(AYNum, &vb::PLOTSIZE::AY);
+  bindResult(BNum, &vb::PLOTSIZE::B);
+  bindResult(RNum, &vb::PLOTSIZE::R);
 }
 
 void TFormQuadrat::showDefaults() {
@@ -130,9 +138,6 @@ void TFormQuadrat::optionChosen(vp::OptionGroup* group) {
 bool TFormQuadrat::readInput(vb::PLOTSIZE& call) {
   call.II = II;
   call.J7 = J7;
-  call.N = NNum->int32().value_or(0);
-  call.C1 = vb::real32(C1Num->value());
-  call.C2 = vb::real32(C2Num->value());
   // Every row up to the table's maximum: a blank counts as 0.
   AdvStringGrid1->zeroBlankCells(AdvStringGrid1->maxRows());
   for (int r = 1; r <= kMaxSizes; ++r) {
@@ -161,7 +166,6 @@ vw::Check TFormQuadrat::validateInput(const vb::PLOTSIZE& call) {
 }
 
 void TFormQuadrat::showResults(const vb::PLOTSIZE& call) {
-  JNum->setValue(static_cast<std::int64_t>(call.J));
   if (call.II != 2) {
     AWNum->setValue(static_cast<double>(call.A));
     AdvStringGrid2->beginUpdate();
@@ -178,9 +182,6 @@ void TFormQuadrat::showResults(const vb::PLOTSIZE& call) {
     LabelH5->setVisible(usable);
     if (usable) AHNum->setValue(static_cast<double>(call.A));
   }
-  AYNum->setValue(static_cast<double>(call.AY));
-  BNum->setValue(static_cast<double>(call.B));
-  RNum->setValue(static_cast<double>(call.R));
 }
 
 // After the title: the method, N, (Wiegert) the data-input code, the rows (quadrat

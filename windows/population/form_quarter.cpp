@@ -20,11 +20,6 @@ const QString kDistance = QStringLiteral("Distances must be greater than 0.");
 const QString kLabel = QStringLiteral("Species codes must be positive numbers.");
 const QString kLabelAbove = QStringLiteral("Species codes cannot be greater than the Number of Species.");
 
-std::int32_t saturated32(std::int64_t v) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
-                                                            std::numeric_limits<std::int32_t>::max()));
-}
-
 }  // namespace
 
 TFormQuarter::TFormQuarter(QWidget* parent)
@@ -93,6 +88,23 @@ TFormQuarter::TFormQuarter(QWidget* parent)
     clearResults();
     if (!sizeInRange(NPQNum)) vp::showError(this, kClick);
   });
+
+  bindArgument(NSPNum, &vb::FOURSECT::NSP);
+  bindArgument(NPQNum, &vb::FOURSECT::NPQ);
+  bindResult(DISNum, &vb::FOURSECT::DIS);
+  bindResult(DISSNum, &vb::FOURSECT::DISS);
+  bindResult(DI67Num, &vb::FOURSECT::DI67);
+  bindResult(DIZZNum, &vb::FOURSECT::DIZZ);
+  bindResult(DISS2Num, &vb::FOURSECT::DISS2);
+  bindResult(DIKKNum, &vb::FOURSECT::DIKK);
+  bindResult(VAR1Num, &vb::FOURSECT::VAR);
+  bindResult(SENNum, &vb::FOURSECT::SEN);
+  bindResult(XLCLNum, &vb::FOURSECT::XLCL);
+  bindResult(XUCLNum, &vb::FOURSECT::XUCL);
+  bindResult(AISSNum, &vb::FOURSECT::AISS);
+  bindResult(BISSNum, &vb::FOURSECT::BISS);
+  bindResult(AIKKNum, &vb::FOURSECT::AIKK);
+  bindResult(BIKKNum, &vb::FOURSECT::BIKK);
 }
 
 void TFormQuarter::emptySpecies() {
@@ -126,8 +138,6 @@ void TFormQuarter::resultsCleared() { emptySpecies(); }
 
 bool TFormQuarter::readInput(vb::FOURSECT& call) {
   call.LCL = LCL;
-  call.NSP = saturated32(NSPNum->whole());
-  call.NPQ = saturated32(NPQNum->whole());
   // Blank labels count as species 1 and blank distances as 0, in every row.
   AdvStringGrid1->beginUpdate();
   for (int r = 1; r <= kMaxRows; ++r) {
@@ -161,20 +171,6 @@ vw::Check TFormQuarter::validateInput(const vb::FOURSECT& call) {
 }
 
 void TFormQuarter::showResults(const vb::FOURSECT& call) {
-  DISNum->setValue(call.DIS);
-  DISSNum->setValue(call.DISS);
-  DI67Num->setValue(call.DI67);
-  DIZZNum->setValue(call.DIZZ);
-  DISS2Num->setValue(static_cast<double>(call.DISS2));
-  DIKKNum->setValue(call.DIKK);
-  VAR1Num->setValue(call.VAR);
-  SENNum->setValue(call.SEN);
-  XLCLNum->setValue(call.XLCL);
-  XUCLNum->setValue(call.XUCL);
-  AISSNum->setValue(call.AISS);
-  BISSNum->setValue(static_cast<double>(call.BISS));
-  AIKKNum->setValue(call.AIKK);
-  BIKKNum->setValue(static_cast<double>(call.BIKK));
 
   // The labels in the order the engine met them; beside them, each species counted,
   // in the same order, so each row pairs a label with its own count.

@@ -79,6 +79,21 @@ TFormRatio::TFormRatio(QWidget* parent)
   addResultRow(label("LabelPop2", QStringLiteral("Population Estimate for Whole Popluation at Time 2")), {XN2Num});
   addResultRow(LabelCL2, {XLL2Num, label("LabelTo2", QStringLiteral("to")), UCL2Num});
   showDefaults();
+
+  bindArgument(X1Num, &vb::CHGPROP::X1);
+  bindArgument(Y1Num, &vb::CHGPROP::Y1);
+  bindArgument(X2Num, &vb::CHGPROP::X2);
+  bindArgument(Y2Num, &vb::CHGPROP::Y2);
+  bindArgument(RXNum, &vb::CHGPROP::RX);
+  bindArgument(RYNum, &vb::CHGPROP::RY);
+  bindResult(XNNum, &vb::CHGPROP::XN);
+  // The confidence level changes the four limits only.
+  bindResult(XLLNum, &vb::CHGPROP::XLL, clearedBy(RadioGroup1));
+  bindResult(UCLNum, &vb::CHGPROP::UCL, clearedBy(RadioGroup1));
+  bindResult(XNXNum, &vb::CHGPROP::XNX);
+  bindResult(XN2Num, &vb::CHGPROP::XN2);
+  bindResult(XLL2Num, &vb::CHGPROP::XLL2, clearedBy(RadioGroup1));
+  bindResult(UCL2Num, &vb::CHGPROP::UCL2, clearedBy(RadioGroup1));
 }
 
 void TFormRatio::showDefaults() {
@@ -92,18 +107,7 @@ void TFormRatio::optionChosen(vp::OptionGroup* group) {
   LabelCL2->setText(level(LCL) + QStringLiteral("% Confidence Limits for Time 2"));
 }
 
-// The confidence level changes the four limits only.
-void TFormRatio::clearAfterOption(vp::OptionGroup*) {
-  for (vp::NumberField* f : {XLLNum, UCLNum, XLL2Num, UCL2Num}) f->setValue(0.0);
-}
-
 bool TFormRatio::readInput(vb::CHGPROP& call) {
-  call.X1 = X1Num->value();
-  call.Y1 = Y1Num->value();
-  call.X2 = X2Num->value();
-  call.Y2 = Y2Num->value();
-  call.RX = RXNum->value();
-  call.RY = RYNum->value();
   call.LCL = LCL;
   return true;
 }
@@ -144,13 +148,6 @@ vw::Check TFormRatio::validateInput(const vb::CHGPROP& call) {
 }
 
 void TFormRatio::showResults(const vb::CHGPROP& call) {
-  XNNum->setValue(call.XN);
-  XLLNum->setValue(call.XLL);
-  UCLNum->setValue(call.UCL);
-  XNXNum->setValue(call.XNX);
-  XN2Num->setValue(call.XN2);
-  XLL2Num->setValue(static_cast<double>(call.XLL2));
-  UCL2Num->setValue(static_cast<double>(call.UCL2));
   // In the small-sample form the upper limit is 1 / (1/N - SE): when the interval of 1/N
   // reaches 0 it has no upper limit, and the report calls the estimate totally unreliable.
   if (!(call.UCL >= call.XN) || !std::isfinite(call.UCL))

@@ -37,7 +37,6 @@ class TFormRatio : public vw::EngineWindow<vb::CHGPROP> {
  protected:
   void showDefaults() override;
   void optionChosen(vp::OptionGroup* group) override;
-  void clearAfterOption(vp::OptionGroup* group) override;
   bool readInput(vb::CHGPROP& call) override;
   vw::Check validateInput(const vb::CHGPROP& call) override;
   void showResults(const vb::CHGPROP& call) override;

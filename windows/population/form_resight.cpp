@@ -65,6 +65,17 @@ TFormResight::TFormResight(QWidget* parent)
   addResultRow(LabelCL, {XLLNum, label("LabelTo", QStringLiteral("to")), XULNum});
   addResultRow(label("LabelMean", QStringLiteral("Mean number of sightings of MARKED individuals")), {XFNum});
   addResultRow(label("LabelMeanVar", QStringLiteral("Variance of mean number of sightings")), {XFVARNum});
+
+  bindArgument(TNum, &vb::TELEMARK::T);
+  bindArgument(UNum, &vb::TELEMARK::U);
+  bindArgument(MNum, &vb::TELEMARK::M);
+  bindResult(XNHATNum, &vb::TELEMARK::XNHAT);
+  // The confidence level changes the limits only.
+  bindResult(XLLNum, &vb::TELEMARK::XLL, clearedBy(CLRadioGroup));
+  bindResult(XULNum, &vb::TELEMARK::XUL, clearedBy(CLRadioGroup));
+  bindResult(XFNum, &vb::TELEMARK::XF);
+  bindResult(XFVARNum, &vb::TELEMARK::XFVAR);
+  bindResult(VARNNum, &vb::TELEMARK::VARN);
 }
 
 void TFormResight::showDefaults() {
@@ -75,12 +86,6 @@ void TFormResight::showDefaults() {
 void TFormResight::optionChosen(vp::OptionGroup* group) {
   LCL = group->code();
   LabelCL->setText(limitsLabel(LCL));
-}
-
-// The confidence level changes the limits only.
-void TFormResight::clearAfterOption(vp::OptionGroup*) {
-  XLLNum->setValue(0.0);
-  XULNum->setValue(0.0);
 }
 
 // A click into the table leaves the results; it asks for the number marked while that
@@ -97,9 +102,6 @@ int TFormResight::sightingRows() const {
 
 bool TFormResight::readInput(vb::TELEMARK& call) {
   call.LCL = LCL;
-  call.T = vb::real32(static_cast<double>(TNum->whole()));
-  call.M = static_cast<double>(MNum->whole());
-  call.U = vb::real32(static_cast<double>(UNum->whole()));
   for (int r = 1; r <= sightingRows(); ++r) call.F[r - 1] = vb::real32(AdvStringGrid1->cellReal(1, r));
   return true;
 }
@@ -129,12 +131,6 @@ vw::Check TFormResight::validateInput(const vb::TELEMARK& call) {
 }
 
 void TFormResight::showResults(const vb::TELEMARK& call) {
-  XNHATNum->setValue(static_cast<double>(call.XNHAT));
-  XLLNum->setValue(static_cast<double>(call.XLL));
-  XULNum->setValue(static_cast<double>(call.XUL));
-  XFNum->setValue(static_cast<double>(call.XF));
-  XFVARNum->setValue(static_cast<double>(call.XFVAR));
-  VARNNum->setValue(static_cast<double>(call.VARN));
   // An estimate below the number marked (a total of sightings of marked individuals above
   // the table's) makes the variance of Eq. 3.16 negative.
   if (!(call.VARN >= 0) || !std::isfinite(call.VARN) || !std::isfinite(call.XLL) || !std::isfinite(call.XUL))

@@ -39,7 +39,6 @@ class TFormResight : public vw::EngineWindow<vb::TELEMARK> {
  protected:
   void showDefaults() override;
   void optionChosen(vp::OptionGroup* group) override;
-  void clearAfterOption(vp::OptionGroup* group) override;
   void tableClicked(vp::StringGrid* table, int col, int row) override;
   bool readInput(vb::TELEMARK& call) override;
   vw::Check validateInput(const vb::TELEMARK& call) override;

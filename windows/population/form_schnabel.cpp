@@ -87,6 +87,15 @@ TFormSchnabel::TFormSchnabel(QWidget* parent)
                      .bottomLabelFormat = QStringLiteral("#,##0.###"),
                      .leftLabelFormat = QStringLiteral("#,##0.##")},
                     label("LabelPlot", QStringLiteral("Schumacher Plot (Assumed to be linear)")));
+
+  bindArgument(NNum, &vb::MRMULTI::N);
+  bindResult(XXRNum, &vb::MRMULTI::XXR);
+  bindResult(XNNum, &vb::MRMULTI::XN);
+  // A new confidence level makes only the limits stale: the estimates, the total of
+  // recaptures and the plot stay.
+  bindResult(XLUNum, &vb::MRMULTI::XLU, clearedBy(RadioGroup2));
+  bindResult(XLLNum, &vb::MRMULTI::XLL, clearedBy(RadioGroup2));
+  optionClears(RadioGroup2, {ZNLOWNum, ZNHINum});
 }
 
 void TFormSchnabel::showDefaults() {
@@ -100,13 +109,6 @@ void TFormSchnabel::optionChosen(vp::OptionGroup* group) {
   LCL = group->code();
   LabelCL->setText(limitsLabel(LCL, "Schumacher"));
   LabelCL2->setText(limitsLabel(LCL, "Schnabel"));
-}
-
-// A new confidence level makes only the limits stale: the estimates, the total of
-// recaptures and the plot stay.
-void TFormSchnabel::clearAfterOption(vp::OptionGroup* group) {
-  if (group != RadioGroup2) return clearResults();
-  for (vp::NumberField* f : {XLLNum, XLUNum, ZNLOWNum, ZNHINum}) f->setValue(0.0);
 }
 
 void TFormSchnabel::resultsCleared() { Chart1->clear(); }
@@ -134,8 +136,6 @@ bool TFormSchnabel::cellValid(vw::DataTable* table, int col, int row, const QStr
 
 bool TFormSchnabel::readInput(vb::MRMULTI& call) {
   call.LCL = LCL;
-  // A count beyond 32 bits is out of range as well.
-  call.N = NNum->int32().value_or(0);
   // Blank cells count as 0; every row is read, to the table's maximum.
   AdvStringGrid1->zeroBlankCells(kSessions);
   for (int r = 1; r <= kSessions; ++r) {
@@ -169,10 +169,6 @@ vw::Check TFormSchnabel::validateInput(const vb::MRMULTI& call) {
 }
 
 void TFormSchnabel::showResults(const vb::MRMULTI& call) {
-  XXRNum->setValue(static_cast<double>(call.XXR));
-  XNNum->setValue(static_cast<double>(call.XN));
-  XLUNum->setValue(static_cast<double>(call.XLU));
-  XLLNum->setValue(static_cast<double>(call.XLL));
   const QString poisson = QStringLiteral("(Table 2.1, Poisson Approximation)");
   if (call.ZN2 < 0.1f) {
     // The engine used the modified form.

@@ -42,7 +42,6 @@ class TFormSchnabel : public vw::EngineWindow<vb::MRMULTI> {
  protected:
   void showDefaults() override;
   void optionChosen(vp::OptionGroup* group) override;
-  void clearAfterOption(vp::OptionGroup* group) override;
   void resultsCleared() override;
   bool cellValid(vw::DataTable* table, int col, int row, const QString& text) override;
   bool readInput(vb::MRMULTI& call) override;

@@ -184,6 +184,13 @@ TFormTransan::TFormTransan(QWidget* parent)
                kShoulder + QStringLiteral("see above)."));
   addExitCheck(TAILXNum, vw::ExitRule::range(0.1, 100), kTailRange);
   addExitCheck(GRSIZENum, vw::ExitRule::holds([this] { return raw() || GRSIZENum->value() > 0; }), kWidthNotPositive);
+
+  bindArgument(TLNum, &vb::LTSHAPE::TL);
+  bindArgument(TUNum, &vb::LTSHAPE::TU);
+  bindArgument(TAILXNum, &vb::LTSHAPE::TAILX);
+  bindArgument(NTRANNum, &vb::LTSHAPE::NTRAN);
+  bindArgument(NFLATNum, &vb::LTSHAPE::NFLAT);
+  bindResult(NALLNum, &vb::LTSHAPE::NALL);
 }
 
 // Taken from the 32-bit value the engine gets, so that the window and the engine always
@@ -333,11 +340,6 @@ bool TFormTransan::readInput(vb::LTSHAPE& call) {
   call.NGROUP = NGROUP;
   call.MEASUR = MEASUR;
   call.LCL = LCL;
-  call.NTRAN = whole32(NTRANNum);
-  call.TL = vb::real32(TLNum->value());
-  call.TU = vb::real32(TUNum->value());
-  call.NFLAT = whole32(NFLATNum);
-  call.TAILX = vb::real32(TAILXNum->value());
 
   // Every engine array is filled in full, blank cells counting as 0.
   zeroBlanks(AdvStringGridTrans, 1, kTransects);
@@ -476,7 +478,6 @@ void TFormTransan::showResults(const vb::LTSHAPE& call) {
   const auto show = [](vp::NumberField* f, float v) { f->setValue(static_cast<double>(v)); };
   show(TRANSLNum, call.TRANSL);
   LargestSightNum->setValue(raw() ? survey_.largest : 0.0);
-  NALLNum->setValue(static_cast<std::int64_t>(call.NALL));
   MeanObsNum->setValue(call.TRANSL == 0 ? 0.0 : call.NALL / static_cast<double>(call.TRANSL));
   show(DESTNum, call.DEST);
   show(LESTNum, call.LEST);

@@ -54,6 +54,9 @@ TFormZero::TFormZero(QWidget* parent)
   for (int r = 1; r <= kTimes; ++r) AdvStringGrid2->setCells(0, r, QString::number(r));
   AdvStringGrid2->autoSizeColumns(12);
   showFit(false);
+
+  bindResult(DENNum, &vb::TRAPEQ::DEN);
+  bindResult(XXBARNum, &vb::TRAPEQ::XXBAR);
 }
 
 void TFormZero::showFit(bool binomial) {
@@ -101,8 +104,6 @@ vw::Check TFormZero::validateInput(const vb::TRAPEQ& call) {
 }
 
 void TFormZero::showResults(const vb::TRAPEQ& call) {
-  DENNum->setValue(static_cast<double>(call.DEN));
-  XXBARNum->setValue(static_cast<double>(call.XXBAR));
   const bool binomial = !(call.P6 < 0.01f);
   XMPNum->setValue(static_cast<double>(binomial ? call.P6 : call.XM));
   showFit(binomial);

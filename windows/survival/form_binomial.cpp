@@ -57,6 +57,18 @@ TFormBinomial::TFormBinomial(QWidget* parent)
                          label("LabelTo", QStringLiteral("to")), XULNum});
   addResultRow(FiniteLabel, {TNNum2});
   addResultRow(LabelCL2, {FiniteCLLabel, XLL2Num, ToLabel, XUL2Num});
+
+  bindArgument(RadioGroup2, &vb::PROPLIM::LCL);
+  bindArgument(RadioGroup1, &vb::PROPLIM::IPOP);
+  bindArgument(XNum, &vb::PROPLIM::X);
+  bindArgument(YNNum, &vb::PROPLIM::YN);
+  bindArgument(TNNum, &vb::PROPLIM::TN);
+  bindResult(ZZNum, &vb::PROPLIM::P);
+  bindResult(XLLNum, &vb::PROPLIM::XLL);
+  bindResult(XULNum, &vb::PROPLIM::XUL);
+  bindResult(TNNum2, &vb::PROPLIM::TN);
+  bindResult(XLL2Num, &vb::PROPLIM::XLL2);
+  bindResult(XUL2Num, &vb::PROPLIM::XUL2);
 }
 
 void TFormBinomial::showFinite(bool finite) {
@@ -80,15 +92,6 @@ void TFormBinomial::optionChosen(vp::OptionGroup* group) {
   }
 }
 
-bool TFormBinomial::readInput(vb::PROPLIM& call) {
-  call.LCL = RadioGroup2->code();
-  call.IPOP = RadioGroup1->code();
-  call.X = vb::real32(XNum->value());
-  call.YN = vb::real32(YNNum->value());
-  call.TN = vb::real32(TNNum->value());
-  return true;
-}
-
 // Every check runs: each one that fails shows its box and takes the focus to its field,
 // so the focus ends on the last one that failed; the run takes place only when none did.
 vw::Check TFormBinomial::validateInput(const vb::PROPLIM& call) {
@@ -105,13 +108,4 @@ vw::Check TFormBinomial::validateInput(const vb::PROPLIM& call) {
     if (N < n) check = notValid(TNNum, kPopulationBelowSample);
   }
   return check;
-}
-
-void TFormBinomial::showResults(const vb::PROPLIM& call) {
-  ZZNum->setValue(static_cast<double>(call.P));
-  XLLNum->setValue(static_cast<double>(call.XLL));
-  XULNum->setValue(static_cast<double>(call.XUL));
-  TNNum2->setValue(static_cast<double>(call.TN));
-  XLL2Num->setValue(static_cast<double>(call.XLL2));
-  XUL2Num->setValue(static_cast<double>(call.XUL2));
 }

@@ -34,9 +34,7 @@ class TFormBinomial : public vw::EngineWindow<vb::PROPLIM> {
  protected:
   void showDefaults() override;
   void optionChosen(vp::OptionGroup* group) override;
-  bool readInput(vb::PROPLIM& call) override;
   vw::Check validateInput(const vb::PROPLIM& call) override;
-  void showResults(const vb::PROPLIM& call) override;
 
  private:
   void showFinite(bool finite);

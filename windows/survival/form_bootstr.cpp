@@ -35,6 +35,13 @@ TFormBootstr::TFormBootstr(QWidget* parent)
                {label("StaticText2", QStringLiteral("(Based on 5000 iterations)"))});
   addResultRow(label("LabelMean", QStringLiteral("Mean value")), {YBARNum});
   addResultRow(CL1Label, {YBARL1Num, label("LabelTo", QStringLiteral("to")), YBARL2Num});
+
+  bindArgument(RadioGroup1, &vb::RESAMEAN::LCL);
+  bindArgument(NNum, &vb::RESAMEAN::N);
+  bindResult(YBARNum, &vb::RESAMEAN::YBAR);
+  // A new confidence level makes only the limits stale: the mean stays.
+  bindResult(YBARL1Num, &vb::RESAMEAN::XLCL, clearedBy(RadioGroup1));
+  bindResult(YBARL2Num, &vb::RESAMEAN::XUCL, clearedBy(RadioGroup1));
 }
 
 void TFormBootstr::showDefaults() { CL1Label->setText(limitsLabel(RadioGroup1->code())); }
@@ -43,17 +50,9 @@ void TFormBootstr::optionChosen(vp::OptionGroup* group) {
   if (group == RadioGroup1) CL1Label->setText(limitsLabel(group->code()));
 }
 
-// A new confidence level makes only the limits stale: the mean stays.
-void TFormBootstr::clearAfterOption(vp::OptionGroup*) {
-  YBARL1Num->setValue(0.0);
-  YBARL2Num->setValue(0.0);
-}
-
 // Every row of the table is read, whatever N is (blank cells as 0); then the seed of the
 // engine's generator is drawn afresh.
 bool TFormBootstr::readInput(vb::RESAMEAN& call) {
-  call.LCL = RadioGroup1->code();
-  call.N = NNum->int32().value_or(0);
   AdvStringGridRaw->zeroBlankCells(kMaxSample);
   for (int i = 1; i <= kMaxSample; ++i) call.X[i - 1] = static_cast<float>(AdvStringGridRaw->cellReal(1, i));
   vp::Randomize();
@@ -64,12 +63,6 @@ bool TFormBootstr::readInput(vb::RESAMEAN& call) {
 vw::Check TFormBootstr::validateInput(const vb::RESAMEAN&) {
   if (!sizeInRange(NNum)) return refuse(NNum, kRange);
   return vw::Check::Valid;
-}
-
-void TFormBootstr::showResults(const vb::RESAMEAN& call) {
-  YBARNum->setValue(call.YBAR);
-  YBARL1Num->setValue(static_cast<double>(call.XLCL));
-  YBARL2Num->setValue(static_cast<double>(call.XUCL));
 }
 
 // After the title: the confidence code, N, then one measurement a line (the first with a

@@ -26,9 +26,7 @@ class TFormBootstr : public vw::EngineWindow<vb::RESAMEAN> {
  protected:
   void showDefaults() override;
   void optionChosen(vp::OptionGroup* group) override;
-  void clearAfterOption(vp::OptionGroup* group) override;
   bool readInput(vb::RESAMEAN& call) override;
   vw::Check validateInput(const vb::RESAMEAN& call) override;
-  void showResults(const vb::RESAMEAN& call) override;
   void inputFileLayout(vp::DataLayout& file) override;
 };

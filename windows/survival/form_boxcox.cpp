@@ -67,6 +67,11 @@ TFormBoxCox::TFormBoxCox(QWidget* parent)
                               .columns = {{Form::Number, 3}, {Form::Number, 2}},
                               .fixedColumn = false});
   AdvStringGridOutput->autoSizeColumns(8);
+
+  bindResult(LAMNum, &vb::POWTRANS::LAM0);
+  bindResult(L1Num, &vb::POWTRANS::L1);
+  bindResult(L2Num, &vb::POWTRANS::L2);
+  bindResult(L0Num, &vb::POWTRANS::L0);
 }
 
 // Frequency distribution, no constant; the frequency table and the results start empty.
@@ -175,10 +180,6 @@ vw::Check TFormBoxCox::validateInput(const vb::POWTRANS& call) {
 }
 
 void TFormBoxCox::showResults(const vb::POWTRANS& call) {
-  LAMNum->setValue(call.LAM0);
-  L1Num->setValue(call.L1);
-  L2Num->setValue(call.L2);
-  L0Num->setValue(call.L0);
   AdvStringGridOutput->beginUpdate();
   for (int i = 1; i <= kTableRows; ++i) {
     AdvStringGridOutput->setValue(0, i, static_cast<double>(call.X[static_cast<std::size_t>(i - 1)]));

@@ -46,6 +46,11 @@ TFormConstant::TFormConstant(QWidget* parent)
        .fixedColumn = false});
   AdvStringGrid2->setRowHeight(0, 2 * AdvStringGrid2->fontMetrics().lineSpacing() + 6);
   for (int c = 0; c < 4; ++c) AdvStringGrid2->setColWidth(c, AdvStringGrid2->fontMetrics().horizontalAdvance("-0,000,000.000") + 16);
+
+  bindArgument(XNNum, &vb::LOGSHIFT::XN);
+  bindArgument(ANum, &vb::LOGSHIFT::A);
+  bindArgument(ZNum, &vb::LOGSHIFT::Z);
+  bindResult(Z66Num, &vb::LOGSHIFT::Z66);
 }
 
 void TFormConstant::showDefaults() {
@@ -65,9 +70,6 @@ void TFormConstant::optionChosen(vp::OptionGroup*) {
 
 // All 5000 rows are read (blank cells become "0"); the engine takes the first n.
 bool TFormConstant::readInput(vb::LOGSHIFT& call) {
-  call.XN = static_cast<float>(XNNum->whole());
-  call.A = ANum->value();
-  call.Z = ZNum->value();
   call.KKK = KKK;
   AdvStringGrid1->zeroBlankCells(kMaxValues);
   for (int r = 1; r <= kMaxValues; ++r) call.X[static_cast<std::size_t>(r - 1)] = AdvStringGrid1->cellReal(1, r);
@@ -87,7 +89,6 @@ vw::Check TFormConstant::validateInput(const vb::LOGSHIFT& call) {
 }
 
 void TFormConstant::showResults(const vb::LOGSHIFT& call) {
-  Z66Num->setValue(static_cast<double>(call.Z66));
   AdvStringGrid2->beginUpdate();
   for (int i = 1; i <= kRows; ++i) {
     const auto k = static_cast<std::size_t>(i - 1);

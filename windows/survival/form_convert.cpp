@@ -24,6 +24,11 @@ TFormConvert::TFormConvert(QWidget* parent)
   OutNum = resultField("OutNum", 6);
   StaticTextOut = label("StaticTextOut", QStringLiteral("(Eq. 14.2)"), true);
   addResultRow(label("LabelOut", QStringLiteral("Finite Rate of Survival")), {StaticTextOut, OutNum});
+
+  bindArgument(XNum, &vb::RATESCAL::R);
+  // The time bases go with the second conversion too (the engine does not use them).
+  bindArgument(YNum, &vb::RATESCAL::TOLD);
+  bindArgument(ZNum, &vb::RATESCAL::TNEW);
 }
 
 void TFormConvert::showDefaults() {
@@ -49,10 +54,6 @@ void TFormConvert::optionChosen(vp::OptionGroup* group) {
 
 bool TFormConvert::readInput(vb::RATESCAL& call) {
   call.ICODE = ICODE;
-  call.R = XNum->value();
-  // The time bases go with the second conversion too (the engine does not use them).
-  call.TOLD = vb::real32(YNum->value());
-  call.TNEW = vb::real32(ZNum->value());
   return true;
 }
 

@@ -66,6 +66,19 @@ TFormDigits::TFormDigits(QWidget* parent)
   addResultRow(label("LabelXURAN2", QStringLiteral("Upper probable range for standard error")), {XURAN2Num}, right);
   addResultRow(label("LabelRANGE2", QStringLiteral("Precision that measurements should have")), {RANGE2Num}, right);
   right->addStretch(1);
+
+  bindResult(SUMNum, &vb::PRECISN::SUM);
+  bindResult(ZSUMNum, &vb::PRECISN::ZSUM);
+  bindResult(XMINNum, &vb::PRECISN::XMIN);
+  bindResult(XMAXNum, &vb::PRECISN::XMAX);
+  bindResult(RANGENum, &vb::PRECISN::RANGE);
+  bindResult(XLRANNum, &vb::PRECISN::XLRAN);
+  bindResult(XURANNum, &vb::PRECISN::XURAN);
+  bindResult(RELACCNum, &vb::PRECISN::RELACC);
+  bindResult(PROBERNum, &vb::PRECISN::PROBER);
+  bindResult(XLRAN2Num, &vb::PRECISN::XLRAN2);
+  bindResult(XURAN2Num, &vb::PRECISN::XURAN2);
+  bindResult(RANGE2Num, &vb::PRECISN::RANGE2);
 }
 
 // The size is checked before any cell is read: with a size out of range no cell is read
@@ -80,21 +93,6 @@ bool TFormDigits::readInput(vb::PRECISN& call) {
 vw::Check TFormDigits::validateInput(const vb::PRECISN&) {
   if (!sizeInRange(NNum)) return refuse(NNum, kRange);
   return vw::Check::Valid;
-}
-
-void TFormDigits::showResults(const vb::PRECISN& call) {
-  SUMNum->setValue(call.SUM);
-  ZSUMNum->setValue(call.ZSUM);
-  XMINNum->setValue(static_cast<double>(call.XMIN));
-  XMAXNum->setValue(static_cast<double>(call.XMAX));
-  RANGENum->setValue(static_cast<double>(call.RANGE));
-  XLRANNum->setValue(static_cast<double>(call.XLRAN));
-  XURANNum->setValue(static_cast<double>(call.XURAN));
-  RELACCNum->setValue(static_cast<double>(call.RELACC));
-  PROBERNum->setValue(static_cast<double>(call.PROBER));
-  XLRAN2Num->setValue(static_cast<double>(call.XLRAN2));
-  XURAN2Num->setValue(static_cast<double>(call.XURAN2));
-  RANGE2Num->setValue(static_cast<double>(call.RANGE2));
 }
 
 // After the title: N, then the N measurements one per line, read back with 3 decimals.

@@ -26,6 +26,5 @@ class TFormDigits : public vw::EngineWindow<vb::PRECISN> {
  protected:
   bool readInput(vb::PRECISN& call) override;
   vw::Check validateInput(const vb::PRECISN& call) override;
-  void showResults(const vb::PRECISN& call) override;
   void inputFileLayout(vp::DataLayout& file) override;
 };

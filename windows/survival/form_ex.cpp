@@ -58,6 +58,12 @@ TFormEx::TFormEx(QWidget* parent)
                {EXNum, LabelTime, label("LabelEq", QStringLiteral("(Eq. 14.23)"), true)});
   addResultRow(label("LabelVAREX", QStringLiteral("Standard Error of Expectation of Further Life")), {VAREXNum});
   addResultRow(CLLabel, {XMINNum, label("LabelTo", QStringLiteral("to")), XMAXNum});
+
+  bindArgument(CORRNum, &vb::LONGEVTY::CORR);
+  bindArgument(ComboBox1, &vb::LONGEVTY::LABELZ);
+  bindArgument(RadioGroup1, &vb::LONGEVTY::LCL);
+  // A new level clears only the limits.
+  optionClears(RadioGroup1, {XMINNum, XMAXNum});
 }
 
 void TFormEx::showDefaults() {
@@ -73,18 +79,9 @@ void TFormEx::optionChosen(vp::OptionGroup* group) {
   if (group == RadioGroup1) CLLabel->setText(confidenceLimitsLabel(group->code()));
 }
 
-// A new level clears only the limits.
-void TFormEx::clearAfterOption(vp::OptionGroup*) {
-  XMINNum->setValue(0.0);
-  XMAXNum->setValue(0.0);
-}
-
 // No cell is read before M is known to lie in 3..500 (the check itself comes first in
 // validateInput), so rows 1..M never pass the arrays' 500 entries.
 bool TFormEx::readInput(vb::LONGEVTY& call) {
-  call.CORR = vb::real32(CORRNum->value());
-  call.LABELZ = ComboBox1->code();
-  call.LCL = RadioGroup1->code();
   const auto m = sizeInRange(MNum);
   call.M = m.value_or(0);
   if (!m) return true;

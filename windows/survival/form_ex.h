@@ -32,7 +32,6 @@ class TFormEx : public vw::EngineWindow<vb::LONGEVTY> {
   void showDefaults() override;
   void listChosen(vp::DropDownList* list) override;
   void optionChosen(vp::OptionGroup* group) override;
-  void clearAfterOption(vp::OptionGroup* group) override;
   bool readInput(vb::LONGEVTY& call) override;
   vw::Check validateInput(const vb::LONGEVTY& call) override;
   void showResults(const vb::LONGEVTY& call) override;

@@ -82,6 +82,14 @@ TFormFinney::TFormFinney(QWidget* parent)
   addResultRow(CL3Label, {BLL2Num, to("LabelTo5"), BUL2Num});
   addResultRow(CP3Label, {PLL2Num, to("LabelTo6"), PUL2Num});
   setLimitLabels(2);
+
+  bindArgument(XKONSTNum, &vb::LOGBIAS::XKONST);
+  bindArgument(NNum, &vb::LOGBIAS::N);
+  bindArgument(RadioGroup1, &vb::LOGBIAS::LCL);
+  // A new confidence level clears the twelve limits; the means, the variance, the
+  // standard error and the coefficient of variation stay.
+  optionClears(RadioGroup1, {XLLNum, XULNum, PLLNum, PULNum, BLLNum, BULNum, PLLANum, PULANum, BLL2Num, BUL2Num,
+                             PLL2Num, PUL2Num});
 }
 
 void TFormFinney::showDefaults() { setLimitLabels(RadioGroup1->code()); }
@@ -93,19 +101,8 @@ void TFormFinney::setLimitLabels(std::int32_t code) {
 
 void TFormFinney::optionChosen(vp::OptionGroup* group) { setLimitLabels(group->code()); }
 
-// A new confidence level clears the twelve limits; the means, the variance, the
-// standard error and the coefficient of variation stay.
-void TFormFinney::clearAfterOption(vp::OptionGroup*) {
-  for (vp::NumberField* f : {XLLNum, XULNum, PLLNum, PULNum, BLLNum, BULNum, PLLANum, PULANum, BLL2Num, BUL2Num,
-                             PLL2Num, PUL2Num})
-    f->setValue(0.0);
-}
-
 // The measurements of rows 1..N, blanks made "0" first; none with a size out of range.
 bool TFormFinney::readInput(vb::LOGBIAS& call) {
-  call.XKONST = vb::real32(XKONSTNum->value());
-  call.N = NNum->int32().value_or(0);
-  call.LCL = RadioGroup1->code();
   if (const auto n = sizeInRange(NNum)) {
     AdvStringGrid1->zeroBlankCells(*n);
     for (int i = 1; i <= *n; ++i) call.X[i - 1] = vb::real32(AdvStringGrid1->cellReal(1, i));

@@ -29,7 +29,6 @@ class TFormFinney : public vw::EngineWindow<vb::LOGBIAS> {
  protected:
   void showDefaults() override;
   void optionChosen(vp::OptionGroup* group) override;
-  void clearAfterOption(vp::OptionGroup* group) override;
   bool readInput(vb::LOGBIAS& call) override;
   vw::Check validateInput(const vb::LOGBIAS& call) override;
   void showResults(const vb::LOGBIAS& call) override;

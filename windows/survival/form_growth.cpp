@@ -41,6 +41,17 @@ TFormGrowth::TFormGrowth(QWidget* parent)
   A6Label = label("A6Label", QString());
   addResultRow(label("LabelA6", QStringLiteral("Finite rate of change")), {A6Num, A6Label});
   showUnits();
+
+  bindArgument(ITIMENum, &vb::RISERATE::ITIME);
+  bindArgument(RadioGroup1, &vb::RISERATE::I);
+  bindArgument(XNum, &vb::RISERATE::X);
+  bindArgument(YNum, &vb::RISERATE::Y);
+  bindResult(A1Num, &vb::RISERATE::A1);
+  bindResult(A2Num, &vb::RISERATE::A2);
+  bindResult(A3Num, &vb::RISERATE::A3);
+  bindResult(A4Num, &vb::RISERATE::A4);
+  bindResult(A5Num, &vb::RISERATE::A5);
+  bindResult(A6Num, &vb::RISERATE::A6);
 }
 
 void TFormGrowth::showUnits() {
@@ -53,14 +64,6 @@ void TFormGrowth::showDefaults() { showUnits(); }
 
 void TFormGrowth::optionChosen(vp::OptionGroup*) { showUnits(); }
 
-bool TFormGrowth::readInput(vb::RISERATE& call) {
-  call.ITIME = ITIMENum->int32().value_or(0);
-  call.I = RadioGroup1->code();
-  call.X = XNum->value();
-  call.Y = YNum->value();
-  return true;
-}
-
 // Rates per unit of time divide by the period, relative rates by the first size, and the
 // instantaneous rate takes the logarithm of the ratio of the sizes: a period of 0 or less,
 // or a size of 0 or less, gives no rate.
@@ -72,15 +75,6 @@ vw::Check TFormGrowth::validateInput(const vb::RISERATE& call) {
   if (!(call.X > 0)) return refuse(XNum, QStringLiteral("The size at time 1 must be greater than 0."));
   if (!(call.Y > 0)) return refuse(YNum, QStringLiteral("The size at time 2 must be greater than 0."));
   return vw::Check::Valid;
-}
-
-void TFormGrowth::showResults(const vb::RISERATE& call) {
-  A1Num->setValue(call.A1);
-  A2Num->setValue(call.A2);
-  A3Num->setValue(call.A3);
-  A4Num->setValue(call.A4);
-  A5Num->setValue(call.A5);
-  A6Num->setValue(call.A6);
 }
 
 void TFormGrowth::inputFileLayout(vp::DataLayout& file) {

@@ -33,9 +33,7 @@ class TFormGrowth : public vw::EngineWindow<vb::RISERATE> {
  protected:
   void showDefaults() override;
   void optionChosen(vp::OptionGroup* group) override;
-  bool readInput(vb::RISERATE& call) override;
   vw::Check validateInput(const vb::RISERATE& call) override;
-  void showResults(const vb::RISERATE& call) override;
   void inputFileLayout(vp::DataLayout& file) override;
 
  private:

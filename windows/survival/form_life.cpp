@@ -77,6 +77,9 @@ TFormLife::TFormLife(QWidget* parent)
   AdvStringGrid2->endUpdate();
   AdvStringGrid2->fitColumns();
   showMethod(1);
+
+  bindArgument(RadioGroup1, &vb::AGETABLE::METHOD);
+  bindArgument(RNum, &vb::AGETABLE::R);
 }
 
 void TFormLife::showMethod(std::int32_t method) {
@@ -105,8 +108,6 @@ void TFormLife::sizeApplied(vp::NumberField* size, std::optional<std::int32_t> n
 // in validateInput); a cell that is not a number, a blank one included, ends the run with
 // the conversion error box.
 bool TFormLife::readInput(vb::AGETABLE& call) {
-  call.METHOD = RadioGroup1->code();
-  call.R = vb::real32(RNum->value());
   const auto n = sizeInRange(NAGENum);
   call.N = n.value_or(0);
   if (!n) return true;

@@ -112,6 +112,10 @@ TFormLikeRat::TFormLikeRat(QWidget* parent)
   CHINum = resultField("CHINum", 3);
   addResultRow(label("LabelCHI", QStringLiteral("Chi-squared test statistic with 1 degree of freedom")),
                {CHINum, label("LabelEq", QStringLiteral("(Eq. 14.53)"), true)});
+
+  bindResult(LAM1Num, &vb::SURVCOMP::LAM1A);
+  bindResult(LAM2Num, &vb::SURVCOMP::LAM2A);
+  bindResult(CHINum, &vb::SURVCOMP::CHI);
 }
 
 int TFormLikeRat::shownCount(const Times& t) const {
@@ -251,12 +255,6 @@ vw::Check TFormLikeRat::validateInput(const vb::SURVCOMP& call) {
       if (from[static_cast<std::size_t>(k)] < 0) return refuse(t.table, t.negativeMessage);
   }
   return vw::Check::Valid;
-}
-
-void TFormLikeRat::showResults(const vb::SURVCOMP& call) {
-  LAM1Num->setValue(static_cast<double>(call.LAM1A));
-  LAM2Num->setValue(static_cast<double>(call.LAM2A));
-  CHINum->setValue(static_cast<double>(call.CHI));
 }
 
 void TFormLikeRat::inputFileLayout(vp::DataLayout& file) {

@@ -38,7 +38,6 @@ class TFormLikeRat : public vw::EngineWindow<vb::SURVCOMP> {
   void tableClicked(vp::StringGrid* table, int col, int row) override;
   bool readInput(vb::SURVCOMP& call) override;
   vw::Check validateInput(const vb::SURVCOMP& call) override;
-  void showResults(const vb::SURVCOMP& call) override;
   void inputFileLayout(vp::DataLayout& file) override;
   void loadFinished() override;
 

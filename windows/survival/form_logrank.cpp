@@ -71,6 +71,9 @@ TFormLogRank::TFormLogRank(QWidget* parent)
   addResultRow(KP1_StaticText, {});
   addResultRow(KGR_StaticText, {});
   resultsCleared();
+
+  // Shown blank when the groups cannot be compared (showResults).
+  bindResult(CHINum, &vb::SURVTEST::CHI);
 }
 
 // The decision texts show only the decision of the latest run.
@@ -140,7 +143,6 @@ void TFormLogRank::showResults(const vb::SURVTEST& call) {
                                                 "animal at risk, so the groups cannot be compared."));
     return;
   }
-  CHINum->setValue(static_cast<double>(call.CHI));
   KP0_StaticText->setVisible(call.KP == 0);
   KP1_StaticText->setVisible(call.KP == 1);
   if (call.KGR != 0)

@@ -83,6 +83,17 @@ TFormMayfiel::TFormMayfiel(QWidget* parent)
   addResultRow(LabelD1, {LabelAdjust, LabelD2, ZNum});
   addResultRow(LabelDCL, {ZLLNum, LabelD3, ZULNum});
   XDNumExit();
+
+  // Shown blank when no survival rate can be estimated (showResults). A new confidence level
+  // makes only the limits stale.
+  bindResult(SNum, &vb::DAILYSUR::S);
+  bindResult(SMNum, &vb::DAILYSUR::SM);
+  bindResult(SPNum, &vb::DAILYSUR::SP);
+  bindResult(PLNum, &vb::DAILYSUR::PL, clearedBy(RadioGroup1));
+  bindResult(PUNum, &vb::DAILYSUR::PU, clearedBy(RadioGroup1));
+  bindResult(ZNum, &vb::DAILYSUR::Z);
+  bindResult(ZLLNum, &vb::DAILYSUR::ZLL, clearedBy(RadioGroup1));
+  bindResult(ZULNum, &vb::DAILYSUR::ZUL, clearedBy(RadioGroup1));
 }
 
 void TFormMayfiel::showDefaults() {
@@ -106,12 +117,6 @@ void TFormMayfiel::optionChosen(vp::OptionGroup* group) {
   LCL = group->code();
   LabelCL->setText(limitsOfDaily(LCL));
   LabelDCL->setText(limitsOfAdjusted(LCL));
-}
-
-// A new confidence level makes only the limits stale.
-void TFormMayfiel::clearAfterOption(vp::OptionGroup* group) {
-  if (group != RadioGroup1) return clearResults();
-  for (vp::NumberField* f : {PLNum, PUNum, ZLLNum, ZULNum}) f->setValue(0.0);
 }
 
 // Rows 1..N are read before N is checked, but never a row beyond the table's 200: a size
@@ -168,16 +173,7 @@ void TFormMayfiel::showResults(const vb::DAILYSUR& call) {
                                                  "survival rate can be estimated.")
                                 : QStringLiteral("No animal was found alive or dead, so no survival rate can be "
                                                  "estimated."));
-    return;
   }
-  SNum->setValue(call.S);
-  SMNum->setValue(call.SM);
-  SPNum->setValue(call.SP);
-  PLNum->setValue(call.PL);
-  PUNum->setValue(call.PU);
-  ZNum->setValue(call.Z);
-  ZLLNum->setValue(call.ZLL);
-  ZULNum->setValue(call.ZUL);
 }
 
 // N, the confidence code, one line per row (length, alive, dead, each shown as a whole

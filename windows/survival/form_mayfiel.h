@@ -50,7 +50,6 @@ class TFormMayfiel : public vw::EngineWindow<vb::DAILYSUR> {
  protected:
   void showDefaults() override;
   void optionChosen(vp::OptionGroup* group) override;
-  void clearAfterOption(vp::OptionGroup* group) override;
   bool readInput(vb::DAILYSUR& call) override;
   vw::Check validateInput(const vb::DAILYSUR& call) override;
   void showResults(const vb::DAILYSUR& call) override;

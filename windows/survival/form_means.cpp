@@ -154,6 +154,15 @@ TFormMeans::TFormMeans(QWidget* parent)
   AdvStringGridOut->endUpdate();
   AdvStringGridOut->fitColumns();
   showDataInput();
+
+  bindArgument(RadioGroup3, &vb::FREQAVG::ITRANS);
+  bindArgument(RadioGroup2, &vb::FREQAVG::IDATA);
+  bindArgument(NNum, &vb::FREQAVG::N);
+  bindArgument(NCLASNum, &vb::FREQAVG::K);
+  bindArgument(RadioGroup1, &vb::FREQAVG::LCL);
+  // A new level clears only the ten limits; the other options clear every result.
+  optionClears(RadioGroup1, {YBARL1Num, YBARL2Num, YMEDL1Num, YMEDL2Num, CVL1Num, CVL2Num, G1L1Num, G1L2Num, G2L1Num,
+                             G2L2Num});
 }
 
 bool TFormMeans::raw() const { return RadioGroup2->code() == 1; }
@@ -188,24 +197,8 @@ void TFormMeans::optionChosen(vp::OptionGroup* group) {
   if (group == RadioGroup1) setLimitLabels(group->code());
 }
 
-// A new level clears only the ten limits; the other options clear every result.
-void TFormMeans::clearAfterOption(vp::OptionGroup* group) {
-  if (group != RadioGroup1) {
-    clearResults();
-    return;
-  }
-  for (vp::NumberField* f : {YBARL1Num, YBARL2Num, YMEDL1Num, YMEDL2Num, CVL1Num, CVL2Num, G1L1Num, G1L2Num, G2L1Num,
-                             G2L2Num})
-    f->setValue(0.0);
-}
-
 // Both tables whole, whatever the data-input code: blank cells become "0" first.
 bool TFormMeans::readInput(vb::FREQAVG& call) {
-  call.ITRANS = RadioGroup3->code();
-  call.IDATA = RadioGroup2->code();
-  call.N = NNum->int32().value_or(0);
-  call.K = NCLASNum->int32().value_or(0);
-  call.LCL = RadioGroup1->code();
   AdvStringGridRaw->zeroBlankCells(kMaxRaw);
   AdvStringGridFreq->zeroBlankCells(kMaxClasses);
   for (int r = 1; r <= kMaxRaw; ++r)

@@ -40,7 +40,6 @@ class TFormMeans : public vw::EngineWindow<vb::FREQAVG> {
  protected:
   void showDefaults() override;
   void optionChosen(vp::OptionGroup* group) override;
-  void clearAfterOption(vp::OptionGroup* group) override;
   bool readInput(vb::FREQAVG& call) override;
   vw::Check validateInput(const vb::FREQAVG& call) override;
   void showResults(const vb::FREQAVG& call) override;

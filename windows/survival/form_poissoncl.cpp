@@ -25,6 +25,10 @@ TFormPoissonCL::TFormPoissonCL(QWidget* parent)
   XHIGHNum = resultField("XHIGHNum", 3);
   LabelCL = label("LabelCL", confidenceLimitsLabel(2));
   addResultRow(LabelCL, {XLOWNum, label("LabelTo", QStringLiteral("to")), XHIGHNum});
+
+  bindArgument(RadioGroup2, &vb::COUNTLIM::IP);
+  bindResult(XLOWNum, &vb::COUNTLIM::XLOW);
+  bindResult(XHIGHNum, &vb::COUNTLIM::XHIGH);
 }
 
 void TFormPoissonCL::showDefaults() { LabelCL->setText(confidenceLimitsLabel(RadioGroup2->code())); }
@@ -37,7 +41,6 @@ void TFormPoissonCL::optionChosen(vp::OptionGroup* group) {
 // cut off); the checks look at the value as typed.
 bool TFormPoissonCL::readInput(vb::COUNTLIM& call) {
   count_ = MNum->value();
-  call.IP = RadioGroup2->code();
   call.M = count_ >= 0.0 && count_ <= std::numeric_limits<std::int32_t>::max() ? static_cast<std::int32_t>(count_) : 0;
   return true;
 }
@@ -49,9 +52,4 @@ vw::Check TFormPoissonCL::validateInput(const vb::COUNTLIM&) {
   // The engine takes a 32-bit count.
   if (count_ >= 2147483648.0) return refuse(MNum, kTooLarge);
   return vw::Check::Valid;
-}
-
-void TFormPoissonCL::showResults(const vb::COUNTLIM& call) {
-  XLOWNum->setValue(static_cast<double>(call.XLOW));
-  XHIGHNum->setValue(static_cast<double>(call.XHIGH));
 }

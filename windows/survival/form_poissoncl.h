@@ -22,7 +22,6 @@ class TFormPoissonCL : public vw::EngineWindow<vb::COUNTLIM> {
   void optionChosen(vp::OptionGroup* group) override;
   bool readInput(vb::COUNTLIM& call) override;
   vw::Check validateInput(const vb::COUNTLIM& call) override;
-  void showResults(const vb::COUNTLIM& call) override;
 
  private:
   double count_ = 0;  // the count of a run, as typed

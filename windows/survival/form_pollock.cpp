@@ -28,13 +28,6 @@ const QString kAllDead = QStringLiteral(
 // The columns of the cumulative table.
 enum StepColumn { kEnding = 1, kSurvival, kError, kLower, kUpper, kTagged, kConverted, kConvertedLower, kConvertedUpper };
 
-// A whole-number field's value held within the 32-bit range (a check then refuses it).
-std::int32_t whole32(const vp::NumberField* field) {
-  return static_cast<std::int32_t>(
-      std::clamp<std::int64_t>(field->whole(), std::numeric_limits<std::int32_t>::min(),
-                               std::numeric_limits<std::int32_t>::max()));
-}
-
 }  // namespace
 
 TFormPollock::TFormPollock(QWidget* parent)
@@ -137,6 +130,20 @@ TFormPollock::TFormPollock(QWidget* parent)
   });
   clearSteps(false);
   AdvStringGrid2->fitColumns();
+
+  bindArgument(ComboBox1, &vb::KMSURV::IDAY);
+  bindArgument(RadioGroup2, &vb::KMSURV::INDEX);
+  bindArgument(RadioGroup1, &vb::KMSURV::LCL);
+  bindArgument(NNum, &vb::KMSURV::N);
+  bindArgument(INTVALNum, &vb::KMSURV::INTVAL);
+  bindResult(SUMNum, &vb::KMSURV::SUM);
+  bindResult(VAR1Num, &vb::KMSURV::VAR1);
+  bindResult(CL1ANum, &vb::KMSURV::CL1A);
+  bindResult(CU1ANum, &vb::KMSURV::CU1A);
+  bindResult(NTOTNum, &vb::KMSURV::NTOT);
+  bindResult(XNum, &vb::KMSURV::X);
+  bindResult(X1ANum, &vb::KMSURV::X1A);
+  bindResult(X2ANum, &vb::KMSURV::X2A);
 }
 
 void TFormPollock::showDefaults() {
@@ -231,12 +238,7 @@ bool TFormPollock::cellValid(vw::DataTable* table, int col, int row, const QStri
 }
 
 bool TFormPollock::readInput(vb::KMSURV& call) {
-  call.IDAY = ComboBox1->code();
-  call.N = whole32(NNum);
-  call.INTVAL = whole32(INTVALNum);
-  call.INDEX = RadioGroup2->code();
   call.XNEW = call.INDEX == 1 ? static_cast<float>(XNEWNum->value()) : 0.0f;
-  call.LCL = RadioGroup1->code();
   // Rows 1..N, never beyond the table: a larger N is refused by the checks.
   const int rows = std::clamp(call.N, 0, kMaxPeriods);
   for (int r = 1; r <= rows; ++r) {
@@ -286,14 +288,6 @@ vw::Check TFormPollock::validateInput(const vb::KMSURV& call) {
 }
 
 void TFormPollock::showResults(const vb::KMSURV& call) {
-  SUMNum->setValue(call.SUM);
-  VAR1Num->setValue(static_cast<double>(call.VAR1));
-  CL1ANum->setValue(static_cast<double>(call.CL1A));
-  CU1ANum->setValue(static_cast<double>(call.CU1A));
-  NTOTNum->setValue(static_cast<std::int64_t>(call.NTOT));
-  XNum->setValue(static_cast<double>(call.X));
-  X1ANum->setValue(static_cast<double>(call.X1A));
-  X2ANum->setValue(static_cast<double>(call.X2A));
   const int steps = std::min(call.N / call.INTVAL, kMaxSteps);
   AdvStringGrid2->beginUpdate();
   for (int k = 1; k <= steps; ++k) {

@@ -121,6 +121,24 @@ TFormRegress::TFormRegress(QWidget* parent)
        .fixedColumn = false,
        .size = NPNum});
   AdvStringGrid3->autoSizeColumns(8);
+
+  bindArgument(RadioGroup1, &vb::GMFIT::INDEX);
+  bindArgument(ComboBox2, &vb::GMFIT::INDY);
+  bindArgument(ComboBox1, &vb::GMFIT::INDX);
+  bindResult(XBARNum, &vb::GMFIT::XBAR);
+  bindResult(YBARNum, &vb::GMFIT::YBAR);
+  bindResult(VARXNum, &vb::GMFIT::VARX);
+  bindResult(VARYNum, &vb::GMFIT::VARY);
+  bindResult(COVAXYNum, &vb::GMFIT::COVAXY);
+  bindResult(RNum, &vb::GMFIT::R);
+  bindResult(BYNum, &vb::GMFIT::BY);
+  bindResult(AYNum, &vb::GMFIT::AY);
+  bindResult(SEBNum, &vb::GMFIT::SEB);
+  bindResult(SEB2Num, &vb::GMFIT::SEB);
+  bindResult(AANum, &vb::GMFIT::AA);
+  bindResult(BBNum, &vb::GMFIT::BB);
+  bindResult(RICKNum, &vb::GMFIT::RICK);
+  bindResult(R22Num, &vb::GMFIT::R22);
 }
 
 void TFormRegress::showDefaults() {
@@ -140,9 +158,6 @@ bool TFormRegress::readInput(vb::GMFIT& call) {
     call.BBB[r - 1] = vb::real32(AdvStringGrid1->cellReal(2, r));
   }
   for (int r = 1; r <= kMaxPoints; ++r) call.PP[r - 1] = vb::real32(AdvStringGrid2->cellReal(1, r));
-  call.INDEX = RadioGroup1->code();
-  call.INDY = ComboBox2->code();
-  call.INDX = ComboBox1->code();
   call.N = sizeInRange(NNum).value_or(0);
   points_ = sizeInRange(NPNum).value_or(0);
   call.NP = points_;
@@ -192,20 +207,6 @@ void TFormRegress::showResults(const vb::GMFIT& call) {
     AdvStringGrid3->setValue(2, i, static_cast<double>(call.YPPR[i - 1]));
   }
   AdvStringGrid3->endUpdate();
-  XBARNum->setValue(static_cast<double>(call.XBAR));
-  YBARNum->setValue(static_cast<double>(call.YBAR));
-  VARXNum->setValue(static_cast<double>(call.VARX));
-  VARYNum->setValue(static_cast<double>(call.VARY));
-  COVAXYNum->setValue(static_cast<double>(call.COVAXY));
-  RNum->setValue(static_cast<double>(call.R));
-  BYNum->setValue(static_cast<double>(call.BY));
-  AYNum->setValue(static_cast<double>(call.AY));
-  SEBNum->setValue(static_cast<double>(call.SEB));
-  SEB2Num->setValue(static_cast<double>(call.SEB));
-  AANum->setValue(static_cast<double>(call.AA));
-  BBNum->setValue(static_cast<double>(call.BB));
-  RICKNum->setValue(static_cast<double>(call.RICK));
-  R22Num->setValue(static_cast<double>(call.R22));
   // Two pairs lie on their line: no degrees of freedom are left for the variance about it.
   if (call.N == 2)
     notEstimable({SEBNum, AANum, BBNum, SEB2Num},

@@ -75,6 +75,12 @@ TFormRepeat::TFormRepeat(QWidget* parent)
   addResultRow(LabelCL1, {XLLNum, label("LabelTo", QStringLiteral("to")), XULNum});
   addResultRow(WarningLabel, {});
   WarningLabel->setVisible(false);
+
+  bindResult(XTOTNum, &vb::INTRACLS::XTOT);
+  bindResult(SANum, &vb::INTRACLS::SA);
+  bindResult(SENum, &vb::INTRACLS::SE);
+  // A new confidence level makes only the limits stale.
+  optionClears(RadioGroup1, {XLLNum, XULNum});
 }
 
 void TFormRepeat::resetTables() {
@@ -136,13 +142,6 @@ void TFormRepeat::optionChosen(vp::OptionGroup* group) {
   LabelCL1->setText(confidenceLimitsLabel(LCL));
 }
 
-// A new confidence level makes only the limits stale.
-void TFormRepeat::clearAfterOption(vp::OptionGroup* group) {
-  if (group != RadioGroup1) return clearResults();
-  XLLNum->setValue(0.0);
-  XULNum->setValue(0.0);
-}
-
 void TFormRepeat::resultsCleared() { WarningLabel->setVisible(false); }
 
 // All 50 sizes and all 10000 measurements are read, blanks as 0.
@@ -180,9 +179,6 @@ vw::Check TFormRepeat::validateInput(const vb::INTRACLS& call) {
 
 // A negative or undefined component among items leaves the repeatability unestimated.
 void TFormRepeat::showResults(const vb::INTRACLS& call) {
-  XTOTNum->setValue(static_cast<double>(call.XTOT));
-  SANum->setValue(static_cast<double>(call.SA));
-  SENum->setValue(static_cast<double>(call.SE));
   // The engine estimates nothing from a component among items below 1E-12 (its own test).
   const bool estimated = call.SA >= 1.0e-12f && std::isfinite(call.SA);
   WarningLabel->setVisible(!estimated);

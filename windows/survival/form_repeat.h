@@ -45,7 +45,6 @@ class TFormRepeat : public vw::EngineWindow<vb::INTRACLS> {
  protected:
   void showDefaults() override;
   void optionChosen(vp::OptionGroup* group) override;
-  void clearAfterOption(vp::OptionGroup* group) override;
   void resultsCleared() override;
   void tableChanged(vp::StringGrid* table) override;
   void sizeApplied(vp::NumberField* size, std::optional<std::int32_t> n) override;

@@ -1,0 +1,122 @@
+#pragma once
+// A window's fields bound to its engine's arguments and results, declared once in the
+// constructor instead of copied by hand in every run:
+//
+//     bindArgument(XMNum, &vb::MRTWO::XM);          // the field's value into the argument
+//     bindArgument(RadioGroup2, &vb::MRTWO::LCL);   // the option's code
+//     bindResult(XNNum, &vb::MRTWO::XN2);           // the engine's output into the field
+//     bindResult(XLLNum, &vb::MRTWO::XLL, clearedBy(RadioGroup2));
+//
+// The run (EngineWindow, procedure_window.h) copies the bound arguments into the engine's
+// arguments before the window's own `readInput`, which may read them or set others, and
+// shows the bound results before the window's own `showResults`, which may show more or
+// blank a bound result as not estimable.
+//
+// An argument takes the field's value as the windows read it: a 32-bit real the value cut
+// to 32 bits (`vb::real32`), a 64-bit real the value itself, a whole number the field's
+// whole value, 0 when that lies beyond 32 bits. A result shows the engine's value as the
+// field shows a value (its decimals, or a whole number in a whole-number field).
+//
+// Options that clear results: an option named in a result's `clearedBy` (or in
+// `clearedBy(group, fields)`) clears only the results named with it when it is chosen;
+// every other option clears all the results.
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "drop_down_list.h"
+#include "engine_text.h"
+#include "fields.h"
+#include "option_group.h"
+
+namespace vw {
+
+// The options that clear a bound result (and only such results), for bindResult.
+struct ClearedBy {
+  std::vector<const vp::OptionGroup*> groups;
+};
+inline ClearedBy clearedBy(std::initializer_list<const vp::OptionGroup*> groups) { return {groups}; }
+inline ClearedBy clearedBy(const vp::OptionGroup* group) { return {{group}}; }
+
+// A field's value as an engine argument of type M (float, double or std::int32_t).
+template <class M>
+M argumentValue(const vp::NumberField& field) {
+  if constexpr (std::is_same_v<M, float>)
+    return vb::real32(field.value());
+  else if constexpr (std::is_same_v<M, double>)
+    return field.value();
+  else {
+    static_assert(std::is_same_v<M, std::int32_t>, "an engine argument is a float, a double or a 32-bit integer");
+    return field.int32().value_or(0);
+  }
+}
+
+// An engine output of type M shown in a result field.
+template <class M>
+void showValue(vp::NumberField& field, M value) {
+  if constexpr (std::is_floating_point_v<M>)
+    field.setValue(static_cast<double>(value));
+  else
+    field.setValue(static_cast<std::int64_t>(value));
+}
+
+// Which results each clearing option clears.
+class OptionClearing {
+ public:
+  void add(const vp::OptionGroup* group, vp::NumberField* field);
+  // When `group` clears only some results: shows 0 in them and returns true. False when
+  // it clears them all (the caller clears them).
+  bool clearOnly(const vp::OptionGroup* group) const;
+
+ private:
+  std::vector<std::pair<const vp::OptionGroup*, vp::NumberField*>> cleared_;
+};
+
+// The bound arguments and results of one engine's window. A member may be one of a base
+// that engines with the same arguments share (vb::StoppingRuleArgs).
+template <class Engine>
+class EngineBinding {
+ public:
+  template <class M, class Owner>
+  void argument(const vp::NumberField* field, M Owner::*member) {
+    static_assert(std::is_base_of_v<Owner, Engine>, "a member of the engine's arguments");
+    arguments_.push_back([field, member](Engine& call) { call.*member = argumentValue<M>(*field); });
+  }
+  template <class Owner>
+  void argument(const vp::OptionGroup* group, std::int32_t Owner::*member) {
+    static_assert(std::is_base_of_v<Owner, Engine>, "a member of the engine's arguments");
+    arguments_.push_back([group, member](Engine& call) { call.*member = group->code(); });
+  }
+  template <class Owner>
+  void argument(const vp::DropDownList* list, std::int32_t Owner::*member) {
+    static_assert(std::is_base_of_v<Owner, Engine>, "a member of the engine's arguments");
+    arguments_.push_back([list, member](Engine& call) { call.*member = list->code(); });
+  }
+  template <class M, class Owner>
+  void result(vp::NumberField* field, M Owner::*member, const ClearedBy& by) {
+    static_assert(std::is_base_of_v<Owner, Engine>, "a member of the engine's arguments");
+    results_.push_back([field, member](const Engine& call) { showValue(*field, call.*member); });
+    for (const vp::OptionGroup* group : by.groups) clearing_.add(group, field);
+  }
+  void clearedBy(const vp::OptionGroup* group, std::initializer_list<vp::NumberField*> fields) {
+    for (vp::NumberField* field : fields) clearing_.add(group, field);
+  }
+
+  void readArguments(Engine& call) const {
+    for (const auto& read : arguments_) read(call);
+  }
+  void showResults(const Engine& call) const {
+    for (const auto& show : results_) show(call);
+  }
+  bool clearOnly(const vp::OptionGroup* group) const { return clearing_.clearOnly(group); }
+
+ private:
+  std::vector<std::function<void(Engine&)>> arguments_;
+  std::vector<std::function<void(const Engine&)>> results_;
+  OptionClearing clearing_;
+};
+
+}  // namespace vw

@@ -1,0 +1,289 @@
+// Fields bound to engine arguments and results (result_binding.h), through a small window
+// made for these tests: what each kind of argument receives, the order of the bound copies
+// and the window's own read and show, and which results an option clears.
+// Expected values: by hand (32-bit values are the nearest float to the decimal typed).
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <limits>
+#include <optional>
+
+#include "dialogs.h"
+#include "procedure_window.h"
+#include "result_binding.h"
+#include "shell_test_support.h"
+#include "window_test_support.h"
+
+using vs::testing::Profile;
+using namespace vw::testing;
+
+namespace {
+
+// ---- what an argument receives --------------------------------------------------------
+
+struct FieldCase {
+  const char* what;
+  vp::NumberField::Kind kind;
+  const char* text;
+};
+
+TEST(ArgumentValue, ARealArgumentOf32BitsTakesTheValueCutTo32Bits) {
+  struct Case : FieldCase {
+    float expected;
+  };
+  const Case cases[] = {
+      {{"a decimal", vp::NumberField::Decimal, "2.675"}, 2.675f},
+      {{"a negative decimal", vp::NumberField::Decimal, "-0.1"}, -0.1f},
+      {{"beyond 24 bits: the nearest float, the even one", vp::NumberField::Whole, "16777217"}, 16777216.0f},
+      {{"beyond the 32-bit range", vp::NumberField::Decimal, "1E39"}, std::numeric_limits<float>::infinity()},
+      {{"not a number reads as 0", vp::NumberField::Decimal, "abc"}, 0.0f},
+  };
+  for (const Case& c : cases) {
+    vp::NumberField field(c.kind, 3);
+    field.setText(QString::fromLatin1(c.text));
+    EXPECT_EQ(vw::argumentValue<float>(field), c.expected) << c.what;
+  }
+}
+
+TEST(ArgumentValue, ARealArgumentOf64BitsTakesTheValueWhole) {
+  vp::NumberField field(vp::NumberField::Decimal, 1);
+  field.setText(QStringLiteral("2.675"));
+  EXPECT_EQ(vw::argumentValue<double>(field), 2.675);
+  field.setText(QStringLiteral("1E39"));
+  EXPECT_EQ(vw::argumentValue<double>(field), 1e39);
+}
+
+TEST(ArgumentValue, AWholeArgumentTakesTheWholeValueAnd0Beyond32Bits) {
+  struct Case : FieldCase {
+    std::int32_t expected;
+  };
+  const Case cases[] = {
+      {{"the largest", vp::NumberField::Whole, "2147483647"}, 2147483647},
+      {{"the smallest", vp::NumberField::Whole, "-2147483648"}, -2147483647 - 1},
+      {{"one beyond", vp::NumberField::Whole, "2147483648"}, 0},
+      {{"a whole value written as a real", vp::NumberField::Whole, "14.0"}, 14},
+      {{"a decimal field cut towards zero", vp::NumberField::Decimal, "7.9"}, 7},
+      {{"a negative decimal cut towards zero", vp::NumberField::Decimal, "-7.9"}, -7},
+  };
+  for (const Case& c : cases) {
+    vp::NumberField field(c.kind, 1);
+    field.setText(QString::fromLatin1(c.text));
+    EXPECT_EQ(vw::argumentValue<std::int32_t>(field), c.expected) << c.what;
+  }
+}
+
+// ---- a window with bound arguments and results ----------------------------------------
+
+// Engines with the same arguments share them in a base (vb::StoppingRuleArgs): A is bound
+// as a member of the base.
+struct BoundArgs {
+  float A = 0;
+};
+
+struct BoundEngine : BoundArgs {
+  static constexpr const char* kLibraryFile = "BOUNDTEST.DLL";
+  // Inputs.
+  double B = 0;
+  std::int32_t N = 0;
+  std::int32_t LCL = 0;
+  std::int32_t METHOD = 0;
+  std::int32_t UNIT = 0;
+  // Outputs.
+  float SUM = 0;        // A + 1
+  double SCALED = 0;    // B * N
+  std::int32_t TWICE = 0;
+  float XLL = 0;        // A - LCL
+  float XUL = 0;        // A + LCL
+  void call(const std::string& report, const std::string& title) {
+    std::ofstream(report, std::ios::binary) << title << "\r\n";
+    SUM = A + 1.0f;
+    SCALED = B * N;
+    TWICE = 2 * N;
+    XLL = A - static_cast<float>(LCL);
+    XUL = A + static_cast<float>(LCL);
+  }
+};
+
+class TFormBoundTest : public vw::EngineWindow<BoundEngine> {
+ public:
+  explicit TFormBoundTest(QWidget* parent = nullptr)
+      : EngineWindow({.className = "TFormPetersen",  // any class of the window table
+                      .title = QStringLiteral("Bound Test"),
+                      .inputFile = QString(),
+                      .waitText = QString()},
+                     parent) {
+    ANum = addInput("ANum", QStringLiteral("A"), vp::NumberField::Decimal, 3);
+    BNum = addInput("BNum", QStringLiteral("B"), vp::NumberField::Decimal, 3);
+    NNum = addInput("NNum", QStringLiteral("N"), vp::NumberField::Whole);
+    ComboBox1 = addList("ComboBox1", QStringLiteral("Unit"), {QStringLiteral("m"), QStringLiteral("km")}, {5, 7}, 0);
+    RadioGroup1 = addOptions("RadioGroup1", QStringLiteral("Method"), {QStringLiteral("One"), QStringLiteral("Two")},
+                             {}, 0);
+    RadioGroup2 = addConfidenceOptions();
+    SumNum = resultField("SumNum", 2);
+    ScaledNum = resultField("ScaledNum", 3);
+    TwiceNum = resultField("TwiceNum", 0);
+    XLLNum = resultField("XLLNum", 2);
+    XULNum = resultField("XULNum", 2);
+    SpreadNum = resultField("SpreadNum", 2);
+    addResultRow(label("LabelSum", QStringLiteral("Sum")), {SumNum, ScaledNum, TwiceNum});
+    addResultRow(label("LabelCL", QStringLiteral("Limits")), {XLLNum, XULNum, SpreadNum});
+
+    bindArgument(ANum, &BoundEngine::A);
+    bindArgument(BNum, &BoundEngine::B);
+    bindArgument(NNum, &BoundEngine::N);
+    bindArgument(RadioGroup1, &BoundEngine::METHOD);
+    bindArgument(RadioGroup2, &BoundEngine::LCL);
+    bindArgument(ComboBox1, &BoundEngine::UNIT);
+    bindResult(SumNum, &BoundEngine::SUM);
+    bindResult(ScaledNum, &BoundEngine::SCALED);
+    bindResult(TwiceNum, &BoundEngine::TWICE);
+    bindResult(XLLNum, &BoundEngine::XLL, clearedBy(RadioGroup2));
+    bindResult(XULNum, &BoundEngine::XUL, clearedBy(RadioGroup2));
+    optionClears(RadioGroup2, {SpreadNum});
+  }
+  vp::NumberField* ANum;
+  vp::NumberField* BNum;
+  vp::NumberField* NNum;
+  vp::DropDownList* ComboBox1;
+  vp::OptionGroup* RadioGroup1;
+  vp::OptionGroup* RadioGroup2;
+  vp::NumberField* SumNum;
+  vp::NumberField* ScaledNum;
+  vp::NumberField* TwiceNum;
+  vp::NumberField* XLLNum;
+  vp::NumberField* XULNum;
+  vp::NumberField* SpreadNum;
+  std::optional<BoundEngine> read;  // the arguments as the window's own read found them
+  QString sumShown;                 // the sum as the window's own show found it
+
+ protected:
+  bool readInput(BoundEngine& call) override {
+    read = call;
+    if (call.N < 0) call.N = -call.N;  // the window's own read has the last word
+    return true;
+  }
+  vw::Check validateInput(const BoundEngine&) override { return vw::Check::Valid; }
+  void showResults(const BoundEngine& call) override {
+    sumShown = SumNum->text();
+    SpreadNum->setValue(static_cast<double>(call.XUL - call.XLL));
+    if (call.B < 0) notEstimable({ScaledNum}, QStringLiteral("No scaled value below 0."));
+  }
+};
+
+// The least a window with bound fields writes: its checks.
+class TFormBareTest : public vw::EngineWindow<BoundEngine> {
+ public:
+  explicit TFormBareTest(QWidget* parent = nullptr)
+      : EngineWindow({.className = "TFormPetersen",
+                      .title = QStringLiteral("Bare Test"),
+                      .inputFile = QString(),
+                      .waitText = QString()},
+                     parent) {
+    ANum = addInput("ANum", QStringLiteral("A"), vp::NumberField::Decimal, 3);
+    SumNum = resultField("SumNum", 2);
+    addResultRow(label("LabelSum", QStringLiteral("Sum")), {SumNum});
+    bindArgument(ANum, &BoundEngine::A);
+    bindResult(SumNum, &BoundEngine::SUM);
+  }
+  vp::NumberField* ANum;
+  vp::NumberField* SumNum;
+
+ protected:
+  vw::Check validateInput(const BoundEngine&) override { return vw::Check::Valid; }
+};
+
+template <class Window>
+class BoundWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    w = new Window;
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  }
+  void TearDown() override {
+    if (w) w->close();
+    flushDeletes();
+  }
+  void run() { QTest::mouseClick(w->RunBitBtn1, Qt::LeftButton); }
+
+  Profile profile;
+  vp::AnsweringDialogs dialogs;
+  QPointer<Window> w;
+};
+
+using BoundTest = BoundWindow<TFormBoundTest>;
+using BareTest = BoundWindow<TFormBareTest>;
+
+TEST_F(BoundTest, TheBoundArgumentsAreReadBeforeTheWindowsOwnRead) {
+  type(w->ANum, QStringLiteral("2.675"));
+  type(w->BNum, QStringLiteral("0.1"));
+  type(w->NNum, QStringLiteral("-7"));
+  clickOption(w->RadioGroup1->button(1));
+  clickOption(w->RadioGroup2->button(2));
+  w->ComboBox1->setCurrentIndex(1);
+  run();
+  ASSERT_TRUE(w->read);
+  EXPECT_EQ(w->read->A, 2.675f);
+  EXPECT_EQ(w->read->B, 0.1);
+  EXPECT_EQ(w->read->N, -7);
+  EXPECT_EQ(w->read->METHOD, 2);
+  EXPECT_EQ(w->read->LCL, 3);
+  EXPECT_EQ(w->read->UNIT, 7);
+  // The window's own read changed N after the bound copy: the engine got 7.
+  EXPECT_EQ(w->TwiceNum->text(), QStringLiteral("14"));
+}
+
+TEST_F(BoundTest, TheBoundResultsAreShownBeforeTheWindowsOwn) {
+  type(w->ANum, QStringLiteral("1.675"));
+  type(w->BNum, QStringLiteral("-0.5"));
+  type(w->NNum, QStringLiteral("3"));
+  run();
+  // 1.675 as a 32-bit real lies below 1.675 (1.67499995...): the sum shows 2.67, where
+  // the decimal 2.675 would round either way.
+  EXPECT_EQ(w->SumNum->text(), QStringLiteral("2.67"));
+  EXPECT_EQ(w->sumShown, QStringLiteral("2.67"));
+  EXPECT_EQ(w->TwiceNum->text(), QStringLiteral("6"));
+  // 1.675 -/+ 2 at 95 %.
+  EXPECT_EQ(w->XLLNum->text(), QStringLiteral("-0.33"));
+  EXPECT_EQ(w->XULNum->text(), QStringLiteral("3.67"));
+  EXPECT_EQ(w->SpreadNum->text(), QStringLiteral("4.00"));
+  // The window's own show blanked a bound result after it was shown.
+  EXPECT_EQ(w->ScaledNum->text(), QString());
+  EXPECT_TRUE(messages(dialogs).empty());
+}
+
+TEST_F(BoundTest, AnOptionNamedWithSomeResultsClearsOnlyThoseAnotherClearsThemAll) {
+  type(w->ANum, QStringLiteral("1.5"));
+  type(w->BNum, QStringLiteral("2"));
+  type(w->NNum, QStringLiteral("3"));
+  const auto shown = [this] {
+    QStringList texts;
+    for (vp::NumberField* f : {w->SumNum, w->ScaledNum, w->TwiceNum, w->XLLNum, w->XULNum, w->SpreadNum})
+      texts << f->text();
+    return texts.join(QLatin1Char(' '));
+  };
+  run();
+  ASSERT_EQ(shown(), QStringLiteral("2.50 6.000 6 -0.50 3.50 4.00"));
+  clickOption(w->RadioGroup2->button(0));
+  EXPECT_EQ(shown(), QStringLiteral("2.50 6.000 6 0.00 0.00 0.00"));
+  run();
+  ASSERT_EQ(shown(), QStringLiteral("2.50 6.000 6 0.50 2.50 2.00"));
+  clickOption(w->RadioGroup1->button(1));
+  EXPECT_EQ(shown(), QStringLiteral("0.00 0.000 0 0.00 0.00 0.00"));
+}
+
+TEST_F(BareTest, AWindowWithOnlyBoundFieldsNeedsNoReadNorShowOfItsOwn) {
+  type(w->ANum, QStringLiteral("0.25"));
+  run();
+  EXPECT_EQ(w->SumNum->text(), QStringLiteral("1.25"));
+  EXPECT_TRUE(messages(dialogs).empty());
+}
+
+}  // namespace
