@@ -16,6 +16,20 @@ includes() {  # file:include lines of the sources given
     sed -n 's/^\([^:]*\):[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]\([^>"]*\)[>"].*/\1 \2/p'
 }
 
+# below LAYER ABOVE OWN WHY: each include of LAYER's sources named like a header of the
+# folders ABOVE, unless it is also named like one of the folders OWN (may be empty).
+below() {
+  {
+    headers $2 | sed 's/^/above /'
+    [ -n "$3" ] && find $3 -name '*.h' -printf 'own %f\n'
+    includes "$1" | sed 's/^/layer /'
+  } | awk -v why="$4" '
+    $1 == "above" { above[$2] = 1; next }
+    $1 == "own" { own[$2] = 1; next }
+    { n = split($3, p, "/"); name = p[n]
+      if ((name in above) && !(name in own)) print $2 ": includes \"" $3 "\" (" why ")" }'
+}
+
 report=$(
   {
     # Engines: no Qt (<QString>, <QtCore/...>), nothing named like a header above them
@@ -31,30 +45,10 @@ report=$(
       if ($3 ~ /^Qt[A-Za-z]*\// || ($3 ~ /^Q[A-Za-z]+$/)) print $2 ": includes <" $3 "> (an engine never uses Qt)"
       else if ((name in above) && !(name in own)) print $2 ": includes \"" $3 "\" (an engine includes nothing above it)"
     }'
-  {
-    headers services windows shell | sed 's/^/above /'
-    find platform -name '*.h' -printf 'own %f\n'
-    includes platform | sed 's/^/platform /'
-  } | awk '
-    $1 == "above" { above[$2] = 1; next }
-    $1 == "own" { own[$2] = 1; next }
-    { n = split($3, p, "/"); name = p[n]
-      if ((name in above) && !(name in own)) print $2 ": includes \"" $3 "\" (the platform includes nothing of the services, the windows or the shell)" }'
-  {
-    headers windows shell | sed 's/^/above /'
-    find services -name '*.h' -printf 'own %f\n'
-    includes services | sed 's/^/services /'
-  } | awk '
-    $1 == "above" { above[$2] = 1; next }
-    $1 == "own" { own[$2] = 1; next }
-    { n = split($3, p, "/"); name = p[n]
-      if ((name in above) && !(name in own)) print $2 ": includes \"" $3 "\" (the services include nothing of the windows or the shell)" }'
-  {
-    headers shell | sed 's/^/above /'
-    includes windows | sed 's/^/window /'
-  } | awk '
-    $1 == "above" { above[$2] = 1; next }
-    { n = split($3, p, "/"); if (p[n] in above) print $2 ": includes \"" $3 "\" (a window never includes the main window or anything of the shell)" }'
+  below platform "services windows shell" platform \
+    "the platform includes nothing of the services, the windows or the shell"
+  below services "windows shell" services "the services include nothing of the windows or the shell"
+  below windows shell "" "a window never includes the main window or anything of the shell"
 )
 
 if [ -n "$report" ]; then
