@@ -199,24 +199,7 @@ class TFormBareTest : public vw::EngineWindow<BoundEngine> {
 };
 
 template <class Window>
-class BoundWindow : public ::testing::Test {
- protected:
-  void SetUp() override {
-    w = new Window;
-    w->show();
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-  }
-  void TearDown() override {
-    if (w) w->close();
-    flushDeletes();
-  }
-  void run() { QTest::mouseClick(w->RunBitBtn1, Qt::LeftButton); }
-
-  Profile profile;
-  vp::AnsweringDialogs dialogs;
-  QPointer<Window> w;
-};
+using BoundWindow = WindowFixture<Window>;
 
 using BoundTest = BoundWindow<TFormBoundTest>;
 using BareTest = BoundWindow<TFormBareTest>;
@@ -256,7 +239,7 @@ TEST_F(BoundTest, TheBoundResultsAreShownBeforeTheWindowsOwn) {
   EXPECT_EQ(w->SpreadNum->text(), QStringLiteral("4.00"));
   // The window's own show blanked a bound result after it was shown.
   EXPECT_EQ(w->ScaledNum->text(), QString());
-  EXPECT_TRUE(messages(dialogs).empty());
+  EXPECT_TRUE(messages().empty());
 }
 
 TEST_F(BoundTest, AnOptionNamedWithSomeResultsClearsOnlyThoseAnotherClearsThemAll) {
@@ -283,7 +266,7 @@ TEST_F(BareTest, AWindowWithOnlyBoundFieldsNeedsNoReadNorShowOfItsOwn) {
   type(w->ANum, QStringLiteral("0.25"));
   run();
   EXPECT_EQ(w->SumNum->text(), QStringLiteral("1.25"));
-  EXPECT_TRUE(messages(dialogs).empty());
+  EXPECT_TRUE(messages().empty());
 }
 
 }  // namespace

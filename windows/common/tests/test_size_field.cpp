@@ -91,34 +91,19 @@ class TFormSizeTest : public vw::EngineWindow<NoEngine> {
   }
 };
 
-class SizeFields : public ::testing::Test {
+class SizeFields : public WindowFixture<TFormSizeTest> {
  protected:
-  void SetUp() override {
-    w = new TFormSizeTest;
-    w->dialogs = &dialogs;
-    w->show();
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-  }
-  void TearDown() override {
-    if (w) w->close();
-    flushDeletes();
+  TFormSizeTest* make() override {
+    auto* window = new TFormSizeTest;
+    window->dialogs = &dialogs;
+    return window;
   }
   // Types the value and leaves the field for the study title.
   void set(vp::NumberField* field, const QString& text) {
     type(field, text);
     w->FMTEdit->setFocus();
   }
-  void load(const QByteArray& content) {
-    const QString path = profile.folder("data") + "/size.in";
-    vs::testing::writeAll(path, content);
-    dialogs.fileAnswers.push_back(path);
-    QTest::mouseClick(w->OpenBitBtn1, Qt::LeftButton);
-  }
-
-  Profile profile;
-  vp::AnsweringDialogs dialogs;
-  QPointer<TFormSizeTest> w;
+  void load(const QByteArray& content) { WindowFixture::load(dataFile(QStringLiteral("size.in"), content)); }
 };
 
 TEST_F(SizeFields, ATableFollowsOneSizeByRowsAndAnotherByColumns) {
