@@ -22,10 +22,10 @@ endfunction()
 
 # add_verdalis_window_test(NAME SOURCES... PREFIX prefix LABEL label LIBS libs... [PCH])
 # A GoogleTest program that shows widgets: it runs off screen, with the help topics and
-# sample data files beside it as beside the program, and its tests are listed by ctest
-# as <prefix>.<Suite>.<Test>. With PCH, the heavy headers every window test includes
-# (GoogleTest, Qt Test and Widgets, the window test fixture) are parsed once for the
-# program, not once a source. The test sources declare no Qt objects of their own, so
+# sample data files beside it as beside the program, and ctest knows its test suites as
+# <prefix>.<Suite> (verdalis_test_suites). With PCH, the heavy headers every window test
+# includes (GoogleTest, Qt Test and Widgets, the window test fixture) are parsed once for
+# the program, not once a source. The test sources declare no Qt objects of their own, so
 # the program has no moc step: the libraries they link carry their own.
 function(add_verdalis_window_test NAME)
   cmake_parse_arguments(T "PCH" "PREFIX;LABEL" "LIBS" ${ARGN})
@@ -42,10 +42,7 @@ function(add_verdalis_window_test NAME)
       <QtWidgets/QtWidgets> <window_fixture.h>)
   endif()
   add_dependencies(${NAME} verdalis_resources)
-  gtest_discover_tests(${NAME}
-    TEST_PREFIX "${T_PREFIX}."
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${T_LABEL}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  verdalis_test_suites(${NAME} PREFIX ${T_PREFIX} LABEL ${T_LABEL} ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endfunction()
 
 # add_window_chapter(CHAPTER [LIBS...])
