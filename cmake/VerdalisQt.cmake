@@ -38,8 +38,7 @@ function(add_verdalis_window_test NAME)
     # then reads the same in every clone, and the compiler cache serves a clone in another
     # folder the same precompiled header, and with it every test compiled against it.
     target_link_libraries(${NAME} PRIVATE verdalis_window_test_support verdalis_test_support)
-    target_precompile_headers(${NAME} PRIVATE <gtest/gtest.h> <QtTest/QtTest>
-      <QtWidgets/QtWidgets> <window_fixture.h>)
+    target_precompile_headers(${NAME} PRIVATE <gtest/gtest.h> <QTest> <window_fixture.h>)
   endif()
   add_dependencies(${NAME} verdalis_resources)
   verdalis_test_suites(${NAME} PREFIX ${T_PREFIX} LABEL ${T_LABEL} ENVIRONMENT QT_QPA_PLATFORM=offscreen)
