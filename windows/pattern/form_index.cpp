@@ -20,14 +20,14 @@ TFormIndex::TFormIndex(QWidget* parent)
       {.headers = {QStringLiteral("Quadrat Number"), QStringLiteral("Number of Individuals in Quadrat")},
        .maxRows = kRows,
        .columns = {vw::Column::Integer},
-       .rules = {{.test = vw::CellTest::nonNegative(), .message = kNegative, .read = vw::ColumnRule::Read::Whole}}});
+       .rules = {{.test = vw::ValueRule::nonNegative(), .message = kNegative, .read = vw::ColumnRule::Read::Whole}}});
   AdvStringGrid2 = addTable(
       "AdvStringGrid2",
       {.headers = {QStringLiteral("Number of Individuals in Quadrat"), QStringLiteral("Frequency")},
        .maxRows = kRows,
        .columns = {vw::Column::Integer},
        .firstRowLabel = 0,
-       .rules = {{.test = vw::CellTest::nonNegative(), .message = kNegative, .read = vw::ColumnRule::Read::Whole}}});
+       .rules = {{.test = vw::ValueRule::nonNegative(), .message = kNegative, .read = vw::ColumnRule::Read::Whole}}});
   for (vw::DataTable* t : {AdvStringGrid1, AdvStringGrid2}) t->autoSizeColumns(8);
   RadioGroupIDATA = addOptions("RadioGroupIDATA", QStringLiteral(" Data Input "),
                                {QStringLiteral("Raw Data"), QStringLiteral("Frequency Distribution")}, {1, 2}, 1);
