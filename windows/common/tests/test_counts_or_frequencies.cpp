@@ -43,7 +43,7 @@ class TFormCountsTest : public vw::CountsOrFrequenciesWindow<CountEngine> {
   }
 };
 
-class CountsWindow : public WindowFixture<TFormCountsTest> {
+class CountsOrFrequenciesTest : public WindowFixture<TFormCountsTest> {
  protected:
   TFormCountsTest* make() override { return new TFormCountsTest(emptiedCellCounts); }
   void fill(vw::DataTable* table, const std::vector<const char*>& cells) {
@@ -56,7 +56,7 @@ class CountsWindow : public WindowFixture<TFormCountsTest> {
   bool emptiedCellCounts = true;
 };
 
-TEST_F(CountsWindow, OpensOnTheFrequenciesAndTheCodeShowsItsTable) {
+TEST_F(CountsOrFrequenciesTest, OpensOnTheFrequenciesAndTheCodeShowsItsTable) {
   EXPECT_EQ(w->IDATA, 2);
   EXPECT_TRUE(w->RadioGroupIDATA->button(1)->isChecked());
   EXPECT_FALSE(w->AdvStringGrid1->isVisible());
@@ -73,7 +73,7 @@ TEST_F(CountsWindow, OpensOnTheFrequenciesAndTheCodeShowsItsTable) {
 // The raw list runs to its last cell that holds a count: under `emptiedCellCounts` a cell
 // the user emptied is one (0), and only the end-of-list blank is none; otherwise no cell of
 // blanks is.
-TEST_F(CountsWindow, TheRawListEndsAsTheDesignSays) {
+TEST_F(CountsOrFrequenciesTest, TheRawListEndsAsTheDesignSays) {
   struct Case {
     const char* name;
     std::vector<const char*> cells;
@@ -98,7 +98,7 @@ TEST_F(CountsWindow, TheRawListEndsAsTheDesignSays) {
   }
 }
 
-TEST_F(CountsWindow, TheLastFrequencyIsTheLastAbove0) {
+TEST_F(CountsOrFrequenciesTest, TheLastFrequencyIsTheLastAbove0) {
   fill(w->AdvStringGrid2, {"0", "2", "", "0", "1", "0"});
   EXPECT_EQ(w->lastFrequencyRow(), 5);
   fill(w->AdvStringGrid2, {"0", "2", "", "0", "0", ""});
@@ -112,7 +112,7 @@ TEST_F(CountsWindow, TheLastFrequencyIsTheLastAbove0) {
 // The raw list is written up to its last count (an emptied cell as 0) and read back over a
 // longer list, whose rows below it go back to the end-of-list blank; the frequencies up to
 // the last class above 0, at least one row.
-TEST_F(CountsWindow, EachTableIsWrittenToItsLastRowAndReadOverALongerOne) {
+TEST_F(CountsOrFrequenciesTest, EachTableIsWrittenToItsLastRowAndReadOverALongerOne) {
   clickOption(w->RadioGroupIDATA->button(0));
   fill(w->AdvStringGrid1, {"4", "", "7"});
   const QString raw = profile.folder(QStringLiteral("data")) + QStringLiteral("/raw.in");
