@@ -45,6 +45,15 @@ function(add_verdalis_window_test NAME)
   verdalis_test_suites(${NAME} PREFIX ${T_PREFIX} LABEL ${T_LABEL} ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endfunction()
 
+# verdalis_window_pch(TARGET)
+# The window base's header (with the Qt Widgets headers under it) precompiled once for a
+# library of windows: compiling a window is mostly parsing those headers. Named as on the
+# include path, not by its path, so the generated header reads the same in every clone
+# and the compiler cache serves a clone in another folder.
+function(verdalis_window_pch TARGET)
+  target_precompile_headers(${TARGET} PRIVATE <procedure_window.h>)
+endfunction()
+
 # add_window_chapter(CHAPTER [LIBS...])
 # The procedure windows of one chapter folder (windows/CHAPTER): one static library,
 # verdalis_windows_CHAPTER, of every source in the folder, which the program links. It
@@ -55,6 +64,7 @@ function(add_window_chapter CHAPTER)
   add_library(${target} STATIC ${sources})
   verdalis_autogen_follows_sources(${target})
   target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  verdalis_window_pch(${target})
   # Windows stand on the window base (with the shell's services and the platform widgets)
   # and call their engines through the typed bindings.
   get_property(engines GLOBAL PROPERTY VERDALIS_ENGINES)
