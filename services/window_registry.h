@@ -38,7 +38,9 @@ struct WindowClass {
   const char* folder;              // windows/<folder>: population, pattern, community, survival
   const char* chapter;             // chapter menu caption; "" for windows opened by another window
   const char* menuCaption;         // entry in the chapter menu; "" when not in a menu
-  const char* allProgramsCaption;  // entry in "All Programs"; "" when not in a menu
+  // Entry in "All Programs" where it differs from the menu caption; not given, the menu
+  // caption (a row read from the table always holds its entry here).
+  const char* allProgramsCaption = nullptr;
   const char* helpTopic;           // help topic name; "" when the window has no help
   const char* reportName;          // preset name of "Save Output "; "" when it has none
   const char* title;               // the caption before ",  " and the version

@@ -4,8 +4,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
-#include <cmath>
-
 #include "dialogs.h"
 #include "fields.h"
 #include "string_grid.h"
@@ -41,44 +39,6 @@ class PressEater : public QObject {
 
 }  // namespace
 
-ExitRule ExitRule::positive() {
-  ExitRule r;
-  r.onValue_ = [](double v) { return v > 0; };
-  return r;
-}
-
-ExitRule ExitRule::nonNegative() {
-  ExitRule r;
-  r.onValue_ = [](double v) { return v >= 0; };
-  return r;
-}
-
-ExitRule ExitRule::range(double lo, double hi) {
-  ExitRule r;
-  r.onValue_ = [lo, hi](double v) { return v >= lo && v <= hi; };
-  return r;
-}
-
-ExitRule ExitRule::whole() {
-  ExitRule r;
-  r.onValue_ = [](double v) { return v == std::trunc(v); };
-  return r;
-}
-
-ExitRule ExitRule::holds(std::function<bool()> predicate) {
-  ExitRule r;
-  r.predicate_ = std::move(predicate);
-  return r;
-}
-
-bool ExitRule::passes(const vp::TextField* field) const {
-  if (predicate_) return predicate_();
-  if (!onValue_) return true;
-  // A number field reads as the run reads it (a whole-number field's "3.5" as 0).
-  const auto* number = qobject_cast<const vp::NumberField*>(field);
-  return onValue_(number ? number->value() : vp::NumberField::readDecimal(field->text()));
-}
-
 ExitGuard::ExitGuard(QWidget* window, std::function<bool(vp::StringGrid*)> tableCheck)
     : window_(window), tableCheck_(std::move(tableCheck)) {
   focusWatch_ = QObject::connect(qApp, &QApplication::focusChanged, window,
@@ -109,7 +69,7 @@ void ExitGuard::addCheck(vp::TextField* field, std::function<bool()> check, bool
   });
 }
 
-void ExitGuard::addCheck(vp::TextField* field, ExitRule rule, const QString& message, OnRefusal then) {
+void ExitGuard::addCheck(vp::TextField* field, ValueRule rule, const QString& message, OnRefusal then) {
   addCheck(
       field,
       [this, field, rule = std::move(rule), message, then] {

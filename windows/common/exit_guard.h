@@ -11,8 +11,8 @@
 //     check says so), and when a click moved the focus out, the control clicked does not
 //     act (its press is swallowed, so no half click is left behind by the box).
 //   * A field's check is declared as a rule and a message (`addCheck(field, rule,
-//     message)`): the base shows the message when the rule fails, and what follows the
-//     refusal is the check's `OnRefusal`.
+//     message)`, the rule a `ValueRule` of value_rule.h): the base shows the message when
+//     the rule fails, and what follows the refusal is the check's `OnRefusal`.
 //   * A refused value never traps the window: once it was shown and the focus put back,
 //     by an exit check or by a run's refusal (`excuse`), the next leaving of that control
 //     with its value unchanged is not checked again (a changed field text or table cell
@@ -22,6 +22,8 @@
 #include <QString>
 #include <functional>
 
+#include "value_rule.h"
+
 class QWidget;
 
 namespace vp {
@@ -30,28 +32,6 @@ class TextField;
 }  // namespace vp
 
 namespace vw {
-
-// What an exit check asks of a field's value (a number field's value, another field's
-// text read as a decimal number):
-//     ExitRule::positive()          more than 0
-//     ExitRule::nonNegative()       0 or more
-//     ExitRule::range(0.1, 100)     from lo to hi, both included
-//     ExitRule::whole()             no fraction
-//     ExitRule::holds([this] { return ...; })   the window's own test (which may do
-//                                   more, such as showing the rows a count gives)
-class ExitRule {
- public:
-  static ExitRule positive();
-  static ExitRule nonNegative();
-  static ExitRule range(double lo, double hi);
-  static ExitRule whole();
-  static ExitRule holds(std::function<bool()> predicate);
-  bool passes(const vp::TextField* field) const;
-
- private:
-  std::function<bool(double)> onValue_;
-  std::function<bool()> predicate_;
-};
 
 // What follows a value that an exit check refuses.
 enum class OnRefusal {
@@ -81,7 +61,7 @@ class ExitGuard {
   void addCheck(vp::TextField* field, std::function<bool()> check, bool focusBack = true);
   // A declared check of `field`: when `rule` fails, `message` in its box, then what
   // `then` says.
-  void addCheck(vp::TextField* field, ExitRule rule, const QString& message, OnRefusal then = OnRefusal::FocusBack);
+  void addCheck(vp::TextField* field, ValueRule rule, const QString& message, OnRefusal then = OnRefusal::FocusBack);
   // Runs the exit check of `control` (a field or a table), which the focus is leaving by
   // a key or a click; true when the value passed. A refused value with `focusBack`: the
   // focus goes back to `control`, the click that moved the focus is eaten, and the next

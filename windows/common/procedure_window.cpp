@@ -331,7 +331,7 @@ void ProcedureWindow::addInputTable(const char* name, vp::StringGrid* table, con
   });
 }
 
-void ProcedureWindow::addExitCheck(vp::TextField* field, ExitRule rule, const QString& message, OnRefusal then) {
+void ProcedureWindow::addExitCheck(vp::TextField* field, ValueRule rule, const QString& message, OnRefusal then) {
   exits_->addCheck(field, std::move(rule), message, then);
 }
 

@@ -253,9 +253,9 @@ class ProcedureWindow : public QDialog {
   // again with the same text is not checked again, so every control acts on its next
   // click (the run checks the value anew). While one check's box is open no other
   // control is checked:
-  //     addExitCheck(TAILXNum, vw::ExitRule::range(0.1, 100), kTailRange);
-  //     addExitCheck(YNNum, vw::ExitRule::whole(), kNotInteger, vw::OnRefusal::Zero);
-  void addExitCheck(vp::TextField* field, ExitRule rule, const QString& message,
+  //     addExitCheck(TAILXNum, vw::ValueRule::range(0.1, 100), kTailRange);
+  //     addExitCheck(YNNum, vw::ValueRule::whole(), kNotInteger, vw::OnRefusal::Zero);
+  void addExitCheck(vp::TextField* field, ValueRule rule, const QString& message,
                     OnRefusal then = OnRefusal::FocusBack);
   QFormLayout* inputLayout() const { return inputLayout_; }
   QVBoxLayout* optionLayout() const { return optionLayout_; }

@@ -10,30 +10,6 @@
 
 namespace vw {
 
-CellTest CellTest::positive() {
-  CellTest t;
-  t.test_ = [](double v) { return v > 0; };
-  return t;
-}
-
-CellTest CellTest::nonNegative() {
-  CellTest t;
-  t.test_ = [](double v) { return v >= 0; };
-  return t;
-}
-
-CellTest CellTest::atLeast(double lo) {
-  CellTest t;
-  t.test_ = [lo](double v) { return v >= lo; };
-  return t;
-}
-
-CellTest CellTest::range(double lo, double hi) {
-  CellTest t;
-  t.test_ = [lo, hi](double v) { return v >= lo && v <= hi; };
-  return t;
-}
-
 namespace {
 
 // The first rule of `table` that the value typed into column `col` fails, read as the

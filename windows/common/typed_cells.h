@@ -19,6 +19,8 @@
 #include <functional>
 #include <vector>
 
+#include "value_rule.h"
+
 class QWidget;
 
 namespace vp {
@@ -29,28 +31,11 @@ namespace vw {
 
 class DataTable;
 
-// What a rule asks of a typed value:
-//     CellTest::positive()        more than 0
-//     CellTest::nonNegative()     0 or more
-//     CellTest::atLeast(2)        2 or more
-//     CellTest::range(0, 1)       from lo to hi, both included
-class CellTest {
- public:
-  static CellTest positive();
-  static CellTest nonNegative();
-  static CellTest atLeast(double lo);
-  static CellTest range(double lo, double hi);
-  bool passes(double v) const { return test_ && test_(v); }
-
- private:
-  std::function<bool(double)> test_;
-};
-
 // A rule of the values typed into columns of a data table, declared with the table:
-//     .rules = {{.cols = {1, 2}, .test = vw::CellTest::positive(), .message = kPositive}}
+//     .rules = {{.cols = {1, 2}, .test = vw::ValueRule::positive(), .message = kPositive}}
 // The value is read strictly (`read`), so a blank text shows the conversion error box
-// (unless it reads as 0); when the test fails, `message` in the error box and the value
-// is refused.
+// (unless it reads as 0); when the test (value_rule.h) fails, `message` in the error box
+// and the value is refused.
 struct ColumnRule {
   enum class Read {
     Real,        // typedReal
@@ -58,7 +43,7 @@ struct ColumnRule {
     RealOrZero,  // a blank text as 0, else typedReal
   };
   std::vector<int> cols = {};  // the columns it holds for; none: every column of numbers
-  CellTest test = {};
+  ValueRule test;  // no default: every rule names its test
   QString message = {};
   Read read = Read::Real;
 };

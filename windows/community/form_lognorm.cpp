@@ -20,7 +20,7 @@ TFormLogNorm::TFormLogNorm(QWidget* parent)
       {.headers = {QStringLiteral("Species"), QStringLiteral("Abundance")},
        .maxRows = kMaxSpecies,
        .columns = {vw::Column::Integer},
-       .rules = {{.test = vw::CellTest::nonNegative(), .message = kNegative, .read = vw::ColumnRule::Read::Whole}}});
+       .rules = {{.test = vw::ValueRule::nonNegative(), .message = kNegative, .read = vw::ColumnRule::Read::Whole}}});
   AdvStringGrid1->autoSizeColumns(8);
 
   SNNum = resultField("SNNum", 0);

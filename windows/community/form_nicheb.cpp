@@ -43,11 +43,11 @@ TFormNicheB::TFormNicheB(QWidget* parent)
                              .size = NRNum,
                              .columns = {vw::Column::Real, vw::Column::Real},
                              .rules = {{.cols = {kUseColumn},
-                                        .test = vw::CellTest::nonNegative(),
+                                        .test = vw::ValueRule::nonNegative(),
                                         .message = kTypedUse,
                                         .read = vw::ColumnRule::Read::RealOrZero},
                                        {.cols = {kAbundanceColumn},
-                                        .test = vw::CellTest::positive(),
+                                        .test = vw::ValueRule::positive(),
                                         .message = kAbundance,
                                         .read = vw::ColumnRule::Read::RealOrZero}}});
   AdvStringGrid1->autoSizeColumns(8);

@@ -48,8 +48,8 @@ TFormNicheO::TFormNicheO(QWidget* parent)
                 .maxRows = kMaxStates,
                 .size = NRNum,
                 .columns = std::vector<vw::Column>(kMaxSpecies + 1, vw::Column::Real),
-                .rules = {{.cols = {kAbundanceColumn}, .test = vw::CellTest::positive(), .message = kAbundance},
-                          {.cols = speciesColumns, .test = vw::CellTest::nonNegative(), .message = kTypedUse}}});
+                .rules = {{.cols = {kAbundanceColumn}, .test = vw::ValueRule::positive(), .message = kAbundance},
+                          {.cols = speciesColumns, .test = vw::ValueRule::nonNegative(), .message = kTypedUse}}});
   AdvStringGrid1->autoSizeColumns(8);
   followSize(NSNum, AdvStringGrid1, Extent::Columns, 2);
   RadioGroup1 = addOptions("RadioGroup1", QStringLiteral(" Usage data "),

@@ -34,15 +34,15 @@ TFormPrefer::TFormPrefer(QWidget* parent)
                 .size = NFNum,
                 .columns = {vw::Column::Real, vw::Column::Real, vw::Column::Real},
                 .rules = {{.cols = {kEnvironmentColumn, kDietColumn},
-                           .test = vw::CellTest::positive(),
+                           .test = vw::ValueRule::positive(),
                            .message = kTypedAmount,
                            .read = vw::ColumnRule::Read::RealOrZero},
                           {.cols = {kAliveColumn},
-                           .test = vw::CellTest::positive(),
+                           .test = vw::ValueRule::positive(),
                            .message = kTypedAlive,
                            .read = vw::ColumnRule::Read::RealOrZero},
                           {.cols = {kAliveColumn},
-                           .test = vw::CellTest::range(0, 1),
+                           .test = vw::ValueRule::range(0, 1),
                            .message = kTypedAlive,
                            .read = vw::ColumnRule::Read::RealOrZero}}});
   AdvStringGrid1->autoSizeColumns(8);

@@ -28,7 +28,7 @@ TFormSelect::TFormSelect(QWidget* parent)
        .size = NFNum,
        .columns = {Column::Real, Column::Real},
        .namesInColumn0 = true,
-       .rules = {{.test = vw::CellTest::nonNegative(), .message = QStringLiteral("Numbers cannot be negative.")}}});
+       .rules = {{.test = vw::ValueRule::nonNegative(), .message = QStringLiteral("Numbers cannot be negative.")}}});
   RadioGroup1 = addOptions("RadioGroup1", QStringLiteral(" Resource "),
                            {QStringLiteral("Available Resource Units Known"),
                             QStringLiteral("Available Resource Units estimated by sampling")},

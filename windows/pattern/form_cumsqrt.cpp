@@ -49,7 +49,7 @@ TFormCumsqrt::TFormCumsqrt(QWidget* parent)
                 .maxRows = kClasses,
                 .size = NCLASSNum,
                 .columns = {vw::Column::Real, vw::Column::Real},
-                .rules = {{.cols = {2}, .test = vw::CellTest::atLeast(1), .message = kCellFrequency}}});
+                .rules = {{.cols = {2}, .test = vw::ValueRule::atLeast(1), .message = kCellFrequency}}});
   AdvStringGrid1->autoSizeColumns(8);
   AdvStringGrid2->autoSizeColumns(8);
 

@@ -9,29 +9,17 @@
 namespace {
 
 const QString kNegative = QStringLiteral("Values cannot be negative.");
-const QString kDataCode = QStringLiteral("The data input code in the file must be 1 or 2.");
 
 }  // namespace
 
 TFormIndex::TFormIndex(QWidget* parent)
-    : EngineWindow("TFormIndex", parent) {
-  AdvStringGrid1 = addTable(
-      "AdvStringGrid1",
-      {.headers = {QStringLiteral("Quadrat Number"), QStringLiteral("Number of Individuals in Quadrat")},
-       .maxRows = kRows,
-       .columns = {vw::Column::Integer},
-       .rules = {{.test = vw::CellTest::nonNegative(), .message = kNegative, .read = vw::ColumnRule::Read::Whole}}});
-  AdvStringGrid2 = addTable(
-      "AdvStringGrid2",
-      {.headers = {QStringLiteral("Number of Individuals in Quadrat"), QStringLiteral("Frequency")},
-       .maxRows = kRows,
-       .columns = {vw::Column::Integer},
-       .firstRowLabel = 0,
-       .rules = {{.test = vw::CellTest::nonNegative(), .message = kNegative, .read = vw::ColumnRule::Read::Whole}}});
-  for (vw::DataTable* t : {AdvStringGrid1, AdvStringGrid2}) t->autoSizeColumns(8);
-  RadioGroupIDATA = addOptions("RadioGroupIDATA", QStringLiteral(" Data Input "),
-                               {QStringLiteral("Raw Data"), QStringLiteral("Frequency Distribution")}, {1, 2}, 1);
-
+    : CountsOrFrequenciesWindow(
+          "TFormIndex",
+          {.rows = kRows,
+           .kind = vw::Column::Integer,
+           .rules = {{.test = vw::ValueRule::nonNegative(), .message = kNegative, .read = vw::ColumnRule::Read::Whole}},
+           .emptiedCellCounts = true},
+          parent) {
   XBARNum = resultField("XBARNum", 4);
   VAR1Num = resultField("VAR1Num", 4);
   VNEWNum = resultField("VNEWNum", 3);
@@ -70,29 +58,8 @@ TFormIndex::TFormIndex(QWidget* parent)
 }
 
 void TFormIndex::showDefaults() {
-  IDATA = 2;
+  CountsOrFrequenciesWindow::showDefaults();
   LCL = 2;
-  resetTable(1);
-  showTableOfCode();
-}
-
-void TFormIndex::resetTable(std::int32_t code) {
-  vw::DataTable* table = code == 1 ? AdvStringGrid1 : AdvStringGrid2;
-  const QString cell = code == 1 ? kEndOfList : QStringLiteral("0");
-  table->beginUpdate();
-  for (int r = 1; r <= kRows; ++r) table->setCells(1, r, cell);
-  table->endUpdate();
-}
-
-void TFormIndex::showTableOfCode() {
-  inputLayout()->setRowVisible(AdvStringGrid1, IDATA == 1);
-  inputLayout()->setRowVisible(AdvStringGrid2, IDATA != 1);
-}
-
-void TFormIndex::optionChosen(vp::OptionGroup* group) {
-  if (group != RadioGroupIDATA) return;
-  IDATA = group->code();
-  showTableOfCode();
 }
 
 // One pass over rows 1 to 1400, as the checks go: an empty cell of either table becomes
@@ -179,41 +146,11 @@ void TFormIndex::showResults(const vb::SPREADIX& call) {
                  QStringLiteral("With a single individual Morisita's indices cannot be estimated."));
 }
 
-int TFormIndex::lastRawRow() const {
-  for (int r = kRows; r >= 1; --r)
-    if (AdvStringGrid1->cells(1, r) != kEndOfList) return r;
-  return 0;
-}
-
-int TFormIndex::lastFrequencyRow() const {
-  int last = 0;
-  for (int r = 1; r <= kRows; ++r) {
-    if (AdvStringGrid2->cells(1, r).trimmed().isEmpty()) continue;  // written as "0"
-    if (AdvStringGrid2->cellInt(1, r) > 0) last = r;
-  }
-  return last;
-}
-
 // After the title: the data-input code, then one row a line to the end of the file: the
 // quadrat number (or number of individuals), not read back, and the count (or
 // frequency), without decimals, into the next row of the table of the code. Reading the
 // code resets that table first, so nothing of an earlier list stays below the rows read.
 void TFormIndex::inputFileLayout(vp::DataLayout& file) {
-  fileCode(file, RadioGroupIDATA, QStringLiteral("...data input 1=raw data, 2=frequency distribution"), kDataCode,
-           [this](std::int32_t code) { resetTable(code); });
-  const std::vector<vp::TableColumn> columns = {vp::TableColumn::rowNumber(0), vp::TableColumn::real(1, 0)};
-  vp::TableLayout raw = fileTable(AdvStringGrid1, columns);
-  raw.untilEnd = true;
-  raw.rows = [this] { return qint64{lastRawRow()}; };
-  raw.minRowsWritten = 1;
-  raw.rowComments = {QStringLiteral("...Array of quadrat number and number of  individuals in quadrat")};
-  file.table(std::move(raw)).onlyIf([this] { return IDATA == 1; });
-  vp::TableLayout frequencies = fileTable(AdvStringGrid2, columns);
-  frequencies.untilEnd = true;
-  // Every frequency is converted before a row is written: one that is not a whole number
-  // ends the save with the conversion error box, and the file keeps what it held.
-  frequencies.rows = [this] { return qint64{lastFrequencyRow()}; };
-  frequencies.minRowsWritten = 1;
-  frequencies.rowComments = {QStringLiteral("...Array of number of individuals in quadrat and observed frequency")};
-  file.table(std::move(frequencies)).onlyIf([this] { return IDATA != 1; });
+  fileDataCode(file);
+  fileCounts(file);
 }

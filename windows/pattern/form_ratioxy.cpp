@@ -27,7 +27,7 @@ TFormRatioxy::TFormRatioxy(QWidget* parent)
                                   .maxRows = kMaxPairs,
                                   .size = NNum,
                                   .columns = {vw::Column::Real, vw::Column::Real},
-                                  .rules = {{.test = vw::CellTest::nonNegative(),
+                                  .rules = {{.test = vw::ValueRule::nonNegative(),
                                              .message = QStringLiteral("You must enter a positive number.")}}});
 
   RadioGroup1 = addConfidenceOptions("RadioGroup1", QStringLiteral(" Confidence Limits "));

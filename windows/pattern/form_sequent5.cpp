@@ -30,15 +30,15 @@ TFormSequent5::TFormSequent5(QWidget* parent)
                              .maxRows = kSamples,
                              .columns = {vw::Column::Integer, vw::Column::Integer, vw::Column::Integer},
                              .rules = {{.cols = {1},
-                                        .test = vw::CellTest::atLeast(1),
+                                        .test = vw::ValueRule::atLeast(1),
                                         .message = QStringLiteral("Number of captures must be at least 1."),
                                         .read = vw::ColumnRule::Read::Whole},
                                        {.cols = {2},
-                                        .test = vw::CellTest::nonNegative(),
+                                        .test = vw::ValueRule::nonNegative(),
                                         .message = QStringLiteral("Number of recaptures cannot be a negative value."),
                                         .read = vw::ColumnRule::Read::Whole},
                                        {.cols = {3},
-                                        .test = vw::CellTest::nonNegative(),
+                                        .test = vw::ValueRule::nonNegative(),
                                         .message = QStringLiteral("Number of deaths cannot be a negative value."),
                                         .read = vw::ColumnRule::Read::Whole}}});
   AdvStringGrid1->autoSizeColumns();

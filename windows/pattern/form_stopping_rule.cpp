@@ -74,7 +74,7 @@ TFormStoppingRule::TFormStoppingRule(const StoppingRule& rule, QWidget* parent)
                                   .maxRows = kSamples,
                                   .size = NNum,
                                   .columns = {vw::Column::Real, vw::Column::Real},
-                                  .rules = {{.test = vw::CellTest::positive(), .message = kPositive}}});
+                                  .rules = {{.test = vw::ValueRule::positive(), .message = kPositive}}});
   AdvStringGrid1->autoSizeColumns(8);
 
   // The decision rule over the stop line (left) and the coefficients beside it.

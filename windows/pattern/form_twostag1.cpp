@@ -45,14 +45,14 @@ TFormTwostag1::TFormTwostag1(QWidget* parent)
   AdvStringGrid1 = addSubsampleTable("AdvStringGrid1", MSSNum);
   connect(NSUNum, &vp::TextField::exited, this, [this] { unitsLeft(); });
   // Leaving these fields tells of a value below the one it must reach; the focus goes on.
-  addExitCheck(XNEPUNum, vw::ExitRule::holds([this] {
+  addExitCheck(XNEPUNum, vw::ValueRule::holds([this] {
                  return !(MSSNum->whole() >= 2 &&
                           vp::NumberField::readDecimal(XNEPUNum->text()) < static_cast<double>(MSSNum->whole()));
                }),
                QStringLiteral("The total number of POSSIBLE subsamples in each primary unit must be greater than the "
                               "number of subsamples in each primary unit."),
                vw::OnRefusal::GoOn);
-  addExitCheck(NTSUNum, vw::ExitRule::holds([this] {
+  addExitCheck(NTSUNum, vw::ValueRule::holds([this] {
                  return !(population() == 2 && NSUNum->whole() >= 2 && NTSUNum->whole() < NSUNum->whole());
                }),
                kPossibleUnitsBelow, vw::OnRefusal::GoOn);

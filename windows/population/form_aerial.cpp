@@ -50,7 +50,7 @@ TFormAerial::TFormAerial(QWidget* parent)
   const QString transect = QStringLiteral("Transect");
   // Every typed count, time and area is 0 or more.
   const std::vector<vw::ColumnRule> notNegative = {
-      {.test = vw::CellTest::nonNegative(), .message = QStringLiteral("Numbers must be positive.")}};
+      {.test = vw::ValueRule::nonNegative(), .message = QStringLiteral("Numbers must be positive.")}};
   AdvStringGrid2 = addTable("AdvStringGrid2", {.headers = {transect, kCounts},
                                                .maxRows = kMaxUnits,
                                                .size = JLIMITNum,

@@ -35,7 +35,7 @@ TFormCatch::TFormCatch(QWidget* parent)
                              .maxRows = kTimes,
                              .size = XNNum,
                              .columns = {vw::Column::Real, vw::Column::Real},
-                             .rules = {{.cols = {1, 2}, .test = vw::CellTest::positive(), .message = kPositive}}});
+                             .rules = {{.cols = {1, 2}, .test = vw::ValueRule::positive(), .message = kPositive}}});
   RadioGroup1 = addOptions("RadioGroup1", QStringLiteral(" Small Sample Confidence Limits "),
                            {QStringLiteral("Yes"), QStringLiteral("No")}, {1, 2}, 1);
   RadioGroup2 = addConfidenceOptions("RadioGroup2");

@@ -41,7 +41,7 @@ TFormCaughley::TFormCaughley(QWidget* parent)
        .size = NNum,
        .columns = {vw::Column::Integer},
        .rules = {
-           {.test = vw::CellTest::nonNegative(), .message = kNegativeTyped, .read = vw::ColumnRule::Read::Whole}}});
+           {.test = vw::ValueRule::nonNegative(), .message = kNegativeTyped, .read = vw::ColumnRule::Read::Whole}}});
   AdvStringGrid1->autoSizeColumns();
   RadioGroup1 = addConfidenceOptions("RadioGroup1");
 

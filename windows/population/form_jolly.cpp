@@ -34,7 +34,7 @@ TFormJolly::TFormJolly(QWidget* parent)
   inputLayout()->addRow(samplesLabel, LEdit);
   connect(LEdit, &vp::TextField::changed, this, [this] { clearResults(); });
   // Leaving it sizes the tables; out of range, its message, and the focus goes on.
-  addExitCheck(LEdit, vw::ExitRule::holds([this] { return LEditExit(); }), kRange, vw::OnRefusal::GoOn);
+  addExitCheck(LEdit, vw::ValueRule::holds([this] { return LEditExit(); }), kRange, vw::OnRefusal::GoOn);
 
   RadioGroup1 = addOptions("RadioGroup1", QStringLiteral("Confidence Limits"),
                            {QStringLiteral("90 %"), QStringLiteral("95 %")}, {1, 2}, 1);

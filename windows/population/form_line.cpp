@@ -54,10 +54,10 @@ TFormLine::TFormLine(QWidget* parent)
                                   .columns = {vw::Column::Integer, vw::Column::Real},
                                   .column0AtTop = true,
                                   .rules = {{.cols = {1},
-                                             .test = vw::CellTest::range(0, kMaxPlants),
+                                             .test = vw::ValueRule::range(0, kMaxPlants),
                                              .message = QStringLiteral("Number of plants must be between 0 and 500."),
                                              .read = vw::ColumnRule::Read::Whole},
-                                            {.cols = {2}, .test = vw::CellTest::positive(), .message = kLength}}});
+                                            {.cols = {2}, .test = vw::ValueRule::positive(), .message = kLength}}});
   AdvStringGrid2->autoSizeColumns();  // its headings whole
   AdvStringGrid1 = new vw::CrossTable({.columnHeading = QStringLiteral("<p align=\"left\"> Line Number</p>"),
                                        .rowHeading = QStringLiteral("Width  "),

@@ -12,32 +12,17 @@ namespace {
 
 const QString kNegative = QStringLiteral("Values cannot be negative.");
 const QString kTooLarge = QStringLiteral("Counts cannot be greater than 3999.");
-const QString kDataCode = QStringLiteral("The data input code in the file must be 1 or 2.");
 const QString kLimitsMore = QStringLiteral(" for the Mean");
 const QString kNormal = QStringLiteral("(using a normal approximation for large samples)");
 
 constexpr int kClasses = vb::KCLUMP::kMaxClasses;
-const QString kBlank = QStringLiteral(" ");
 
 }  // namespace
 
 TFormNegBin::TFormNegBin(QWidget* parent)
-    : EngineWindow("TFormNegBin", parent) {
-  AdvStringGrid1 = addTable("AdvStringGrid1", {.headers = {QStringLiteral("Quadrat Number"),
-                                                           QStringLiteral("Number of Individuals in Quadrat")},
-                                               .maxRows = kClasses,
-                                               .columns = {vw::Column::Real},
-                                               .blockSelection = true});
-  AdvStringGrid2 = addTable("AdvStringGrid2", {.headers = {QStringLiteral("Number of Individuals in Quadrat"),
-                                                           QStringLiteral("Frequency")},
-                                               .maxRows = kClasses,
-                                               .columns = {vw::Column::Real},
-                                               .firstRowLabel = 0,
-                                               .fixedColumn = false,
-                                               .blockSelection = true});
-  for (vw::DataTable* t : {AdvStringGrid1, AdvStringGrid2}) t->autoSizeColumns(8);
-  RadioGroupIDATA = addOptions("RadioGroupIDATA", QStringLiteral(" Data Input "),
-                               {QStringLiteral("Raw Data"), QStringLiteral("Frequency Distribution")}, {1, 2}, 1);
+    : CountsOrFrequenciesWindow(
+          "TFormNegBin", {.rows = kClasses, .kind = vw::Column::Real, .blockSelection = true, .classesTyped = true},
+          parent) {
   RadioGroupLCL = addConfidenceOptions("RadioGroupLCL");
 
   const auto with = [this](const char* name) { return label(name, QStringLiteral("with")); };
@@ -145,30 +130,17 @@ TFormNegBin::TFormNegBin(QWidget* parent)
   bindResult(TUCNum, &vb::KCLUMP::TUC, clearedBy(RadioGroupLCL));
 }
 
-bool TFormNegBin::blank(const QString& cell) { return cell.trimmed().isEmpty(); }
-
 void TFormNegBin::showDefaults() {
-  IDATA = 2;
+  CountsOrFrequenciesWindow::showDefaults();
   LCL = 2;
-  AdvStringGrid1->beginUpdate();
-  for (int r = 1; r <= kClasses; ++r) AdvStringGrid1->setCells(1, r, kBlank);
-  AdvStringGrid1->endUpdate();
   LabelCL->setText(confidenceLimitsLabel(LCL, kLimitsMore));
   LabelITYPE->setText(kNormal);
-  showTableOfCode();
   resultsCleared();
 }
 
-void TFormNegBin::showTableOfCode() {
-  inputLayout()->setRowVisible(AdvStringGrid1, IDATA == 1);
-  inputLayout()->setRowVisible(AdvStringGrid2, IDATA != 1);
-}
-
 void TFormNegBin::optionChosen(vp::OptionGroup* group) {
-  if (group == RadioGroupIDATA) {
-    IDATA = group->code();
-    showTableOfCode();
-  } else if (group == RadioGroupLCL) {
+  CountsOrFrequenciesWindow::optionChosen(group);
+  if (group == RadioGroupLCL) {
     LCL = group->code();
     LabelCL->setText(confidenceLimitsLabel(LCL, kLimitsMore));
   }
@@ -182,22 +154,6 @@ void TFormNegBin::resultsCleared() {
   LabelTooSmall->hide();
 }
 
-int TFormNegBin::lastRawRow() const {
-  for (int r = kClasses; r >= 1; --r)
-    if (!blank(AdvStringGrid1->cells(1, r))) return r;
-  return 0;
-}
-
-int TFormNegBin::lastFrequencyRow() const {
-  int last = 0;
-  for (int r = 1; r <= kClasses; ++r) {
-    const QString cell = AdvStringGrid2->cells(1, r);
-    if (blank(cell)) continue;  // written as "0"
-    if (AdvStringGrid2->cellInt(1, r) > 0) last = r;
-  }
-  return last;
-}
-
 bool TFormNegBin::readInput(vb::KCLUMP& call) {
   call.IDATA = IDATA;
   call.LCL = LCL;
@@ -207,7 +163,7 @@ bool TFormNegBin::readInput(vb::KCLUMP& call) {
     rawRows_ = lastRawRow();
     AdvStringGrid1->beginUpdate();
     for (int r = 1; r <= rawRows_; ++r)
-      if (blank(AdvStringGrid1->cells(1, r))) AdvStringGrid1->setCells(1, r, QStringLiteral("0"));
+      if (noCount(AdvStringGrid1->cells(1, r))) AdvStringGrid1->setCells(1, r, QStringLiteral("0"));
     AdvStringGrid1->endUpdate();
     call.X.fill(vb::KCLUMP::kEndOfList);
     for (int r = 1; r <= rawRows_; ++r) call.X[r - 1] = vb::real32(AdvStringGrid1->cellReal(1, r));
@@ -299,28 +255,7 @@ void TFormNegBin::showResults(const vb::KCLUMP& call) {
 // the end of the file: the quadrat number (or count value), not read back, and the count
 // (or frequency). Reading a code resets the cells of its table first.
 void TFormNegBin::inputFileLayout(vp::DataLayout& file) {
-  fileCode(file, RadioGroupIDATA, QStringLiteral("...data input 1=raw data, 2=frequency distribution"), kDataCode,
-           [this](std::int32_t code) {
-             vw::DataTable* table = code == 1 ? AdvStringGrid1 : AdvStringGrid2;
-             const QString reset = code == 1 ? kBlank : QStringLiteral("0");
-             table->beginUpdate();
-             for (int r = 1; r <= kClasses; ++r) table->setCells(1, r, reset);
-             table->endUpdate();
-           });
+  fileDataCode(file);
   fileCode(file, RadioGroupLCL, QStringLiteral("...% Confidence Limits 1=90, 2=95, 3=99"), vw::kConfidenceCodeInFile);
-  const std::vector<vp::TableColumn> columns = {vp::TableColumn::rowNumber(0), vp::TableColumn::real(1, 0)};
-  vp::TableLayout raw = fileTable(AdvStringGrid1, columns);
-  raw.untilEnd = true;
-  raw.rows = [this] { return qint64{lastRawRow()}; };
-  raw.minRowsWritten = 1;
-  raw.rowComments = {QStringLiteral("...Array of quadrat number and number of  individuals in quadrat")};
-  file.table(std::move(raw)).onlyIf([this] { return IDATA == 1; });
-  vp::TableLayout frequencies = fileTable(AdvStringGrid2, columns);
-  frequencies.untilEnd = true;
-  // Every frequency is converted before a row is written: one that is not a whole number
-  // ends the save with the conversion error box, and the file keeps what it held.
-  frequencies.rows = [this] { return qint64{lastFrequencyRow()}; };
-  frequencies.minRowsWritten = 1;
-  frequencies.rowComments = {QStringLiteral("...Array of number of individuals in quadrat and observed frequency")};
-  file.table(std::move(frequencies)).onlyIf([this] { return IDATA != 1; });
+  fileCounts(file);
 }

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "KCLUMP_binding.h"
-#include "procedure_window.h"
+#include "counts_or_frequencies.h"
 
 class QLabel;
 
-class TFormNegBin : public vw::EngineWindow<vb::KCLUMP> {
+class TFormNegBin : public vw::CountsOrFrequenciesWindow<vb::KCLUMP> {
   Q_OBJECT
  public:
   explicit TFormNegBin(QWidget* parent = nullptr);
@@ -17,11 +17,8 @@ class TFormNegBin : public vw::EngineWindow<vb::KCLUMP> {
   // The largest count a quadrat may hold: counts index the engine's 4000 classes.
   static constexpr int kMaxCount = vb::KCLUMP::kMaxClasses - 1;
 
-  // Inputs: the two tables share one place; the data-input code shows one of them.
-  vw::DataTable* AdvStringGrid1;  // raw data: the count of each quadrat
-  vw::DataTable* AdvStringGrid2;  // frequency distribution: quadrats holding 0, 1, 2, ...
-  vp::OptionGroup* RadioGroupIDATA;  // Data Input: "Raw Data" = 1, "Frequency Distribution" = 2
-  vp::OptionGroup* RadioGroupLCL;    // Confidence Limits: code = item + 1
+  // Inputs: the raw counts or their frequencies (counts_or_frequencies.h), and
+  vp::OptionGroup* RadioGroupLCL;  // Confidence Limits: code = item + 1
   // Results.
   vw::ResultTable* AdvStringGrid3;
   vp::NumberField* XBARNum;
@@ -50,12 +47,8 @@ class TFormNegBin : public vw::EngineWindow<vb::KCLUMP> {
   // The goodness-of-fit group, shown or hidden as one.
   std::vector<QWidget*> fitGroup;
 
-  // Window state: the option codes.
-  std::int32_t IDATA = 2;
+  // Window state: the confidence code.
   std::int32_t LCL = 2;
-
-  // A raw cell counts as empty when it holds nothing but blanks (" " on show).
-  static bool blank(const QString& cell);
 
  protected:
   void showDefaults() override;
@@ -67,12 +60,5 @@ class TFormNegBin : public vw::EngineWindow<vb::KCLUMP> {
   void inputFileLayout(vp::DataLayout& file) override;
 
  private:
-  // Shows the table of the data-input code, hides the other.
-  void showTableOfCode();
-  // The last raw row holding a count (0 when none).
-  int lastRawRow() const;
-  // The last frequency row whose frequency, read as a whole number, is above 0 (0 when
-  // none). A frequency that is not a whole number throws vp::CellConversionError.
-  int lastFrequencyRow() const;
   int rawRows_ = 0;  // rows 1..rawRows_ of a run's list of counts
 };

@@ -30,7 +30,7 @@ TFormPlotles::TFormPlotles(Procedure procedure, QWidget* parent)
        .maxRows = kMaxSamples,
        .size = NNum,
        .columns = {vw::Column::Real},
-       .rules = {{.test = vw::CellTest::positive(), .message = kPositive}}});
+       .rules = {{.test = vw::ValueRule::positive(), .message = kPositive}}});
   AdvStringGrid1->autoSizeColumns();
   RadioGroup1 = addConfidenceOptions("RadioGroup1", QStringLiteral(" Confidence Limits "));
 

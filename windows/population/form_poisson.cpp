@@ -26,7 +26,7 @@ TFormPoisson::TFormPoisson(QWidget* parent)
        .columns = {vw::Column::Integer},
        .firstRowLabel = 0,
        .blockSelection = true,
-       .rules = {{.test = vw::CellTest::nonNegative(), .message = kNegative, .read = vw::ColumnRule::Read::Whole}}});
+       .rules = {{.test = vw::ValueRule::nonNegative(), .message = kNegative, .read = vw::ColumnRule::Read::Whole}}});
   AdvStringGrid1->autoSizeColumns(8);
 
   const auto heading = [this](const char* name, const QString& text) {

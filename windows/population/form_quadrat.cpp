@@ -38,7 +38,7 @@ TFormQuadrat::TFormQuadrat(QWidget* parent)
        .maxRows = kMaxSizes,
        .size = NNum,
        .columns = {vw::Column::Real, vw::Column::Real},
-       .rules = {{.test = vw::CellTest::positive(), .message = kPositiveTyped}}});
+       .rules = {{.test = vw::ValueRule::positive(), .message = kPositiveTyped}}});
   AdvStringGrid1->autoSizeColumns(8);
 
   RadioGroup1 = addOptions("RadioGroup1", QString(), {QStringLiteral("Wiegert Method"), QStringLiteral("Hendricks Method")},

@@ -34,7 +34,7 @@ TFormQuarter::TFormQuarter(QWidget* parent)
                 .columns = {vw::Column::Integer, vw::Column::Real},
                 .blockSelection = true,
                 .rowsPerSize = 4,
-                .rules = {{.cols = {2}, .test = vw::CellTest::positive(), .message = kDistance}}});
+                .rules = {{.cols = {2}, .test = vw::ValueRule::positive(), .message = kDistance}}});
   AdvStringGrid1->autoSizeColumns();
   RadioGroup1 = addConfidenceOptions("RadioGroup1", QStringLiteral(" Confidence Limits "));
 

@@ -177,13 +177,13 @@ TFormTransan::TFormTransan(QWidget* parent)
   addResultRow(DESTLabel2, {LESTNum3, DESTLabel3, UESTNum3});
 
   // Checks on leaving a field: a failure shows its box and puts the focus back once.
-  addExitCheck(NTRANNum, vw::ExitRule::holds([this] { return NTranNumExit(); }), kTransectRange);
-  addExitCheck(RNOCNum, vw::ExitRule::holds([this] { return RNOCNumExit(); }), kClassRange);
-  addExitCheck(NOCNum, vw::ExitRule::range(5, kClasses), kClassRange);
-  addExitCheck(NFLATNum, vw::ExitRule::holds([this] { return NFLATNumExit(); }),
+  addExitCheck(NTRANNum, vw::ValueRule::holds([this] { return NTranNumExit(); }), kTransectRange);
+  addExitCheck(RNOCNum, vw::ValueRule::holds([this] { return RNOCNumExit(); }), kClassRange);
+  addExitCheck(NOCNum, vw::ValueRule::range(5, kClasses), kClassRange);
+  addExitCheck(NFLATNum, vw::ValueRule::holds([this] { return NFLATNumExit(); }),
                kShoulder + QStringLiteral("see above)."));
-  addExitCheck(TAILXNum, vw::ExitRule::range(0.1, 100), kTailRange);
-  addExitCheck(GRSIZENum, vw::ExitRule::holds([this] { return raw() || GRSIZENum->value() > 0; }), kWidthNotPositive);
+  addExitCheck(TAILXNum, vw::ValueRule::range(0.1, 100), kTailRange);
+  addExitCheck(GRSIZENum, vw::ValueRule::holds([this] { return raw() || GRSIZENum->value() > 0; }), kWidthNotPositive);
 
   bindArgument(TLNum, &vb::LTSHAPE::TL);
   bindArgument(TUNum, &vb::LTSHAPE::TU);

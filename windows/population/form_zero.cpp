@@ -27,7 +27,7 @@ TFormZero::TFormZero(QWidget* parent)
        .maxRows = kTimes,
        .size = SNum,
        .columns = {vw::Column::Real},
-       .rules = {{.test = vw::CellTest::nonNegative(), .message = QStringLiteral("Numbers must be positive.")}}});
+       .rules = {{.test = vw::ValueRule::nonNegative(), .message = QStringLiteral("Numbers must be positive.")}}});
   AdvStringGrid1->autoSizeColumns(12);
 
   DENNum = resultField("DENNum", 0);

@@ -36,7 +36,7 @@ TFormBinomial::TFormBinomial(QWidget* parent)
   TNLabel->setObjectName(QStringLiteral("TNLabel"));
   // A sample size with a fractional part is not taken: a plain message, and the field
   // becomes 0.
-  addExitCheck(YNNum, vw::ExitRule::whole(), kNotInteger, vw::OnRefusal::Zero);
+  addExitCheck(YNNum, vw::ValueRule::whole(), kNotInteger, vw::OnRefusal::Zero);
   RadioGroup1 = addOptions("RadioGroup1", QString(),
                            {QStringLiteral("Finite Population"), QStringLiteral("Infinite Population")}, {1, 2}, 1);
   RadioGroup2 = addConfidenceOptions("RadioGroup2");

@@ -31,7 +31,7 @@ TFormBoxCox::TFormBoxCox(QWidget* parent)
                 .maxRows = kMaxValues,
                 .size = NNum,
                 .columns = {vw::Column::Real},
-                .rules = {{.cols = {1}, .test = vw::CellTest::nonNegative(), .message = kNegativeTyped}}});
+                .rules = {{.cols = {1}, .test = vw::ValueRule::nonNegative(), .message = kNegativeTyped}}});
   AdvStringGridFreq =
       addTable("AdvStringGridFreq",
                {.headers = {QStringLiteral("Observed Value"), QStringLiteral("Frequency of Observed Value")},
@@ -40,7 +40,7 @@ TFormBoxCox::TFormBoxCox(QWidget* parent)
                 .columns = {vw::Column::Integer},
                 .fixedColumn = false,
                 .rules = {{.cols = {1},
-                           .test = vw::CellTest::nonNegative(),
+                           .test = vw::ValueRule::nonNegative(),
                            .message = kNegativeTyped,
                            .read = vw::ColumnRule::Read::Whole}}});
   for (vw::DataTable* t : {AdvStringGridObserved, AdvStringGridFreq}) t->autoSizeColumns(8);

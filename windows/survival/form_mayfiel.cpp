@@ -52,9 +52,9 @@ TFormMayfiel::TFormMayfiel(QWidget* parent)
        .size = NNum,
        .columns = {vw::Column::Integer, vw::Column::Integer},
        .fixedColumn = false,
-       .rules = {{.test = vw::CellTest::nonNegative(), .message = kNegativeTyped, .read = vw::ColumnRule::Read::Whole},
+       .rules = {{.test = vw::ValueRule::nonNegative(), .message = kNegativeTyped, .read = vw::ColumnRule::Read::Whole},
                  {.cols = {0},
-                  .test = vw::CellTest::atLeast(1),
+                  .test = vw::ValueRule::atLeast(1),
                   .message = kShortInterval,
                   .read = vw::ColumnRule::Read::Whole}}});
   AdvStringGrid1->setRowHeight(0, 2 * AdvStringGrid1->fontMetrics().lineSpacing() + 6);

@@ -47,7 +47,7 @@ TFormMeans::TFormMeans(QWidget* parent)
                 .maxRows = kMaxClasses,
                 .size = NCLASNum,
                 .columns = {vw::Column::Real, vw::Column::Integer},
-                .rules = {{.cols = {2}, .test = vw::CellTest::nonNegative(), .message = kNegativeFrequency}}});
+                .rules = {{.cols = {2}, .test = vw::ValueRule::nonNegative(), .message = kNegativeFrequency}}});
   AdvStringGridFreq->autoSizeColumns(8);
 
   RadioGroup2 = addOptions("RadioGroup2", QStringLiteral(" Data Input "),

@@ -26,7 +26,7 @@ TFormMulticl::TFormMulticl(QWidget* parent)
                 .columns = {vw::Column::Integer},
                 .namesInColumn0 = true,
                 .rules = {{.cols = {1},
-                           .test = vw::CellTest::nonNegative(),
+                           .test = vw::ValueRule::nonNegative(),
                            .message = kNegative,
                            .read = vw::ColumnRule::Read::Whole}}});
   AdvStringGridIn->beginUpdate();

@@ -19,7 +19,7 @@ TFormPoissonCL::TFormPoissonCL(QWidget* parent)
     : EngineWindow("TFormPoissonCL", parent) {
   MNum = addInput("MNum", QStringLiteral("Poisson count"), vp::NumberField::Decimal, 0);
   // A count with a fraction is not a count: a plain message, and the field starts again at 0.
-  addExitCheck(MNum, vw::ExitRule::whole(), kNotWhole, vw::OnRefusal::Zero);
+  addExitCheck(MNum, vw::ValueRule::whole(), kNotWhole, vw::OnRefusal::Zero);
   RadioGroup2 = addConfidenceOptions("RadioGroup2");
   XLOWNum = resultField("XLOWNum", 3);
   XHIGHNum = resultField("XHIGHNum", 3);

@@ -37,12 +37,12 @@ TFormRepeat::TFormRepeat(QWidget* parent)
        .size = NNum,
        .columns = {vw::Column::Integer},
        .rules = {
-           {.cols = {1}, .test = vw::CellTest::atLeast(2), .message = kTooFew, .read = vw::ColumnRule::Read::Whole}}});
+           {.cols = {1}, .test = vw::ValueRule::atLeast(2), .message = kTooFew, .read = vw::ColumnRule::Read::Whole}}});
   AdvStringGrid2 =
       addTable("AdvStringGrid2", {.headers = {QStringLiteral("Group"), QStringLiteral("Data\rMeasurement")},
                                   .maxRows = kMaxValues,
                                   .columns = {vw::Column::Real},
-                                  .rules = {{.cols = {1}, .test = vw::CellTest::nonNegative(), .message = kNegative}}});
+                                  .rules = {{.cols = {1}, .test = vw::ValueRule::nonNegative(), .message = kNegative}}});
   // The two tables side by side.
   auto* tables = new QHBoxLayout;
   for (vw::DataTable* t : {AdvStringGrid1, AdvStringGrid2}) {

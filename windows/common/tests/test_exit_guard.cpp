@@ -152,7 +152,7 @@ TEST_F(ExitGuardTest, ACheckWhoseFocusGoesOnLetsTheClickAct) {
 // A declared rule reads a number field as the run does: a whole-number field's "7.5" is 0.
 struct RuleCase {
   const char* name;
-  vw::ExitRule rule;
+  vw::ValueRule rule;
   vp::NumberField::Kind kind;
   const char* text;
   bool passes;
@@ -164,20 +164,20 @@ TEST(ExitRules, EachRuleTakesItsValuesUpToItsBounds) {
   const vp::NumberField::Kind D = vp::NumberField::Decimal, W = vp::NumberField::Whole;
   bool own = false;
   const std::vector<RuleCase> cases = {
-      {"positive_0", vw::ExitRule::positive(), D, "0", false},
-      {"positive_half", vw::ExitRule::positive(), D, "0.5", true},
-      {"positive_negative", vw::ExitRule::positive(), D, "-1", false},
-      {"non_negative_0", vw::ExitRule::nonNegative(), D, "0", true},
-      {"non_negative_below", vw::ExitRule::nonNegative(), D, "-0.1", false},
-      {"range_low_end", vw::ExitRule::range(0.1, 100), D, "0.1", true},
-      {"range_high_end", vw::ExitRule::range(0.1, 100), D, "100", true},
-      {"range_above", vw::ExitRule::range(0.1, 100), D, "100.5", false},
-      {"range_below", vw::ExitRule::range(0.1, 100), D, "0.09", false},
-      {"range_fraction_in_a_whole_field", vw::ExitRule::range(5, 20), W, "7.5", false},
-      {"range_whole_field", vw::ExitRule::range(5, 20), W, "20", true},
-      {"whole_with_a_fraction", vw::ExitRule::whole(), D, "10.5", false},
-      {"whole_written_with_decimals", vw::ExitRule::whole(), D, "40.0", true},
-      {"the_windows_own_false", vw::ExitRule::holds([&own] { return own; }), D, "1", false},
+      {"positive_0", vw::ValueRule::positive(), D, "0", false},
+      {"positive_half", vw::ValueRule::positive(), D, "0.5", true},
+      {"positive_negative", vw::ValueRule::positive(), D, "-1", false},
+      {"non_negative_0", vw::ValueRule::nonNegative(), D, "0", true},
+      {"non_negative_below", vw::ValueRule::nonNegative(), D, "-0.1", false},
+      {"range_low_end", vw::ValueRule::range(0.1, 100), D, "0.1", true},
+      {"range_high_end", vw::ValueRule::range(0.1, 100), D, "100", true},
+      {"range_above", vw::ValueRule::range(0.1, 100), D, "100.5", false},
+      {"range_below", vw::ValueRule::range(0.1, 100), D, "0.09", false},
+      {"range_fraction_in_a_whole_field", vw::ValueRule::range(5, 20), W, "7.5", false},
+      {"range_whole_field", vw::ValueRule::range(5, 20), W, "20", true},
+      {"whole_with_a_fraction", vw::ValueRule::whole(), D, "10.5", false},
+      {"whole_written_with_decimals", vw::ValueRule::whole(), D, "40.0", true},
+      {"the_windows_own_false", vw::ValueRule::holds([&own] { return own; }), D, "1", false},
   };
   for (const RuleCase& c : cases) {
     vp::NumberField field(c.kind, 2);
@@ -186,7 +186,7 @@ TEST(ExitRules, EachRuleTakesItsValuesUpToItsBounds) {
   }
   own = true;
   vp::NumberField field(D, 0);
-  EXPECT_TRUE(vw::ExitRule::holds([&own] { return own; }).passes(&field));
+  EXPECT_TRUE(vw::ValueRule::holds([&own] { return own; }).passes(&field));
 }
 
 // A refusal that zeroes the field: a plain box, the field 0, the focus goes on.
@@ -194,7 +194,7 @@ TEST_F(ExitGuardTest, AZeroingRefusalShowsAPlainBoxAndTheFocusGoesOn) {
   auto* count = new vp::NumberField(vp::NumberField::Decimal, 0, window.get());
   window->layout()->addWidget(count);
   count->show();
-  guard->addCheck(count, vw::ExitRule::whole(), kSecond, vw::OnRefusal::Zero);
+  guard->addCheck(count, vw::ValueRule::whole(), kSecond, vw::OnRefusal::Zero);
   type(count, QStringLiteral("10.5"));
   QTest::keyClick(count, Qt::Key_Tab);
   ASSERT_EQ(dialogs.messages().size(), 1u);
@@ -203,7 +203,7 @@ TEST_F(ExitGuardTest, AZeroingRefusalShowsAPlainBoxAndTheFocusGoesOn) {
   EXPECT_EQ(count->value(), 0.0);
   EXPECT_FALSE(count->hasFocus());
   // The declared error checks: the first refusal's box only, the focus back.
-  guard->addCheck(second, vw::ExitRule::range(0, 10), kSecond);
+  guard->addCheck(second, vw::ValueRule::range(0, 10), kSecond);
   second->setText(QStringLiteral("20"));
   type(first, QStringLiteral("12"));
   QTest::keyClick(first, Qt::Key_Tab);

@@ -60,7 +60,7 @@ class TFormUnitTest : public vw::EngineWindow<UnitEngine> {
                                         .columns = {vw::Column::Integer}});
     TotalNum = resultField("TotalNum", 1);
     addResultRow(label("LabelTotal", QStringLiteral("Total")), {TotalNum});
-    addExitCheck(FirstNum, vw::ExitRule::holds([this] { return FirstNum->whole() <= 100; }), kFirstLarge);
+    addExitCheck(FirstNum, vw::ValueRule::holds([this] { return FirstNum->whole() <= 100; }), kFirstLarge);
   }
   vp::NumberField* FirstNum;
   vp::DropDownList* ComboBox1;
