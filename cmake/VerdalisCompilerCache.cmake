@@ -6,7 +6,9 @@
 #   hash_dir    off: the working folder (only hashed for debug builds) does not count;
 #   sloppiness  the precompiled headers are made during the build, so they are newer than
 #               the compiles that use them, and carry their own definitions and time
-#               macros: without these the cache refuses every compile that uses one.
+#               macros: without these the cache refuses every compile that uses one;
+#   compile_cached.sh  removes the precompiled header an earlier build left before the
+#               new one is made, so the cache keys it on the headers it is made from.
 # A developer's CCACHE_DIR, CCACHE_DISABLE and the like still apply.
 find_program(CCACHE_PROGRAM ccache)
 find_program(VERDALIS_ENV_PROGRAM env)
@@ -31,7 +33,8 @@ endfunction()
 if(CCACHE_PROGRAM AND VERDALIS_ENV_PROGRAM)
   verdalis_cache_base_dir(VERDALIS_CACHE_BASE_DIR)
   set(VERDALIS_CACHE_LAUNCHER ${VERDALIS_ENV_PROGRAM} "CCACHE_BASEDIR=${VERDALIS_CACHE_BASE_DIR}" CCACHE_NOHASHDIR=1
-      "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime" ${CCACHE_PROGRAM})
+      "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
+      ${CMAKE_CURRENT_LIST_DIR}/compile_cached.sh ${CCACHE_PROGRAM})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${VERDALIS_CACHE_LAUNCHER})
   set(CMAKE_C_COMPILER_LAUNCHER ${VERDALIS_CACHE_LAUNCHER})
 elseif(CCACHE_PROGRAM)
