@@ -172,6 +172,49 @@ class WindowFixture : public ::testing::Test {
     }
   }
 
+  // What a user has entered, as shown: the text of every field shown that takes typing
+  // (the title too), the item chosen in every option group and the data cells of every
+  // data table, each with its object name.
+  QStringList inputsShown() const {
+    QStringList out;
+    for (QLineEdit* e : w->template findChildren<QLineEdit*>()) {
+      if (e->isReadOnly() || !e->isVisibleTo(w) || e->objectName().isEmpty()) continue;
+      out << e->objectName() + QLatin1Char('=') + e->text();
+    }
+    for (vp::OptionGroup* g : w->template findChildren<vp::OptionGroup*>())
+      out << g->objectName() + QLatin1Char('=') + QString::number(g->index());
+    for (vw::DataTable* t : w->template findChildren<vw::DataTable*>())
+      for (int r = t->fixedRows(); r < t->rowCount(); ++r) {
+        QStringList row;
+        for (int c = t->fixedCols(); c < t->colCount(); ++c) row << t->cells(c, r);
+        out << t->objectName() + QLatin1Char(' ') + QString::number(r) + QLatin1Char('=') + row.join(QLatin1Char('|'));
+      }
+    return out;
+  }
+
+  // "Save Input Data" as `name` in the profile's folder "kept", then "Open Data File" of
+  // that file in a fresh window, no box shown either way. Returns the file's bytes.
+  QByteArray saveAndReopen(const QString& name) {
+    const QString path = profile.folder(QStringLiteral("kept")) + QLatin1Char('/') + name;
+    save(path);
+    EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+    const QByteArray bytes = vs::testing::readAll(path);
+    open();
+    load(path);
+    EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+    return bytes;
+  }
+
+  // The round trip of the input file: saved and opened in a fresh window, it shows the
+  // same fields, options and table cells (`inputsShown`). Returns the file's bytes, for a
+  // test whose file format fixes them.
+  QByteArray expectRoundTrip(const QString& name) {
+    const QStringList before = inputsShown();
+    const QByteArray bytes = saveAndReopen(name);
+    EXPECT_EQ(inputsShown(), before);
+    return bytes;
+  }
+
   // Plays a refusal case (refusal_case.h): opens its window and loads its sample file if
   // it names them, makes its changes (showing only the boxes it expects meanwhile) and
   // clicks "Run Program". The run shows the case's boxes and leaves the focus (and the

@@ -195,16 +195,11 @@ TEST_F(LogSerWindow, SavedFileKeepsNInTheWideExponentFormAndReopensToTheSameResu
   type(w->FMTEdit, "Moth trap, one night");
   fill("100", "20");
   clickOption(w->RadioGroup1->button(2));
-  const QString path = profile.folder("kept") + "/moths.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path),
+  EXPECT_EQ(expectRoundTrip("moths.in"),
             QByteArray("Moth trap, one night\r\n"
                        " 1.00000000000000E+0002\t...Total number of individuals in sample\r\n"
                        "20\t...Total number of species in sample\r\n"
                        "3\t...% Confidence Limits 1=90, 2=95, 3=99\r\n"));
-  open();
-  load(path);
-  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->FMTEdit->text(), "Moth trap, one night");
   EXPECT_EQ(w->XNNum->value(), 100.0);
   EXPECT_EQ(w->SNum->text(), "20");

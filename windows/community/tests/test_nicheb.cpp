@@ -262,9 +262,7 @@ TEST_F(NicheBWindow, SavedFileReopensToTheSameInputsAndResults) {
   clickOption(w->RadioGroup1->button(2));
   run();
   const QStringList before = breadth() + hurlbert();
-  const QString path = profile.folder("kept") + "/shrew.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path),
+  EXPECT_EQ(saveAndReopen("shrew.in"),
             QByteArray("Shrew diet\r\n1\t...1=calculate niche breadth, 2=calculate niche overlap\r\n"
                        "100\t...Number of individuals measured\r\n4\t...Number of resource states\r\n"
                        "3\t...% Confidence Limits: 1=90  2=95  3=99\r\n"
@@ -272,9 +270,6 @@ TEST_F(NicheBWindow, SavedFileReopensToTheSameInputsAndResults) {
                        "2\t...1=assume all resources equally abundant, 2=input abundances\r\n"
                        "1\t5\t...array of abundance of resource\r\n2\t10\r\n3\t20\r\n4\t65\r\n"
                        "0.25\t...cutoff proportion for number of frequently used resources\r\n"));
-  open();
-  load(path);
-  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->FMTEdit->text(), "Shrew diet");
   EXPECT_EQ(w->NNNNum->text(), "100");
   EXPECT_EQ(w->NRNum->text(), "4");

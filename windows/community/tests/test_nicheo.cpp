@@ -313,9 +313,7 @@ TEST_F(NicheOWindow, SavedFileReopensToTheSameInputsAndResults) {
   run();
   QStringList before;
   for (vw::ResultTable* g : grids()) before += pairs(g);
-  const QString path = profile.folder("kept") + "/three.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path),
+  EXPECT_EQ(saveAndReopen("three.in"),
             QByteArray("Three species\r\n2\t...1=calculate niche breadth, 2=calculate niche overlap\r\n"
                        "3\t...Number of species in matrix\r\n4\t...Number of resource states\r\n"
                        "1\t...1=usage data is no. of individuals, 2=proportions\r\n"
@@ -324,9 +322,6 @@ TEST_F(NicheOWindow, SavedFileReopensToTheSameInputsAndResults) {
                        "1\t0\t...array for species 3\r\n2\t0\r\n3\t10\r\n4\t10\r\n"
                        "2\t...1=assume all resources equally abundant, 2=input abundances\r\n"
                        "1\t1\t...array of abundance of resource\r\n2\t2\r\n3\t3\r\n4\t4\r\n"));
-  open();
-  load(path);
-  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->FMTEdit->text(), "Three species");
   EXPECT_EQ(w->NSNum->text(), "3");
   EXPECT_EQ(w->NRNum->text(), "4");

@@ -234,16 +234,11 @@ TEST_F(PreferWindow, SavedFileReopensToTheSameInputsAndResults) {
   fill("3", kAmounts, kAlives);
   run();
   const QStringList before = column(1) + column(2);
-  const QString path = profile.folder("kept") + "/trial.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path),
+  EXPECT_EQ(saveAndReopen("trial.in"),
             QByteArray("Trial 3\r\n3\t...Number of food types\r\n"
                        "2\t...1=constant prey population, 2=variable prey population\r\n"
                        "1\t100\t30\t0.5\t...Prey type, Amount in Environment, \r\n"
                        "2\t200\t30\t0.8\t...Amount in Diet, and Proportion alive at end\r\n3\t700\t40\t0.9\r\n"));
-  open();
-  load(path);
-  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->FMTEdit->text(), "Trial 3");
   EXPECT_EQ(w->NFNum->text(), "3");
   EXPECT_EQ(w->RadioGroup1->code(), 2);
@@ -257,16 +252,11 @@ TEST_F(PreferWindow, SavedFileReopensToTheSameInputsAndResults) {
 
   // Constant prey: three values a line, and the table loses its proportion column.
   constantPrey();
-  const QString constantPath = profile.folder("kept") + "/constant.in";
-  save(constantPath);
-  EXPECT_EQ(vs::testing::readAll(constantPath),
+  EXPECT_EQ(saveAndReopen("constant.in"),
             QByteArray("Trial 3\r\n3\t...Number of food types\r\n"
                        "1\t...1=constant prey population, 2=variable prey population\r\n"
                        "1\t100.00\t30.00\t...Prey type, Amount in Environment, Amount in Diet\r\n"
                        "2\t200.00\t30.00\r\n3\t700.00\t40.00\r\n"));
-  open();
-  load(constantPath);
-  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->RadioGroup1->code(), 1);
   EXPECT_EQ(w->AdvStringGrid1->colCount(), 3);
   run();

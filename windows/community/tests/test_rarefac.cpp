@@ -212,17 +212,12 @@ TEST_F(RarefacWindow, SizeFieldsSetTheirTablesAndClicksAskForThem) {
 TEST_F(RarefacWindow, SavedFileReopensToTheSameResultsAndItsLastBlockGivesR) {
   type(w->FMTEdit, "Beetles");
   fill("45", "9", kCounts, "4", "5\r\n10\r\n20\r\n30\r\n");
-  const QString path = profile.folder("kept") + "/beetles.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path),
+  EXPECT_EQ(expectRoundTrip("beetles.in"),
             QByteArray("Beetles\r\n45\t...Total number of individuals\r\n9\t...Total number of species\r\n"
                        "1\t20\t...array of species and number of individuals\r\n2\t10\r\n3\t6\r\n4\t3\r\n5\t2\r\n"
                        "6\t1\r\n7\t1\r\n8\t1\r\n9\t1\r\n"
                        "1\t5\t...array of rarefaction estimate and desired no. of individuals\r\n2\t10\r\n3\t20\r\n"
                        "4\t30\r\n"));
-  open();
-  load(path);
-  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->RARENum->text(), "4");
   EXPECT_EQ(w->AdvStringGrid2->rowCount(), 5);
   run();

@@ -184,15 +184,11 @@ TEST_F(RichnesWindow, SavedFileReopensToTheSameResultsAndDecimalsAreShownAsRead)
   type(w->FMTEdit, "Ground flora");
   fill("5", "5", kFive);
   clickOption(w->RadioGroup1->button(0));
-  const QString path = profile.folder("kept") + "/flora.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path),
-            QByteArray("Ground flora\r\n5\t...Number of quadrats\r\n5\t...Number of species\r\n"
-                       "1\t...% Confidence Limits: 1=90  2=95  3=99\r\n"
-                       "3\t1\t0\t2\t0\t\r\n0\t1\t2\t0\t0\t\r\n1\t0\t0\t0\t0\t\r\n0\t0\t0\t5\t0\t\r\n2\t0\t4\t1\t3\t\r\n"));
-  open();
-  load(path);
-  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
+  EXPECT_EQ(
+      expectRoundTrip("flora.in"),
+      QByteArray("Ground flora\r\n5\t...Number of quadrats\r\n5\t...Number of species\r\n"
+                 "1\t...% Confidence Limits: 1=90  2=95  3=99\r\n"
+                 "3\t1\t0\t2\t0\t\r\n0\t1\t2\t0\t0\t\r\n1\t0\t0\t0\t0\t\r\n0\t0\t0\t5\t0\t\r\n2\t0\t4\t1\t3\t\r\n"));
   EXPECT_EQ(w->RadioGroup1->code(), 1);
   EXPECT_EQ(w->LabelCL1->text(), "90% Confidence Limits");
   EXPECT_EQ(w->AdvStringGrid1->colCount(), 6);

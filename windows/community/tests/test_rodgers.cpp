@@ -228,16 +228,11 @@ TEST_F(RodgersWindow, SavedFileReopensToTheSameInputsAndResults) {
   fill("3", "3", kTimes, kEaten);
   run();
   const QStringList before = indices(1, 3);
-  const QString path = profile.folder("kept") + "/voles.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path),
+  EXPECT_EQ(saveAndReopen("voles.in"),
             QByteArray("Vole feeding trial\r\n3\t...Number of Food Types\r\n3\t...Number of Times Checked\r\n"
                        "1\t1\t...Sample Number, Hours of time checks\r\n2\t2\r\n3\t3\r\n"
                        "1\t0.2\t0.5\t0.9\t...Cumulative proportion eaten at each check\r\n2\t0.1\t0.2\t0.3\t\r\n"
                        "3\t0\t0\t0\t\r\n"));
-  open();
-  load(path);
-  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->FMTEdit->text(), "Vole feeding trial");
   EXPECT_EQ(w->AdvStringGrid1->rowCount(), 4);
   EXPECT_EQ(w->AdvStringGrid2->rowCount(), 5);

@@ -419,9 +419,7 @@ TEST_F(Twostag2Window, SavedFileHasABlockPerUnit) {
   run();
   const QStringList first = results();
   ASSERT_TRUE(messages().empty()) << texts().join("|").toStdString();
-  const QString path = profile.folder("kept") + "/twostag2.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path),
+  EXPECT_EQ(saveAndReopen("twostag2.in"),
             QByteArray("Stream riffles\r\n"
                        "2\t...% Confident Limits 1=90, 2=95, 3=99\r\n"
                        "2\t...Primary Sampling Units size 1=equal 2=unequal\r\n"
@@ -437,9 +435,6 @@ TEST_F(Twostag2Window, SavedFileHasABlockPerUnit) {
                        "8\t...No. of possible samples in Primary Unit 2\r\n"
                        "4.5\t...Observed data for Primary Unit 2\r\n"
                        "6\r\n"));
-  open();
-  load(path);
-  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->elements(), 2);
   EXPECT_EQ(w->AdvStringGrid2->rowCount(), 3);
   EXPECT_EQ(w->AdvStringGrid2->cells(1, 2), QStringLiteral("2"));

@@ -169,20 +169,15 @@ TEST_F(AnscombWindow, TTestFileWritesTheClassesToTheLastWithQuadratsAndReadsThem
   enterFrequencies();
   run();
   const QStringList before = results();
-  const QString path = profile.folder("kept") + "/t.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path), QByteArray("Aphids\r\n"
-                                                   "2\t... Type of test: 1=U-test,  2=T-test of Anscombe\r\n"
-                                                   "30\t...Sample Size\r\n"
-                                                   "1.9666667\t...Observed mean\r\n"
-                                                   "5.136782\t...Observed Variance\r\n"
-                                                   "1.1230\t...Observed negative binomial k exponent\r\n"
-                                                   "0\t10\t...array of observed frequency in quadrats\r\n"
-                                                   "1\t6\t   No. of individuals in quadrat,  No. of quadrats)\r\n"
-                                                   "2\t5\r\n3\t3\r\n4\t2\r\n5\t2\r\n6\t0\r\n7\t1\r\n8\t0\r\n9\t1\r\n"));
-  open();
-  load(path);
-  EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
+  EXPECT_EQ(saveAndReopen("t.in"), QByteArray("Aphids\r\n"
+                                                "2\t... Type of test: 1=U-test,  2=T-test of Anscombe\r\n"
+                                                "30\t...Sample Size\r\n"
+                                                "1.9666667\t...Observed mean\r\n"
+                                                "5.136782\t...Observed Variance\r\n"
+                                                "1.1230\t...Observed negative binomial k exponent\r\n"
+                                                "0\t10\t...array of observed frequency in quadrats\r\n"
+                                                "1\t6\t   No. of individuals in quadrat,  No. of quadrats)\r\n"
+                                                "2\t5\r\n3\t3\r\n4\t2\r\n5\t2\r\n6\t0\r\n7\t1\r\n8\t0\r\n9\t1\r\n"));
   EXPECT_EQ(quadrats(12), (kFrequencies + QStringList{"0", "0"}));
   EXPECT_EQ(w->XNum->text(), "1.9666667");
   run();

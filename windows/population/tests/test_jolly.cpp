@@ -397,20 +397,16 @@ TEST_F(JollyWindow, SavedFileIsTheLayoutAndReopensToTheSameResults) {
   run();
   const QStringList estimates = row(w->AdvStringGrid3, 2), limits = row(w->AdvStringGrid4, 3);
   const QString path = profile.folder("kept") + "/snails.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path), QByteArray("Garden snails\r\n"
-                                                   "3\t...Number of samples\r\n"
-                                                   "1\t...% Confidence limits 1=90, 2=95\r\n"
-                                                   "10\t10\t...Total Caught and No. Released for each time period\r\n"
-                                                   "10\t10\r\n"
-                                                   "10\t10\r\n"
-                                                   "Method B table\r\n"
-                                                   "0\t4\t3\t\r\n"
-                                                   "0\t0\t5\t\r\n"
-                                                   "0\t0\t0\t\r\n"));
-  open();
-  load(path);
-  EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
+  EXPECT_EQ(expectRoundTrip("snails.in"), QByteArray("Garden snails\r\n"
+                                                     "3\t...Number of samples\r\n"
+                                                     "1\t...% Confidence limits 1=90, 2=95\r\n"
+                                                     "10\t10\t...Total Caught and No. Released for each time period\r\n"
+                                                     "10\t10\r\n"
+                                                     "10\t10\r\n"
+                                                     "Method B table\r\n"
+                                                     "0\t4\t3\t\r\n"
+                                                     "0\t0\t5\t\r\n"
+                                                     "0\t0\t0\t\r\n"));
   EXPECT_EQ(w->FMTEdit->text(), QStringLiteral("Garden snails"));
   EXPECT_EQ(w->LEdit->text(), "3");
   EXPECT_EQ(w->RadioGroup1->code(), 1);

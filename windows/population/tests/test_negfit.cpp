@@ -153,16 +153,11 @@ TEST_F(NegFitWindow, SavedFileIsTheLayoutAndReopensToTheSameFrequencies) {
   enterAll("3.2", "1.5", "12", "100");
   run();
   const QStringList before = frequencies(12);
-  const QString path = profile.folder("kept") + "/negfit.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path), QByteArray("Wireworms\r\n"
-                                                   "3.20000\t...Mean of negative binomial\r\n"
-                                                   "1.500000\t...Exponent k of negative binomial\r\n"
-                                                   "12\t...Number of classes in output\r\n"
-                                                   "100\t...Sample size\r\n"));
-  open();
-  load(path);
-  EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
+  EXPECT_EQ(saveAndReopen("negfit.in"), QByteArray("Wireworms\r\n"
+                                                     "3.20000\t...Mean of negative binomial\r\n"
+                                                     "1.500000\t...Exponent k of negative binomial\r\n"
+                                                     "12\t...Number of classes in output\r\n"
+                                                     "100\t...Sample size\r\n"));
   EXPECT_EQ(w->XBARNum->text(), "3.20000");
   EXPECT_EQ(w->KNum->text(), "1.500000");
   EXPECT_EQ(w->AdvStringGrid1->dataRows(), 12);

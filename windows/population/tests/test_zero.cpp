@@ -204,17 +204,12 @@ TEST_F(ZeroWindow, SavedFileIsTheLayoutAndReopensWithDecimalCountsUnchanged) {
   enterCounts("4", {"12", "2.5", "3", "0"});
   run();
   const QString mean = w->XXBARNum->text();
-  const QString path = profile.folder("kept") + "/voles.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path), QByteArray("Voles, 4 nights\r\n"
-                                                   "4\t...Number of sampling times\r\n"
-                                                   "1\t12\t...Column 1 = Number of times caught\r\n"
-                                                   "2\t2.5\t   Column 2 = Number of individuals caught per time\r\n"
-                                                   "3\t3\r\n"
-                                                   "4\t0\r\n"));
-  open();
-  load(path);
-  EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
+  EXPECT_EQ(expectRoundTrip("voles.in"), QByteArray("Voles, 4 nights\r\n"
+                                                    "4\t...Number of sampling times\r\n"
+                                                    "1\t12\t...Column 1 = Number of times caught\r\n"
+                                                    "2\t2.5\t   Column 2 = Number of individuals caught per time\r\n"
+                                                    "3\t3\r\n"
+                                                    "4\t0\r\n"));
   EXPECT_EQ(w->SNum->text(), "4");
   EXPECT_EQ(w->AdvStringGrid2->dataRows(), 4);
   EXPECT_EQ(column(w->AdvStringGrid1, 1), (QStringList{"12", "2.5", "3", "0"}));

@@ -214,17 +214,12 @@ TEST_F(ExWindow, SavedFileReopensToTheSameInputsAndResults) {
   fill("0.26", "3", "100\t0\r\n50\t0\r\n0\t0\r\n");
   w->ComboBox1->chooseCode(3);
   clickOption(w->RadioGroup1->button(0));
-  const QString path = profile.folder("kept") + "/voles.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path),
+  EXPECT_EQ(expectRoundTrip("voles.in"),
             QByteArray("Bank voles, grid B\r\n0.26\t...time step\r\n"
                        "3\t...1=days, 2=weeks, 3=months, 4=years, 5=other\r\n"
                        "1\t...% Confidence Limits: 1=90  2=95  3=99\r\n3\t...Number of lines in life table\r\n"
                        "1\t100\t0\t...column1 = time\r\n2\t50\t0\t   column2 = no. alive at start\r\n"
                        "3\t0\t0\t   column3 = accidental deaths\r\n"));
-  open();
-  load(path);
-  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->FMTEdit->text(), "Bank voles, grid B");
   // The step is written in full where one decimal would change it, and reads back as typed.
   EXPECT_EQ(w->CORRNum->text(), "0.26");

@@ -184,15 +184,11 @@ TEST_F(FinneyWindow, SavedFileReopensToTheSameInputsAndResults) {
   type(w->FMTEdit, "Doubling");
   fill("0.25", "4", kDoubling);
   clickOption(w->RadioGroup1->button(0));
-  const QString path = profile.folder("kept") + "/doubling.in";
-  save(path);
   // The constant is written in full, since one decimal would change it.
-  EXPECT_EQ(vs::testing::readAll(path),
-            QByteArray("Doubling\r\n0.25\t...constant for log transformation\r\n4\t...Sample size\r\n"
-                       "1\t...% Confidence Limits: 1=90  2=95  3=99\r\n2\t...array of measurements\r\n4\r\n8\r\n16\r\n"));
-  open();
-  load(path);
-  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
+  EXPECT_EQ(
+      saveAndReopen("doubling.in"),
+      QByteArray("Doubling\r\n0.25\t...constant for log transformation\r\n4\t...Sample size\r\n"
+                 "1\t...% Confidence Limits: 1=90  2=95  3=99\r\n2\t...array of measurements\r\n4\r\n8\r\n16\r\n"));
   EXPECT_EQ(w->FMTEdit->text(), "Doubling");
   EXPECT_EQ(w->XKONSTNum->text(), "0.25");
   EXPECT_EQ(w->NNum->text(), "4");

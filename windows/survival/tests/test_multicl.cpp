@@ -205,16 +205,11 @@ TEST_F(MulticlWindow, LongNamesReachTheEngineWithTwentyThreeCharactersAndTheFile
   EXPECT_FALSE(report().contains("Tidal channel with eelgr")) << report().toStdString();
   const QStringList before = row(1) + row(2);
 
-  const QString path = profile.folder("kept") + "/heron.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path),
+  EXPECT_EQ(saveAndReopen("heron.in"),
             QByteArray("Heron foraging sites\r\n2\t...Number of Habitats or Categories\r\n"
                        "Tidal channel with eelgr                        ...Array of Names of Habitats\r\n"
                        "Mudflat                 \r\n"
                        "12\t...Array of Counts in each Habitat Type\r\n4\r\n"));
-  open();
-  load(path);
-  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->FMTEdit->text(), "Heron foraging sites");
   EXPECT_EQ(w->AdvStringGridIn->rowCount(), 3);
   EXPECT_EQ(w->AdvStringGridOut->rowCount(), 4);
