@@ -22,10 +22,10 @@ endfunction()
 
 # add_verdalis_window_test(NAME SOURCES... PREFIX prefix LABEL label LIBS libs... [PCH])
 # A GoogleTest program that shows widgets: it runs off screen, with the help topics and
-# sample data files beside it as beside the program, and its tests are listed by ctest
-# as <prefix>.<Suite>.<Test>. With PCH, the heavy headers every window test includes
-# (GoogleTest, Qt Test and Widgets, the window test fixture) are parsed once for the
-# program, not once a source. The test sources declare no Qt objects of their own, so
+# sample data files beside it as beside the program, and ctest knows its test suites as
+# <prefix>.<Suite> (verdalis_test_suites). With PCH, the heavy headers every window test
+# includes (GoogleTest, Qt Test and Widgets, the window test fixture) are parsed once for
+# the program, not once a source. The test sources declare no Qt objects of their own, so
 # the program has no moc step: the libraries they link carry their own.
 function(add_verdalis_window_test NAME)
   cmake_parse_arguments(T "PCH" "PREFIX;LABEL" "LIBS" ${ARGN})
@@ -42,10 +42,16 @@ function(add_verdalis_window_test NAME)
       <QtWidgets/QtWidgets> <window_fixture.h>)
   endif()
   add_dependencies(${NAME} verdalis_resources)
-  gtest_discover_tests(${NAME}
-    TEST_PREFIX "${T_PREFIX}."
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${T_LABEL}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  verdalis_test_suites(${NAME} PREFIX ${T_PREFIX} LABEL ${T_LABEL} ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+endfunction()
+
+# verdalis_window_pch(TARGET)
+# The window base's header (with the Qt Widgets headers under it) precompiled once for a
+# library of windows: compiling a window is mostly parsing those headers. Named as on the
+# include path, not by its path, so the generated header reads the same in every clone
+# and the compiler cache serves a clone in another folder.
+function(verdalis_window_pch TARGET)
+  target_precompile_headers(${TARGET} PRIVATE <procedure_window.h>)
 endfunction()
 
 # add_window_chapter(CHAPTER [LIBS...])
@@ -58,6 +64,7 @@ function(add_window_chapter CHAPTER)
   add_library(${target} STATIC ${sources})
   verdalis_autogen_follows_sources(${target})
   target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  verdalis_window_pch(${target})
   # Windows stand on the window base (with the shell's services and the platform widgets)
   # and call their engines through the typed bindings.
   get_property(engines GLOBAL PROPERTY VERDALIS_ENGINES)
