@@ -343,13 +343,8 @@ TEST_F(CrossWindow, ResultCrossTableIsWrittenNotTypedAndTheFileKeepsTheShownValu
   EXPECT_EQ(w->Sums->value(1, 1), "1.5");
   EXPECT_EQ(w->Sums->value(2, 2), "4");
 
-  const QString path = profile.folder("kept") + "/cross.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path),
+  EXPECT_EQ(expectRoundTrip("cross.in"),
             QByteArray("Study Name\r\n2\t...samples\r\n3\t...species\r\n1.5\t0\t\r\n0\t0\t\r\n0\t4\t\r\n"));
-  open();
-  load(path);
-  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->Data->colCount(), 4);
   EXPECT_EQ(w->Data->rowCount(), 5);
   EXPECT_EQ(w->Data->value(1, 1), "1.5000");  // read with 4 decimals

@@ -16,13 +16,15 @@
 //       run();
 //       EXPECT_EQ(w->DENNum->text(), "71");
 //     }
+#include <gtest/gtest.h>
+
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QPointer>
 #include <QTest>
 #include <QTextDocument>
 #include <functional>
-#include <gtest/gtest.h>
 #include <type_traits>
 
 #include "dialogs.h"
@@ -30,6 +32,7 @@
 #include "form_help.h"
 #include "form_main.h"
 #include "print_texts.h"
+#include "refusal_case.h"
 #include "report_output.h"
 #include "rtf_reader.h"
 #include "shell_test_support.h"
@@ -38,7 +41,8 @@
 
 namespace vw::testing {
 
-template <class Window>
+// `Dialogs` is the dialog seam: vp::AnsweringDialogs, or a class of the test's own built on it.
+template <class Window, class Dialogs = vp::AnsweringDialogs>
 class WindowFixture : public ::testing::Test {
  protected:
   void SetUp() override { open(); }
@@ -60,7 +64,10 @@ class WindowFixture : public ::testing::Test {
   void open() {
     if (w) w->close();
     flushDeletes();
-    w = make();
+    if constexpr (std::is_base_of_v<ProcedureWindow, Window>)
+      w = making_ ? static_cast<Window*>(making_()) : make();
+    else
+      w = make();
     ASSERT_TRUE(w);
     w->show();
     w->activateWindow();
@@ -111,9 +118,152 @@ class WindowFixture : public ::testing::Test {
   }
   QString focusName() const { return w->focusWidget() ? w->focusWidget()->objectName() : QString(); }
 
+  // The child of the window named `name`.
+  template <class T>
+  T* child(const char* name) const {
+    T* c = w->template findChild<T*>(QString::fromLatin1(name));
+    EXPECT_TRUE(c) << name;
+    return c;
+  }
+
+  // The texts of every result field, in order.
+  QStringList resultFieldTexts() const {
+    QStringList out;
+    for (vp::NumberField* f : w->template findChildren<vp::NumberField*>())
+      if (f->isReadOnly()) out << f->objectName() + QLatin1Char('=') + f->text();
+    return out;
+  }
+
+  // Makes one change of a refusal case (refusal_case.h).
+  void apply(const Edit& e) {
+    switch (e.col) {
+      case Edit::kField:
+        enter(child<QLineEdit>(e.object), e.text);
+        break;
+      case Edit::kOption:
+        clickOption(child<vp::OptionGroup>(e.object)->button(e.row));
+        break;
+      case Edit::kList: {
+        auto* list = child<QComboBox>(e.object);
+        list->setCurrentIndex(e.row);
+        emit list->activated(e.row);
+        break;
+      }
+      case Edit::kFocus:
+        child<QWidget>(e.object)->setFocus();
+        break;
+      case Edit::kCell:
+        typeCell(child<vp::StringGrid>(e.object), e.cellCol, e.row, e.text);
+        break;
+      case Edit::kAct:
+        e.act(w);
+        break;
+      case Edit::kKeyed:
+        type(child<QLineEdit>(e.object), e.text);
+        break;
+      case Edit::kWritten:
+        child<QLineEdit>(e.object)->setText(e.text);
+        break;
+      case Edit::kCellWritten:
+        child<vp::StringGrid>(e.object)->setCells(e.cellCol, e.row, e.text);
+        break;
+      case Edit::kLoad:
+        load(dataFile(QStringLiteral("case.in"), e.text.toLatin1()));
+        EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+        break;
+      default:
+        paste(child<vp::StringGrid>(e.object), e.col, e.row, e.text);
+    }
+  }
+
+  // What a user has entered, as shown: the text of every field shown that takes typing
+  // (the title too), the item chosen in every option group and the data cells of every
+  // data table, each with its object name.
+  QStringList inputsShown() const {
+    QStringList out;
+    for (QLineEdit* e : w->template findChildren<QLineEdit*>()) {
+      if (e->isReadOnly() || !e->isVisibleTo(w) || e->objectName().isEmpty()) continue;
+      out << e->objectName() + QLatin1Char('=') + e->text();
+    }
+    for (vp::OptionGroup* g : w->template findChildren<vp::OptionGroup*>())
+      out << g->objectName() + QLatin1Char('=') + QString::number(g->index());
+    for (vw::DataTable* t : w->template findChildren<vw::DataTable*>())
+      for (int r = t->fixedRows(); r < t->rowCount(); ++r) {
+        QStringList row;
+        for (int c = t->fixedCols(); c < t->colCount(); ++c) row << t->cells(c, r);
+        out << t->objectName() + QLatin1Char(' ') + QString::number(r) + QLatin1Char('=') + row.join(QLatin1Char('|'));
+      }
+    return out;
+  }
+
+  // "Save Input Data" as `name` in the profile's folder "kept", then "Open Data File" of
+  // that file in a fresh window, no box shown either way. Returns the file's bytes.
+  QByteArray saveAndReopen(const QString& name) {
+    const QString path = profile.folder(QStringLiteral("kept")) + QLatin1Char('/') + name;
+    save(path);
+    EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+    const QByteArray bytes = vs::testing::readAll(path);
+    open();
+    load(path);
+    EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+    return bytes;
+  }
+
+  // The round trip of the input file: saved and opened in a fresh window, it shows the
+  // same fields, options and table cells (`inputsShown`). Returns the file's bytes, for a
+  // test whose file format fixes them.
+  QByteArray expectRoundTrip(const QString& name) {
+    const QStringList before = inputsShown();
+    const QByteArray bytes = saveAndReopen(name);
+    EXPECT_EQ(inputsShown(), before);
+    return bytes;
+  }
+
+  // Plays a refusal case (refusal_case.h): opens its window and loads its sample file if
+  // it names them, makes its changes (showing only the boxes it expects meanwhile) and
+  // clicks "Run Program". The run shows the case's boxes and leaves the focus (and the
+  // current cell) where it says; a refused run calls no engine and changes no result, and
+  // a run without boxes goes through.
+  void expectRefused(const Refusal& c) {
+    if (c.make) {
+      making_ = c.make;
+      open();
+      making_ = {};
+    }
+    if (c.sample) {
+      load(sample(QString::fromLatin1(c.sample)));
+      ASSERT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+    }
+    for (const Edit& e : c.edits) apply(e);
+    if (c.whileEditing) {
+      ASSERT_EQ(messages(), c.whileEditing->list);
+    }
+    dialogs.asked.clear();
+    const QStringList before = resultFieldTexts();
+    QFile::remove(reportPath());
+    run();
+    EXPECT_EQ(messages(), c.boxes.list);
+    if (c.focus) {
+      EXPECT_EQ(focusName(), QString::fromLatin1(c.focus));
+      if (c.cell.x() >= 0) {
+        EXPECT_EQ(child<vp::StringGrid>(c.focus)->currentCell(), c.cell);
+      }
+    }
+    if (c.boxes.list.empty()) {
+      EXPECT_TRUE(reportExists()) << "the run did not go through";
+    } else {
+      EXPECT_FALSE(reportExists()) << "the engine ran";
+      EXPECT_EQ(resultFieldTexts(), before);
+      EXPECT_TRUE(w->ResultNoteLabel->reasons().isEmpty());
+    }
+  }
+
   vs::testing::Profile profile;
-  vp::AnsweringDialogs dialogs;
+  Dialogs dialogs;
   QPointer<Window> w;
+
+ private:
+  std::function<ProcedureWindow*()> making_;  // a refusal case's own window, while it opens
 };
 
 template <class Window>

@@ -278,14 +278,9 @@ TEST_F(DivBootWindow, SavedFileReopensToTheSameInputsAndResults) {
   clickOption(w->RadioGroup2->button(0));
   run();
   const QStringList shown = estimates() + limits();
-  const QString path = profile.folder("kept") + "/moths.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path),
+  EXPECT_EQ(expectRoundTrip("moths.in"),
             QByteArray("Moth trap, garden\r\n1\t...% Confidence Limits: 1=90  2=95  3=99\r\n5\t...Number of species\r\n"
                        "12\t...array of abundances\r\n7\r\n4\r\n2\r\n1\r\n"));
-  open();
-  load(path);
-  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->FMTEdit->text(), "Moth trap, garden");
   EXPECT_EQ(w->RadioGroup2->code(), 1);
   EXPECT_EQ(w->CLLabel->text(), "Bootstrap Measures of Heterogeneity and 90% Confidence Limits");

@@ -214,45 +214,34 @@ TEST_F(DiversWindow, TypedValuesAreCheckedByTheTypeOfData) {
   EXPECT_EQ(cells(1, 3), QStringList({"13", "4", "2"}));
 }
 
-struct RefusedCase {
-  const char* name;
-  int item;
-  const char* s;
-  QStringList values;
-  QStringList messages;
-  const char* focus;
-};
-
-const RefusedCase kRefused[] = {
-    {"one_species", 1, "1", {"3.5"}, {kSpecies}, "NSPNum"},
-    {"one_species_then_its_value", 1, "1", {"0"}, {kSpecies, kNotPositive}, "NSPNum"},
-    {"no_species_checks_no_value", 1, "0", {}, {kSpecies}, "NSPNum"},
-    {"too_many_species_checks_5000_rows", 1, "5001", {"2.5", "1.5"}, {kSpecies, kNotPositive}, "NSPNum"},
-    {"zero_biomass", 1, "3", {"2.5", "0", "1.5"}, {kNotPositive}, nullptr},
-    {"negative_count", 0, "3", {"2", "-3", "1"}, {kNotPositive}, nullptr},
-    {"proportion_of_one", 2, "3", {"0.5", "1", "0.2"}, {kProportion}, nullptr},
-    {"proportion_of_zero", 2, "3", {"0.5", "0.2", "0"}, {kProportion}, nullptr},
-    {"not_a_number", 1, "3", {"0.5", "x", "0.2"}, {"'x' is not a valid floating point value."}, nullptr},
-    {"blank_is_zero", 1, "3", {"0.5", "", "0.2"}, {kNotPositive}, nullptr},
-    {"rows_beyond_s_are_not_read", 1, "2", {"0.5", "0.2", "-1"}, {}, nullptr},
-};
-
-class DiversRefused : public DiversWindow, public ::testing::WithParamInterface<RefusedCase> {};
-
-TEST_P(DiversRefused, ChecksInOrderAndRunsOnlyWhenAllPass) {
-  const RefusedCase& c = GetParam();
-  fill(c.item, QString::fromLatin1(c.s), c.values);
-  w->FMTEdit->setFocus();
-  run();
-  EXPECT_EQ(texts(), c.messages);
-  EXPECT_EQ(reportExists(), c.messages.isEmpty());
-  if (c.focus) {
-    EXPECT_EQ(focusName(), QString::fromLatin1(c.focus));
-  }
+// Data of kind `item` for `s` species with `values` pasted, the focus left in the title.
+Refusal refused(const char* name, int item, const char* s, const QStringList& values, const QStringList& boxes,
+                const char* focus) {
+  std::vector<Edit> edits = {chosen("RadioGroup1", item), typed("NSPNum", s)};
+  if (!values.isEmpty()) edits.push_back(pasted("AdvStringGrid1", 1, 1, lines(values)));
+  edits.push_back(focused("FMTEdit"));
+  return Refusal{name, {}, nullptr, edits, boxes, focus}.showingWhileEditing(std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DiversRefused, ::testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+const Refusal kRefused[] = {
+    refused("one_species", 1, "1", {"3.5"}, {kSpecies}, "NSPNum"),
+    refused("one_species_then_its_value", 1, "1", {"0"}, {kSpecies, kNotPositive}, "NSPNum"),
+    refused("no_species_checks_no_value", 1, "0", {}, {kSpecies}, "NSPNum"),
+    refused("too_many_species_checks_5000_rows", 1, "5001", {"2.5", "1.5"}, {kSpecies, kNotPositive}, "NSPNum"),
+    refused("zero_biomass", 1, "3", {"2.5", "0", "1.5"}, {kNotPositive}, nullptr),
+    refused("negative_count", 0, "3", {"2", "-3", "1"}, {kNotPositive}, nullptr),
+    refused("proportion_of_one", 2, "3", {"0.5", "1", "0.2"}, {kProportion}, nullptr),
+    refused("proportion_of_zero", 2, "3", {"0.5", "0.2", "0"}, {kProportion}, nullptr),
+    refused("not_a_number", 1, "3", {"0.5", "x", "0.2"}, {"'x' is not a valid floating point value."}, nullptr),
+    refused("blank_is_zero", 1, "3", {"0.5", "", "0.2"}, {kNotPositive}, nullptr),
+    refused("rows_beyond_s_are_not_read", 1, "2", {"0.5", "0.2", "-1"}, {}, nullptr),
+};
+
+class DiversRefused : public DiversWindow, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(DiversRefused, ChecksInOrderAndRunsOnlyWhenAllPass) { expectRefused(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, DiversRefused, ::testing::ValuesIn(kRefused), refusalName);
 
 TEST_F(DiversWindow, TheSpeciesCountSetsTheRowsAndAClickAsksForIt) {
   enter(w->NSPNum, "5001");

@@ -115,43 +115,38 @@ TEST_F(LogNormWindow, SpeciesBeyondTheLastOctaveAndAfterAZeroAreNotCounted) {
   EXPECT_EQ(row(8)[4], "0.00");
 }
 
-struct RefusedCase {
-  const char* name;
-  QString block;
-  QString message;
-};
-
-const RefusedCase kRefused[] = {
-    {"nine_species", lines({1, 2, 3, 4, 7, 8, 15, 16, 31}), kTooFew},
-    {"empty_table", QString(), kTooFew},
-    {"one_beyond_the_octaves", lines({1, 2, 3, 4, 7, 8, 15, 16, 31, 32768}), kTooFew},
-    {"zero_in_row_four", lines({5, 6, 7, 0, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}), kTooFew},
-    {"negative_before_too_few", lines({3, -1}), kNegative},
-    {"negative_far_down", kTen, kNegative},  // with -2 in row 2000, below
-    {"decimal", lines({1, 2, 3, 4, 7, 8, 15, 16, 31}) + "2.5\r\n", "'2.5' is not a valid integer value."},
-    {"blank_is_zero", kTen + "\r\n" + lines({9}), QString()},
-    {"ten_species", kTen, QString()},
-    {"ten_equal_abundances_no_spread", lines({5, 5, 5, 5, 5, 5, 5, 5, 5, 5}), QString()},
-};
-
-class LogNormRefused : public LogNormWindow, public ::testing::WithParamInterface<RefusedCase> {};
-
-TEST_P(LogNormRefused, ChecksInOrderAndRunsOnlyWhenAllPass) {
-  const RefusedCase& c = GetParam();
-  if (!c.block.isEmpty()) fill(c.block);
-  if (std::string(c.name) == "negative_far_down") w->AdvStringGrid1->setCells(1, 2000, "-2");
-  if (std::string(c.name) == "blank_is_zero") w->AdvStringGrid1->setCells(1, 11, "");
-  w->FMTEdit->setFocus();
-  run();
-  EXPECT_EQ(texts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
-  EXPECT_EQ(reportExists(), c.message.isEmpty());
-  if (!c.message.isEmpty() && !c.message.startsWith(u'\'')) {
-    EXPECT_EQ(focusName(), "RunBitBtn1");  // no field takes the focus
-  }
+// `block` pasted (empty: nothing), the focus left in the title. A refusal of the data as a
+// whole leaves the focus on the button (no field takes it); a cell that is no number is
+// not checked for the focus.
+Refusal refused(const char* name, const QString& block, const QString& message) {
+  std::vector<Edit> edits;
+  if (!block.isEmpty()) edits.push_back(pasted("AdvStringGrid1", 1, 1, block));
+  edits.push_back(focused("FMTEdit"));
+  return {name, {}, nullptr, edits, message, !message.isEmpty() && !message.startsWith(u'\'') ? "RunBitBtn1" : nullptr};
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LogNormRefused, ::testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+const Refusal kRefused[] = {
+    refused("nine_species", lines({1, 2, 3, 4, 7, 8, 15, 16, 31}), kTooFew),
+    refused("empty_table", QString(), kTooFew),
+    refused("one_beyond_the_octaves", lines({1, 2, 3, 4, 7, 8, 15, 16, 31, 32768}), kTooFew),
+    refused("zero_in_row_four", lines({5, 6, 7, 0, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}), kTooFew),
+    refused("negative_before_too_few", lines({3, -1}), kNegative),
+    refused("negative_far_down", kTen, kNegative).then(done<TFormLogNorm>([](TFormLogNorm* w) {
+      w->AdvStringGrid1->setCells(1, 2000, "-2");
+    })),
+    refused("decimal", lines({1, 2, 3, 4, 7, 8, 15, 16, 31}) + "2.5\r\n", "'2.5' is not a valid integer value."),
+    refused("blank_is_zero", kTen + "\r\n" + lines({9}), QString()).then(done<TFormLogNorm>([](TFormLogNorm* w) {
+      w->AdvStringGrid1->setCells(1, 11, "");
+    })),
+    refused("ten_species", kTen, QString()),
+    refused("ten_equal_abundances_no_spread", lines({5, 5, 5, 5, 5, 5, 5, 5, 5, 5}), QString()),
+};
+
+class LogNormRefused : public LogNormWindow, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(LogNormRefused, ChecksInOrderAndRunsOnlyWhenAllPass) { expectRefused(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, LogNormRefused, ::testing::ValuesIn(kRefused), refusalName);
 
 TEST_F(LogNormWindow, TypedAbundancesAreWholeNumbersOfZeroOrMore) {
   struct Case {

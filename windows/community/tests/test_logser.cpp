@@ -156,42 +156,29 @@ TEST_F(LogSerWindow, LeavingSShowsItsRowsOrAllOfThemWithoutAMessage) {
   }
 }
 
-struct RefusedCase {
-  const char* name;
-  const char *n, *s;
-  QString message;
-  const char* focus;
-};
-
-const RefusedCase kRefused[] = {
-    {"two_species", "100", "2", kSpecies, "SNum"},
-    {"no_species", "100", "", kSpecies, "SNum"},
-    {"too_many_species", "100000", "9001", kSpecies, "SNum"},
-    {"species_before_individuals", "2", "2", kSpecies, "SNum"},
-    {"two_individuals", "2", "3", kIndividuals, "XNNum"},
-    {"no_individuals", "", "20", kIndividuals, "XNNum"},
-    {"not_a_number", "abc", "20", "'abc' is not a valid floating point value.", "XNNum"},
-    {"more_species_than_individuals", "19.5", "20", kMoreSpecies, "SNum"},
-    {"as_many_is_refused", "20", "20", kEqual, "XNNum"},
-    {"largest_table", "20000", "9000", QString(), nullptr},
-};
-
-class LogSerRefused : public LogSerWindow, public ::testing::WithParamInterface<RefusedCase> {};
-
-TEST_P(LogSerRefused, ChecksInOrderAndRunsOnlyWhenAllPass) {
-  const RefusedCase& c = GetParam();
-  fill(QString::fromLatin1(c.n), QString::fromLatin1(c.s));
-  w->FMTEdit->setFocus();
-  run();
-  EXPECT_EQ(texts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
-  EXPECT_EQ(reportExists(), c.message.isEmpty());
-  if (c.focus) {
-    EXPECT_EQ(focusName(), QString::fromLatin1(c.focus));
-  }
+// `n` individuals of `s` species, the focus left in the title.
+Refusal refused(const char* name, const char* n, const char* s, const QString& message, const char* focus) {
+  return {name, {}, nullptr, {typed("XNNum", n), typed("SNum", s), focused("FMTEdit")}, message, focus};
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LogSerRefused, ::testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+const Refusal kRefused[] = {
+    refused("two_species", "100", "2", kSpecies, "SNum"),
+    refused("no_species", "100", "", kSpecies, "SNum"),
+    refused("too_many_species", "100000", "9001", kSpecies, "SNum"),
+    refused("species_before_individuals", "2", "2", kSpecies, "SNum"),
+    refused("two_individuals", "2", "3", kIndividuals, "XNNum"),
+    refused("no_individuals", "", "20", kIndividuals, "XNNum"),
+    refused("not_a_number", "abc", "20", "'abc' is not a valid floating point value.", "XNNum"),
+    refused("more_species_than_individuals", "19.5", "20", kMoreSpecies, "SNum"),
+    refused("as_many_is_refused", "20", "20", kEqual, "XNNum"),
+    refused("largest_table", "20000", "9000", QString(), nullptr),
+};
+
+class LogSerRefused : public LogSerWindow, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(LogSerRefused, ChecksInOrderAndRunsOnlyWhenAllPass) { expectRefused(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, LogSerRefused, ::testing::ValuesIn(kRefused), refusalName);
 
 // Numbers far outside any sample still run to an end: the searches are bounded.
 TEST_F(LogSerWindow, ExtremeNumbersOfIndividualsRunToAnEnd) {
@@ -208,16 +195,11 @@ TEST_F(LogSerWindow, SavedFileKeepsNInTheWideExponentFormAndReopensToTheSameResu
   type(w->FMTEdit, "Moth trap, one night");
   fill("100", "20");
   clickOption(w->RadioGroup1->button(2));
-  const QString path = profile.folder("kept") + "/moths.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path),
+  EXPECT_EQ(expectRoundTrip("moths.in"),
             QByteArray("Moth trap, one night\r\n"
                        " 1.00000000000000E+0002\t...Total number of individuals in sample\r\n"
                        "20\t...Total number of species in sample\r\n"
                        "3\t...% Confidence Limits 1=90, 2=95, 3=99\r\n"));
-  open();
-  load(path);
-  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->FMTEdit->text(), "Moth trap, one night");
   EXPECT_EQ(w->XNNum->value(), 100.0);
   EXPECT_EQ(w->SNum->text(), "20");

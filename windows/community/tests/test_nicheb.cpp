@@ -159,61 +159,49 @@ TEST_F(NicheBWindow, InputChangesClearEveryResult) {
   EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
 }
 
-struct RefusedCase {
-  const char* name;
-  const char *n, *nr, *cutoff;
-  QString uses;
-  QString abundances;  // empty: equal abundances
-  QString message;
-  const char* focus;
-};
-
-const RefusedCase kRefused[] = {
-    {"no_states", "100", "", "0.25", kUses, QString(), kStates, "NRNum"},
-    {"one_state", "100", "1", "0.25", kUses, QString(), kStates, "NRNum"},
-    {"too_many_states", "100", "301", "0.25", kUses, QString(), kStates, "NRNum"},
-    {"states_before_individuals", "1", "1", "0", kUses, QString(), kStates, "NRNum"},
-    {"one_individual", "1", "4", "0.25", kUses, QString(), kIndividuals, "NNNNum"},
-    {"individuals_before_cutoff", "0", "4", "0", kUses, QString(), kIndividuals, "NNNNum"},
-    {"zero_cutoff", "100", "4", "0", kUses, QString(), kCutoff, "XPRONum"},
-    {"negative_cutoff", "100", "4", "-0.1", kUses, QString(), kCutoff, "XPRONum"},
-    {"cutoff_above_1", "100", "4", "1.01", kUses, QString(), kCutoff, "XPRONum"},
-    {"cutoff_1_runs", "100", "4", "1", kUses, QString(), QString(), nullptr},
-    {"negative_use", "100", "4", "0.25", "10\r\n20\r\n-30\r\n40\r\n", QString(), kUse, nullptr},
-    {"zero_abundance", "100", "4", "0.25", kUses, "5\r\n0\r\n20\r\n65\r\n", kAbundance, nullptr},
-    // Row by row: the use of a row is checked before its abundance, and row 2 before row 3.
-    {"use_of_row_before_its_abundance", "100", "4", "0.25", "10\r\n-20\r\n30\r\n40\r\n", "5\r\n0\r\n20\r\n65\r\n",
-     kUse, nullptr},
-    {"abundance_of_row_2_before_use_of_row_3", "100", "4", "0.25", "10\r\n20\r\n-30\r\n40\r\n",
-     "5\r\n0\r\n20\r\n65\r\n", kAbundance, nullptr},
-    {"rows_beyond_nr_are_not_checked", "100", "3", "0.25", "10\r\n20\r\n30\r\n-40\r\n", "5\r\n10\r\n20\r\n0\r\n",
-     QString(), nullptr},
-    {"blank_use_counts_as_zero", "100", "4", "0.25", "10\r\n\r\n30\r\n40\r\n", QString(), QString(), nullptr},
-    {"blank_abundance_is_zero", "100", "4", "0.25", kUses, "5\r\n\r\n20\r\n65\r\n", kAbundance, nullptr},
-    {"use_not_a_number", "100", "4", "0.25", "10\r\nten\r\n30\r\n40\r\n", QString(),
-     "'ten' is not a valid floating point value.", nullptr},
-};
-
-class NicheBRefused : public NicheBWindow, public ::testing::WithParamInterface<RefusedCase> {};
-
-TEST_P(NicheBRefused, ChecksInOrderAndRunsOnlyWhenAllPass) {
-  const RefusedCase& c = GetParam();
-  fill(QString::fromLatin1(c.n), QString::fromLatin1(c.nr), QString::fromLatin1(c.cutoff), QString());
-  // The table takes every row given, whatever NR says.
-  w->AdvStringGrid1->setRowCount(301);
-  paste(w->AdvStringGrid1, 1, 1, c.uses);
-  if (!c.abundances.isEmpty()) giveAbundances(c.abundances);
-  dialogs.asked.clear();
-  run();
-  EXPECT_EQ(texts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
-  EXPECT_EQ(reportExists(), c.message.isEmpty());
-  if (c.focus) {
-    EXPECT_EQ(focusName(), QString::fromLatin1(c.focus));
-  }
+// `n` resources, `nr` taken, the cut-off, then `uses` pasted into a table of 301 rows (it
+// takes every row given, whatever NR says) and the abundances given (empty: equal).
+Refusal refused(const char* name, const char* n, const char* nr, const char* cutoff, const QString& uses,
+                const QString& abundances, const QString& message, const char* focus) {
+  std::vector<Edit> edits = {typed("NNNNum", n), typed("NRNum", nr), typed("XPRONum", cutoff),
+                             done<TFormNicheB>([](TFormNicheB* w) { w->AdvStringGrid1->setRowCount(301); }),
+                             pasted("AdvStringGrid1", 1, 1, uses)};
+  if (!abundances.isEmpty())
+    edits.insert(edits.end(), {chosen("RadioGroup2", 1), pasted("AdvStringGrid1", 2, 1, abundances)});
+  return Refusal{name, {}, nullptr, edits, message, focus}.showingWhileEditing(std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NicheBRefused, ::testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+const Refusal kRefused[] = {
+    refused("no_states", "100", "", "0.25", kUses, QString(), kStates, "NRNum"),
+    refused("one_state", "100", "1", "0.25", kUses, QString(), kStates, "NRNum"),
+    refused("too_many_states", "100", "301", "0.25", kUses, QString(), kStates, "NRNum"),
+    refused("states_before_individuals", "1", "1", "0", kUses, QString(), kStates, "NRNum"),
+    refused("one_individual", "1", "4", "0.25", kUses, QString(), kIndividuals, "NNNNum"),
+    refused("individuals_before_cutoff", "0", "4", "0", kUses, QString(), kIndividuals, "NNNNum"),
+    refused("zero_cutoff", "100", "4", "0", kUses, QString(), kCutoff, "XPRONum"),
+    refused("negative_cutoff", "100", "4", "-0.1", kUses, QString(), kCutoff, "XPRONum"),
+    refused("cutoff_above_1", "100", "4", "1.01", kUses, QString(), kCutoff, "XPRONum"),
+    refused("cutoff_1_runs", "100", "4", "1", kUses, QString(), QString(), nullptr),
+    refused("negative_use", "100", "4", "0.25", "10\r\n20\r\n-30\r\n40\r\n", QString(), kUse, nullptr),
+    refused("zero_abundance", "100", "4", "0.25", kUses, "5\r\n0\r\n20\r\n65\r\n", kAbundance, nullptr),
+    // Row by row: the use of a row is checked before its abundance, and row 2 before row 3.
+    refused("use_of_row_before_its_abundance", "100", "4", "0.25", "10\r\n-20\r\n30\r\n40\r\n",
+            "5\r\n0\r\n20\r\n65\r\n", kUse, nullptr),
+    refused("abundance_of_row_2_before_use_of_row_3", "100", "4", "0.25", "10\r\n20\r\n-30\r\n40\r\n",
+            "5\r\n0\r\n20\r\n65\r\n", kAbundance, nullptr),
+    refused("rows_beyond_nr_are_not_checked", "100", "3", "0.25", "10\r\n20\r\n30\r\n-40\r\n", "5\r\n10\r\n20\r\n0\r\n",
+            QString(), nullptr),
+    refused("blank_use_counts_as_zero", "100", "4", "0.25", "10\r\n\r\n30\r\n40\r\n", QString(), QString(), nullptr),
+    refused("blank_abundance_is_zero", "100", "4", "0.25", kUses, "5\r\n\r\n20\r\n65\r\n", kAbundance, nullptr),
+    refused("use_not_a_number", "100", "4", "0.25", "10\r\nten\r\n30\r\n40\r\n", QString(),
+            "'ten' is not a valid floating point value.", nullptr),
+};
+
+class NicheBRefused : public NicheBWindow, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(NicheBRefused, ChecksInOrderAndRunsOnlyWhenAllPass) { expectRefused(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, NicheBRefused, ::testing::ValuesIn(kRefused), refusalName);
 
 TEST_F(NicheBWindow, UsesThatAreAllZeroAreRefused) {
   // Nothing used: no proportions, so no measure (they showed "NaN"): the run says so.
@@ -274,9 +262,7 @@ TEST_F(NicheBWindow, SavedFileReopensToTheSameInputsAndResults) {
   clickOption(w->RadioGroup1->button(2));
   run();
   const QStringList before = breadth() + hurlbert();
-  const QString path = profile.folder("kept") + "/shrew.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path),
+  EXPECT_EQ(saveAndReopen("shrew.in"),
             QByteArray("Shrew diet\r\n1\t...1=calculate niche breadth, 2=calculate niche overlap\r\n"
                        "100\t...Number of individuals measured\r\n4\t...Number of resource states\r\n"
                        "3\t...% Confidence Limits: 1=90  2=95  3=99\r\n"
@@ -284,9 +270,6 @@ TEST_F(NicheBWindow, SavedFileReopensToTheSameInputsAndResults) {
                        "2\t...1=assume all resources equally abundant, 2=input abundances\r\n"
                        "1\t5\t...array of abundance of resource\r\n2\t10\r\n3\t20\r\n4\t65\r\n"
                        "0.25\t...cutoff proportion for number of frequently used resources\r\n"));
-  open();
-  load(path);
-  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->FMTEdit->text(), "Shrew diet");
   EXPECT_EQ(w->NNNNum->text(), "100");
   EXPECT_EQ(w->NRNum->text(), "4");

@@ -208,55 +208,45 @@ TEST_F(NicheOWindow, ChangesClearEveryResultCell) {
   EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
 }
 
-struct RefusedCase {
-  const char* name;
-  const char *ns, *nr;
-  QString matrix;
-  QString abundances;  // empty: equal abundances
-  QString message;
-  const char* focus;
-};
-
-const RefusedCase kRefused[] = {
-    {"no_states", "3", "", kMatrix, QString(), kStates, "NRNum"},
-    {"one_state", "3", "1", kMatrix, QString(), kStates, "NRNum"},
-    {"too_many_states", "3", "301", kMatrix, QString(), kStates, "NRNum"},
-    {"states_before_species", "1", "1", kMatrix, QString(), kStates, "NRNum"},
-    {"one_species", "1", "4", kMatrix, QString(), kSpecies, "NSNum"},
-    {"too_many_species", "41", "4", kMatrix, QString(), kSpecies, "NSNum"},
-    {"negative_use", "3", "4", "10\t2\t0\r\n5\t8\t0\r\n0\t8\t-10\r\n", QString(), kUse, nullptr},
-    {"zero_abundance", "3", "4", kMatrix, "1\r\n2\r\n0\r\n4\r\n", kAbundance, nullptr},
-    // Row by row: the uses of a state before its abundance, state 2 before state 3.
-    {"uses_of_a_state_before_its_abundance", "3", "4", "10\t2\t0\r\n5\t-8\t0\r\n", "1\r\n0\r\n3\r\n4\r\n", kUse,
-     nullptr},
-    {"abundance_of_state_2_before_uses_of_state_3", "3", "4", "10\t2\t0\r\n5\t8\t0\r\n0\t-8\t10\r\n",
-     "1\r\n0\r\n3\r\n4\r\n", kAbundance, nullptr},
-    {"species_beyond_ns_are_not_checked", "2", "4", "10\t2\t-1\r\n5\t8\t0\r\n0\t8\t10\r\n5\t2\t10\r\n", QString(),
-     QString(), nullptr},
-    {"blank_use_is_not_a_number", "3", "4", "10\t\t0\r\n", QString(), "'' is not a valid floating point value.",
-     nullptr},
-};
-
-class NicheORefused : public NicheOWindow, public ::testing::WithParamInterface<RefusedCase> {};
-
-TEST_P(NicheORefused, ChecksInOrderAndRunsOnlyWhenAllPass) {
-  const RefusedCase& c = GetParam();
-  fill(QString::fromLatin1(c.ns), QString::fromLatin1(c.nr), QString());
-  w->AdvStringGrid1->setRowCount(301);
-  w->AdvStringGrid1->setColCount(42);
-  paste(w->AdvStringGrid1, 2, 1, c.matrix);
-  if (!c.abundances.isEmpty()) giveAbundances(c.abundances);
-  dialogs.asked.clear();
-  run();
-  EXPECT_EQ(texts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
-  EXPECT_EQ(reportExists(), c.message.isEmpty());
-  if (c.focus) {
-    EXPECT_EQ(focusName(), QString::fromLatin1(c.focus));
-  }
+// `ns` species and `nr` resources, then `matrix` pasted into a table of 301 rows and 42
+// columns and the abundances given (empty: equal).
+Refusal refused(const char* name, const char* ns, const char* nr, const QString& matrix, const QString& abundances,
+                const QString& message, const char* focus) {
+  std::vector<Edit> edits = {typed("NSNum", ns), typed("NRNum", nr), done<TFormNicheO>([](TFormNicheO* w) {
+                               w->AdvStringGrid1->setRowCount(301);
+                               w->AdvStringGrid1->setColCount(42);
+                             }),
+                             pasted("AdvStringGrid1", 2, 1, matrix)};
+  if (!abundances.isEmpty())
+    edits.insert(edits.end(), {chosen("RadioGroup2", 1), pasted("AdvStringGrid1", 1, 1, abundances)});
+  return Refusal{name, {}, nullptr, edits, message, focus}.showingWhileEditing(std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NicheORefused, ::testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+const Refusal kRefused[] = {
+    refused("no_states", "3", "", kMatrix, QString(), kStates, "NRNum"),
+    refused("one_state", "3", "1", kMatrix, QString(), kStates, "NRNum"),
+    refused("too_many_states", "3", "301", kMatrix, QString(), kStates, "NRNum"),
+    refused("states_before_species", "1", "1", kMatrix, QString(), kStates, "NRNum"),
+    refused("one_species", "1", "4", kMatrix, QString(), kSpecies, "NSNum"),
+    refused("too_many_species", "41", "4", kMatrix, QString(), kSpecies, "NSNum"),
+    refused("negative_use", "3", "4", "10\t2\t0\r\n5\t8\t0\r\n0\t8\t-10\r\n", QString(), kUse, nullptr),
+    refused("zero_abundance", "3", "4", kMatrix, "1\r\n2\r\n0\r\n4\r\n", kAbundance, nullptr),
+    // Row by row: the uses of a state before its abundance, state 2 before state 3.
+    refused("uses_of_a_state_before_its_abundance", "3", "4", "10\t2\t0\r\n5\t-8\t0\r\n", "1\r\n0\r\n3\r\n4\r\n", kUse,
+            nullptr),
+    refused("abundance_of_state_2_before_uses_of_state_3", "3", "4", "10\t2\t0\r\n5\t8\t0\r\n0\t-8\t10\r\n",
+            "1\r\n0\r\n3\r\n4\r\n", kAbundance, nullptr),
+    refused("species_beyond_ns_are_not_checked", "2", "4", "10\t2\t-1\r\n5\t8\t0\r\n0\t8\t10\r\n5\t2\t10\r\n",
+            QString(), QString(), nullptr),
+    refused("blank_use_is_not_a_number", "3", "4", "10\t\t0\r\n", QString(), "'' is not a valid floating point value.",
+            nullptr),
+};
+
+class NicheORefused : public NicheOWindow, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(NicheORefused, ChecksInOrderAndRunsOnlyWhenAllPass) { expectRefused(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, NicheORefused, ::testing::ValuesIn(kRefused), refusalName);
 
 TEST_F(NicheOWindow, TypedUsesAndAbundancesAreChecked) {
   fill("3", "4", QString());
@@ -323,9 +313,7 @@ TEST_F(NicheOWindow, SavedFileReopensToTheSameInputsAndResults) {
   run();
   QStringList before;
   for (vw::ResultTable* g : grids()) before += pairs(g);
-  const QString path = profile.folder("kept") + "/three.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path),
+  EXPECT_EQ(saveAndReopen("three.in"),
             QByteArray("Three species\r\n2\t...1=calculate niche breadth, 2=calculate niche overlap\r\n"
                        "3\t...Number of species in matrix\r\n4\t...Number of resource states\r\n"
                        "1\t...1=usage data is no. of individuals, 2=proportions\r\n"
@@ -334,9 +322,6 @@ TEST_F(NicheOWindow, SavedFileReopensToTheSameInputsAndResults) {
                        "1\t0\t...array for species 3\r\n2\t0\r\n3\t10\r\n4\t10\r\n"
                        "2\t...1=assume all resources equally abundant, 2=input abundances\r\n"
                        "1\t1\t...array of abundance of resource\r\n2\t2\r\n3\t3\r\n4\t4\r\n"));
-  open();
-  load(path);
-  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->FMTEdit->text(), "Three species");
   EXPECT_EQ(w->NSNum->text(), "3");
   EXPECT_EQ(w->NRNum->text(), "4");

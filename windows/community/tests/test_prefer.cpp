@@ -145,58 +145,44 @@ TEST_F(PreferWindow, InputChangesClearTheResults) {
   EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
 }
 
-struct RefusedCase {
-  const char* name;
-  const char* k;
-  QString amounts;
-  QString alive;
-  bool constant;
-  QString message;
-  const char* focus;
-};
-
-const RefusedCase kRefused[] = {
-    {"no_food_types", "", kAmounts, kAlives, false, kFoods, "NFNum"},
-    {"two_food_types", "2", kAmounts, kAlives, false, kFoods, "NFNum"},
-    {"too_many_food_types", "501", kAmounts, kAlives, false, kFoods, "NFNum"},
-    {"zero_in_environment", "3", "100\t30\r\n0\t30\r\n700\t40\r\n", kAlives, false, kEnvironment, nullptr},
-    {"negative_in_diet", "3", "100\t30\r\n200\t-30\r\n700\t40\r\n", kAlives, false, kDiet, nullptr},
-    {"blank_in_diet", "3", "100\t30\r\n200\t\r\n700\t40\r\n", kAlives, false, kDiet, nullptr},
-    {"zero_alive", "3", kAmounts, "0.5\r\n0\r\n0.9\r\n", false, kAlive, nullptr},
-    {"alive_above_1", "3", kAmounts, "0.5\r\n1.2\r\n0.9\r\n", false, kAlive, nullptr},
-    // Row by row, environment, diet and proportion of a row before the next row.
-    {"diet_of_row_1_before_environment_of_row_2", "3", "100\t0\r\n0\t30\r\n700\t40\r\n", kAlives, false, kDiet,
-     nullptr},
-    {"alive_of_row_1_before_diet_of_row_2", "3", "100\t30\r\n200\t0\r\n700\t40\r\n", "0\r\n0.8\r\n0.9\r\n", false,
-     kAlive, nullptr},
-    {"all_alive", "3", kAmounts, "1\r\n1\r\n1\r\n", false, kAllAlive, nullptr},
-    {"hidden_all_alive", "3", kAmounts, "1\r\n1\r\n1\r\n", true, kAllAlive, nullptr},
-    {"hidden_proportions_are_not_checked", "3", kAmounts, "0.5\r\n7\r\n-1\r\n", true, QString(), nullptr},
-    {"rows_beyond_k_are_not_checked", "3", kAmounts + "0\t-1\r\n", kAlives + "2\r\n", false, QString(), nullptr},
-    {"amount_not_a_number", "3", "100\t30\r\n200\tlots\r\n700\t40\r\n", kAlives, false,
-     "'lots' is not a valid floating point value.", nullptr},
-};
-
-class PreferRefused : public PreferWindow, public ::testing::WithParamInterface<RefusedCase> {};
-
-TEST_P(PreferRefused, ChecksInOrderAndRunsOnlyWhenAllPass) {
-  const RefusedCase& c = GetParam();
-  fill(QString::fromLatin1(c.k), QString(), QString());
-  w->AdvStringGrid1->setRowCount(501);
-  paste(w->AdvStringGrid1, 1, 1, c.amounts);
-  paste(w->AdvStringGrid1, 3, 1, c.alive);
-  if (c.constant) constantPrey();
-  dialogs.asked.clear();
-  run();
-  EXPECT_EQ(texts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
-  EXPECT_EQ(reportExists(), c.message.isEmpty());
-  if (c.focus) {
-    EXPECT_EQ(focusName(), QString::fromLatin1(c.focus));
-  }
+// `k` prey types, then the amounts and the numbers alive pasted into a table of 501 rows,
+// with the prey held constant if `constant`.
+Refusal refused(const char* name, const char* k, const QString& amounts, const QString& alive, bool constant,
+                const QString& message, const char* focus) {
+  std::vector<Edit> edits = {typed("NFNum", k),
+                             done<TFormPrefer>([](TFormPrefer* w) { w->AdvStringGrid1->setRowCount(501); }),
+                             pasted("AdvStringGrid1", 1, 1, amounts), pasted("AdvStringGrid1", 3, 1, alive)};
+  if (constant) edits.push_back(chosen("RadioGroup1", 0));
+  return Refusal{name, {}, nullptr, edits, message, focus}.showingWhileEditing(std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PreferRefused, ::testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+const Refusal kRefused[] = {
+    refused("no_food_types", "", kAmounts, kAlives, false, kFoods, "NFNum"),
+    refused("two_food_types", "2", kAmounts, kAlives, false, kFoods, "NFNum"),
+    refused("too_many_food_types", "501", kAmounts, kAlives, false, kFoods, "NFNum"),
+    refused("zero_in_environment", "3", "100\t30\r\n0\t30\r\n700\t40\r\n", kAlives, false, kEnvironment, nullptr),
+    refused("negative_in_diet", "3", "100\t30\r\n200\t-30\r\n700\t40\r\n", kAlives, false, kDiet, nullptr),
+    refused("blank_in_diet", "3", "100\t30\r\n200\t\r\n700\t40\r\n", kAlives, false, kDiet, nullptr),
+    refused("zero_alive", "3", kAmounts, "0.5\r\n0\r\n0.9\r\n", false, kAlive, nullptr),
+    refused("alive_above_1", "3", kAmounts, "0.5\r\n1.2\r\n0.9\r\n", false, kAlive, nullptr),
+    // Row by row, environment, diet and proportion of a row before the next row.
+    refused("diet_of_row_1_before_environment_of_row_2", "3", "100\t0\r\n0\t30\r\n700\t40\r\n", kAlives, false, kDiet,
+            nullptr),
+    refused("alive_of_row_1_before_diet_of_row_2", "3", "100\t30\r\n200\t0\r\n700\t40\r\n", "0\r\n0.8\r\n0.9\r\n",
+            false, kAlive, nullptr),
+    refused("all_alive", "3", kAmounts, "1\r\n1\r\n1\r\n", false, kAllAlive, nullptr),
+    refused("hidden_all_alive", "3", kAmounts, "1\r\n1\r\n1\r\n", true, kAllAlive, nullptr),
+    refused("hidden_proportions_are_not_checked", "3", kAmounts, "0.5\r\n7\r\n-1\r\n", true, QString(), nullptr),
+    refused("rows_beyond_k_are_not_checked", "3", kAmounts + "0\t-1\r\n", kAlives + "2\r\n", false, QString(), nullptr),
+    refused("amount_not_a_number", "3", "100\t30\r\n200\tlots\r\n700\t40\r\n", kAlives, false,
+            "'lots' is not a valid floating point value.", nullptr),
+};
+
+class PreferRefused : public PreferWindow, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(PreferRefused, ChecksInOrderAndRunsOnlyWhenAllPass) { expectRefused(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, PreferRefused, ::testing::ValuesIn(kRefused), refusalName);
 
 TEST_F(PreferWindow, TypedAmountsAndProportionsAreChecked) {
   fill("3", QString(), QString());
@@ -248,16 +234,11 @@ TEST_F(PreferWindow, SavedFileReopensToTheSameInputsAndResults) {
   fill("3", kAmounts, kAlives);
   run();
   const QStringList before = column(1) + column(2);
-  const QString path = profile.folder("kept") + "/trial.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path),
+  EXPECT_EQ(saveAndReopen("trial.in"),
             QByteArray("Trial 3\r\n3\t...Number of food types\r\n"
                        "2\t...1=constant prey population, 2=variable prey population\r\n"
                        "1\t100\t30\t0.5\t...Prey type, Amount in Environment, \r\n"
                        "2\t200\t30\t0.8\t...Amount in Diet, and Proportion alive at end\r\n3\t700\t40\t0.9\r\n"));
-  open();
-  load(path);
-  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->FMTEdit->text(), "Trial 3");
   EXPECT_EQ(w->NFNum->text(), "3");
   EXPECT_EQ(w->RadioGroup1->code(), 2);
@@ -271,16 +252,11 @@ TEST_F(PreferWindow, SavedFileReopensToTheSameInputsAndResults) {
 
   // Constant prey: three values a line, and the table loses its proportion column.
   constantPrey();
-  const QString constantPath = profile.folder("kept") + "/constant.in";
-  save(constantPath);
-  EXPECT_EQ(vs::testing::readAll(constantPath),
+  EXPECT_EQ(saveAndReopen("constant.in"),
             QByteArray("Trial 3\r\n3\t...Number of food types\r\n"
                        "1\t...1=constant prey population, 2=variable prey population\r\n"
                        "1\t100.00\t30.00\t...Prey type, Amount in Environment, Amount in Diet\r\n"
                        "2\t200.00\t30.00\r\n3\t700.00\t40.00\r\n"));
-  open();
-  load(constantPath);
-  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->RadioGroup1->code(), 1);
   EXPECT_EQ(w->AdvStringGrid1->colCount(), 3);
   run();

@@ -95,52 +95,50 @@ TEST_F(RarefacWindow, OneSpeciesHoldingEveryIndividual) {
   EXPECT_EQ(row(1), QStringList({"3", "1.0000", "0.0000", "0.0000"}));
 }
 
-struct RefusedCase {
-  const char* name;
-  const char *n, *s, *r;
-  QString counts, sizes;
-  QString message;
-  const char* focus;  // nullptr: not moved to a field
-};
-
-const RefusedCase kRefused[] = {
-    {"no_individuals", "", "9", "4", kCounts, "5\r\n10\r\n20\r\n30\r\n", kIndividuals, "ZNNum"},
-    {"one_individual", "1", "1", "1", "1\r\n", "2\r\n", kIndividuals, "ZNNum"},
-    {"too_many_individuals", "2600001", "9", "4", kCounts, "5\r\n", kIndividuals, "ZNNum"},
-    {"no_species", "45", "0", "4", kCounts, "5\r\n", kSpecies, "ZNSNum"},
-    {"too_many_species", "45", "551", "4", kCounts, "5\r\n", kSpecies, "ZNSNum"},
-    {"no_estimates", "45", "9", "", kCounts, "5\r\n", kEstimates, "RARENum"},
-    {"too_many_estimates", "45", "9", "551", kCounts, "5\r\n", kEstimates, "RARENum"},
-    {"species_without_individuals", "45", "9", "1", "20\r\n10\r\n0\r\n", "5\r\n", kPerSpecies, nullptr},
-    {"sum_one_short", "45", "9", "1", "20\r\n10\r\n6\r\n3\r\n2\r\n1\r\n1\r\n1\r\n0\r\n", "5\r\n", kPerSpecies, nullptr},
-    {"sum_one_short_of_n", "46", "9", "1", kCounts, "5\r\n",
-     "The total number of individuals entered in Table 1 (45) does not add up to the total number of individuals "
-     "specified (46).",
-     nullptr},
-    {"size_of_one", "45", "9", "2", kCounts, "5\r\n1\r\n", kTooFew, nullptr},
-    // A blank size among the first R becomes "0", and 0 is below 2.
-    {"blank_size", "45", "9", "3", kCounts, "5\r\n\r\n10\r\n", kTooFew, nullptr},
-    {"size_above_n", "45", "9", "2", kCounts, "5\r\n46\r\n", kAboveN, nullptr},
-    {"size_of_n", "45", "9", "1", kCounts, "45\r\n", QString(), nullptr},
-    {"count_not_whole", "45", "9", "1", "20\r\n10.5\r\n", "5\r\n", "'10.5' is not a valid integer value.", nullptr},
-    {"size_not_a_number", "45", "9", "1", kCounts, "abc\r\n", "'abc' is not a valid integer value.", nullptr},
-};
-
-class RarefacRefused : public RarefacWindow, public ::testing::WithParamInterface<RefusedCase> {};
-
-TEST_P(RarefacRefused, ChecksInOrderAndRunsOnlyWhenAllPass) {
-  const RefusedCase& c = GetParam();
-  fill(QString::fromLatin1(c.n), QString::fromLatin1(c.s), c.counts, QString::fromLatin1(c.r), c.sizes);
-  run();
-  EXPECT_EQ(texts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
-  EXPECT_EQ(reportExists(), c.message.isEmpty());
-  if (c.focus) {
-    EXPECT_EQ(focusName(), QString::fromLatin1(c.focus));
-  }
+// `n` individuals of `s` species with their counts, and `r` estimates at the sizes given.
+Refusal refused(const char* name, const char* n, const char* s, const char* r, const QString& counts,
+                const QString& sizes, const QString& message, const char* focus) {
+  return Refusal{name,
+                 {},
+                 nullptr,
+                 {typed("ZNNum", n), typed("ZNSNum", s), pasted("AdvStringGrid1", 1, 1, counts), typed("RARENum", r),
+                  pasted("AdvStringGrid2", 1, 1, sizes)},
+                 message,
+                 focus}
+      .showingWhileEditing(std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RarefacRefused, ::testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+const Refusal kRefused[] = {
+    refused("no_individuals", "", "9", "4", kCounts, "5\r\n10\r\n20\r\n30\r\n", kIndividuals, "ZNNum"),
+    refused("one_individual", "1", "1", "1", "1\r\n", "2\r\n", kIndividuals, "ZNNum"),
+    refused("too_many_individuals", "2600001", "9", "4", kCounts, "5\r\n", kIndividuals, "ZNNum"),
+    refused("no_species", "45", "0", "4", kCounts, "5\r\n", kSpecies, "ZNSNum"),
+    refused("too_many_species", "45", "551", "4", kCounts, "5\r\n", kSpecies, "ZNSNum"),
+    refused("no_estimates", "45", "9", "", kCounts, "5\r\n", kEstimates, "RARENum"),
+    refused("too_many_estimates", "45", "9", "551", kCounts, "5\r\n", kEstimates, "RARENum"),
+    refused("species_without_individuals", "45", "9", "1", "20\r\n10\r\n0\r\n", "5\r\n", kPerSpecies, nullptr),
+    refused("sum_one_short", "45", "9", "1", "20\r\n10\r\n6\r\n3\r\n2\r\n1\r\n1\r\n1\r\n0\r\n", "5\r\n", kPerSpecies,
+            nullptr),
+    refused(
+        "sum_one_short_of_n", "46", "9", "1", kCounts, "5\r\n",
+        "The total number of individuals entered in Table 1 (45) does not add up to the total number of individuals "
+        "specified (46).",
+        nullptr),
+    refused("size_of_one", "45", "9", "2", kCounts, "5\r\n1\r\n", kTooFew, nullptr),
+    // A blank size among the first R becomes "0", and 0 is below 2.
+    refused("blank_size", "45", "9", "3", kCounts, "5\r\n\r\n10\r\n", kTooFew, nullptr),
+    refused("size_above_n", "45", "9", "2", kCounts, "5\r\n46\r\n", kAboveN, nullptr),
+    refused("size_of_n", "45", "9", "1", kCounts, "45\r\n", QString(), nullptr),
+    refused("count_not_whole", "45", "9", "1", "20\r\n10.5\r\n", "5\r\n", "'10.5' is not a valid integer value.",
+            nullptr),
+    refused("size_not_a_number", "45", "9", "1", kCounts, "abc\r\n", "'abc' is not a valid integer value.", nullptr),
+};
+
+class RarefacRefused : public RarefacWindow, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(RarefacRefused, ChecksInOrderAndRunsOnlyWhenAllPass) { expectRefused(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, RarefacRefused, ::testing::ValuesIn(kRefused), refusalName);
 
 TEST_F(RarefacWindow, BlankCellsOfEveryRowBecomeZeros) {
   fill("45", "9", kCounts, "3", "5\r\n\r\n10\r\n");
@@ -214,17 +212,12 @@ TEST_F(RarefacWindow, SizeFieldsSetTheirTablesAndClicksAskForThem) {
 TEST_F(RarefacWindow, SavedFileReopensToTheSameResultsAndItsLastBlockGivesR) {
   type(w->FMTEdit, "Beetles");
   fill("45", "9", kCounts, "4", "5\r\n10\r\n20\r\n30\r\n");
-  const QString path = profile.folder("kept") + "/beetles.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path),
+  EXPECT_EQ(expectRoundTrip("beetles.in"),
             QByteArray("Beetles\r\n45\t...Total number of individuals\r\n9\t...Total number of species\r\n"
                        "1\t20\t...array of species and number of individuals\r\n2\t10\r\n3\t6\r\n4\t3\r\n5\t2\r\n"
                        "6\t1\r\n7\t1\r\n8\t1\r\n9\t1\r\n"
                        "1\t5\t...array of rarefaction estimate and desired no. of individuals\r\n2\t10\r\n3\t20\r\n"
                        "4\t30\r\n"));
-  open();
-  load(path);
-  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->RARENum->text(), "4");
   EXPECT_EQ(w->AdvStringGrid2->rowCount(), 5);
   run();

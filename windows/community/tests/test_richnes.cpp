@@ -112,40 +112,30 @@ TEST_F(RichnesWindow, NoUniqueSpeciesShowsTheWarningOnlyAndAnEmptySpeciesChanges
   EXPECT_EQ(results(), five);
 }
 
-struct RefusedCase {
-  const char* name;
-  const char *s, *q;
-  QString block;
-  QString message;
-  const char* focus;
-};
-
-const RefusedCase kRefused[] = {
-    {"no_quadrats", "5", "", kFive, kQuadrats, "NQNum"},
-    {"one_quadrat", "5", "1", kFive, kQuadrats, "NQNum"},
-    {"too_many_quadrats", "5", "501", kFive, kQuadrats, "NQNum"},
-    {"one_species", "1", "5", kFive, kSpecies, "NSNum"},
-    {"too_many_species", "501", "5", kFive, kSpecies, "NSNum"},
-    {"negative_count", "5", "5", "3\t1\t0\t-2\t0\r\n", kNotCount, nullptr},
-    {"decimal_count", "5", "5", "3\t1\t0\t2.5\t0\r\n", "'2.5' is not a valid integer value.", nullptr},
-    {"blank_counts_are_zeros", "5", "5", kFive + "\t\t\t\t1\r\n", QString(), nullptr},
-};
-
-class RichnesRefused : public RichnesWindow, public ::testing::WithParamInterface<RefusedCase> {};
-
-TEST_P(RichnesRefused, ChecksInOrderAndRunsOnlyWhenAllPass) {
-  const RefusedCase& c = GetParam();
-  fill(QString::fromLatin1(c.s), QString::fromLatin1(c.q), c.block);
-  run();
-  EXPECT_EQ(texts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
-  EXPECT_EQ(reportExists(), c.message.isEmpty());
-  if (c.focus) {
-    EXPECT_EQ(focusName(), QString::fromLatin1(c.focus));
-  }
+// `s` species in `q` quadrats, with `block` pasted from the first count on.
+Refusal refused(const char* name, const char* s, const char* q, const QString& block, const QString& message,
+                const char* focus) {
+  return Refusal{name,    {},   nullptr, {typed("NSNum", s), typed("NQNum", q), pasted("AdvStringGrid1", 1, 2, block)},
+                 message, focus}
+      .showingWhileEditing(std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RichnesRefused, ::testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+const Refusal kRefused[] = {
+    refused("no_quadrats", "5", "", kFive, kQuadrats, "NQNum"),
+    refused("one_quadrat", "5", "1", kFive, kQuadrats, "NQNum"),
+    refused("too_many_quadrats", "5", "501", kFive, kQuadrats, "NQNum"),
+    refused("one_species", "1", "5", kFive, kSpecies, "NSNum"),
+    refused("too_many_species", "501", "5", kFive, kSpecies, "NSNum"),
+    refused("negative_count", "5", "5", "3\t1\t0\t-2\t0\r\n", kNotCount, nullptr),
+    refused("decimal_count", "5", "5", "3\t1\t0\t2.5\t0\r\n", "'2.5' is not a valid integer value.", nullptr),
+    refused("blank_counts_are_zeros", "5", "5", kFive + "\t\t\t\t1\r\n", QString(), nullptr),
+};
+
+class RichnesRefused : public RichnesWindow, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(RichnesRefused, ChecksInOrderAndRunsOnlyWhenAllPass) { expectRefused(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, RichnesRefused, ::testing::ValuesIn(kRefused), refusalName);
 
 TEST_F(RichnesWindow, TypedCountsAreWholeNumbersOfZeroOrMore) {
   struct Case {
@@ -194,15 +184,11 @@ TEST_F(RichnesWindow, SavedFileReopensToTheSameResultsAndDecimalsAreShownAsRead)
   type(w->FMTEdit, "Ground flora");
   fill("5", "5", kFive);
   clickOption(w->RadioGroup1->button(0));
-  const QString path = profile.folder("kept") + "/flora.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path),
-            QByteArray("Ground flora\r\n5\t...Number of quadrats\r\n5\t...Number of species\r\n"
-                       "1\t...% Confidence Limits: 1=90  2=95  3=99\r\n"
-                       "3\t1\t0\t2\t0\t\r\n0\t1\t2\t0\t0\t\r\n1\t0\t0\t0\t0\t\r\n0\t0\t0\t5\t0\t\r\n2\t0\t4\t1\t3\t\r\n"));
-  open();
-  load(path);
-  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
+  EXPECT_EQ(
+      expectRoundTrip("flora.in"),
+      QByteArray("Ground flora\r\n5\t...Number of quadrats\r\n5\t...Number of species\r\n"
+                 "1\t...% Confidence Limits: 1=90  2=95  3=99\r\n"
+                 "3\t1\t0\t2\t0\t\r\n0\t1\t2\t0\t0\t\r\n1\t0\t0\t0\t0\t\r\n0\t0\t0\t5\t0\t\r\n2\t0\t4\t1\t3\t\r\n"));
   EXPECT_EQ(w->RadioGroup1->code(), 1);
   EXPECT_EQ(w->LabelCL1->text(), "90% Confidence Limits");
   EXPECT_EQ(w->AdvStringGrid1->colCount(), 6);

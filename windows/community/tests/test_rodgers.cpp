@@ -115,55 +115,47 @@ TEST_F(RodgersWindow, FiveHundredFoodTypesAllShowTheirIndex) {
             QStringList({"0.002", "0.500", "0.998", "1.000"}));
 }
 
-struct RefusedCase {
-  const char* name;
-  const char *k, *m;
-  QString times, eaten;
-  QString message;
-  const char* focus;
-};
-
-const RefusedCase kRefused[] = {
-    {"no_foods", "", "3", kTimes, kEaten, kFoods, "NFNum"},
-    {"one_food", "1", "3", kTimes, kEaten, kFoods, "NFNum"},
-    {"too_many_foods", "501", "3", kTimes, kEaten, kFoods, "NFNum"},
-    {"foods_before_checks", "501", "51", kTimes, kEaten, kFoods, "NFNum"},
-    {"one_check", "3", "1", kTimes, kEaten, kChecks, "NTNum"},
-    {"too_many_checks", "3", "51", kTimes, kEaten, kChecks, "NTNum"},
-    {"checks_before_times", "3", "0", "-1\r\n", kEaten, kChecks, "NTNum"},
-    {"negative_time", "3", "3", "1\r\n-2\r\n3\r\n", kEaten, kNegativeTime, nullptr},
-    {"times_before_foods", "3", "3", "1\r\n2\r\n-3\r\n", "-1\t0\t0\r\n", kNegativeTime, nullptr},
-    {"negative_amount", "3", "3", kTimes, "0.2\t0.5\t0.9\r\n0.1\t0.2\t0.3\r\n0\t-1\t0\r\n", kNegativeFood, nullptr},
-    {"drop_named", "3", "3", kTimes, "0.2\t0.5\t0.9\r\n0.1\t0.2\t0.3\r\n0\t0.4\t0.3\r\n",
-     kDecrease + " Check input for Food Type # 3.", nullptr},
-    {"rows_in_order", "3", "3", kTimes, "0.2\t0.5\t0.9\r\n0.3\t0.2\t-0.3\r\n0\t-1\t0\r\n",
-     kDecrease + " Check input for Food Type # 2.", nullptr},
-    {"cells_in_order", "3", "3", kTimes, "0.2\t0.5\t0.9\r\n0.3\t-0.2\t0.3\r\n0\t0\t0\r\n", kNegativeFood, nullptr},
-    {"equal_amounts_pass", "3", "3", kTimes, "0.2\t0.2\t0.2\r\n0.1\t0.1\t0.3\r\n0\t0\t0\r\n", QString(), nullptr},
-    {"blanks_are_zeros", "3", "3", "1\r\n\r\n3\r\n", "0\t\t0.9\r\n\t0.2\t0.3\r\n", QString(), nullptr},
-    {"text_amount", "3", "3", kTimes, "0.2\tsome\t0.9\r\n", "'some' is not a valid floating point value.", nullptr},
-};
-
-class RodgersRefused : public RodgersWindow, public ::testing::WithParamInterface<RefusedCase> {};
-
-TEST_P(RodgersRefused, ChecksInOrderAndRunsOnlyWhenAllPass) {
-  const RefusedCase& c = GetParam();
-  // Tables are filled with sizes in range, then the sizes of the case are typed.
-  fill("3", "3", c.times, c.eaten);
-  enter(w->NFNum, QString::fromLatin1(c.k));
-  enter(w->NTNum, QString::fromLatin1(c.m));
-  w->FMTEdit->setFocus();
-  dialogs.asked.clear();
-  run();
-  EXPECT_EQ(texts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
-  EXPECT_EQ(reportExists(), c.message.isEmpty());
-  if (c.focus) {
-    EXPECT_EQ(focusName(), QString::fromLatin1(c.focus));
-  }
+// The tables filled with sizes in range (3 and 3), then the sizes `k` and `m` of the case
+// typed and the focus left in the title.
+Refusal refused(const char* name, const char* k, const char* m, const QString& times, const QString& eaten,
+                const QString& message, const char* focus) {
+  std::vector<Edit> edits = {typed("NFNum", "3"), typed("NTNum", "3")};
+  if (!times.isEmpty()) edits.push_back(pasted("AdvStringGrid1", 1, 1, times));
+  if (!eaten.isEmpty()) edits.push_back(pasted("AdvStringGrid2", 1, 2, eaten));
+  edits.insert(edits.end(), {typed("NFNum", k), typed("NTNum", m), focused("FMTEdit")});
+  return Refusal{name, {}, nullptr, edits, message, focus}.showingWhileEditing(std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RodgersRefused, ::testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+const Refusal kRefused[] = {
+    refused("no_foods", "", "3", kTimes, kEaten, kFoods, "NFNum"),
+    refused("one_food", "1", "3", kTimes, kEaten, kFoods, "NFNum"),
+    refused("too_many_foods", "501", "3", kTimes, kEaten, kFoods, "NFNum"),
+    refused("foods_before_checks", "501", "51", kTimes, kEaten, kFoods, "NFNum"),
+    refused("one_check", "3", "1", kTimes, kEaten, kChecks, "NTNum"),
+    refused("too_many_checks", "3", "51", kTimes, kEaten, kChecks, "NTNum"),
+    refused("checks_before_times", "3", "0", "-1\r\n", kEaten, kChecks, "NTNum"),
+    refused("negative_time", "3", "3", "1\r\n-2\r\n3\r\n", kEaten, kNegativeTime, nullptr),
+    refused("times_before_foods", "3", "3", "1\r\n2\r\n-3\r\n", "-1\t0\t0\r\n", kNegativeTime, nullptr),
+    refused("negative_amount", "3", "3", kTimes, "0.2\t0.5\t0.9\r\n0.1\t0.2\t0.3\r\n0\t-1\t0\r\n", kNegativeFood,
+            nullptr),
+    refused("drop_named", "3", "3", kTimes, "0.2\t0.5\t0.9\r\n0.1\t0.2\t0.3\r\n0\t0.4\t0.3\r\n",
+            kDecrease + " Check input for Food Type # 3.", nullptr),
+    refused("rows_in_order", "3", "3", kTimes, "0.2\t0.5\t0.9\r\n0.3\t0.2\t-0.3\r\n0\t-1\t0\r\n",
+            kDecrease + " Check input for Food Type # 2.", nullptr),
+    refused("cells_in_order", "3", "3", kTimes, "0.2\t0.5\t0.9\r\n0.3\t-0.2\t0.3\r\n0\t0\t0\r\n", kNegativeFood,
+            nullptr),
+    refused("equal_amounts_pass", "3", "3", kTimes, "0.2\t0.2\t0.2\r\n0.1\t0.1\t0.3\r\n0\t0\t0\r\n", QString(),
+            nullptr),
+    refused("blanks_are_zeros", "3", "3", "1\r\n\r\n3\r\n", "0\t\t0.9\r\n\t0.2\t0.3\r\n", QString(), nullptr),
+    refused("text_amount", "3", "3", kTimes, "0.2\tsome\t0.9\r\n", "'some' is not a valid floating point value.",
+            nullptr),
+};
+
+class RodgersRefused : public RodgersWindow, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(RodgersRefused, ChecksInOrderAndRunsOnlyWhenAllPass) { expectRefused(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, RodgersRefused, ::testing::ValuesIn(kRefused), refusalName);
 
 TEST_F(RodgersWindow, ATypedAmountIsNotNegativeNorBelowThePreviousCheck) {
   struct Case {
@@ -236,16 +228,11 @@ TEST_F(RodgersWindow, SavedFileReopensToTheSameInputsAndResults) {
   fill("3", "3", kTimes, kEaten);
   run();
   const QStringList before = indices(1, 3);
-  const QString path = profile.folder("kept") + "/voles.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path),
+  EXPECT_EQ(saveAndReopen("voles.in"),
             QByteArray("Vole feeding trial\r\n3\t...Number of Food Types\r\n3\t...Number of Times Checked\r\n"
                        "1\t1\t...Sample Number, Hours of time checks\r\n2\t2\r\n3\t3\r\n"
                        "1\t0.2\t0.5\t0.9\t...Cumulative proportion eaten at each check\r\n2\t0.1\t0.2\t0.3\t\r\n"
                        "3\t0\t0\t0\t\r\n"));
-  open();
-  load(path);
-  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->FMTEdit->text(), "Vole feeding trial");
   EXPECT_EQ(w->AdvStringGrid1->rowCount(), 4);
   EXPECT_EQ(w->AdvStringGrid2->rowCount(), 5);

@@ -178,55 +178,43 @@ TEST_F(SelectWindow, OneHundredCategoriesUseTheLastBonferroniDeviate) {
   EXPECT_EQ(w->AdvStringGrid3->rowCount(), 102);
 }
 
-struct RefusedCase {
-  const char* name;
-  const char* n;
-  QString block;
-  QString message;
-  const char* focus;
-  const char* nAfter = nullptr;  // the size typed again after the table was filled
-};
-
-const RefusedCase kRefused[] = {
-    {"no_size", "", kThree, kRange, "NFNum"},
-    {"one_habitat", "1", kThree, kRange, "NFNum"},
-    {"too_many", "101", kThree, kRange, "NFNum"},
-    {"size_before_table", "101", "A\t-1\t3\r\n", kRange, "NFNum"},
-    {"negative_available", "3", "A\t1\t3\r\nB\t2\t1\r\nC\t-1\t1\r\n", kNegativeTable, nullptr},
-    {"negative_used", "3", "A\t1\t-3\r\nB\t2\t1\r\nC\t1\t1\r\n", kNegativeTable, nullptr},
-    {"negative_beyond_the_rows", "3", "A\t1\t3\r\nB\t2\t1\r\nC\t-1\t1\r\n", QString(), nullptr, "2"},
-    {"blank_amount", "3", "A\t1\t3\r\nB\t\t1\r\n", "'' is not a valid floating point value.", nullptr},
-    {"text_amount", "3", "A\t1\t3\r\nB\tlots\t1\r\n", "'lots' is not a valid floating point value.", nullptr},
-    // Columns that sum to 0 gave w = NaN (nothing available) or w = 1.17 / 2.33 / 0.58 and
-    // P = 1.0000 (nothing used); a resource used where none is available, a w of 10^13.
-    {"nothing_used", "3", "A\t5\t0\r\nB\t5\t0\r\nC\t5\t0\r\n", "No use was recorded.", "AdvStringGrid1"},
-    {"nothing_available", "3", "A\t0\t3\r\nB\t0\t1\r\nC\t0\t6\r\n", "No amount available was recorded.",
-     "AdvStringGrid1"},
-    {"used_where_none_is_available", "3", "A\t4\t3\r\nB\t0\t1\r\nC\t1\t6\r\n",
-     "Row 2 (B) has an amount used of 1 but nothing available: the amount available of a resource that was used "
-     "must be greater than 0.",
-     "AdvStringGrid1"},
-    {"none_available_none_used_runs", "3", "A\t4\t3\r\nB\t0\t0\r\nC\t1\t6\r\n", QString(), nullptr},
-};
-
-class SelectRefused : public SelectWindow, public ::testing::WithParamInterface<RefusedCase> {};
-
-TEST_P(SelectRefused, ChecksInOrderAndRunsOnlyWhenAllPass) {
-  const RefusedCase& c = GetParam();
-  fill(QString::fromLatin1(c.n), c.block);
-  if (c.nAfter) enter(w->NFNum, QString::fromLatin1(c.nAfter));
-  w->FMTEdit->setFocus();
-  dialogs.asked.clear();
-  run();
-  EXPECT_EQ(texts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
-  EXPECT_EQ(reportExists(), c.message.isEmpty());
-  if (c.focus) {
-    EXPECT_EQ(focusName(), QString::fromLatin1(c.focus));
-  }
+// `n` habitats with `block` pasted, the size typed again as `nAfter` (if given), the focus
+// left in the title.
+Refusal refused(const char* name, const char* n, const QString& block, const QString& message, const char* focus,
+                const char* nAfter = nullptr) {
+  std::vector<Edit> edits = {typed("NFNum", n), pasted("AdvStringGrid1", 0, 1, block)};
+  if (nAfter) edits.push_back(typed("NFNum", nAfter));
+  edits.push_back(focused("FMTEdit"));
+  return Refusal{name, {}, nullptr, edits, message, focus}.showingWhileEditing(std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SelectRefused, ::testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+const Refusal kRefused[] = {
+    refused("no_size", "", kThree, kRange, "NFNum"),
+    refused("one_habitat", "1", kThree, kRange, "NFNum"),
+    refused("too_many", "101", kThree, kRange, "NFNum"),
+    refused("size_before_table", "101", "A\t-1\t3\r\n", kRange, "NFNum"),
+    refused("negative_available", "3", "A\t1\t3\r\nB\t2\t1\r\nC\t-1\t1\r\n", kNegativeTable, nullptr),
+    refused("negative_used", "3", "A\t1\t-3\r\nB\t2\t1\r\nC\t1\t1\r\n", kNegativeTable, nullptr),
+    refused("negative_beyond_the_rows", "3", "A\t1\t3\r\nB\t2\t1\r\nC\t-1\t1\r\n", QString(), nullptr, "2"),
+    refused("blank_amount", "3", "A\t1\t3\r\nB\t\t1\r\n", "'' is not a valid floating point value.", nullptr),
+    refused("text_amount", "3", "A\t1\t3\r\nB\tlots\t1\r\n", "'lots' is not a valid floating point value.", nullptr),
+    // Columns that sum to 0 gave w = NaN (nothing available) or w = 1.17 / 2.33 / 0.58 and
+    // P = 1.0000 (nothing used); a resource used where none is available, a w of 10^13.
+    refused("nothing_used", "3", "A\t5\t0\r\nB\t5\t0\r\nC\t5\t0\r\n", "No use was recorded.", "AdvStringGrid1"),
+    refused("nothing_available", "3", "A\t0\t3\r\nB\t0\t1\r\nC\t0\t6\r\n", "No amount available was recorded.",
+            "AdvStringGrid1"),
+    refused("used_where_none_is_available", "3", "A\t4\t3\r\nB\t0\t1\r\nC\t1\t6\r\n",
+            "Row 2 (B) has an amount used of 1 but nothing available: the amount available of a resource that was used "
+            "must be greater than 0.",
+            "AdvStringGrid1"),
+    refused("none_available_none_used_runs", "3", "A\t4\t3\r\nB\t0\t0\r\nC\t1\t6\r\n", QString(), nullptr),
+};
+
+class SelectRefused : public SelectWindow, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(SelectRefused, ChecksInOrderAndRunsOnlyWhenAllPass) { expectRefused(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, SelectRefused, ::testing::ValuesIn(kRefused), refusalName);
 
 TEST_F(SelectWindow, TypedValuesNamesAnyTextAmountsNotNegative) {
   struct Case {

@@ -194,73 +194,65 @@ TEST_F(SimilarWindows, EachWindowShowsItsMatrixAndTheAbundances) {
   }
 }
 
-struct RefusedCase {
-  const char* name;
-  int window;
-  int typeItem;
-  const char *m, *n;
-  QString block;
-  QString message;  // empty: the run goes through
-  const char* focus;  // nullptr: not moved to a size field
-};
-
-const RefusedCase kRefused[] = {
-    {"no_samples", 2, -1, "", "5", kABC, kSamplesRange, "XLIMNum"},
-    {"one_sample", 5, -1, "1", "5", kABC, kSamplesRange, "XLIMNum"},
-    {"too_many_samples", 3, -1, "41", "5", kABC, kSamplesRange, "XLIMNum"},
-    {"one_species", 4, -1, "3", "1", kABC, kSpeciesRange, "SLIMNum"},
-    {"too_many_species", 6, -1, "3", "401", kABC, kSpeciesRange, "SLIMNum"},
-    // Percentages: each column within rounding of 100 (the Horn window: 99.9 to 100.1).
-    {"percent_99_95", 2, 2, "2", "2", "60\t50\r\n40\t49.95\r\n", kPercent + "2", nullptr},
-    {"percent_99_95_percent", 5, 2, "2", "2", "60\t50\r\n40\t49.95\r\n", kPercent + "2", nullptr},
-    {"percent_99_95_morisita", 6, 2, "2", "2", "60\t50\r\n40\t49.95\r\n", kPercent + "2", nullptr},
-    {"percent_99_95_horn", 7, 2, "2", "2", "60\t50\r\n40\t49.95\r\n", QString(), nullptr},
-    {"percent_100_2_horn", 7, 2, "2", "2", "60\t50\r\n40.2\t50\r\n", kPercent + "1", nullptr},
-    {"percent_rounded_thirds", 2, 2, "2", "3", "33.3\t50\r\n33.3\t25\r\n33.4\t25\r\n", QString(), nullptr},
-    {"percent_before_negative", 5, 2, "2", "2", "60\t-1\r\n40\t50\r\n", kPercent + "2", nullptr},
-    {"negative", 3, -1, "3", "5", "10\t8\t0\r\n0\t-2\t1\r\n", kNegative, nullptr},
-    {"fraction_of_individuals", 2, 0, "3", "5", "10\t8\t0\r\n0\t2\t1\r\n5\t2.5\t12\r\n", kWhole + "2, Species # 3",
-     nullptr},
-    // Species by species: the fraction in species 1 comes before the negative value in species 2.
-    {"fraction_before_negative", 5, 0, "2", "2", "1\t1.5\r\n-1\t2\r\n", kWhole + "2, Species # 1", nullptr},
-    {"negative_before_fraction", 5, 0, "2", "2", "-1\t1.5\r\n1\t2\r\n", kNegative, nullptr},
-    {"fraction_of_biomass", 6, 1, "3", "5", "10\t8\t0\r\n0\t2.5\t1\r\n", QString(), nullptr},
-    {"fraction_without_choice", 4, -1, "3", "5", "10\t8\t0\r\n0\t2.5\t1\r\n", QString(), nullptr},
-    {"not_a_number", 7, 0, "3", "5", "10\tabc\t0\r\n", QStringLiteral("'abc' is not a valid floating point value."),
-     nullptr},
-    // A sample of zeros has no proportions (percent similarity, Morisita and Horn divide by
-    // its total), and Bray-Curtis compares it with itself as 1 - 0 / 0: refused.
-    {"empty_sample", 5, 0, "3", "5", "10\t0\t1\r\n0\t0\t1\r\n5\t0\t1\r\n",
-     "Every value of Community # 2 is 0: a community sample needs at least one value above 0 to be compared with the "
-     "others.",
-     "AdvStringGridX"},
-    {"empty_sample_bray_curtis", 3, -1, "3", "5", "10\t0\t1\r\n0\t0\t1\r\n5\t0\t1\r\n",
-     "Every value of Community # 2 is 0: a community sample needs at least one value above 0 to be compared with the "
-     "others.",
-     "AdvStringGridX"},
-    // The distances of raw values take it.
-    {"empty_sample_canberra", 4, -1, "3", "5", "10\t0\t1\r\n0\t0\t1\r\n5\t0\t1\r\n", QString(), nullptr},
-};
-
-class SimilarRefused : public SimilarWindows, public ::testing::WithParamInterface<RefusedCase> {};
-
-TEST_P(SimilarRefused, ChecksInOrderAndRunsOnlyWhenAllPass) {
-  const RefusedCase& c = GetParam();
-  openWindow(c.window);
-  if (c.typeItem >= 0) chooseType(c.typeItem);
-  fill(QString::fromLatin1(c.m), QString::fromLatin1(c.n), c.block);
-  run();
-  EXPECT_EQ(texts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
-  EXPECT_EQ(reportExists(), c.message.isEmpty());
-  if (c.focus) {
-    EXPECT_EQ(focusName(), QString::fromLatin1(c.focus));
-  } else {
-    EXPECT_TRUE(focusName() != "XLIMNum" && focusName() != "SLIMNum") << focusName().toStdString();
-  }
+// Window `window` with the data type item `typeItem` chosen (-1: none), `m` samples of `n`
+// species and `block` pasted from the first value on. `focus` nullptr: not moved to a size
+// field (checked by the suite).
+Refusal refused(const char* name, int window, int typeItem, const char* m, const char* n, const QString& block,
+                const QString& message, const char* focus) {
+  std::vector<Edit> edits;
+  if (typeItem >= 0) edits.push_back(chosen("RadioGroup1", typeItem));
+  edits.insert(edits.end(), {typed("XLIMNum", m), typed("SLIMNum", n), pasted("AdvStringGridX", 2, 2, block)});
+  return Refusal{name, [window] { return new TFormSimilar(window); }, nullptr, edits, message, focus}.showingWhileEditing(std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SimilarRefused, ::testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+const Refusal kRefused[] = {
+    refused("no_samples", 2, -1, "", "5", kABC, kSamplesRange, "XLIMNum"),
+    refused("one_sample", 5, -1, "1", "5", kABC, kSamplesRange, "XLIMNum"),
+    refused("too_many_samples", 3, -1, "41", "5", kABC, kSamplesRange, "XLIMNum"),
+    refused("one_species", 4, -1, "3", "1", kABC, kSpeciesRange, "SLIMNum"),
+    refused("too_many_species", 6, -1, "3", "401", kABC, kSpeciesRange, "SLIMNum"),
+    // Percentages: each column within rounding of 100 (the Horn window: 99.9 to 100.1).
+    refused("percent_99_95", 2, 2, "2", "2", "60\t50\r\n40\t49.95\r\n", kPercent + "2", nullptr),
+    refused("percent_99_95_percent", 5, 2, "2", "2", "60\t50\r\n40\t49.95\r\n", kPercent + "2", nullptr),
+    refused("percent_99_95_morisita", 6, 2, "2", "2", "60\t50\r\n40\t49.95\r\n", kPercent + "2", nullptr),
+    refused("percent_99_95_horn", 7, 2, "2", "2", "60\t50\r\n40\t49.95\r\n", QString(), nullptr),
+    refused("percent_100_2_horn", 7, 2, "2", "2", "60\t50\r\n40.2\t50\r\n", kPercent + "1", nullptr),
+    refused("percent_rounded_thirds", 2, 2, "2", "3", "33.3\t50\r\n33.3\t25\r\n33.4\t25\r\n", QString(), nullptr),
+    refused("percent_before_negative", 5, 2, "2", "2", "60\t-1\r\n40\t50\r\n", kPercent + "2", nullptr),
+    refused("negative", 3, -1, "3", "5", "10\t8\t0\r\n0\t-2\t1\r\n", kNegative, nullptr),
+    refused("fraction_of_individuals", 2, 0, "3", "5", "10\t8\t0\r\n0\t2\t1\r\n5\t2.5\t12\r\n",
+            kWhole + "2, Species # 3", nullptr),
+    // Species by species: the fraction in species 1 comes before the negative value in species 2.
+    refused("fraction_before_negative", 5, 0, "2", "2", "1\t1.5\r\n-1\t2\r\n", kWhole + "2, Species # 1", nullptr),
+    refused("negative_before_fraction", 5, 0, "2", "2", "-1\t1.5\r\n1\t2\r\n", kNegative, nullptr),
+    refused("fraction_of_biomass", 6, 1, "3", "5", "10\t8\t0\r\n0\t2.5\t1\r\n", QString(), nullptr),
+    refused("fraction_without_choice", 4, -1, "3", "5", "10\t8\t0\r\n0\t2.5\t1\r\n", QString(), nullptr),
+    refused("not_a_number", 7, 0, "3", "5", "10\tabc\t0\r\n",
+            QStringLiteral("'abc' is not a valid floating point value."), nullptr),
+    // A sample of zeros has no proportions (percent similarity, Morisita and Horn divide by
+    // its total), and Bray-Curtis compares it with itself as 1 - 0 / 0: refused.
+    refused("empty_sample", 5, 0, "3", "5", "10\t0\t1\r\n0\t0\t1\r\n5\t0\t1\r\n",
+            "Every value of Community # 2 is 0: a community sample needs at least one value above 0 to be compared "
+            "with the "
+            "others.",
+            "AdvStringGridX"),
+    refused("empty_sample_bray_curtis", 3, -1, "3", "5", "10\t0\t1\r\n0\t0\t1\r\n5\t0\t1\r\n",
+            "Every value of Community # 2 is 0: a community sample needs at least one value above 0 to be compared "
+            "with the "
+            "others.",
+            "AdvStringGridX"),
+    // The distances of raw values take it.
+    refused("empty_sample_canberra", 4, -1, "3", "5", "10\t0\t1\r\n0\t0\t1\r\n5\t0\t1\r\n", QString(), nullptr),
+};
+
+class SimilarRefused : public SimilarWindows, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(SimilarRefused, ChecksInOrderAndRunsOnlyWhenAllPass) {
+  expectRefused(GetParam());
+  if (!GetParam().focus) EXPECT_TRUE(focusName() != "XLIMNum" && focusName() != "SLIMNum") << focusName().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SimilarRefused, ::testing::ValuesIn(kRefused), refusalName);
 
 TEST_F(SimilarWindows, AnEmptyCellIsNotANumber) {
   openWindow(4);

@@ -101,16 +101,11 @@ TEST_F(Similar1Window, NegativeCountsAreRefusedInOrderWithTheFocusOnTheirField) 
 TEST_F(Similar1Window, SavedFileReopensToTheSameCountsAndResultsAndANegativeFromAFileIsRefused) {
   type(w->FMTEdit, "Two ponds");
   enterCounts({"5", "3", "2", "10"});
-  const QString path = profile.folder("kept") + "/ponds.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path),
+  EXPECT_EQ(expectRoundTrip("ponds.in"),
             QByteArray("Two ponds\r\n1\t... Type of data 1=Binary\r\n5\t...No. species present in both samples\r\n"
                        "3\t...No. species absent in I and present in J samples\r\n"
                        "2\t...No. species absent in J and present in I samples\r\n"
                        "10\t...No. species absent in both samples\r\n"));
-  open();
-  load(path);
-  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->FMTEdit->text(), "Two ponds");
   run();
   EXPECT_EQ(results(), QStringList({"0.500", "0.667", "0.750", "0.707"}));

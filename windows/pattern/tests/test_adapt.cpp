@@ -237,20 +237,15 @@ TEST_F(AdaptWindow, SavedFileHasTheLayoutAndReopensToTheSameInputs) {
   example(QStringLiteral("4\t20\r\n2\t6\r\n3\t0.1\r\n"));
   sampling(0);
   confidence(2);
-  const QString path = profile.folder("kept") + "/adapt.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path), QByteArray("Sea stars along the reef flat\r\n"
-                                                   "1\t...Sampling: 1=With Replacement, 2=Without Replacement\r\n"
-                                                   "100\t...No. Sampling Units in whole sampling area\r\n"
-                                                   "3\t...No. Quadrats with zero individuals\r\n"
-                                                   "3\t...No. of Networks sampled\r\n"
-                                                   "3\t...% Confidence Limits: 1=90  2=95  3=99\r\n"
-                                                   "4\t20\r\n"
-                                                   "2\t6\r\n"
-                                                   "3\t0.1\r\n"));
-  open();
-  load(path);
-  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  EXPECT_EQ(saveAndReopen("adapt.in"), QByteArray("Sea stars along the reef flat\r\n"
+                                                    "1\t...Sampling: 1=With Replacement, 2=Without Replacement\r\n"
+                                                    "100\t...No. Sampling Units in whole sampling area\r\n"
+                                                    "3\t...No. Quadrats with zero individuals\r\n"
+                                                    "3\t...No. of Networks sampled\r\n"
+                                                    "3\t...% Confidence Limits: 1=90  2=95  3=99\r\n"
+                                                    "4\t20\r\n"
+                                                    "2\t6\r\n"
+                                                    "3\t0.1\r\n"));
   EXPECT_EQ(w->FMTEdit->text(), "Sea stars along the reef flat");
   EXPECT_EQ(w->NSUNum->text(), "100");
   EXPECT_EQ(w->NXNum->text(), "3");

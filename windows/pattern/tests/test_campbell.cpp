@@ -268,85 +268,68 @@ TEST_F(CampbellWindow, TypedDistancesAndLimitsAreChecked) {
   }
 }
 
-struct CheckCase {
-  const char* name;
-  const char* area;
-  const char* n;
-  const char* classes;
-  int code;
-  std::vector<std::pair<int, const char*>> distances;  // (row, text) over 1.0 in every row
-  std::vector<std::pair<int, const char*>> limits;     // over 1, 2, 3, ...
-  QString message;   // empty: runs
-  const char* focus; // "" when the check names no field
-};
-
-const CheckCase kChecks[] = {
-    {"area_zero", "0", "20", "4", 1, {}, {}, kArea, "AreaNum"},
-    {"too_few", "100", "2", "4", 1, {}, {}, kRange, "XNNum"},
-    {"too_many", "100", "501", "4", 1, {}, {}, kRange, "XNNum"},
-    // Sums stop after the number of individuals.
-    {"sums_skip_the_classes", "100", "20", "40", 2, {{1, "-1"}}, {{2, "-5"}}, QString(), ""},
-    {"too_few_classes", "100", "20", "2", 1, {}, {}, kClassRange, "ANNum"},
-    {"too_many_classes", "100", "20", "21", 1, {}, {}, kClassRange, "ANNum"},
-    {"negative_distance", "100", "20", "4", 1, {{20, "-0.5"}}, {{1, "-1"}}, kNegative, "AdvStringGrid1"},
-    {"zero_distance", "100", "20", "4", 1, {{1, "0"}}, {},
-     QStringLiteral("The distance in row 1 is 0: each of the 20 individuals needs its distance to the nearest "
-                    "neighbour, greater than 0."),
-     "AdvStringGrid1"},
-    {"negative_limit", "100", "20", "4", 1, {}, {{3, "-1"}}, kNegativeLimit, "AdvStringGrid2"},
-    {"limits_1_1_2", "100", "20", "3", 1, {}, {{1, "1"}, {2, "1"}, {3, "2"}}, kAscending, "AdvStringGrid2"},
-    {"zero_first_limit_runs", "100", "20", "3", 1, {}, {{1, "0"}}, QString(), ""},
-    // Rows beyond the counts are not read.
-    {"beyond_the_counts", "100", "20", "3", 1, {{21, "x"}}, {{4, "y"}}, QString(), ""},
-    {"text_before_the_checks", "0", "20", "3", 1, {}, {{2, "two"}},
-     QStringLiteral("'two' is not a valid floating point value."), ""},
-};
-
-class CampbellChecks : public CampbellWindow, public ::testing::WithParamInterface<CheckCase> {};
-
-TEST_P(CampbellChecks, InTheirOrderEachNamingItsFieldOrTable) {
-  const CheckCase& c = GetParam();
-  for (int r = 1; r <= 25; ++r) w->AdvStringGrid1->setCells(1, r, "1");
-  for (int r = 1; r <= 20; ++r) w->AdvStringGrid2->setCells(1, r, QString::number(r));
-  for (const auto& [row, text] : c.distances) w->AdvStringGrid1->setCells(1, row, QString::fromLatin1(text));
-  for (const auto& [row, text] : c.limits) w->AdvStringGrid2->setCells(1, row, QString::fromLatin1(text));
-  if (c.code == 2) sums();
-  w->AreaNum->setText(QString::fromLatin1(c.area));
-  w->XNNum->setText(QString::fromLatin1(c.n));
-  w->ANNum->setText(QString::fromLatin1(c.classes));
-  w->SUMNum->setText("20");
-  w->SSNum->setText("25");
-  w->FMTEdit->setFocus();
-  run();
-  if (c.message.isEmpty()) {
-    EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
-    EXPECT_TRUE(reportExists());
-    EXPECT_NE(w->RENum->value(), 0);
-  } else {
-    EXPECT_EQ(texts(), QStringList{c.message});
-    EXPECT_FALSE(reportExists());
-    EXPECT_TRUE(resultsAreZero());
-    if (*c.focus) EXPECT_EQ(focusName(), QString::fromLatin1(c.focus));
-  }
+// Distances of 1 (rows 1 to 25) and class limits 1, 2, 3, ... (rows 1 to 20) with the
+// case's cells over them, set as a file sets them; sums chosen for code 2; the fields set
+// (not left); the focus left in the title. A refusal's focus is checked where the case
+// names a field.
+Refusal refused(const char* name, const char* area, const char* n, const char* classes, int code,
+                const std::vector<std::pair<int, const char*>>& distances,
+                const std::vector<std::pair<int, const char*>>& limits, const QString& message, const char* focus) {
+  std::vector<Edit> edits;
+  for (int r = 1; r <= 25; ++r) edits.push_back(written("AdvStringGrid1", 1, r, "1"));
+  for (int r = 1; r <= 20; ++r) edits.push_back(written("AdvStringGrid2", 1, r, QString::number(r)));
+  for (const auto& [row, text] : distances) edits.push_back(written("AdvStringGrid1", 1, row, text));
+  for (const auto& [row, text] : limits) edits.push_back(written("AdvStringGrid2", 1, row, text));
+  if (code == 2) edits.push_back(chosen("RadioGroup1", 1));
+  edits.insert(edits.end(), {written("AreaNum", area), written("XNNum", n), written("ANNum", classes),
+                             written("SUMNum", "20"), written("SSNum", "25"), focused("FMTEdit")});
+  return {name, {}, nullptr, edits, message, !message.isEmpty() && *focus ? focus : nullptr};
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CampbellChecks, ::testing::ValuesIn(kChecks),
-                         [](const auto& info) { return std::string(info.param.name); });
+const Refusal kRefused[] = {
+    refused("area_zero", "0", "20", "4", 1, {}, {}, kArea, "AreaNum"),
+    refused("too_few", "100", "2", "4", 1, {}, {}, kRange, "XNNum"),
+    refused("too_many", "100", "501", "4", 1, {}, {}, kRange, "XNNum"),
+    // Sums stop after the number of individuals.
+    refused("sums_skip_the_classes", "100", "20", "40", 2, {{1, "-1"}}, {{2, "-5"}}, QString(), ""),
+    refused("too_few_classes", "100", "20", "2", 1, {}, {}, kClassRange, "ANNum"),
+    refused("too_many_classes", "100", "20", "21", 1, {}, {}, kClassRange, "ANNum"),
+    refused("negative_distance", "100", "20", "4", 1, {{20, "-0.5"}}, {{1, "-1"}}, kNegative, "AdvStringGrid1"),
+    refused("zero_distance", "100", "20", "4", 1, {{1, "0"}}, {},
+     QStringLiteral("The distance in row 1 is 0: each of the 20 individuals needs its distance to the nearest "
+                    "neighbour, greater than 0."),
+     "AdvStringGrid1"),
+    refused("negative_limit", "100", "20", "4", 1, {}, {{3, "-1"}}, kNegativeLimit, "AdvStringGrid2"),
+    refused("limits_1_1_2", "100", "20", "3", 1, {}, {{1, "1"}, {2, "1"}, {3, "2"}}, kAscending, "AdvStringGrid2"),
+    refused("zero_first_limit_runs", "100", "20", "3", 1, {}, {{1, "0"}}, QString(), ""),
+    // Rows beyond the counts are not read.
+    refused("beyond_the_counts", "100", "20", "3", 1, {{21, "x"}}, {{4, "y"}}, QString(), ""),
+    refused("text_before_the_checks", "0", "20", "3", 1, {}, {{2, "two"}},
+     QStringLiteral("'two' is not a valid floating point value."), ""),
+};
+
+class CampbellChecks : public CampbellWindow, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(CampbellChecks, InTheirOrderEachNamingItsFieldOrTable) {
+  expectRefused(GetParam());
+  if (GetParam().boxes.list.empty())
+    EXPECT_NE(w->RENum->value(), 0);
+  else
+    EXPECT_TRUE(resultsAreZero());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CampbellChecks, ::testing::ValuesIn(kRefused), refusalName);
 
 TEST_F(CampbellWindow, FileRoundTripOfBothDataEntries) {
   type(w->FMTEdit, QStringLiteral("Limpets"));
   distances("100", kDistances.mid(0, 3), {"0.5", "1", "1.5"});
   const QString path = profile.folder("kept") + "/limpets.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path),
+  EXPECT_EQ(saveAndReopen("limpets.in"),
             QByteArray("Limpets\r\n100.000\t...Area of study area\r\n3\t...Number of individuals in study area\r\n"
                        "1\t...Data entry type  1=raw data, 2=sum of dist sq.\r\n"
                        "0.42\t...array of distances to nearest neighbours\r\n1.10\r\n0.85\r\n"
                        "3\t...total number of distance classes\r\n"
                        "0.5\t...array of upper limit of each distance class\r\n1\r\n1.5\r\n"));
-  open();
-  load(path);
-  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->AdvStringGrid1->dataRows(), 3);
   EXPECT_EQ(w->AdvStringGrid2->dataRows(), 3);
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 2), "1.10000");

@@ -158,80 +158,61 @@ TEST_F(ClarkWindow, NumberOfIndividualsSetsTheRowsOrAsksForItFirst) {
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 3), "2.25");
 }
 
-struct CheckCase {
-  const char* name;
-  const char* area;
-  const char* n;
-  int code;
-  std::vector<std::pair<int, const char*>> cells;  // distances (row, text)
-  const char* sum;
-  QString message;   // empty: runs
-  const char* focus; // the field the failure names, or "" for none
-};
-
-const CheckCase kChecks[] = {
-    {"area_zero", "0", "4", 1, {{1, "1"}}, "0", kArea, "AREANum"},
-    {"area_negative", "-5", "4", 1, {}, "0", kArea, "AREANum"},
-    {"too_few", "16", "2", 1, {}, "0", kRange, "XNNum"},
-    {"too_many", "16", "2501", 1, {}, "0", kRange, "XNNum"},
-    // Sums: no distance is read or checked, whatever the number.
-    {"too_many_with_sums", "16", "2501", 2, {}, "5", kRange, "XNNum"},
-    {"negative_distance", "16", "4", 1, {{1, "1"}, {4, "-2"}}, "0", kNegative, ""},
-    // A distance of 0 (a row left as it stood, say) is named with its row.
-    {"zero_distance", "16", "4", 1, {{1, "1"}, {2, "0"}}, "0",
-     QStringLiteral("The distance in row 2 is 0: each of the 4 individuals needs its distance to the nearest "
-                    "neighbour, greater than 0."),
-     "AdvStringGrid1"},
-    // A cell beyond the number of individuals is not read.
-    {"beyond_n_not_read", "16", "4", 1, {{1, "1"}, {5, "-2"}, {6, "abc"}}, "0", QString(), ""},
-    {"sums_skip_the_distances", "16", "4", 2, {{1, "-3"}}, "5", QString(), ""},
-    // Read before any check: a cell that is not a number comes first.
-    {"text_before_the_checks", "0", "4", 1, {{3, "abc"}}, "0",
-     QStringLiteral("'abc' is not a valid floating point value."), ""},
-    // Our own check: a sum cannot be negative.
-    {"negative_sum", "16", "4", 2, {}, "-5", QStringLiteral("The sum of distances cannot be negative."), "SUMNum"},
-};
-
-class ClarkChecks : public ClarkWindow, public ::testing::WithParamInterface<CheckCase> {};
-
-TEST_P(ClarkChecks, InTheirOrderEachNamingItsField) {
-  const CheckCase& c = GetParam();
-  for (int r = 1; r <= 4; ++r) w->AdvStringGrid1->setCells(1, r, "1");
-  for (const auto& [row, text] : c.cells) w->AdvStringGrid1->setCells(1, row, QString::fromLatin1(text));
-  if (c.code == 2) sums();
-  w->AREANum->setText(QString::fromLatin1(c.area));
-  w->XNNum->setText(QString::fromLatin1(c.n));
-  w->SUMNum->setText(QString::fromLatin1(c.sum));
-  w->SSNum->setText("10");
-  w->FMTEdit->setFocus();
-  run();
-  if (c.message.isEmpty()) {
-    EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
-    EXPECT_TRUE(reportExists());
-    EXPECT_FALSE(resultsAreZero());
-  } else {
-    EXPECT_EQ(texts(), QStringList{c.message});
-    EXPECT_FALSE(reportExists());
-    EXPECT_TRUE(resultsAreZero());
-    if (*c.focus) EXPECT_EQ(focusName(), QString::fromLatin1(c.focus));
-  }
+// Distances of 1 in rows 1 to 4 and the case's cells set as a file sets them, sums chosen
+// for code 2, the fields set (not left), the focus left in the title. A refusal's focus is
+// checked where the case names a field.
+Refusal refused(const char* name, const char* area, const char* n, int code,
+                const std::vector<std::pair<int, const char*>>& cells, const char* sum, const QString& message,
+                const char* focus) {
+  std::vector<Edit> edits;
+  for (int r = 1; r <= 4; ++r) edits.push_back(written("AdvStringGrid1", 1, r, "1"));
+  for (const auto& [row, text] : cells) edits.push_back(written("AdvStringGrid1", 1, row, text));
+  if (code == 2) edits.push_back(chosen("RadioGroup1", 1));
+  edits.insert(edits.end(), {written("AREANum", area), written("XNNum", n), written("SUMNum", sum),
+                             written("SSNum", "10"), focused("FMTEdit")});
+  return {name, {}, nullptr, edits, message, !message.isEmpty() && *focus ? focus : nullptr};
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ClarkChecks, ::testing::ValuesIn(kChecks),
-                         [](const auto& info) { return std::string(info.param.name); });
+const Refusal kRefused[] = {
+    refused("area_zero", "0", "4", 1, {{1, "1"}}, "0", kArea, "AREANum"),
+    refused("area_negative", "-5", "4", 1, {}, "0", kArea, "AREANum"),
+    refused("too_few", "16", "2", 1, {}, "0", kRange, "XNNum"),
+    refused("too_many", "16", "2501", 1, {}, "0", kRange, "XNNum"),
+    // Sums: no distance is read or checked, whatever the number.
+    refused("too_many_with_sums", "16", "2501", 2, {}, "5", kRange, "XNNum"),
+    refused("negative_distance", "16", "4", 1, {{1, "1"}, {4, "-2"}}, "0", kNegative, ""),
+    // A distance of 0 (a row left as it stood, say) is named with its row.
+    refused("zero_distance", "16", "4", 1, {{1, "1"}, {2, "0"}}, "0",
+     QStringLiteral("The distance in row 2 is 0: each of the 4 individuals needs its distance to the nearest "
+                    "neighbour, greater than 0."),
+     "AdvStringGrid1"),
+    // A cell beyond the number of individuals is not read.
+    refused("beyond_n_not_read", "16", "4", 1, {{1, "1"}, {5, "-2"}, {6, "abc"}}, "0", QString(), ""),
+    refused("sums_skip_the_distances", "16", "4", 2, {{1, "-3"}}, "5", QString(), ""),
+    // Read before any check: a cell that is not a number comes first.
+    refused("text_before_the_checks", "0", "4", 1, {{3, "abc"}}, "0",
+     QStringLiteral("'abc' is not a valid floating point value."), ""),
+    // Our own check: a sum cannot be negative.
+    refused("negative_sum", "16", "4", 2, {}, "-5", QStringLiteral("The sum of distances cannot be negative."), "SUMNum"),
+};
+
+class ClarkChecks : public ClarkWindow, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(ClarkChecks, InTheirOrderEachNamingItsField) {
+  expectRefused(GetParam());
+  EXPECT_EQ(resultsAreZero(), !GetParam().boxes.list.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ClarkChecks, ::testing::ValuesIn(kRefused), refusalName);
 
 TEST_F(ClarkWindow, FileRoundTripOfBothDataEntries) {
   type(w->FMTEdit, QStringLiteral("Ant nests"));
   distances("16", {"1", "2", "1.5", "1.5"});
   const QString path = profile.folder("kept") + "/nests.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path),
+  EXPECT_EQ(saveAndReopen("nests.in"),
             QByteArray("Ant nests\r\n16.000\t...Area of study area\r\n4\t...Number of individuals in study area\r\n"
                        "1\t...Data entry type  1=raw data, 2=sum of dist sq.\r\n"
                        "1\t...array of distances to nearest neighbours\r\n2\r\n1.5\r\n1.5\r\n"));
-  open();
-  load(path);
-  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->AdvStringGrid1->dataRows(), 4);
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), "1.00000");
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 3), "1.50000");

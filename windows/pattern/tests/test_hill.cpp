@@ -132,48 +132,37 @@ TEST_F(HillWindow, SizesOnLeavingTheirFields) {
   EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
 }
 
-struct CheckCase {
-  const char* name;
-  const char* quadrats;
-  const char* largest;
-  QString message;  // empty: runs
-};
-
-const CheckCase kChecks[] = {
-    {"too_few_quadrats", "9", "2", kQuadrats},
-    {"too_many_quadrats", "4001", "2", kQuadrats},
-    {"quadrats_first", "0", "0", kQuadrats},
-    {"block_size_one", "10", "1", kBlockSize},
-    {"block_size_above_2000", "4000", "2001", kBlockSize},
-    // Compared as reals: 5 is not less than 10 / 2, but less than 11 / 2.
-    {"half_of_ten", "10", "5", kHalf},
-    {"four_of_ten_runs", "10", "4", QString()},
-    {"five_of_eleven_runs", "11", "5", QString()},
-    {"largest_of_4000_runs", "4000", "1999", QString()},
-};
-
-class HillChecks : public HillWindow, public ::testing::WithParamInterface<CheckCase> {};
-
-TEST_P(HillChecks, InTheirOrderWithoutMovingTheFocus) {
-  const CheckCase& c = GetParam();
-  for (int r = 1; r <= 11; ++r) w->AdvStringGrid1->setCells(1, r, kTransect.value(r - 1, "2"));
-  w->NQNum->setText(QString::fromLatin1(c.quadrats));
-  w->NMNum->setText(QString::fromLatin1(c.largest));
-  w->FMTEdit->setFocus();
-  run();
-  if (c.message.isEmpty()) {
-    EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
-    EXPECT_TRUE(reportExists());
-    EXPECT_FALSE(resultsAreZero());
-  } else {
-    EXPECT_EQ(texts(), QStringList{c.message});
-    EXPECT_FALSE(reportExists());
-    EXPECT_EQ(focusName(), QStringLiteral("RunBitBtn1"));  // where the click left it
-  }
+// The transect set as a file sets it (2 beyond its values, to row 11), the number of
+// quadrats and the largest block size set (not left), the focus left in the title. A
+// refusal leaves the focus where the click left it.
+Refusal refused(const char* name, const char* quadrats, const char* largest, const QString& message) {
+  std::vector<Edit> edits;
+  for (int r = 1; r <= 11; ++r) edits.push_back(written("AdvStringGrid1", 1, r, kTransect.value(r - 1, "2")));
+  edits.insert(edits.end(), {written("NQNum", quadrats), written("NMNum", largest), focused("FMTEdit")});
+  return {name, {}, nullptr, edits, message, message.isEmpty() ? nullptr : "RunBitBtn1"};
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, HillChecks, ::testing::ValuesIn(kChecks),
-                         [](const auto& info) { return std::string(info.param.name); });
+const Refusal kRefused[] = {
+    refused("too_few_quadrats", "9", "2", kQuadrats),
+    refused("too_many_quadrats", "4001", "2", kQuadrats),
+    refused("quadrats_first", "0", "0", kQuadrats),
+    refused("block_size_one", "10", "1", kBlockSize),
+    refused("block_size_above_2000", "4000", "2001", kBlockSize),
+    // Compared as reals: 5 is not less than 10 / 2, but less than 11 / 2.
+    refused("half_of_ten", "10", "5", kHalf),
+    refused("four_of_ten_runs", "10", "4", QString()),
+    refused("five_of_eleven_runs", "11", "5", QString()),
+    refused("largest_of_4000_runs", "4000", "1999", QString()),
+};
+
+class HillChecks : public HillWindow, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(HillChecks, InTheirOrderWithoutMovingTheFocus) {
+  expectRefused(GetParam());
+  EXPECT_EQ(resultsAreZero(), !GetParam().boxes.list.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HillChecks, ::testing::ValuesIn(kRefused), refusalName);
 
 TEST_F(HillWindow, ElevenQuadratsAllowABlockSizeOfFive) {
   counts(kTransect + QStringList{"3"}, "5");
@@ -187,14 +176,10 @@ TEST_F(HillWindow, FileRoundTripAndALargestBlockSizeOutOfRange) {
   type(w->FMTEdit, QStringLiteral("Sedge"));
   counts(kTransect, "4");
   const QString path = profile.folder("kept") + "/sedge.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path),
+  EXPECT_EQ(expectRoundTrip("sedge.in"),
             QByteArray("Sedge\r\n10\t...Total number of quadrats counted\r\n4\t...Maximum block size\r\n"
                        "1\t1\t...array of counts in each quadrat\r\n2\t0\r\n3\t2\r\n4\t3\r\n5\t0\r\n6\t1\r\n7\t4\r\n"
                        "8\t2\r\n9\t0\r\n10\t1\r\n"));
-  open();
-  load(path);
-  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->AdvStringGrid1->dataRows(), 10);
   EXPECT_EQ(w->AdvStringGrid2->dataRows(), 4);
   run();

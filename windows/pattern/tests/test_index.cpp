@@ -225,53 +225,44 @@ TEST_F(IndexWindow, TypedValuesMustBeWholeAndNotNegative) {
   }
 }
 
-struct RefusedCase {
-  const char* name;
-  bool rawMode;
-  std::vector<std::pair<int, const char*>> raw;   // (row, text) of the raw table
-  std::vector<std::pair<int, const char*>> freq;  // of the frequency table
-  QString message;                                // empty: runs
-};
-
-const RefusedCase kRefused[] = {
-    {"negative_count", true, {{1, "3"}, {2, "-1"}}, {}, kNegative},
-    // Every row is checked, those after the end of the list too.
-    {"negative_after_the_end", true, {{1, "3"}, {2, "1"}, {9, "-4"}}, {}, kNegative},
-    {"text", true, {{1, "3"}, {2, "abc"}}, {}, QStringLiteral("'abc' is not a valid integer value.")},
-    {"not_whole", true, {{1, "2.5"}}, {}, QStringLiteral("'2.5' is not a valid integer value.")},
-    // Rows are taken in order: what comes first decides.
-    {"negative_before_text", true, {{1, "-2"}, {5, "abc"}}, {}, kNegative},
-    {"text_before_negative", true, {{1, "x"}, {5, "-2"}}, {}, QStringLiteral("'x' is not a valid integer value.")},
-    // A count above the engine's classes is not refused.
-    {"large_count_runs", true, {{1, "3"}, {2, "1500"}}, {}, QString()},
-    {"negative_frequency", false, {}, {{1, "4"}, {2, "3"}, {30, "-1"}}, kNegative},
-    {"frequency_text", false, {}, {{1, "4"}, {3, "?"}}, QStringLiteral("'?' is not a valid integer value.")},
-    // Each code checks its own table only.
-    {"raw_left_behind", false, {{1, "-5"}, {2, "q"}}, {{1, "4"}, {2, "3"}, {3, "1"}}, QString()},
-    {"frequency_left_behind", true, {{1, "2"}, {2, "4"}}, {{1, "-1"}, {2, "z"}}, QString()},
-};
-
-class IndexRefused : public IndexWindow, public ::testing::WithParamInterface<RefusedCase> {};
-
-TEST_P(IndexRefused, EachCodeChecksItsOwnTableRowByRow) {
-  const RefusedCase& c = GetParam();
-  for (const auto& [row, text] : c.raw) w->AdvStringGrid1->setCells(1, row, QString::fromLatin1(text));
-  for (const auto& [row, text] : c.freq) w->AdvStringGrid2->setCells(1, row, QString::fromLatin1(text));
-  c.rawMode ? raw() : frequency();
-  run();
-  if (c.message.isEmpty()) {
-    EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
-    EXPECT_TRUE(reportExists());
-    EXPECT_FALSE(resultsAreZero());
-  } else {
-    EXPECT_EQ(texts(), QStringList{c.message});
-    EXPECT_FALSE(reportExists());
-    EXPECT_TRUE(resultsAreZero());
-  }
+// Counts set in the raw table and frequencies in the frequency table (as a file sets them,
+// (row, text) each), then the code chosen. No message: the run goes through.
+Refusal refused(const char* name, bool rawMode, const std::vector<std::pair<int, const char*>>& raw,
+                const std::vector<std::pair<int, const char*>>& freq, const QString& message) {
+  std::vector<Edit> edits;
+  for (const auto& [row, text] : raw) edits.push_back(written("AdvStringGrid1", 1, row, text));
+  for (const auto& [row, text] : freq) edits.push_back(written("AdvStringGrid2", 1, row, text));
+  edits.push_back(chosen("RadioGroupIDATA", rawMode ? 0 : 1));
+  return {name, {}, nullptr, edits, message};
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, IndexRefused, ::testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+const Refusal kRefused[] = {
+    refused("negative_count", true, {{1, "3"}, {2, "-1"}}, {}, kNegative),
+    // Every row is checked, those after the end of the list too.
+    refused("negative_after_the_end", true, {{1, "3"}, {2, "1"}, {9, "-4"}}, {}, kNegative),
+    refused("text", true, {{1, "3"}, {2, "abc"}}, {}, QStringLiteral("'abc' is not a valid integer value.")),
+    refused("not_whole", true, {{1, "2.5"}}, {}, QStringLiteral("'2.5' is not a valid integer value.")),
+    // Rows are taken in order: what comes first decides.
+    refused("negative_before_text", true, {{1, "-2"}, {5, "abc"}}, {}, kNegative),
+    refused("text_before_negative", true, {{1, "x"}, {5, "-2"}}, {},
+            QStringLiteral("'x' is not a valid integer value.")),
+    // A count above the engine's classes is not refused.
+    refused("large_count_runs", true, {{1, "3"}, {2, "1500"}}, {}, QString()),
+    refused("negative_frequency", false, {}, {{1, "4"}, {2, "3"}, {30, "-1"}}, kNegative),
+    refused("frequency_text", false, {}, {{1, "4"}, {3, "?"}}, QStringLiteral("'?' is not a valid integer value.")),
+    // Each code checks its own table only.
+    refused("raw_left_behind", false, {{1, "-5"}, {2, "q"}}, {{1, "4"}, {2, "3"}, {3, "1"}}, QString()),
+    refused("frequency_left_behind", true, {{1, "2"}, {2, "4"}}, {{1, "-1"}, {2, "z"}}, QString()),
+};
+
+class IndexRefused : public IndexWindow, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(IndexRefused, EachCodeChecksItsOwnTableRowByRow) {
+  expectRefused(GetParam());
+  EXPECT_EQ(resultsAreZero(), !GetParam().boxes.list.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, IndexRefused, ::testing::ValuesIn(kRefused), refusalName);
 
 TEST_F(IndexWindow, RawFileWrittenUpToTheLastCountAndReadOverALongerList) {
   type(w->FMTEdit, QStringLiteral("Snails"));

@@ -166,53 +166,43 @@ TEST_F(RatioxyWindow, EveryRowIsReadAndItsBlankCellsBecomeZero) {
   EXPECT_FALSE(reportExists());
 }
 
-struct RefusedCase {
-  const char* name;
-  const char* n;
-  const char* finite;  // typed under "Finite", then back to "Infinite" unless `finiteAtRun`
-  bool finiteAtRun;
-  const char* block;
-  const char* message;
-  const char* focus;
-};
-
-const RefusedCase kRefused[] = {
-    {"no_size", "0", nullptr, false, "4\t2\r\n", "Sample size must be between 1 and 500.", "NNum"},
-    {"size_501", "501", nullptr, false, "4\t2\r\n", "Sample size must be between 1 and 500.", "NNum"},
-    {"size_before_fraction", "0", "1.5", true, "4\t2\r\n", "Sample size must be between 1 and 500.", "NNum"},
-    {"fraction_above_1_finite", "2", "1.5", true, "4\t2\r\n6\t3\r\n",
-     "You must enter a proportion between 0 and 1 for the fraction of finite population counted.", "FINITENum"},
-    // The field is disabled under "Infinite": the focus cannot go there.
-    {"fraction_above_1_infinite", "2", "1.5", false, "4\t2\r\n6\t3\r\n",
-     "You must enter a proportion between 0 and 1 for the fraction of finite population counted.", "RunBitBtn1"},
-    {"fraction_negative", "2", "-0.1", true, "4\t2\r\n6\t3\r\n",
-     "You must enter a proportion between 0 and 1 for the fraction of finite population counted.", "FINITENum"},
-    {"negative_numerator", "2", nullptr, false, "4\t2\r\n-6\t3\r\n", "Numerator values must be at least 0.",
-     "RunBitBtn1"},
-    {"zero_denominator", "2", nullptr, false, "4\t2\r\n6\t0\r\n", "Denominator values must be greater than 0.",
-     "RunBitBtn1"},
-    // Row by row: the numerator of a row before the denominator of the next.
-    {"row_order", "3", nullptr, false, "4\t0\r\n-6\t3\r\n", "Denominator values must be greater than 0.",
-     "RunBitBtn1"},
-};
-
-class RatioxyRefused : public RatioxyWindow, public ::testing::WithParamInterface<RefusedCase> {};
-
-TEST_P(RatioxyRefused, NamesTheFirstFault) {
-  const RefusedCase& c = GetParam();
-  paste(w->AdvStringGrid1, 1, 1, QString::fromLatin1(c.block));
-  if (c.finite) chooseFinite(c.finite);
-  if (!c.finiteAtRun) clickOption(w->RadioGroup2->button(1));
-  w->NNum->setText(QString::fromLatin1(c.n));  // not left: no size message before the run's
-  dialogs.asked.clear();
-  QTest::mouseClick(w->RunBitBtn1, Qt::LeftButton);
-  EXPECT_EQ(messages(), errors({QString::fromLatin1(c.message)}));
-  EXPECT_EQ(focusName(), QString::fromLatin1(c.focus));
-  EXPECT_FALSE(reportExists());
+// `block` pasted, the fraction typed under "Finite" (nullptr: none), then back to
+// "Infinite" unless `finiteAtRun`, and the size set without leaving it (no size message
+// before the run's).
+Refusal refused(const char* name, const char* n, const char* finite, bool finiteAtRun, const char* block,
+                const char* message, const char* focus) {
+  std::vector<Edit> edits = {pasted("AdvStringGrid1", 1, 1, block)};
+  if (finite) edits.insert(edits.end(), {chosen("RadioGroup2", 0), keyed("FINITENum", finite)});
+  if (!finiteAtRun) edits.push_back(chosen("RadioGroup2", 1));
+  edits.push_back(written("NNum", n));
+  return {name, {}, nullptr, edits, message, focus};
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RatioxyRefused, ::testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+const Refusal kRefused[] = {
+    refused("no_size", "0", nullptr, false, "4\t2\r\n", "Sample size must be between 1 and 500.", "NNum"),
+    refused("size_501", "501", nullptr, false, "4\t2\r\n", "Sample size must be between 1 and 500.", "NNum"),
+    refused("size_before_fraction", "0", "1.5", true, "4\t2\r\n", "Sample size must be between 1 and 500.", "NNum"),
+    refused("fraction_above_1_finite", "2", "1.5", true, "4\t2\r\n6\t3\r\n",
+            "You must enter a proportion between 0 and 1 for the fraction of finite population counted.", "FINITENum"),
+    // The field is disabled under "Infinite": the focus cannot go there.
+    refused("fraction_above_1_infinite", "2", "1.5", false, "4\t2\r\n6\t3\r\n",
+            "You must enter a proportion between 0 and 1 for the fraction of finite population counted.", "RunBitBtn1"),
+    refused("fraction_negative", "2", "-0.1", true, "4\t2\r\n6\t3\r\n",
+            "You must enter a proportion between 0 and 1 for the fraction of finite population counted.", "FINITENum"),
+    refused("negative_numerator", "2", nullptr, false, "4\t2\r\n-6\t3\r\n", "Numerator values must be at least 0.",
+            "RunBitBtn1"),
+    refused("zero_denominator", "2", nullptr, false, "4\t2\r\n6\t0\r\n", "Denominator values must be greater than 0.",
+            "RunBitBtn1"),
+    // Row by row: the numerator of a row before the denominator of the next.
+    refused("row_order", "3", nullptr, false, "4\t0\r\n-6\t3\r\n", "Denominator values must be greater than 0.",
+            "RunBitBtn1"),
+};
+
+class RatioxyRefused : public RatioxyWindow, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(RatioxyRefused, NamesTheFirstFault) { expectRefused(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, RatioxyRefused, ::testing::ValuesIn(kRefused), refusalName);
 
 TEST_F(RatioxyWindow, ZeroNumeratorsAndRowsBeyondNPass) {
   // A numerator of 0 passes; a zero denominator beyond n is not checked.

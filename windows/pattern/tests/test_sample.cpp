@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <algorithm>
+#include <cstring>
 #include <functional>
 #include <map>
 
@@ -245,68 +247,63 @@ TEST_F(SampleWindows, EachOtherDesignRunsItsMethod) {
   }
 }
 
-struct RefusedCase {
-  const char* name;
-  int window;
-  bool relative;
-  std::map<QString, QString> values;
-  const char* finite;  // the population made finite with this size
-  const char* message;
-  const char* focus;
-};
-
-const RefusedCase kRefused[] = {
-    {"means_fresh", 1, false, {}, nullptr, "Value for Desired Absolute Error Level must be positive.", "DNum"},
-    {"means_relative_fresh", 1, true, {}, nullptr, "Value for Desired Absolute Error Level must be positive.", "DNum"},
-    {"means_negative_error", 1, false, {{"DNum", "-1"}, {"CVSDNum", "2"}}, nullptr,
-     "Value for Desired Absolute Error Level must be positive.", "DNum"},
-    {"means_no_spread", 1, false, {{"DNum", "1"}}, nullptr, "Value for Standard Deviation must be positive.", "CVSDNum"},
-    {"means_relative_no_spread", 1, true, {{"DNum", "10"}, {"CVSDNum", "-0.2"}}, nullptr,
-     "Value for Standard Deviation must be positive.", "CVSDNum"},
-    {"means_finite_size_last", 1, false, {{"DNum", "1"}, {"CVSDNum", "2"}}, "0",
-     "Value for Size of Finite Population must be positive.", "XFINNum"},
-    {"means_error_before_finite_size", 1, false, {{"CVSDNum", "2"}}, "0",
-     "Value for Desired Absolute Error Level must be positive.", "DNum"},
-    {"variances_zero", 2, false, {}, nullptr, "Value for Confidence Interval must be positive.", "VNum"},
-    {"variances_negative_finite_size", 2, false, {{"VNum", "25"}}, "-5",
-     "Value for Size of Finite Population must be positive.", "XFINNum"},
-    {"proportions_error", 3, false, {{"PNum", "0.3"}}, nullptr, "Value for Desired Margin of Error must be positive.",
-     "DNum"},
-    {"proportions_no_proportion", 3, false, {{"DNum", "0.05"}}, nullptr,
-     "Value for Expected Proportion must be positive.", "PNum"},
-    {"poisson_error", 4, false, {{"VVNum", "3"}}, nullptr, "Value for Desired Margin of Error must be positive.",
-     "DNum"},
-    {"poisson_negative_mean", 4, false, {{"DNum", "20"}, {"VVNum", "-1"}}, nullptr,
-     "Value for Expected Mean must be positive.", "VVNum"},
-    {"negbin_width", 5, false, {{"VVNum", "3"}, {"XKNum", "1"}}, nullptr,
-     "Value for Desired Width of Confidence Interval must be positive.", "DNum"},
-    {"negbin_mean", 5, false, {{"DNum", "25"}, {"XKNum", "1"}}, nullptr, "Value for Estimated Mean must be positive.",
-     "VVNum"},
-    {"negbin_k", 5, false, {{"DNum", "25"}, {"VVNum", "3"}}, nullptr,
-     "Value for Expected Negative Binomial must be positive.", "XKNum"},
-    // Positive as typed, but 0 as the engine's 32-bit real.
-    {"negbin_k_below_32_bits", 5, false, {{"DNum", "25"}, {"VVNum", "3"}, {"XKNum", "1e-50"}}, nullptr,
-     "Value for Expected Negative Binomial must be positive.", "XKNum"},
-    {"negbin_finite_size_last", 5, false, {{"DNum", "25"}, {"VVNum", "3"}, {"XKNum", "1"}}, "0",
-     "Value for Size of Finite Population must be positive.", "XFINNum"},
-};
-
-class SampleRefused : public SampleWindows, public ::testing::WithParamInterface<RefusedCase> {};
-
-TEST_P(SampleRefused, NamesTheFirstFieldThatIsNotPositiveAndDoesNotRun) {
-  const RefusedCase& c = GetParam();
-  openWindow(c.window);
-  if (c.relative) clickOption(w->RadioGroup2->button(1));
-  enterAll(c.values);
-  if (c.finite) chooseFinite(c.finite);
-  run();
-  EXPECT_EQ(messages(), errors({QString::fromLatin1(c.message)}));
-  EXPECT_EQ(focusName(), QString::fromLatin1(c.focus));
-  EXPECT_FALSE(reportExists());
+// Window `window` with the relative error chosen if `relative`, the fields typed (not left,
+// in the order of their names) and the population made finite with `finite` (nullptr:
+// not).
+Refusal refused(const char* name, int window, bool relative, std::vector<std::pair<const char*, const char*>> values,
+                const char* finite, const char* message, const char* focus) {
+  std::vector<Edit> edits;
+  if (relative) edits.push_back(chosen("RadioGroup2", 1));
+  std::sort(values.begin(), values.end(),
+            [](const auto& a, const auto& b) { return std::strcmp(a.first, b.first) < 0; });
+  for (const auto& [field, text] : values) edits.push_back(keyed(field, text));
+  if (finite) edits.insert(edits.end(), {chosen("RadioGroup3", 0), keyed("XFINNum", finite)});
+  return {name, [window] { return new TFormSample(window); }, nullptr, edits, message, focus};
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SampleRefused, ::testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+const Refusal kRefused[] = {
+    refused("means_fresh", 1, false, {}, nullptr, "Value for Desired Absolute Error Level must be positive.", "DNum"),
+    refused("means_relative_fresh", 1, true, {}, nullptr, "Value for Desired Absolute Error Level must be positive.",
+            "DNum"),
+    refused("means_negative_error", 1, false, {{"DNum", "-1"}, {"CVSDNum", "2"}}, nullptr,
+            "Value for Desired Absolute Error Level must be positive.", "DNum"),
+    refused("means_no_spread", 1, false, {{"DNum", "1"}}, nullptr, "Value for Standard Deviation must be positive.",
+            "CVSDNum"),
+    refused("means_relative_no_spread", 1, true, {{"DNum", "10"}, {"CVSDNum", "-0.2"}}, nullptr,
+            "Value for Standard Deviation must be positive.", "CVSDNum"),
+    refused("means_finite_size_last", 1, false, {{"DNum", "1"}, {"CVSDNum", "2"}}, "0",
+            "Value for Size of Finite Population must be positive.", "XFINNum"),
+    refused("means_error_before_finite_size", 1, false, {{"CVSDNum", "2"}}, "0",
+            "Value for Desired Absolute Error Level must be positive.", "DNum"),
+    refused("variances_zero", 2, false, {}, nullptr, "Value for Confidence Interval must be positive.", "VNum"),
+    refused("variances_negative_finite_size", 2, false, {{"VNum", "25"}}, "-5",
+            "Value for Size of Finite Population must be positive.", "XFINNum"),
+    refused("proportions_error", 3, false, {{"PNum", "0.3"}}, nullptr,
+            "Value for Desired Margin of Error must be positive.", "DNum"),
+    refused("proportions_no_proportion", 3, false, {{"DNum", "0.05"}}, nullptr,
+            "Value for Expected Proportion must be positive.", "PNum"),
+    refused("poisson_error", 4, false, {{"VVNum", "3"}}, nullptr, "Value for Desired Margin of Error must be positive.",
+            "DNum"),
+    refused("poisson_negative_mean", 4, false, {{"DNum", "20"}, {"VVNum", "-1"}}, nullptr,
+            "Value for Expected Mean must be positive.", "VVNum"),
+    refused("negbin_width", 5, false, {{"VVNum", "3"}, {"XKNum", "1"}}, nullptr,
+            "Value for Desired Width of Confidence Interval must be positive.", "DNum"),
+    refused("negbin_mean", 5, false, {{"DNum", "25"}, {"XKNum", "1"}}, nullptr,
+            "Value for Estimated Mean must be positive.", "VVNum"),
+    refused("negbin_k", 5, false, {{"DNum", "25"}, {"VVNum", "3"}}, nullptr,
+            "Value for Expected Negative Binomial must be positive.", "XKNum"),
+    // Positive as typed, but 0 as the engine's 32-bit real.
+    refused("negbin_k_below_32_bits", 5, false, {{"DNum", "25"}, {"VVNum", "3"}, {"XKNum", "1e-50"}}, nullptr,
+            "Value for Expected Negative Binomial must be positive.", "XKNum"),
+    refused("negbin_finite_size_last", 5, false, {{"DNum", "25"}, {"VVNum", "3"}, {"XKNum", "1"}}, "0",
+            "Value for Size of Finite Population must be positive.", "XFINNum"),
+};
+
+class SampleRefused : public SampleWindows, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(SampleRefused, NamesTheFirstFieldThatIsNotPositiveAndDoesNotRun) { expectRefused(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, SampleRefused, ::testing::ValuesIn(kRefused), refusalName);
 
 TEST_F(SampleWindows, AnInfinitePopulationNeitherChecksNorCorrectsItsSize) {
   type(w->DNum, "2");

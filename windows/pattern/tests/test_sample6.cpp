@@ -166,51 +166,44 @@ TEST_F(Sample6Window, EachTypeRunsItsMethod) {
   }
 }
 
-struct RefusedCase {
-  const char* name;
-  int type;
-  const char *error, *population, *marked, *rate, *finite;
-  const char* message;
-  const char* focus;
-};
-
-const RefusedCase kRefused[] = {
-    {"fresh", 6, "0", "0", "0", "0", nullptr, "Value for Desired Margin of Error must be positive.", "DNum"},
-    {"schnabel_error", 7, "-25", "0", "0", "0", nullptr, "Value for Desired Margin of Error must be positive.", "DNum"},
-    {"plotless_error", 9, "0", "0", "0", "0", nullptr, "Value for Desired Margin of Error must be positive.", "DNum"},
-    {"petersen_population", 6, "25", "0", "100", "0", nullptr,
-     "Value for Expected Total Population Size must be positive.", "XPOPNum"},
-    {"petersen_marked", 6, "25", "1000", "-1", "0", nullptr,
-     "Value for Number Marked in First Petersen Sample must be positive.", "XMNum"},
-    {"petersen_finite_size_last", 6, "25", "1000", "100", "0", "0",
-     "Value for Size of Finite Population must be positive.", "XFINNum"},
-    {"petersen_error_before_all", 6, "0", "0", "0", "0", "0", "Value for Desired Margin of Error must be positive.",
-     "DNum"},
-    {"transect_rate", 8, "25", "0", "0", "0", nullptr,
-     "Value for Expected Number of Animals per Unit Distance of Transect Line must be positive.", "XXNum"},
-    {"transect_error_first", 8, "0", "0", "0", "0", "0", "Value for Desired Margin of Error must be positive.",
-     "DNum"},
-};
-
-class Sample6Refused : public Sample6Window, public ::testing::WithParamInterface<RefusedCase> {};
-
-TEST_P(Sample6Refused, NamesTheFirstFieldOfTheTypeThatIsNotPositive) {
-  const RefusedCase& c = GetParam();
-  if (c.finite) chooseFinite(c.finite);
-  type(w->DNum, c.error);
-  type(w->XPOPNum, c.population);
-  type(w->XMNum, c.marked);
-  chooseType(8);
-  type(w->XXNum, c.rate);
-  chooseType(c.type);
-  run();
-  EXPECT_EQ(messages(), errors({QString::fromLatin1(c.message)}));
-  EXPECT_EQ(focusName(), QString::fromLatin1(c.focus));
-  EXPECT_FALSE(reportExists());
+// The population made finite with `finite` under the Petersen type (nullptr: not), the
+// fields typed (not left) with the transect type chosen for its rate, then type `type`.
+Refusal refused(const char* name, int type, const char* error, const char* population, const char* marked,
+                const char* rate, const char* finite, const char* message, const char* focus) {
+  const auto typeItem = [](int t) { return chosen("RadioGroup2", t - 6); };
+  std::vector<Edit> edits;
+  if (finite)
+    edits.insert(edits.end(), {typeItem(TFormSample6::kPetersen), chosen("RadioGroup4", 0), keyed("XFINNum", finite)});
+  edits.insert(edits.end(), {keyed("DNum", error), keyed("XPOPNum", population), keyed("XMNum", marked), typeItem(8),
+                             keyed("XXNum", rate), typeItem(type)});
+  return {name, {}, nullptr, edits, message, focus};
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Sample6Refused, ::testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+const Refusal kRefused[] = {
+    refused("fresh", 6, "0", "0", "0", "0", nullptr, "Value for Desired Margin of Error must be positive.", "DNum"),
+    refused("schnabel_error", 7, "-25", "0", "0", "0", nullptr, "Value for Desired Margin of Error must be positive.",
+            "DNum"),
+    refused("plotless_error", 9, "0", "0", "0", "0", nullptr, "Value for Desired Margin of Error must be positive.",
+            "DNum"),
+    refused("petersen_population", 6, "25", "0", "100", "0", nullptr,
+            "Value for Expected Total Population Size must be positive.", "XPOPNum"),
+    refused("petersen_marked", 6, "25", "1000", "-1", "0", nullptr,
+            "Value for Number Marked in First Petersen Sample must be positive.", "XMNum"),
+    refused("petersen_finite_size_last", 6, "25", "1000", "100", "0", "0",
+            "Value for Size of Finite Population must be positive.", "XFINNum"),
+    refused("petersen_error_before_all", 6, "0", "0", "0", "0", "0",
+            "Value for Desired Margin of Error must be positive.", "DNum"),
+    refused("transect_rate", 8, "25", "0", "0", "0", nullptr,
+            "Value for Expected Number of Animals per Unit Distance of Transect Line must be positive.", "XXNum"),
+    refused("transect_error_first", 8, "0", "0", "0", "0", "0", "Value for Desired Margin of Error must be positive.",
+            "DNum"),
+};
+
+class Sample6Refused : public Sample6Window, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(Sample6Refused, NamesTheFirstFieldOfTheTypeThatIsNotPositive) { expectRefused(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, Sample6Refused, ::testing::ValuesIn(kRefused), refusalName);
 
 TEST_F(Sample6Window, EveryFieldOptionAndLoadClearsTheThreeResults) {
   const auto filled = [&] {

@@ -209,9 +209,7 @@ TEST_F(Sequent6Window, SavedFileIsTheLayoutAndReopensWithItsLevel) {
   choose(2);
   run();
   const QString shown = w->XN5Num->text();
-  const QString path = profile.folder("kept") + QStringLiteral("/iwao.in");
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path),
+  EXPECT_EQ(saveAndReopen("iwao.in"),
             QByteArray("Leafhoppers, vineyard rows 1-12\r\n"
                        "6\t... Type of data 6=Iwao method\r\n"
                        "3\t...% Confidence Limits 1=90, 2=95, 3=99\r\n"
@@ -221,9 +219,6 @@ TEST_F(Sequent6Window, SavedFileIsTheLayoutAndReopensWithItsLevel) {
                        "2.500\t...Y-intercept of Taylor's Power Law\r\n"
                        "3.750\t...Critical mean density for H(0)\r\n"
                        "0.500\t...stopping rule for absolute size of confidence interval\r\n"));
-  open();
-  load(path);
-  EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
   EXPECT_EQ(w->LCL, 3);
   EXPECT_TRUE(w->RadioGroupLCL->button(2)->isChecked());
   EXPECT_EQ(w->LCLLabel->text(), levelLabel("99"));

@@ -355,9 +355,7 @@ TEST_F(KunoWindow, SavedFileHasTheLayoutAndReopensToTheSameResults) {
   enter(w->DENNum, "5.25");
   run();
   const QString stop10 = stop(10);
-  const QString path = profile.folder("kept") + "/kuno.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path), QByteArray("Scale insects on citrus\r\n"
+  EXPECT_EQ(saveAndReopen("kuno.in"), QByteArray("Scale insects on citrus\r\n"
                                                    "4\t...Number of samples\r\n"
                                                    "5.250\t...Estimate of mean density (guess)\r\n"
                                                    "1.000\t...Desired standard error of mean density\r\n"
@@ -365,9 +363,6 @@ TEST_F(KunoWindow, SavedFileHasTheLayoutAndReopensToTheSameResults) {
                                                    "2\t4\t9\r\n"
                                                    "3\t6\t20\r\n"
                                                    "4\t8\t32\r\n"));
-  open();
-  load(path);
-  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->FMTEdit->text(), "Scale insects on citrus");
   EXPECT_EQ(w->NNum->text(), "4");
   EXPECT_EQ(w->AdvStringGrid1->dataRows(), 4);

@@ -195,70 +195,60 @@ TEST_F(Twostag1Window, TheMeasurementsOfAUnitStandInItsColumn) {
   EXPECT_EQ(w->ITOTNum->text(), QStringLiteral("6"));
 }
 
-struct RefusedCase {
-  const char* name;
-  const char *units, *subsamples, *possible;
-  const char* possibleUnits;  // finite; nullptr: infinite
-  const char* block;          // pasted at the first cell; "all": 1 in every cell
-  const char* message;
-  const char* focus;
-};
-
-const RefusedCase kRefused[] = {
-    {"no_units", "0", "2", "10", nullptr, "", "Number of Primary Sampling Units must be between 2 and 80.",
-     "NSUNum"},
-    {"81_units", "81", "0", "10", nullptr, "", "Number of Primary Sampling Units must be between 2 and 80.",
-     "NSUNum"},
-    {"one_subsample", "2", "1", "10", nullptr, "1\t2\r\n", "Number of Subsamples must be between 2 and 80.",
-     "MSSNum"},
-    // The run reads no more than the 80 rows of the table, then refuses the 81st.
-    {"81_subsamples", "2", "81", "100", nullptr, "all", "Number of Subsamples must be between 2 and 80.", "MSSNum"},
-    {"one_possible", "2", "2", "1", nullptr, "1\t2\r\n3\t4\r\n", "Number of Possible Subsamples must be at least 2.",
-     "XNEPUNum"},
-    {"fewer_possible", "2", "3", "2", nullptr, "1\t2\r\n3\t4\r\n5\t6\r\n",
-     "Number of Subsamples cannot be greater than the POSSIBLE number of Subsamples.", "XNEPUNum"},
-    {"negative_value", "2", "2", "10", nullptr, "1\t2\r\n3\t-4\r\n", "Values in table cannot be negative.",
-     "RunBitBtn1"},
-    // The table before the finite population's checks.
-    {"negative_before_units", "2", "2", "10", "1", "1\t2\r\n3\t-4\r\n", "Values in table cannot be negative.",
-     "RunBitBtn1"},
-    {"one_possible_unit", "2", "2", "10", "1", "1\t2\r\n3\t4\r\n",
-     "Number of Possible Primary Sampling Units must be at least 2.", "NTSUNum"},
-    {"fewer_possible_units", "3", "2", "10", "2", "1\t2\t3\r\n3\t4\t5\r\n",
-     "The total number of POSSIBLE Primary Sampling Units must be greater than the number of Primary Units sampled.",
-     "NTSUNum"},
-    // A measurement that is no number ends the run before any check.
-    {"blank_cell", "2", "2", "1", nullptr, "1\t2\r\n3\r\n", "' ' is not a valid floating point value.",
-     "RunBitBtn1"},
-};
-
-class Twostag1Refused : public Twostag1Window, public ::testing::WithParamInterface<RefusedCase> {};
-
-TEST_P(Twostag1Refused, NamesTheFirstFault) {
-  const RefusedCase& c = GetParam();
-  if (QByteArray(c.block) == "all") {
-    for (int i = 1; i <= 80; ++i)
-      for (int j = 1; j <= 80; ++j) w->AdvStringGrid1->setCells(i, j, QStringLiteral("1"));
-  } else if (*c.block) {
-    paste(w->AdvStringGrid1, 1, 1, QString::fromLatin1(c.block));
+// `block` pasted at the first cell ("all": 1 in every cell), the population of units made
+// finite with `possibleUnits` (nullptr: infinite), and the sizes set without leaving the
+// fields (no message of theirs before the run's).
+Refusal refused(const char* name, const char* units, const char* subsamples, const char* possible,
+                const char* possibleUnits, const char* block, const char* message, const char* focus) {
+  std::vector<Edit> edits;
+  if (QByteArray(block) == "all") {
+    edits.push_back(done<TFormTwostag1>([](TFormTwostag1* w) {
+      for (int i = 1; i <= 80; ++i)
+        for (int j = 1; j <= 80; ++j) w->AdvStringGrid1->setCells(i, j, QStringLiteral("1"));
+    }));
+  } else if (*block) {
+    edits.push_back(pasted("AdvStringGrid1", 1, 1, block));
   }
-  if (c.possibleUnits) {
-    clickOption(w->RadioGroupINF->button(1));
-    w->NTSUNum->setText(QString::fromLatin1(c.possibleUnits));
-  }
-  // Set without leaving the fields: no message of theirs before the run's.
-  w->NSUNum->setText(QString::fromLatin1(c.units));
-  w->MSSNum->setText(QString::fromLatin1(c.subsamples));
-  w->XNEPUNum->setText(QString::fromLatin1(c.possible));
-  dialogs.asked.clear();
-  QTest::mouseClick(w->RunBitBtn1, Qt::LeftButton);
-  EXPECT_EQ(messages(), errors({QString::fromLatin1(c.message)}));
-  EXPECT_EQ(focusName(), QString::fromLatin1(c.focus));
-  EXPECT_FALSE(reportExists());
+  if (possibleUnits) edits.insert(edits.end(), {chosen("RadioGroupINF", 1), written("NTSUNum", possibleUnits)});
+  edits.insert(edits.end(), {written("NSUNum", units), written("MSSNum", subsamples), written("XNEPUNum", possible)});
+  return {name, {}, nullptr, edits, message, focus};
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Twostag1Refused, ::testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+const Refusal kRefused[] = {
+    refused("no_units", "0", "2", "10", nullptr, "", "Number of Primary Sampling Units must be between 2 and 80.",
+            "NSUNum"),
+    refused("81_units", "81", "0", "10", nullptr, "", "Number of Primary Sampling Units must be between 2 and 80.",
+            "NSUNum"),
+    refused("one_subsample", "2", "1", "10", nullptr, "1\t2\r\n", "Number of Subsamples must be between 2 and 80.",
+            "MSSNum"),
+    // The run reads no more than the 80 rows of the table, then refuses the 81st.
+    refused("81_subsamples", "2", "81", "100", nullptr, "all", "Number of Subsamples must be between 2 and 80.",
+            "MSSNum"),
+    refused("one_possible", "2", "2", "1", nullptr, "1\t2\r\n3\t4\r\n",
+            "Number of Possible Subsamples must be at least 2.", "XNEPUNum"),
+    refused("fewer_possible", "2", "3", "2", nullptr, "1\t2\r\n3\t4\r\n5\t6\r\n",
+            "Number of Subsamples cannot be greater than the POSSIBLE number of Subsamples.", "XNEPUNum"),
+    refused("negative_value", "2", "2", "10", nullptr, "1\t2\r\n3\t-4\r\n", "Values in table cannot be negative.",
+            "RunBitBtn1"),
+    // The table before the finite population's checks.
+    refused("negative_before_units", "2", "2", "10", "1", "1\t2\r\n3\t-4\r\n", "Values in table cannot be negative.",
+            "RunBitBtn1"),
+    refused("one_possible_unit", "2", "2", "10", "1", "1\t2\r\n3\t4\r\n",
+            "Number of Possible Primary Sampling Units must be at least 2.", "NTSUNum"),
+    refused(
+        "fewer_possible_units", "3", "2", "10", "2", "1\t2\t3\r\n3\t4\t5\r\n",
+        "The total number of POSSIBLE Primary Sampling Units must be greater than the number of Primary Units sampled.",
+        "NTSUNum"),
+    // A measurement that is no number ends the run before any check.
+    refused("blank_cell", "2", "2", "1", nullptr, "1\t2\r\n3\r\n", "' ' is not a valid floating point value.",
+            "RunBitBtn1"),
+};
+
+class Twostag1Refused : public Twostag1Window, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(Twostag1Refused, NamesTheFirstFault) { expectRefused(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, Twostag1Refused, ::testing::ValuesIn(kRefused), refusalName);
 
 TEST_F(Twostag1Window, EqualNumbersPass) {
   // As many possible subsamples as taken, and every possible unit sampled.

@@ -201,81 +201,64 @@ TEST_F(Twostag2Window, RunsEachMethod) {
   }
 }
 
-struct RefusedCase {
-  const char* name;
-  const char* units;          // NSUNum
-  const char* possibleUnits;  // finite; nullptr: infinite
-  const char* elements;       // given; nullptr: unknown
-  int method;
-  const char* unitRows;       // the unit table from row 1
-  const char* subsamples;     // the subsample table from its first cell
-  const char* message;
-  const char* focus;
-};
-
-const RefusedCase kRefused[] = {
-    {"one_unit", "1", nullptr, nullptr, 1, "", "", "Number of Primary Sampling Units must be between 2 and 80.",
-     "NSUNum"},
-    {"81_units", "81", "100", nullptr, 1, "", "", "Number of Primary Sampling Units must be between 2 and 80.",
-     "NSUNum"},
-    {"one_possible_unit", "2", "1", nullptr, 1, "", "", "Number of Possible Primary Sampling Units must be at least 2.",
-     "NTSUNum"},
-    {"fewer_possible_units", "3", "2", nullptr, 1, "", "",
-     "Number of POSSIBLE Primary Sampling Units must be greater than the number of Primary Sampling Units.",
-     "NTSUNum"},
-    {"one_taken", "2", nullptr, nullptr, 1, "2\t5\r\n1\t5\r\n", "1\t1\r\n2\r\n",
-     "Number of Subsamples must be at least 2.", "RunBitBtn1"},
-    {"one_possible", "2", nullptr, nullptr, 1, "2\t5\r\n2\t1\r\n", "1\t1\r\n2\t2\r\n",
-     "Number of Possible Subsamples must be at least 2.", "RunBitBtn1"},
-    // Unit by unit: the values of unit 1 before the counts of unit 2.
-    {"unit_by_unit", "2", nullptr, nullptr, 1, "2\t5\r\n1\t1\r\n", "1\t1\r\n-2\r\n", "Values cannot be negative.",
-     "RunBitBtn1"},
-    {"probability_above_1", "2", nullptr, nullptr, 4, "2\t5\t0.5\r\n2\t5\t1.01\r\n", "1\t1\r\n2\t2\r\n",
-     "Probabilities must be between 0 and 1.", "RunBitBtn1"},
-    {"probability_below_0", "2", nullptr, nullptr, 4, "2\t5\t-0.1\r\n2\t5\t1\r\n", "1\t1\r\n2\t2\r\n",
-     "Probabilities must be between 0 and 1.", "RunBitBtn1"},
-    {"one_element", "2", nullptr, "1", 1, "2\t5\r\n2\t5\r\n", "1\t1\r\n2\t2\r\n",
-     "Number of Elements must be at least 2.", "AMNum"},
-    {"elements_below_sum", "2", nullptr, "9", 1, "2\t5\r\n2\t5\r\n", "1\t1\r\n2\t2\r\n",
-     "The Total Number of Elements in Entire Population must be greater than the sum of the Number of Possible "
-     "Subsamples in each Primary Unit listed in the table.",
-     "AMNum"},
-    // Counts are whole numbers: 2.5 is read (as 2 subsamples, halves to even), then the
-    // check cannot take it.
-    {"count_with_decimals", "2", nullptr, nullptr, 1, "2.5\t5\r\n2\t5\r\n", "1\t1\r\n2\t2\r\n3\r\n",
-     "'2.5' is not a valid integer value.", "RunBitBtn1"},
-    // A subsample that holds the single blank is no number; nothing is checked.
-    {"blank_subsample", "1", nullptr, nullptr, 1, "3\t5\r\n", "1\r\n2\r\n", "' ' is not a valid floating point value.",
-     "RunBitBtn1"},
-    {"unit_cell_no_number", "1", nullptr, nullptr, 1, "two\t5\r\n", "", "'two' is not a valid floating point value.",
-     "RunBitBtn1"},
-};
-
-class Twostag2Refused : public Twostag2Window, public ::testing::WithParamInterface<RefusedCase> {};
-
-TEST_P(Twostag2Refused, NamesTheFirstFault) {
-  const RefusedCase& c = GetParam();
-  choose(w->RadioGroupIMETH, c.method);
-  if (*c.unitRows) paste(w->AdvStringGrid2, 1, 1, QString::fromLatin1(c.unitRows));
-  if (*c.subsamples) paste(w->AdvStringGridX, 1, 1, QString::fromLatin1(c.subsamples));
-  if (c.possibleUnits) {
-    choose(w->RadioGroupINF, 2);
-    w->NTSUNum->setText(QString::fromLatin1(c.possibleUnits));
-  }
-  if (c.elements)
-    w->AMNum->setText(QString::fromLatin1(c.elements));
-  else
-    choose(w->RadioGroupISS, 2);
-  w->NSUNum->setText(QString::fromLatin1(c.units));  // not left: no message before the run's
-  dialogs.asked.clear();
-  QTest::mouseClick(w->RunBitBtn1, Qt::LeftButton);
-  EXPECT_EQ(messages(), errors({QString::fromLatin1(c.message)}));
-  EXPECT_EQ(focusName(), QString::fromLatin1(c.focus));
-  EXPECT_FALSE(reportExists());
+// Method `method`, the unit rows and the subsamples pasted (empty: none), the population of
+// units made finite with `possibleUnits` (nullptr: infinite), the number of elements given
+// (nullptr: unknown), and the number of units set without leaving it (no message before
+// the run's).
+Refusal refused(const char* name, const char* units, const char* possibleUnits, const char* elements, int method,
+                const char* unitRows, const char* subsamples, const char* message, const char* focus) {
+  std::vector<Edit> edits = {chosen("RadioGroupIMETH", method - 1)};
+  if (*unitRows) edits.push_back(pasted("AdvStringGrid2", 1, 1, unitRows));
+  if (*subsamples) edits.push_back(pasted("AdvStringGridX", 1, 1, subsamples));
+  if (possibleUnits) edits.insert(edits.end(), {chosen("RadioGroupINF", 1), written("NTSUNum", possibleUnits)});
+  edits.push_back(elements ? written("AMNum", elements) : chosen("RadioGroupISS", 1));
+  edits.push_back(written("NSUNum", units));
+  return {name, {}, nullptr, edits, message, focus};
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Twostag2Refused, ::testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+const Refusal kRefused[] = {
+    refused("one_unit", "1", nullptr, nullptr, 1, "", "", "Number of Primary Sampling Units must be between 2 and 80.",
+            "NSUNum"),
+    refused("81_units", "81", "100", nullptr, 1, "", "", "Number of Primary Sampling Units must be between 2 and 80.",
+            "NSUNum"),
+    refused("one_possible_unit", "2", "1", nullptr, 1, "", "",
+            "Number of Possible Primary Sampling Units must be at least 2.", "NTSUNum"),
+    refused("fewer_possible_units", "3", "2", nullptr, 1, "", "",
+            "Number of POSSIBLE Primary Sampling Units must be greater than the number of Primary Sampling Units.",
+            "NTSUNum"),
+    refused("one_taken", "2", nullptr, nullptr, 1, "2\t5\r\n1\t5\r\n", "1\t1\r\n2\r\n",
+            "Number of Subsamples must be at least 2.", "RunBitBtn1"),
+    refused("one_possible", "2", nullptr, nullptr, 1, "2\t5\r\n2\t1\r\n", "1\t1\r\n2\t2\r\n",
+            "Number of Possible Subsamples must be at least 2.", "RunBitBtn1"),
+    // Unit by unit: the values of unit 1 before the counts of unit 2.
+    refused("unit_by_unit", "2", nullptr, nullptr, 1, "2\t5\r\n1\t1\r\n", "1\t1\r\n-2\r\n",
+            "Values cannot be negative.", "RunBitBtn1"),
+    refused("probability_above_1", "2", nullptr, nullptr, 4, "2\t5\t0.5\r\n2\t5\t1.01\r\n", "1\t1\r\n2\t2\r\n",
+            "Probabilities must be between 0 and 1.", "RunBitBtn1"),
+    refused("probability_below_0", "2", nullptr, nullptr, 4, "2\t5\t-0.1\r\n2\t5\t1\r\n", "1\t1\r\n2\t2\r\n",
+            "Probabilities must be between 0 and 1.", "RunBitBtn1"),
+    refused("one_element", "2", nullptr, "1", 1, "2\t5\r\n2\t5\r\n", "1\t1\r\n2\t2\r\n",
+            "Number of Elements must be at least 2.", "AMNum"),
+    refused("elements_below_sum", "2", nullptr, "9", 1, "2\t5\r\n2\t5\r\n", "1\t1\r\n2\t2\r\n",
+            "The Total Number of Elements in Entire Population must be greater than the sum of the Number of Possible "
+            "Subsamples in each Primary Unit listed in the table.",
+            "AMNum"),
+    // Counts are whole numbers: 2.5 is read (as 2 subsamples, halves to even), then the
+    // check cannot take it.
+    refused("count_with_decimals", "2", nullptr, nullptr, 1, "2.5\t5\r\n2\t5\r\n", "1\t1\r\n2\t2\r\n3\r\n",
+            "'2.5' is not a valid integer value.", "RunBitBtn1"),
+    // A subsample that holds the single blank is no number; nothing is checked.
+    refused("blank_subsample", "1", nullptr, nullptr, 1, "3\t5\r\n", "1\r\n2\r\n",
+            "' ' is not a valid floating point value.", "RunBitBtn1"),
+    refused("unit_cell_no_number", "1", nullptr, nullptr, 1, "two\t5\r\n", "",
+            "'two' is not a valid floating point value.", "RunBitBtn1"),
+};
+
+class Twostag2Refused : public Twostag2Window, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(Twostag2Refused, NamesTheFirstFault) { expectRefused(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, Twostag2Refused, ::testing::ValuesIn(kRefused), refusalName);
 
 TEST_F(Twostag2Window, AUnitOfMoreThan80SubsamplesIsRefusedWithoutReadingBeyondTheTable) {
   choose(w->RadioGroupISS, 2);
@@ -436,9 +419,7 @@ TEST_F(Twostag2Window, SavedFileHasABlockPerUnit) {
   run();
   const QStringList first = results();
   ASSERT_TRUE(messages().empty()) << texts().join("|").toStdString();
-  const QString path = profile.folder("kept") + "/twostag2.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path),
+  EXPECT_EQ(saveAndReopen("twostag2.in"),
             QByteArray("Stream riffles\r\n"
                        "2\t...% Confident Limits 1=90, 2=95, 3=99\r\n"
                        "2\t...Primary Sampling Units size 1=equal 2=unequal\r\n"
@@ -454,9 +435,6 @@ TEST_F(Twostag2Window, SavedFileHasABlockPerUnit) {
                        "8\t...No. of possible samples in Primary Unit 2\r\n"
                        "4.5\t...Observed data for Primary Unit 2\r\n"
                        "6\r\n"));
-  open();
-  load(path);
-  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->elements(), 2);
   EXPECT_EQ(w->AdvStringGrid2->rowCount(), 3);
   EXPECT_EQ(w->AdvStringGrid2->cells(1, 2), QStringLiteral("2"));

@@ -86,37 +86,28 @@ struct Survey {
   const char* rows;
 };
 
-class AerialWindow : public ::testing::Test {
- protected:
-  void SetUp() override {
-    w = new AerialProbe;
-    w->show();
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-  }
-  void TearDown() override {
-    if (w) w->close();
-    flushDeletes();
-  }
+// Types a field and leaves it, as Tab does; a field not given or hidden is left alone.
+void enterShown(vp::NumberField* field, const char* text) {
+  if (!text || !field->isVisible()) return;
+  type(field, QString::fromLatin1(text));
+  QTest::keyClick(field, Qt::Key_Tab);
+}
 
-  // Types a field and leaves it, as Tab does.
-  void enter(vp::NumberField* field, const char* text) {
-    if (!text || !field->isVisible()) return;
-    type(field, QString::fromLatin1(text));
-    QTest::keyClick(field, Qt::Key_Tab);
-  }
-  void fill(const Survey& s) {
-    clickOption(w->RadioGroup1->button(s.method));
-    if (w->RadioGroup3->isVisible()) clickOption(w->RadioGroup3->button(s.sampling));
-    enter(w->AreaNum, s.area);
-    enter(w->JLIMITNum, s.size);
-    enter(w->TNNum, s.tn);
-    enter(w->AR2Num, s.ar2);
-    if (s.rows) paste(w->tableInUse().table, 1, 1, QString::fromLatin1(s.rows));
-  }
-  void run() { QTest::mouseClick(w->RunBitBtn1, Qt::LeftButton); }
-  QString reportPath() const { return vs::ReportPathIn(vs::GetDefaultFolder()); }
-  QString report() const { return QString::fromLatin1(vs::testing::readAll(reportPath())); }
+// The survey chosen, typed and pasted as a user enters it.
+void fillSurvey(AerialProbe* w, const Survey& s) {
+  clickOption(w->RadioGroup1->button(s.method));
+  if (w->RadioGroup3->isVisible()) clickOption(w->RadioGroup3->button(s.sampling));
+  enterShown(w->AreaNum, s.area);
+  enterShown(w->JLIMITNum, s.size);
+  enterShown(w->TNNum, s.tn);
+  enterShown(w->AR2Num, s.ar2);
+  if (s.rows) paste(w->tableInUse().table, 1, 1, QString::fromLatin1(s.rows));
+}
+
+class AerialWindow : public WindowFixture<AerialProbe> {
+ protected:
+  void enter(vp::NumberField* field, const char* text) { enterShown(field, text); }
+  void fill(const Survey& s) { fillSurvey(w, s); }
   QStringList results() const {
     QStringList out;
     for (auto* f : {w->RNum, w->YNum, w->VARYNum, w->SEYNum, w->XCLNum, w->UCLNum, w->CLNum, w->CLPNum, w->Z88Num})
@@ -128,28 +119,11 @@ class AerialWindow : public ::testing::Test {
       if (f->value() != 0) return false;
     return true;
   }
-  QString file(const QString& name, const QByteArray& content) {
-    const QString path = profile.folder("data") + "/" + name;
-    vs::testing::writeAll(path, content);
-    return path;
-  }
-  void load(const QString& path) {
-    dialogs.fileAnswers.push_back(path);
-    QTest::mouseClick(w->OpenBitBtn1, Qt::LeftButton);
-  }
-  void save(const QString& path) {
-    dialogs.fileAnswers.push_back(path);
-    QTest::mouseClick(w->SaveInputBitBtn1, Qt::LeftButton);
-  }
   QStringList column(vw::DataTable* t, int col, int rows) const {
     QStringList out;
     for (int r = 1; r <= rows; ++r) out << t->cells(col, r);
     return out;
   }
-
-  Profile profile;
-  vp::AnsweringDialogs dialogs;
-  QPointer<AerialProbe> w;
 };
 
 TEST_F(AerialWindow, ShowsItsDefaults) {
@@ -382,61 +356,52 @@ TEST_F(AerialWindow, DataLeftInHiddenRowsDoesNotPassTheEmptyTableCheck) {
   EXPECT_EQ(w->RNum->text(), QStringLiteral("0.2250"));  // 9 / 8 / 5
 }
 
-struct RefusedCase {
-  const char* name;
-  Survey survey;
-  Messages expected;
-  const char* focus;  // "" when no check names a field
-};
+// The survey entered, then the title typed (its exit boxes are not what the case checks).
+// A case whose checks name no field (`focus` "") leaves the focus on the button.
+Refusal refused(const char* name, const Survey& survey, const Messages& expected, const char* focus) {
+  return Refusal{
+      name,     {},
+      nullptr,  {done<AerialProbe>([survey](AerialProbe* w) { fillSurvey(w, survey); }), keyed("FMTEdit", "title")},
+      expected, *focus ? focus : "RunBitBtn1"}
+      .showingWhileEditing(std::nullopt);
+}
 
-const RefusedCase kRefused[] = {
-    {"size_one", {0, 1, "1000", "1", "200", "5", "5"}, errors({kCheck1}), "JLIMITNum"},
-    {"size_above_500", {0, 1, "1000", "501", "200", "5", "5"}, errors({kCheck1}), "JLIMITNum"},
-    {"area_zero", {0, 1, "0", "4", "200", "5", "5"}, errors({kCheck2}), "AreaNum"},
+const Refusal kRefused[] = {
+    refused("size_one", {0, 1, "1000", "1", "200", "5", "5"}, errors({kCheck1}), "JLIMITNum"),
+    refused("size_above_500", {0, 1, "1000", "501", "200", "5", "5"}, errors({kCheck1}), "JLIMITNum"),
+    refused("area_zero", {0, 1, "0", "4", "200", "5", "5"}, errors({kCheck2}), "AreaNum"),
     // Text that is no number of the field's kind is named before the window's checks.
-    {"area_not_a_number", {0, 1, "wide", "4", "200", "5", "5"},
-     errors({QStringLiteral("'wide' is not a valid floating point value.")}), "AreaNum"},
-    {"transects_zero", {0, 1, "1000", "4", "0", "5", "5"}, errors({kCheck3}), "TNNum"},
-    {"transects_not_whole", {1, 1, "1000", "4", "12.5", nullptr, "5\t1"},
-     errors({QStringLiteral("'12.5' is not a valid integer value.")}), "TNNum"},
-    {"transect_area_zero", {0, 1, "1000", "4", "200", "-2", "5"}, errors({kCheck4}), "AR2Num"},
-    {"counts_zero", {0, 1, "1000", "4", "200", "5", "0"}, errors({kCheck5}), ""},
-    {"method1_times_zero", {0, 0, "1000", "4", "200", "5", "5\t0"}, errors({kCheck5}), ""},
-    {"method2_areas_zero", {1, 1, "1000", "4", "200", nullptr, "5\t0"}, errors({kCheck5}), ""},
-    {"method2_times_zero", {1, 0, "1000", "4", "200", nullptr, "5\t2\t0"}, errors({kCheck5}), ""},
-    {"method3_areas_zero", {2, 0, "1000", "4", nullptr, nullptr, "5\t0\t1"}, errors({kCheck5}), ""},
-    {"method3_times_zero", {2, 0, "1000", "4", nullptr, nullptr, "5\t2\t0"}, errors({kCheck5}), ""},
+    refused("area_not_a_number", {0, 1, "wide", "4", "200", "5", "5"},
+            errors({QStringLiteral("'wide' is not a valid floating point value.")}), "AreaNum"),
+    refused("transects_zero", {0, 1, "1000", "4", "0", "5", "5"}, errors({kCheck3}), "TNNum"),
+    refused("transects_not_whole", {1, 1, "1000", "4", "12.5", nullptr, "5\t1"},
+            errors({QStringLiteral("'12.5' is not a valid integer value.")}), "TNNum"),
+    refused("transect_area_zero", {0, 1, "1000", "4", "200", "-2", "5"}, errors({kCheck4}), "AR2Num"),
+    refused("counts_zero", {0, 1, "1000", "4", "200", "5", "0"}, errors({kCheck5}), ""),
+    refused("method1_times_zero", {0, 0, "1000", "4", "200", "5", "5\t0"}, errors({kCheck5}), ""),
+    refused("method2_areas_zero", {1, 1, "1000", "4", "200", nullptr, "5\t0"}, errors({kCheck5}), ""),
+    refused("method2_times_zero", {1, 0, "1000", "4", "200", nullptr, "5\t2\t0"}, errors({kCheck5}), ""),
+    refused("method3_areas_zero", {2, 0, "1000", "4", nullptr, nullptr, "5\t0\t1"}, errors({kCheck5}), ""),
+    refused("method3_times_zero", {2, 0, "1000", "4", nullptr, nullptr, "5\t2\t0"}, errors({kCheck5}), ""),
     // Every failed check shows its box; the focus ends on the last field named.
-    {"area_and_transects", {0, 1, "0", "4", "0", "5", "5"}, errors({kCheck2, kCheck3}), "TNNum"},
-    {"size_and_empty_table", {0, 1, "1000", "0", "200", "5", nullptr}, errors({kCheck1, kCheck5}), "JLIMITNum"},
+    refused("area_and_transects", {0, 1, "0", "4", "0", "5", "5"}, errors({kCheck2, kCheck3}), "TNNum"),
+    refused("size_and_empty_table", {0, 1, "1000", "0", "200", "5", nullptr}, errors({kCheck1, kCheck5}), "JLIMITNum"),
     // A negative value pasted (typing refuses it) would give a meaningless estimate.
-    {"negative_count", {0, 1, "1000", "4", "200", "5", "5\r\n-3"}, errors({kNegative}), "AdvStringGrid2"},
-    {"negative_area", {1, 1, "1000", "4", "200", nullptr, "5\t2\r\n3\t-1"}, errors({kNegative}), "AdvStringGrid3"},
-    {"negative_times_and_empty", {2, 0, "1000", "4", nullptr, nullptr, "5\t2\t-1\r\n0\t0\t1"},
-     errors({kCheck5, kNegative}), "AdvStringGrid4"},
+    refused("negative_count", {0, 1, "1000", "4", "200", "5", "5\r\n-3"}, errors({kNegative}), "AdvStringGrid2"),
+    refused("negative_area", {1, 1, "1000", "4", "200", nullptr, "5\t2\r\n3\t-1"}, errors({kNegative}),
+            "AdvStringGrid3"),
+    refused("negative_times_and_empty", {2, 0, "1000", "4", nullptr, nullptr, "5\t2\t-1\r\n0\t0\t1"},
+            errors({kCheck5, kNegative}), "AdvStringGrid4"),
 };
 
-class AerialRefused : public AerialWindow, public ::testing::WithParamInterface<RefusedCase> {};
+class AerialRefused : public AerialWindow, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(AerialRefused, ShowsEveryFailedCheckAndDoesNotRun) {
-  const RefusedCase& t = GetParam();
-  fill(t.survey);
-  type(w->FMTEdit, QStringLiteral("title"));  // the focus starts elsewhere
-  dialogs.asked.clear();
-  run();
-  EXPECT_EQ(vw::testing::messages(dialogs), t.expected);
-  if (*t.focus) {
-    ASSERT_TRUE(w->focusWidget());
-    EXPECT_EQ(w->focusWidget()->objectName(), QString::fromLatin1(t.focus));
-  } else {
-    EXPECT_EQ(w->focusWidget(), w->RunBitBtn1);  // no check moved it from the button
-  }
-  EXPECT_FALSE(QFile::exists(reportPath()));
+  expectRefused(GetParam());
   EXPECT_TRUE(resultsAreZero());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AerialRefused, ::testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, AerialRefused, ::testing::ValuesIn(kRefused), refusalName);
 
 TEST_F(AerialWindow, ChecksPassWhereTheMethodDoesNotUseTheField) {
   // Method 2 needs no transect area, method 3 neither that nor the number of transects.

@@ -110,40 +110,38 @@ TEST_F(AnscombWindow, TheUTestNeitherReadsNorSavesTheTable) {
   EXPECT_EQ(dialogs.messageTexts(), QStringList{"'abc' is not a valid floating point value."});
 }
 
-struct RefusedCase {
-  const char* name;
-  const char *n, *mean, *variance, *k;
-  QStringList expected;
-  const char* focus;
-};
+// The sample's size, mean, variance and k typed (not left), then the title.
+Refusal refused(const char* name, const char* n, const char* mean, const char* variance, const char* k,
+                const QStringList& expected, const char* focus) {
+  return {
+      name,
+      {},
+      nullptr,
+      {keyed("XNNum", n), keyed("XNum", mean), keyed("SSNum", variance), keyed("XKNum", k), keyed("FMTEdit", "title")},
+      expected,
+      focus};
+}
 
-const RefusedCase kRefused[] = {
-    {"n_one", "1", "2", "5", "1", {kN}, "XNNum"},
-    {"n_501", "501", "2", "5", "1", {kN}, "XNNum"},
-    {"mean_zero", "30", "0", "5", "1", {kMean}, "XNum"},
-    {"variance_negative", "30", "2", "-5", "1", {kVariance}, "SSNum"},
-    {"k_empty", "30", "2", "5", "", {kK}, "XKNum"},
+const Refusal kRefused[] = {
+    refused("n_one", "1", "2", "5", "1", {kN}, "XNNum"),
+    refused("n_501", "501", "2", "5", "1", {kN}, "XNNum"),
+    refused("mean_zero", "30", "0", "5", "1", {kMean}, "XNum"),
+    refused("variance_negative", "30", "2", "-5", "1", {kVariance}, "SSNum"),
+    refused("k_empty", "30", "2", "5", "", {kK}, "XKNum"),
     // Every check runs: several boxes, the focus on the last field that failed.
-    {"mean_and_k", "30", "0", "5", "-1", {kMean, kK}, "XKNum"},
-    {"n_and_variance", "0", "2", "0", "1", {kN, kVariance}, "SSNum"},
-    {"all_four", "", "", "", "", {kN, kMean, kVariance, kK}, "XKNum"},
+    refused("mean_and_k", "30", "0", "5", "-1", {kMean, kK}, "XKNum"),
+    refused("n_and_variance", "0", "2", "0", "1", {kN, kVariance}, "SSNum"),
+    refused("all_four", "", "", "", "", {kN, kMean, kVariance, kK}, "XKNum"),
 };
 
-class AnscombRefused : public AnscombWindow, public ::testing::WithParamInterface<RefusedCase> {};
+class AnscombRefused : public AnscombWindow, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(AnscombRefused, ShowsEveryFailedCheckAndDoesNotRun) {
-  const RefusedCase& c = GetParam();
-  enterSample(c.n, c.mean, c.variance, c.k);
-  type(w->FMTEdit, "title");
-  run();
-  EXPECT_EQ(messages(), errors(c.expected));
-  EXPECT_EQ(focusName(), QString::fromLatin1(c.focus));
-  EXPECT_FALSE(reportExists());
+  expectRefused(GetParam());
   EXPECT_EQ(results(), (QStringList{"0.000", "0.0000", "0.0"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AnscombRefused, ::testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, AnscombRefused, ::testing::ValuesIn(kRefused), refusalName);
 
 TEST_F(AnscombWindow, SampleSizesAtTheEdgesPassAndNegativeQuadratsAreRefused) {
   enterFrequencies();
@@ -171,20 +169,15 @@ TEST_F(AnscombWindow, TTestFileWritesTheClassesToTheLastWithQuadratsAndReadsThem
   enterFrequencies();
   run();
   const QStringList before = results();
-  const QString path = profile.folder("kept") + "/t.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path), QByteArray("Aphids\r\n"
-                                                   "2\t... Type of test: 1=U-test,  2=T-test of Anscombe\r\n"
-                                                   "30\t...Sample Size\r\n"
-                                                   "1.9666667\t...Observed mean\r\n"
-                                                   "5.136782\t...Observed Variance\r\n"
-                                                   "1.1230\t...Observed negative binomial k exponent\r\n"
-                                                   "0\t10\t...array of observed frequency in quadrats\r\n"
-                                                   "1\t6\t   No. of individuals in quadrat,  No. of quadrats)\r\n"
-                                                   "2\t5\r\n3\t3\r\n4\t2\r\n5\t2\r\n6\t0\r\n7\t1\r\n8\t0\r\n9\t1\r\n"));
-  open();
-  load(path);
-  EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
+  EXPECT_EQ(saveAndReopen("t.in"), QByteArray("Aphids\r\n"
+                                                "2\t... Type of test: 1=U-test,  2=T-test of Anscombe\r\n"
+                                                "30\t...Sample Size\r\n"
+                                                "1.9666667\t...Observed mean\r\n"
+                                                "5.136782\t...Observed Variance\r\n"
+                                                "1.1230\t...Observed negative binomial k exponent\r\n"
+                                                "0\t10\t...array of observed frequency in quadrats\r\n"
+                                                "1\t6\t   No. of individuals in quadrat,  No. of quadrats)\r\n"
+                                                "2\t5\r\n3\t3\r\n4\t2\r\n5\t2\r\n6\t0\r\n7\t1\r\n8\t0\r\n9\t1\r\n"));
   EXPECT_EQ(quadrats(12), (kFrequencies + QStringList{"0", "0"}));
   EXPECT_EQ(w->XNum->text(), "1.9666667");
   run();

@@ -215,55 +215,45 @@ TEST(TsquareVerdict, TiesGoToTheAlternatives) {
   EXPECT_EQ(TFormByth::verdict(std::nan(""), creg, cagg), QString());
 }
 
-struct RefusedCase {
-  const char* name;
-  TFormByth::Procedure procedure;
-  int n;
-  QString block;  // pasted from row 1
-  QStringList expected;  // error boxes at the run
-  const char* focus;                                          // after the run
-};
+// The window of `procedure` with `n` typed and left (its size box, if any, is not what the
+// case checks) and `block` pasted from row 1, the focus left in the title.
+Refusal refused(const char* name, TFormByth::Procedure procedure, int n, const QString& block,
+                const QStringList& expected, const char* focus) {
+  std::vector<Edit> edits = {typed("NNum", QString::number(n))};
+  if (!block.isEmpty()) edits.push_back(pasted("AdvStringGrid1", 1, 1, block));
+  edits.push_back(focused("FMTEdit"));
+  return Refusal{name, [procedure] { return new TFormByth(procedure); }, nullptr, edits, expected, focus}.showingWhileEditing(std::nullopt);
+}
 
-const RefusedCase kRefused[] = {
+const Refusal kRefused[] = {
     // Byth and Ripley: the size check returns not valid, and the distances are still
     // checked over rows 1..N.
-    {"byth_two_points_of_zeros", TFormByth::BythRipley, 2, QString(), {kSize, kPositive}, "NNum"},
-    {"byth_two_positive_points", TFormByth::BythRipley, 2, "1\t2\r\n3\t4\r\n", {kSize}, "NNum"},
-    {"byth_zero_in_a_row_at_or_below_n", TFormByth::BythRipley, 4, "1.2\t0.8\r\n2.5\t1.1\r\n0.7\t0\r\n3.1\t2.0\r\n",
-     {kPositive}, "RunBitBtn1"},
-    {"byth_negative_x", TFormByth::BythRipley, 3, "1\t1\r\n-1\t1\r\n1\t1\r\n", {kPositive}, "RunBitBtn1"},
-    {"byth_blank_r_is_not_a_number", TFormByth::BythRipley, 3, "1\t1\r\n1\t\r\n1\t1\r\n",
-     {QStringLiteral("'' is not a valid floating point value.")}, "RunBitBtn1"},
-    {"byth_text_in_a_cell", TFormByth::BythRipley, 3, "1\t1\r\nabc\t1\r\n1\t1\r\n",
-     {QStringLiteral("'abc' is not a valid floating point value.")}, "RunBitBtn1"},
+    refused("byth_two_points_of_zeros", TFormByth::BythRipley, 2, QString(), {kSize, kPositive}, "NNum"),
+    refused("byth_two_positive_points", TFormByth::BythRipley, 2, "1\t2\r\n3\t4\r\n", {kSize}, "NNum"),
+    refused("byth_zero_in_a_row_at_or_below_n", TFormByth::BythRipley, 4,
+            "1.2\t0.8\r\n2.5\t1.1\r\n0.7\t0\r\n3.1\t2.0\r\n", {kPositive}, "RunBitBtn1"),
+    refused("byth_negative_x", TFormByth::BythRipley, 3, "1\t1\r\n-1\t1\r\n1\t1\r\n", {kPositive}, "RunBitBtn1"),
+    refused("byth_blank_r_is_not_a_number", TFormByth::BythRipley, 3, "1\t1\r\n1\t\r\n1\t1\r\n",
+            {QStringLiteral("'' is not a valid floating point value.")}, "RunBitBtn1"),
+    refused("byth_text_in_a_cell", TFormByth::BythRipley, 3, "1\t1\r\nabc\t1\r\n1\t1\r\n",
+            {QStringLiteral("'abc' is not a valid floating point value.")}, "RunBitBtn1"),
     // T-square: both checks stop, the second with its own words; blank cells count as 0.
-    {"tsquare_two_points", TFormByth::Tsquare, 2, QString(), {kSize}, "NNum"},
-    {"tsquare_blank_r_counts_as_zero", TFormByth::Tsquare, 3, "1\t1\r\n1\t\r\n1\t1\r\n", {kPositiveInTable},
-     "RunBitBtn1"},
-    {"tsquare_blank_x_counts_as_zero", TFormByth::Tsquare, 3, "1\t1\r\n\t1\r\n1\t1\r\n", {kPositiveInTable},
-     "RunBitBtn1"},
-    {"tsquare_above_the_maximum", TFormByth::Tsquare, 5001, QString(), {kSize}, "NNum"},
+    refused("tsquare_two_points", TFormByth::Tsquare, 2, QString(), {kSize}, "NNum"),
+    refused("tsquare_blank_r_counts_as_zero", TFormByth::Tsquare, 3, "1\t1\r\n1\t\r\n1\t1\r\n", {kPositiveInTable},
+            "RunBitBtn1"),
+    refused("tsquare_blank_x_counts_as_zero", TFormByth::Tsquare, 3, "1\t1\r\n\t1\r\n1\t1\r\n", {kPositiveInTable},
+            "RunBitBtn1"),
+    refused("tsquare_above_the_maximum", TFormByth::Tsquare, 5001, QString(), {kSize}, "NNum"),
 };
 
-class DistanceRefused : public DistanceWindow, public ::testing::WithParamInterface<RefusedCase> {};
+class DistanceRefused : public DistanceWindow, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(DistanceRefused, NamesTheFaultsInOrderAndDoesNotRun) {
-  const RefusedCase& t = GetParam();
-  open(t.procedure);
-  enter(w->NNum, QString::number(t.n));
-  if (!t.block.isEmpty()) paste(w->AdvStringGrid1, 1, 1, t.block);
-  w->FMTEdit->setFocus();
-  dialogs.asked.clear();  // the size message on leaving the field
-  run();
-  EXPECT_EQ(messages(), errors(t.expected));
-  ASSERT_TRUE(w->focusWidget());
-  EXPECT_EQ(w->focusWidget()->objectName(), QString::fromLatin1(t.focus));
-  EXPECT_FALSE(reportExists());
+  expectRefused(GetParam());
   EXPECT_EQ(w->HNum->value(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DistanceRefused, ::testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DistanceRefused, ::testing::ValuesIn(kRefused), refusalName);
 
 TEST_F(DistanceWindow, TypedValuesAreCheckedByEachProcedure) {
   struct Case {

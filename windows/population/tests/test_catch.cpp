@@ -55,21 +55,8 @@ Messages errors(const QStringList& texts) {
 // Perch in a pond: catch and effort of 7 times.
 const QString kPerch = QStringLiteral("65\t10\r\n52\t9\r\n47\t10\r\n38\t9\r\n31\t8\r\n29\t9\r\n22\t8\r\n");
 
-class CatchWindow : public ::testing::Test {
+class CatchWindow : public WindowFixture<TFormCatch> {
  protected:
-  void SetUp() override { open(); }
-  void TearDown() override {
-    if (w) w->close();
-    flushDeletes();
-  }
-  void open() {
-    if (w) w->close();
-    flushDeletes();
-    w = new TFormCatch;
-    w->show();
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-  }
   void size(const QString& n) {
     type(w->XNNum, n);
     QTest::keyClick(w->XNNum, Qt::Key_Tab);
@@ -78,19 +65,8 @@ class CatchWindow : public ::testing::Test {
     size(n);
     paste(w->AdvStringGrid1, 1, 1, rows);
   }
-  void run() { QTest::mouseClick(w->RunBitBtn1, Qt::LeftButton); }
   void smallSample(bool yes) { clickOption(w->RadioGroup1->button(yes ? 0 : 1)); }
   void confidence(int item) { clickOption(w->RadioGroup2->button(item)); }
-  void load(const QString& path) {
-    dialogs.fileAnswers.push_back(path);
-    QTest::mouseClick(w->OpenBitBtn1, Qt::LeftButton);
-  }
-  void save(const QString& path) {
-    dialogs.fileAnswers.push_back(path);
-    QTest::mouseClick(w->SaveInputBitBtn1, Qt::LeftButton);
-  }
-  QString reportPath() const { return vs::ReportPathIn(vs::GetDefaultFolder()); }
-  Messages messages() const { return vw::testing::messages(dialogs); }
   std::vector<vp::NumberField*> fields() const {
     return {w->C3Num, w->PNNum, w->SENNum, w->XLLNum, w->UCLNum, w->H2Num, w->PN2Num, w->SEN2Num, w->XLL3Num,
             w->UCL3Num};
@@ -120,10 +96,6 @@ class CatchWindow : public ::testing::Test {
             w->LabelNoRicker->isVisible()};
   }
   static constexpr Shown kAllShown{true, false, true, true, false, false};
-
-  Profile profile;
-  vp::AnsweringDialogs dialogs;
-  QPointer<TFormCatch> w;
 };
 
 TEST_F(CatchWindow, ShowsItsDefaults) {
@@ -332,50 +304,39 @@ TEST_F(CatchWindow, SmallestAndLargestSampleSizesRun) {
   EXPECT_EQ(w->LeslieChart->points().size(), 200);
 }
 
-struct RefusedCase {
-  const char* name;
-  const char* n;
-  const char* rows;
-  Messages expected;
-  const char* focus;  // the field named; "": none
-};
+// The size typed and left (its box is not what the case checks) and `rows` pasted, then the
+// title typed. A case whose checks name no field (`focus` "") leaves the focus on the
+// button.
+Refusal refused(const char* name, const char* n, const char* rows, const Messages& expected, const char* focus) {
+  std::vector<Edit> edits = {typed("XNNum", n)};
+  if (*rows) edits.push_back(pasted("AdvStringGrid1", 1, 1, rows));
+  edits.push_back(keyed("FMTEdit", "title"));
+  return Refusal{name, {}, nullptr, edits, expected, *focus ? focus : "RunBitBtn1"}.showingWhileEditing(std::nullopt);
+}
 
-const RefusedCase kRefused[] = {
-    {"size_2", "2", "10\t1\r\n9\t1\r\n", errors({kRange}), "XNNum"},
-    {"size_201", "201", "", errors({kRange}), "XNNum"},
-    {"size_empty", "", "", errors({kRange}), "XNNum"},
+const Refusal kRefused[] = {
+    refused("size_2", "2", "10\t1\r\n9\t1\r\n", errors({kRange}), "XNNum"),
+    refused("size_201", "201", "", errors({kRange}), "XNNum"),
+    refused("size_empty", "", "", errors({kRange}), "XNNum"),
     // The size first, before any cell is read: no conversion box for the text.
-    {"size_before_cells", "1", "abc\t1\r\n", errors({kRange}), "XNNum"},
-    {"catch_zero", "3", "10\t1\r\n0\t1\r\n8\t1\r\n", errors({kPositive}), ""},
-    {"effort_negative", "3", "10\t1\r\n9\t-1\r\n8\t1\r\n", errors({kPositive}), ""},
-    {"last_effort_zero", "3", "10\t1\r\n9\t1\r\n8\t0\r\n", errors({kPositive}), ""},
-    {"text_cell", "3", "10\t1\r\nmany\t1\r\n8\t1\r\n",
-     {{vp::MessageKind::Error, "'many' is not a valid floating point value."}}, ""},
-    {"blank_cell", "3", "10\t1\r\n\t1\r\n8\t1\r\n", {{vp::MessageKind::Error, "'' is not a valid floating point value."}},
-     ""},
+    refused("size_before_cells", "1", "abc\t1\r\n", errors({kRange}), "XNNum"),
+    refused("catch_zero", "3", "10\t1\r\n0\t1\r\n8\t1\r\n", errors({kPositive}), ""),
+    refused("effort_negative", "3", "10\t1\r\n9\t-1\r\n8\t1\r\n", errors({kPositive}), ""),
+    refused("last_effort_zero", "3", "10\t1\r\n9\t1\r\n8\t0\r\n", errors({kPositive}), ""),
+    refused("text_cell", "3", "10\t1\r\nmany\t1\r\n8\t1\r\n",
+            {{vp::MessageKind::Error, "'many' is not a valid floating point value."}}, ""),
+    refused("blank_cell", "3", "10\t1\r\n\t1\r\n8\t1\r\n",
+            {{vp::MessageKind::Error, "'' is not a valid floating point value."}}, ""),
 };
 
-class CatchRefused : public CatchWindow, public ::testing::WithParamInterface<RefusedCase> {};
+class CatchRefused : public CatchWindow, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(CatchRefused, NamesTheFirstFaultAndDoesNotRun) {
-  const RefusedCase& t = GetParam();
-  size(QString::fromLatin1(t.n));
-  if (*t.rows) paste(w->AdvStringGrid1, 1, 1, QString::fromLatin1(t.rows));
-  dialogs.asked.clear();
-  type(w->FMTEdit, QStringLiteral("title"));
-  run();
-  EXPECT_EQ(messages(), t.expected);
-  ASSERT_TRUE(w->focusWidget());
-  if (*t.focus)
-    EXPECT_EQ(w->focusWidget()->objectName(), QString::fromLatin1(t.focus));
-  else
-    EXPECT_NE(w->focusWidget(), w->XNNum);
-  EXPECT_FALSE(QFile::exists(reportPath()));
+  expectRefused(GetParam());
   EXPECT_TRUE(resultsAreZero());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CatchRefused, ::testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, CatchRefused, ::testing::ValuesIn(kRefused), refusalName);
 
 TEST_F(CatchWindow, TypedCatchAndEffortMustBeAboveZero) {
   size(QStringLiteral("3"));

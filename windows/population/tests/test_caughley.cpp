@@ -158,50 +158,44 @@ TEST_F(CaughleyWindow, InputChangesAndTableClicksClearTheResults) {
   EXPECT_TRUE(texts().isEmpty());
 }
 
-struct RefusedCase {
-  const char* name;
-  const char* n;
-  std::vector<std::pair<int, const char*>> cells;  // pasted into rows
-  QString message;
-  bool focusOnN;
-};
+// Four counts typed, then N set (not left) and the cells of column 1 set as a file sets
+// them ((row, text) each), then the title; the focus checked on N if `focusOnN`.
+Refusal refused(const char* name, const char* n, const std::vector<std::pair<int, const char*>>& cells,
+                const QString& message, bool focusOnN) {
+  std::vector<Edit> edits = {typed("NNum", "4")};
+  const char* counts[] = {"10", "6", "3", "1"};
+  for (int r = 1; r <= 4; ++r) edits.push_back(typedCell("AdvStringGrid1", 1, r, counts[r - 1]));
+  edits.push_back(written("NNum", n));
+  for (const auto& [row, text] : cells) edits.push_back(written("AdvStringGrid1", 1, row, text));
+  edits.push_back(keyed("FMTEdit", "title"));
+  return Refusal{name, {}, nullptr, edits, message, focusOnN ? "NNum" : nullptr}.showingWhileEditing(std::nullopt);
+}
 
-const RefusedCase kRefused[] = {
-    {"n_two", "2", {}, kRange, true},
-    {"n_above_hundred", "101", {}, kRange, true},
-    {"n_empty", "", {}, kRange, true},
-    {"n_decimal", "3.5", {}, QStringLiteral("'3.5' is not a valid integer value."), true},
+const Refusal kRefused[] = {
+    refused("n_two", "2", {}, kRange, true),
+    refused("n_above_hundred", "101", {}, kRange, true),
+    refused("n_empty", "", {}, kRange, true),
+    refused("n_decimal", "3.5", {}, QStringLiteral("'3.5' is not a valid integer value."), true),
     // The size is checked before any cell is read.
-    {"n_out_of_range_before_cells", "0", {{1, "abc"}}, kRange, true},
-    {"cell_not_a_number", "4", {{2, "abc"}}, QStringLiteral("'abc' is not a valid floating point value."), false},
-    {"negative_count", "4", {{2, "-1"}}, kNegativeCount, false},
-    {"decimal_count", "4", {{3, "2.5"}}, QStringLiteral("'2.5' is not a valid integer value."), false},
+    refused("n_out_of_range_before_cells", "0", {{1, "abc"}}, kRange, true),
+    refused("cell_not_a_number", "4", {{2, "abc"}}, QStringLiteral("'abc' is not a valid floating point value."),
+            false),
+    refused("negative_count", "4", {{2, "-1"}}, kNegativeCount, false),
+    refused("decimal_count", "4", {{3, "2.5"}}, QStringLiteral("'2.5' is not a valid integer value."), false),
     // Row order decides between a count that is negative and one that is not whole.
-    {"negative_before_decimal", "4", {{1, "-3"}, {2, "2.5"}}, kNegativeCount, false},
-    {"decimal_before_negative", "4", {{1, "2.5"}, {2, "-3"}}, QStringLiteral("'2.5' is not a valid integer value."),
-     false},
+    refused("negative_before_decimal", "4", {{1, "-3"}, {2, "2.5"}}, kNegativeCount, false),
+    refused("decimal_before_negative", "4", {{1, "2.5"}, {2, "-3"}},
+            QStringLiteral("'2.5' is not a valid integer value."), false),
 };
 
-class CaughleyRefused : public CaughleyWindow, public ::testing::WithParamInterface<RefusedCase> {};
+class CaughleyRefused : public CaughleyWindow, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(CaughleyRefused, NamesTheFirstFaultAndDoesNotRun) {
-  const RefusedCase& c = GetParam();
-  enter({"10", "6", "3", "1"});
-  w->NNum->setText(QString::fromLatin1(c.n));
-  for (const auto& [row, text] : c.cells) w->AdvStringGrid1->setCells(1, row, QString::fromLatin1(text));
-  type(w->FMTEdit, QStringLiteral("title"));
-  dialogs.asked.clear();
-  run();
-  EXPECT_EQ(texts(), QStringList{c.message});
-  ASSERT_EQ(messages().size(), 1u);
-  EXPECT_EQ(messages()[0].first, vp::MessageKind::Error);
-  if (c.focusOnN) EXPECT_EQ(w->focusWidget(), w->NNum);
-  EXPECT_FALSE(QFile::exists(reportPath()));
+  expectRefused(GetParam());
   EXPECT_TRUE(resultsAreZero());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CaughleyRefused, ::testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, CaughleyRefused, ::testing::ValuesIn(kRefused), refusalName);
 
 TEST_F(CaughleyWindow, SmallestAndLargestNumberOfClassesRun) {
   enter({"20", "10", "4"});

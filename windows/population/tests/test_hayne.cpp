@@ -134,56 +134,53 @@ TEST_F(HayneWindow, TypesTwoAndThreeCompleteTheDataFromTheDistances) {
   EXPECT_EQ(w->DMNum->text(), QStringLiteral("0.20335"));
 }
 
-struct RefusedCase {
-  const char* name;
-  int type;
-  QString length;
-  int n;
-  QString block;
-  QString expected;
-  const char* focus;
-};
+// Type (1 to 4), length and size typed and left (their boxes are not what the case
+// checks), observations pasted from row 1.
+Refusal refused(const char* name, int type, const QString& length, int n, const QString& block, const QString& expected,
+                const char* focus) {
+  return Refusal{name,
+                 {},
+                 nullptr,
+                 {chosen("RadioGroup1", type - 1), typed("XLNum", length), typed("NNum", QString::number(n)),
+                  pasted("AdvStringGrid1", 1, 1, block)},
+                 expected,
+                 focus}
+      .showingWhileEditing(std::nullopt);
+}
 
-const RefusedCase kRefused[] = {
-    {"no_length", 1, "0", 2, "1\t1\r\n1\t1\r\n", kLength, "XLNum"},
-    {"decimal_length_is_no_whole_number", 1, "2.5", 2, "1\t1\r\n1\t1\r\n", "'2.5' is not a valid integer value.",
-     "XLNum"},
-    {"one_observation", 1, "10", 1, "1\t1\r\n1\t1\r\n", kSize, "NNum"},
-    {"too_many_observations", 1, "10", 1501, "", kSize, "NNum"},
-    {"zero_sighting_distance", 1, "10", 2, "1\t1\r\n0\t1\r\n", kSighting, "RunBitBtn1"},
-    {"angle_above_ninety", 1, "10", 2, "1\t90\r\n1\t90.5\r\n", kAngle, "RunBitBtn1"},
-    {"negative_angle", 3, "10", 2, "1\t-1\r\n1\t1\r\n", kAngle, "RunBitBtn1"},
-    {"negative_perpendicular", 2, "10", 2, "5\t1\r\n5\t-1\r\n", kPerpendicular, "RunBitBtn1"},
-    {"perpendicular_above_sighting", 2, "10", 2, "5\t1\r\n5\t5.5\r\n", kPerpendicularAbove, "RunBitBtn1"},
-    {"type_three_zero_perpendicular", 3, "10", 2, "1\t30\r\n0\t30\r\n", kPerpendicularZero, "RunBitBtn1"},
-    {"type_three_negative_perpendicular", 3, "10", 2, "-1\t30\r\n1\t30\r\n", kPerpendicular, "RunBitBtn1"},
+const Refusal kRefused[] = {
+    refused("no_length", 1, "0", 2, "1\t1\r\n1\t1\r\n", kLength, "XLNum"),
+    refused("decimal_length_is_no_whole_number", 1, "2.5", 2, "1\t1\r\n1\t1\r\n", "'2.5' is not a valid integer value.",
+            "XLNum"),
+    refused("one_observation", 1, "10", 1, "1\t1\r\n1\t1\r\n", kSize, "NNum"),
+    refused("too_many_observations", 1, "10", 1501, "", kSize, "NNum"),
+    refused("zero_sighting_distance", 1, "10", 2, "1\t1\r\n0\t1\r\n", kSighting, "RunBitBtn1"),
+    refused("angle_above_ninety", 1, "10", 2, "1\t90\r\n1\t90.5\r\n", kAngle, "RunBitBtn1"),
+    refused("negative_angle", 3, "10", 2, "1\t-1\r\n1\t1\r\n", kAngle, "RunBitBtn1"),
+    refused("negative_perpendicular", 2, "10", 2, "5\t1\r\n5\t-1\r\n", kPerpendicular, "RunBitBtn1"),
+    refused("perpendicular_above_sighting", 2, "10", 2, "5\t1\r\n5\t5.5\r\n", kPerpendicularAbove, "RunBitBtn1"),
+    refused("type_three_zero_perpendicular", 3, "10", 2, "1\t30\r\n0\t30\r\n", kPerpendicularZero, "RunBitBtn1"),
+    refused("type_three_negative_perpendicular", 3, "10", 2, "-1\t30\r\n1\t30\r\n", kPerpendicular, "RunBitBtn1"),
     // Row by row, and left to right within a row.
-    {"row_before_column", 1, "10", 2, "1\t95\r\n0\t1\r\n", kAngle, "RunBitBtn1"},
-    {"type_four_left_to_right", 4, "10", 2, "0\t-1\t95\r\n1\t1\t1\r\n", kSighting, "RunBitBtn1"},
-    {"type_four_perpendicular_before_angle", 4, "10", 2, "1\t-1\t95\r\n1\t1\t1\r\n", kPerpendicular, "RunBitBtn1"},
-    {"type_three_perpendicular_before_angle", 3, "10", 2, "0\t95\r\n1\t1\r\n", kPerpendicularZero, "RunBitBtn1"},
+    refused("row_before_column", 1, "10", 2, "1\t95\r\n0\t1\r\n", kAngle, "RunBitBtn1"),
+    refused("type_four_left_to_right", 4, "10", 2, "0\t-1\t95\r\n1\t1\t1\r\n", kSighting, "RunBitBtn1"),
+    refused("type_four_perpendicular_before_angle", 4, "10", 2, "1\t-1\t95\r\n1\t1\t1\r\n", kPerpendicular,
+            "RunBitBtn1"),
+    refused("type_three_perpendicular_before_angle", 3, "10", 2, "0\t95\r\n1\t1\r\n", kPerpendicularZero, "RunBitBtn1"),
     // Empty cells count as 0.
-    {"empty_sighting_distance", 1, "10", 2, "\t1\r\n1\t1\r\n", kSighting, "RunBitBtn1"},
-    {"text_in_a_cell", 1, "10", 2, "1\tnorth\r\n1\t1\r\n", "'north' is not a valid floating point value.",
-     "RunBitBtn1"},
+    refused("empty_sighting_distance", 1, "10", 2, "\t1\r\n1\t1\r\n", kSighting, "RunBitBtn1"),
+    refused("text_in_a_cell", 1, "10", 2, "1\tnorth\r\n1\t1\r\n", "'north' is not a valid floating point value.",
+            "RunBitBtn1"),
 };
 
-class HayneRefused : public HayneWindow, public ::testing::WithParamInterface<RefusedCase> {};
+class HayneRefused : public HayneWindow, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(HayneRefused, NamesTheFirstFaultAndDoesNotRun) {
-  const RefusedCase& t = GetParam();
-  enterData(t.type, t.length, t.n, t.block);
-  dialogs.asked.clear();
-  run();
-  EXPECT_EQ(messages(), (errors({t.expected})));
-  ASSERT_TRUE(w->focusWidget());
-  EXPECT_EQ(w->focusWidget()->objectName(), QString::fromLatin1(t.focus));
-  EXPECT_FALSE(reportExists());
+  expectRefused(GetParam());
   EXPECT_TRUE(resultsAreZero());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, HayneRefused, ::testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, HayneRefused, ::testing::ValuesIn(kRefused), refusalName);
 
 TEST_F(HayneWindow, AnAngleOfNinetyPassesNinetyAndAHalfIsRefused) {
   // At the run, in single precision: 90.000001 is 90 as a 32-bit real.

@@ -285,60 +285,73 @@ TEST_F(JollyWindow, MethodBColumnsFollowTheirText) {
   EXPECT_LT(w->AdvStringGrid2->colWidth(0), fm.horizontalAdvance("Period of Last Capture"));
 }
 
-struct RefusedCase {
-  const char* name;
-  Study study;
-  QString expected;
-};
+// The study saved as a file and opened, then the title typed. Only the size check moves
+// the focus: these leave it on the button.
+Refusal refused(const char* name, const Study& study, const QString& expected) {
+  return {name, {}, nullptr, {loaded(fileOf(study)), keyed("FMTEdit", "title")}, expected, "RunBitBtn1"};
+}
 
-std::vector<RefusedCase> refusedCases() {
+std::vector<Refusal> refusedCases() {
   const auto with = [](auto change) {
     Study s = handWorked();
     change(s);
     return s;
   };
   return {
-      {"released_above_caught", with([](Study& s) { s.catches[1] = {10, 11}; }),
-       "The number RELEASED must be equal or less than the TOTAL CAUGHT.  Check Capture Time # 2."},
-      {"nothing_caught", with([](Study& s) { s.catches[2] = {0, 0}; }),
-       "This method will not work with 0 values for Total Caught or No. Released.  Check Capture Time # 3."},
-      {"nothing_released", with([](Study& s) { s.catches[0] = {10, 0}; }),
-       "This method will not work with 0 values for Total Caught or No. Released.  Check Capture Time # 1."},
-      {"caught_before_marked", with([](Study& s) { s.methodB[{2, 2}] = 1; }),
-       "It is impossible to capture MARKED individuals before they were marked.  **** Check Period of Capture # 2, "
-       "Period of Last Capture # 2."},
-      {"more_than_released", with([](Study& s) { s.methodB[{2, 1}] = 9; }),
-       "Your Method B table (Period of Last Capture # 1) shows that you recaptured 12 individuals which is more than "
-       "were released during Time Period # 1 (10 individuals)."},
-      {"row_without_recaptures", with([](Study& s) { s.methodB.erase({3, 2}); }),
-       "You must have at least 1 capture released alive in each session. **** Check Period of Last Capture # 2."},
+      refused("released_above_caught", with([](Study& s) {
+                s.catches[1] = {10, 11};
+              }),
+              "The number RELEASED must be equal or less than the TOTAL CAUGHT.  Check Capture Time # 2."),
+      refused("nothing_caught", with([](Study& s) {
+                s.catches[2] = {0, 0};
+              }),
+              "This method will not work with 0 values for Total Caught or No. Released.  Check Capture Time # 3."),
+      refused("nothing_released", with([](Study& s) {
+                s.catches[0] = {10, 0};
+              }),
+              "This method will not work with 0 values for Total Caught or No. Released.  Check Capture Time # 1."),
+      refused(
+          "caught_before_marked", with([](Study& s) {
+            s.methodB[{2, 2}] = 1;
+          }),
+          "It is impossible to capture MARKED individuals before they were marked.  **** Check Period of Capture # 2, "
+          "Period of Last Capture # 2."),
+      refused("more_than_released", with([](Study& s) {
+                s.methodB[{2, 1}] = 9;
+              }),
+              "Your Method B table (Period of Last Capture # 1) shows that you recaptured 12 individuals which is more "
+              "than "
+              "were released during Time Period # 1 (10 individuals)."),
+      refused(
+          "row_without_recaptures", with([](Study& s) {
+            s.methodB.erase({3, 2});
+          }),
+          "You must have at least 1 capture released alive in each session. **** Check Period of Last Capture # 2."),
       // Negative counts: refused right after the size, before the window's own checks.
-      {"negative_catch", with([](Study& s) { s.catches[2] = {-3, -5}; }), kNegative},
-      {"negative_method_b_cell", with([](Study& s) { s.methodB[{3, 1}] = -2; }), kNegative},
-      {"negative_before_released_above_caught", with([](Study& s) {
-         s.catches[0] = {5, 9};
-         s.methodB[{3, 2}] = -1;
-       }),
-       kNegative},
+      refused("negative_catch", with([](Study& s) {
+                s.catches[2] = {-3, -5};
+              }),
+              kNegative),
+      refused("negative_method_b_cell", with([](Study& s) {
+                s.methodB[{3, 1}] = -2;
+              }),
+              kNegative),
+      refused("negative_before_released_above_caught", with([](Study& s) {
+                s.catches[0] = {5, 9};
+                s.methodB[{3, 2}] = -1;
+              }),
+              kNegative),
   };
 }
 
-class JollyRefused : public JollyWindow, public ::testing::WithParamInterface<RefusedCase> {};
+class JollyRefused : public JollyWindow, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(JollyRefused, NamesTheFaultAndDoesNotRun) {
-  const RefusedCase& c = GetParam();
-  load(dataFile("case.in", fileOf(c.study)));
-  ASSERT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
-  type(w->FMTEdit, "title");
-  run();
-  EXPECT_EQ(messages(), errors({c.expected}));
-  EXPECT_EQ(focusName(), QStringLiteral("RunBitBtn1"));  // only the size check moves the focus
-  EXPECT_FALSE(reportExists());
+  expectRefused(GetParam());
   EXPECT_TRUE(resultsAreZero());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, JollyRefused, ::testing::ValuesIn(refusedCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, JollyRefused, ::testing::ValuesIn(refusedCases()), refusalName);
 
 TEST_F(JollyWindow, SizeIsCheckedFirstAndMovesTheFocus) {
   load(dataFile("case.in", fileOf(handWorked())));
@@ -384,20 +397,16 @@ TEST_F(JollyWindow, SavedFileIsTheLayoutAndReopensToTheSameResults) {
   run();
   const QStringList estimates = row(w->AdvStringGrid3, 2), limits = row(w->AdvStringGrid4, 3);
   const QString path = profile.folder("kept") + "/snails.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path), QByteArray("Garden snails\r\n"
-                                                   "3\t...Number of samples\r\n"
-                                                   "1\t...% Confidence limits 1=90, 2=95\r\n"
-                                                   "10\t10\t...Total Caught and No. Released for each time period\r\n"
-                                                   "10\t10\r\n"
-                                                   "10\t10\r\n"
-                                                   "Method B table\r\n"
-                                                   "0\t4\t3\t\r\n"
-                                                   "0\t0\t5\t\r\n"
-                                                   "0\t0\t0\t\r\n"));
-  open();
-  load(path);
-  EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
+  EXPECT_EQ(expectRoundTrip("snails.in"), QByteArray("Garden snails\r\n"
+                                                     "3\t...Number of samples\r\n"
+                                                     "1\t...% Confidence limits 1=90, 2=95\r\n"
+                                                     "10\t10\t...Total Caught and No. Released for each time period\r\n"
+                                                     "10\t10\r\n"
+                                                     "10\t10\r\n"
+                                                     "Method B table\r\n"
+                                                     "0\t4\t3\t\r\n"
+                                                     "0\t0\t5\t\r\n"
+                                                     "0\t0\t0\t\r\n"));
   EXPECT_EQ(w->FMTEdit->text(), QStringLiteral("Garden snails"));
   EXPECT_EQ(w->LEdit->text(), "3");
   EXPECT_EQ(w->RadioGroup1->code(), 1);

@@ -269,60 +269,74 @@ TEST_F(LeslieWindow, TypedValuesAreChecked) {
   }
 }
 
-struct RefusedCase {
-  const char* name;
-  Study study;
-  QString expected;
-};
+// The study saved as a file and opened, then the title typed. Only the size check moves
+// the focus: these leave it on the button.
+Refusal refused(const char* name, const Study& study, const QString& expected) {
+  return {name, {}, nullptr, {loaded(fileOf(study)), keyed("FMTEdit", "title")}, expected, "RunBitBtn1"};
+}
 
-std::vector<RefusedCase> refusedCases() {
+std::vector<Refusal> refusedCases() {
   const auto with = [](auto change) {
     Study s = fourSessions();
     change(s);
     return s;
   };
   return {
-      {"caught_in_session_1", with([](Study& s) { s.sessions[0] = {2, 0}; }),
-       "The number of recaptures in capture session 1 must be 0."},
-      {"released_in_session_1_before_negative", with([](Study& s) {
-         s.sessions[0] = {0, 3};
-         s.sessions[2] = {-3, -5};
-       }),
-       "The number of recaptures in capture session 1 must be 0."},
-      {"negative_session", with([](Study& s) { s.sessions[2] = {-3, -5}; }), kNegative},
-      {"negative_cell", with([](Study& s) { s.table[{4, 2}] = -1; }), kNegative},
-      {"released_above_caught", with([](Study& s) { s.sessions[1] = {10, 12}; }),
-       "The number RELEASED must be equal or less than the TOTAL CAUGHT"},
-      {"caught_before_marked", with([](Study& s) { s.table[{2, 2}] = 1; }),
-       "It is impossible to capture MARKED individuals before they were marked.  **** Check Period of Capture # 2, "
-       "Period of Last Capture # 2."},
-      {"row_of_last_capture_1", with([](Study& s) { s.table[{3, 1}] = 2; }),
-       "Your Method B table (Period of Last Capture # 1) shows that you recaptured 2 individuals which is more than "
-       "were released during Time Period # 1 (0 individuals)."},
-      {"row_without_re_recaptures", with([](Study& s) { s.table.erase({4, 3}); }),
-       "You must have at least 1 capture released alive in each session. **** Check Period of Last Capture # 3."},
-      {"more_than_released", with([](Study& s) { s.table[{4, 2}] = 8; }),
-       "Your Method B table (Period of Last Capture # 2) shows that you recaptured 11 individuals which is more than "
-       "were released during Time Period # 2 (10 individuals)."},
+      refused("caught_in_session_1", with([](Study& s) {
+                s.sessions[0] = {2, 0};
+              }),
+              "The number of recaptures in capture session 1 must be 0."),
+      refused("released_in_session_1_before_negative", with([](Study& s) {
+                s.sessions[0] = {0, 3};
+                s.sessions[2] = {-3, -5};
+              }),
+              "The number of recaptures in capture session 1 must be 0."),
+      refused("negative_session", with([](Study& s) {
+                s.sessions[2] = {-3, -5};
+              }),
+              kNegative),
+      refused("negative_cell", with([](Study& s) {
+                s.table[{4, 2}] = -1;
+              }),
+              kNegative),
+      refused("released_above_caught", with([](Study& s) {
+                s.sessions[1] = {10, 12};
+              }),
+              "The number RELEASED must be equal or less than the TOTAL CAUGHT"),
+      refused(
+          "caught_before_marked", with([](Study& s) {
+            s.table[{2, 2}] = 1;
+          }),
+          "It is impossible to capture MARKED individuals before they were marked.  **** Check Period of Capture # 2, "
+          "Period of Last Capture # 2."),
+      refused(
+          "row_of_last_capture_1", with([](Study& s) {
+            s.table[{3, 1}] = 2;
+          }),
+          "Your Method B table (Period of Last Capture # 1) shows that you recaptured 2 individuals which is more than "
+          "were released during Time Period # 1 (0 individuals)."),
+      refused(
+          "row_without_re_recaptures", with([](Study& s) {
+            s.table.erase({4, 3});
+          }),
+          "You must have at least 1 capture released alive in each session. **** Check Period of Last Capture # 3."),
+      refused("more_than_released", with([](Study& s) {
+                s.table[{4, 2}] = 8;
+              }),
+              "Your Method B table (Period of Last Capture # 2) shows that you recaptured 11 individuals which is more "
+              "than "
+              "were released during Time Period # 2 (10 individuals)."),
   };
 }
 
-class LeslieRefused : public LeslieWindow, public ::testing::WithParamInterface<RefusedCase> {};
+class LeslieRefused : public LeslieWindow, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(LeslieRefused, NamesTheFaultAndDoesNotRun) {
-  const RefusedCase& c = GetParam();
-  load(dataFile("case.in", fileOf(c.study)));
-  ASSERT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
-  type(w->FMTEdit, "title");
-  run();
-  EXPECT_EQ(messages(), errors({c.expected}));
-  EXPECT_EQ(focusName(), QStringLiteral("RunBitBtn1"));
-  EXPECT_FALSE(reportExists());
+  expectRefused(GetParam());
   EXPECT_TRUE(resultsAreZero());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LeslieRefused, ::testing::ValuesIn(refusedCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, LeslieRefused, ::testing::ValuesIn(refusedCases()), refusalName);
 
 TEST_F(LeslieWindow, SessionOneComesBeforeTheSizeWhichMovesTheFocus) {
   load(dataFile("case.in", fileOf(fourSessions())));

@@ -101,37 +101,27 @@ struct Study {
 
 const Study kThreeLines = {0, "1000", "60", "3", "2\t10\r\n1\t12\r\n3\t8", "0.5\t2\t1\r\n0.25\t0\t0.5\r\n0\t0\t4"};
 
-class LineWindow : public ::testing::Test {
+// Types a field and leaves it, as Tab does; a field not given or hidden is left alone.
+void enterShown(vp::NumberField* field, const char* text) {
+  if (!text || !field->isVisible()) return;
+  type(field, QString::fromLatin1(text));
+  QTest::keyClick(field, Qt::Key_Tab);
+}
+
+// The study chosen, typed and pasted as a user enters it.
+void fillStudy(LineProbe* w, const Study& s) {
+  clickOption(w->RadioGroupNAREA->button(s.area));
+  enterShown(w->SAREANum, s.sarea);
+  enterShown(w->WIDTHNum, s.width);
+  enterShown(w->INTERCPTSNum, s.lines);
+  if (s.lineRows) paste(w->AdvStringGrid2, 1, 1, QString::fromLatin1(s.lineRows));
+  if (s.widthRows) paste(w->AdvStringGrid1, 2, 2, QString::fromLatin1(s.widthRows));
+}
+
+class LineWindow : public WindowFixture<LineProbe> {
  protected:
-  void SetUp() override { open(); }
-  void TearDown() override {
-    if (w) w->close();
-    flushDeletes();
-  }
-  void open() {
-    if (w) w->close();
-    flushDeletes();
-    w = new LineProbe;
-    w->show();
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-  }
-  void enter(vp::NumberField* field, const char* text) {
-    if (!text || !field->isVisible()) return;
-    type(field, QString::fromLatin1(text));
-    QTest::keyClick(field, Qt::Key_Tab);
-  }
-  void fill(const Study& s) {
-    clickOption(w->RadioGroupNAREA->button(s.area));
-    enter(w->SAREANum, s.sarea);
-    enter(w->WIDTHNum, s.width);
-    enter(w->INTERCPTSNum, s.lines);
-    if (s.lineRows) paste(w->AdvStringGrid2, 1, 1, QString::fromLatin1(s.lineRows));
-    if (s.widthRows) paste(w->AdvStringGrid1, 2, 2, QString::fromLatin1(s.widthRows));
-  }
-  void run() { QTest::mouseClick(w->RunBitBtn1, Qt::LeftButton); }
-  QString reportPath() const { return vs::ReportPathIn(vs::GetDefaultFolder()); }
-  QString report() const { return QString::fromLatin1(vs::testing::readAll(reportPath())); }
+  void enter(vp::NumberField* field, const char* text) { enterShown(field, text); }
+  void fill(const Study& s) { fillStudy(w, s); }
   QStringList results() const {
     QStringList out;
     for (auto* f : {w->DNum, w->XCLNum, w->UCLNum, w->SEYNum, w->CLNum, w->CLPNum, w->RNum}) out << f->text();
@@ -142,24 +132,7 @@ class LineWindow : public ::testing::Test {
       if (f->value() != 0) return false;
     return true;
   }
-  QString file(const QString& name, const QByteArray& content) {
-    const QString path = profile.folder("data") + "/" + name;
-    vs::testing::writeAll(path, content);
-    return path;
-  }
-  void load(const QString& path) {
-    dialogs.fileAnswers.push_back(path);
-    QTest::mouseClick(w->OpenBitBtn1, Qt::LeftButton);
-  }
-  void save(const QString& path) {
-    dialogs.fileAnswers.push_back(path);
-    QTest::mouseClick(w->SaveInputBitBtn1, Qt::LeftButton);
-  }
   int fitted(const QString& text) const { return QFontMetrics(w->AdvStringGrid1->font()).horizontalAdvance(text) + vp::StringGrid::kTextMargin; }
-
-  Profile profile;
-  vp::AnsweringDialogs dialogs;
-  QPointer<LineProbe> w;
 };
 
 TEST_F(LineWindow, PlusMinusSignSurvivesSaveOutputAndPrint) {
@@ -286,67 +259,60 @@ TEST_F(LineWindow, SendsZeroAreaWhenItIsNotKnownAndOnlyTheWidthsOfThePlantsCount
   EXPECT_EQ(w->RNum->text(), QStringLiteral("195"));
 }
 
-struct RefusedCase {
-  const char* name;
-  Study study;
-  Messages expected;
-  const char* focus;  // "" when the check names no field
-};
+// The study entered, then the title typed (its exit boxes are not what the case checks).
+// A case whose checks name no field (`focus` "") leaves the focus on the button.
+Refusal refused(const char* name, const Study& study, const Messages& expected, const char* focus) {
+  return Refusal{name,     {},
+                 nullptr,  {done<LineProbe>([study](LineProbe* w) { fillStudy(w, study); }), keyed("FMTEdit", "title")},
+                 expected, *focus ? focus : "RunBitBtn1"}
+      .showingWhileEditing(std::nullopt);
+}
 
-const RefusedCase kRefused[] = {
-    {"one_line", {0, "1000", "60", "1", "2\t10", "0.5"}, errors({kCheck1}), "INTERCPTSNum"},
-    {"lines_above_500", {0, "1000", "60", "501", "2\t10", "0.5"}, errors({kCheck1}), "INTERCPTSNum"},
-    {"area_zero", {0, "0", "60", "3", "2\t10\r\n1\t12\r\n3\t8", "0.5\t2\t1\r\n0.25\t0\t0.5\r\n0\t0\t4"},
-     errors({kCheck2}), "SAREANum"},
-    {"baseline_zero", {0, "1000", "0", "3", "2\t10\r\n1\t12\r\n3\t8", "0.5\t2\t1\r\n0.25\t0\t0.5\r\n0\t0\t4"},
-     errors({kCheck3}), "WIDTHNum"},
-    {"baseline_negative", {1, nullptr, "-5", "3", "2\t10\r\n1\t12\r\n3\t8", "0.5\t2\t1\r\n0.25\t0\t0.5\r\n0\t0\t4"},
-     errors({kCheck3}), "WIDTHNum"},
-    {"count_above_500", {0, "1000", "60", "3", "2\t10\r\n501\t12\r\n3\t8", "0.5\t2\t1\r\n0.25\t0\t0.5\r\n0\t0\t4"},
-     errors({kCheck4}), ""},
-    {"count_negative", {0, "1000", "60", "3", "2\t10\r\n-1\t12\r\n3\t8", "0.5\t2\t1\r\n0.25\t0\t0.5\r\n0\t0\t4"},
-     errors({kCheck4}), ""},
-    {"length_zero", {0, "1000", "60", "3", "2\t10\r\n1\t0\r\n3\t8", "0.5\t2\t1\r\n0.25\t0\t0.5\r\n0\t0\t4"},
-     errors({kCheck5}), ""},
+const Refusal kRefused[] = {
+    refused("one_line", {0, "1000", "60", "1", "2\t10", "0.5"}, errors({kCheck1}), "INTERCPTSNum"),
+    refused("lines_above_500", {0, "1000", "60", "501", "2\t10", "0.5"}, errors({kCheck1}), "INTERCPTSNum"),
+    refused("area_zero", {0, "0", "60", "3", "2\t10\r\n1\t12\r\n3\t8", "0.5\t2\t1\r\n0.25\t0\t0.5\r\n0\t0\t4"},
+            errors({kCheck2}), "SAREANum"),
+    refused("baseline_zero", {0, "1000", "0", "3", "2\t10\r\n1\t12\r\n3\t8", "0.5\t2\t1\r\n0.25\t0\t0.5\r\n0\t0\t4"},
+            errors({kCheck3}), "WIDTHNum"),
+    refused("baseline_negative",
+            {1, nullptr, "-5", "3", "2\t10\r\n1\t12\r\n3\t8", "0.5\t2\t1\r\n0.25\t0\t0.5\r\n0\t0\t4"},
+            errors({kCheck3}), "WIDTHNum"),
+    refused("count_above_500",
+            {0, "1000", "60", "3", "2\t10\r\n501\t12\r\n3\t8", "0.5\t2\t1\r\n0.25\t0\t0.5\r\n0\t0\t4"},
+            errors({kCheck4}), ""),
+    refused("count_negative", {0, "1000", "60", "3", "2\t10\r\n-1\t12\r\n3\t8", "0.5\t2\t1\r\n0.25\t0\t0.5\r\n0\t0\t4"},
+            errors({kCheck4}), ""),
+    refused("length_zero", {0, "1000", "60", "3", "2\t10\r\n1\t0\r\n3\t8", "0.5\t2\t1\r\n0.25\t0\t0.5\r\n0\t0\t4"},
+            errors({kCheck5}), ""),
     // A blank length counts as 0.
-    {"length_blank", {0, "1000", "60", "3", "2\t10\r\n1\t\r\n3\t8", "0.5\t2\t1\r\n0.25\t0\t0.5\r\n0\t0\t4"},
-     errors({kCheck5}), ""},
-    {"width_zero", {0, "1000", "60", "3", "2\t10\r\n1\t12\r\n3\t8", "0.5\t2\t1\r\n0.25\t0\t0\r\n0\t0\t4"},
-     errors({check6(3, 2)}), ""},
-    {"width_negative_first_plant", {0, "1000", "60", "3", "2\t10\r\n1\t12\r\n3\t8", "0.5\t-2\t1\r\n0.25\t0\t0.5\r\n0\t0\t4"},
-     errors({check6(2, 1)}), ""},
+    refused("length_blank", {0, "1000", "60", "3", "2\t10\r\n1\t\r\n3\t8", "0.5\t2\t1\r\n0.25\t0\t0.5\r\n0\t0\t4"},
+            errors({kCheck5}), ""),
+    refused("width_zero", {0, "1000", "60", "3", "2\t10\r\n1\t12\r\n3\t8", "0.5\t2\t1\r\n0.25\t0\t0\r\n0\t0\t4"},
+            errors({check6(3, 2)}), ""),
+    refused("width_negative_first_plant",
+            {0, "1000", "60", "3", "2\t10\r\n1\t12\r\n3\t8", "0.5\t-2\t1\r\n0.25\t0\t0.5\r\n0\t0\t4"},
+            errors({check6(2, 1)}), ""),
     // Line by line: line 1's length before line 2's count.
-    {"first_line_first", {0, "1000", "60", "3", "2\t0\r\n900\t12\r\n3\t8", "0.5\t2\t1\r\n0.25\t0\t0.5\r\n0\t0\t4"},
-     errors({kCheck5}), ""},
+    refused("first_line_first",
+            {0, "1000", "60", "3", "2\t0\r\n900\t12\r\n3\t8", "0.5\t2\t1\r\n0.25\t0\t0.5\r\n0\t0\t4"},
+            errors({kCheck5}), ""),
     // In order: the number of lines first.
-    {"lines_before_area", {0, "0", "0", "1", nullptr, nullptr}, errors({kCheck1}), "INTERCPTSNum"},
-    {"area_before_width", {0, "0", "0", "3", nullptr, nullptr}, errors({kCheck2}), "SAREANum"},
+    refused("lines_before_area", {0, "0", "0", "1", nullptr, nullptr}, errors({kCheck1}), "INTERCPTSNum"),
+    refused("area_before_width", {0, "0", "0", "3", nullptr, nullptr}, errors({kCheck2}), "SAREANum"),
     // Counts that are not whole numbers stop the run before the checks.
-    {"count_not_whole", {0, "0", "60", "3", "2\t10\r\n1.5\t12\r\n3\t8", nullptr},
-     errors({QStringLiteral("'1.5' is not a valid integer value.")}), ""},
+    refused("count_not_whole", {0, "0", "60", "3", "2\t10\r\n1.5\t12\r\n3\t8", nullptr},
+            errors({QStringLiteral("'1.5' is not a valid integer value.")}), ""),
 };
 
-class LineRefused : public LineWindow, public ::testing::WithParamInterface<RefusedCase> {};
+class LineRefused : public LineWindow, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(LineRefused, NamesTheFirstFaultAndDoesNotRun) {
-  const RefusedCase& t = GetParam();
-  fill(t.study);
-  type(w->FMTEdit, QStringLiteral("title"));
-  dialogs.asked.clear();
-  run();
-  EXPECT_EQ(vw::testing::messages(dialogs), t.expected);
-  if (*t.focus) {
-    ASSERT_TRUE(w->focusWidget());
-    EXPECT_EQ(w->focusWidget()->objectName(), QString::fromLatin1(t.focus));
-  } else {
-    EXPECT_EQ(w->focusWidget(), w->RunBitBtn1);  // no check moved it from the button
-  }
-  EXPECT_FALSE(QFile::exists(reportPath()));
+  expectRefused(GetParam());
   EXPECT_TRUE(resultsAreZero());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LineRefused, ::testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, LineRefused, ::testing::ValuesIn(kRefused), refusalName);
 
 TEST_F(LineWindow, LinesWithNoPlantAndAnUnknownAreaOfZeroPass) {
   // A line without plants contributes no width; with the area not known, its field is

@@ -237,51 +237,44 @@ TEST_F(NegBinWindow, ZeroVarianceShowsThatKIsNotCalculated) {
   EXPECT_EQ(shown(), (Shown{true, false, true, false}));
 }
 
-struct RefusedCase {
-  const char* name;
-  bool rawMode;
-  std::vector<std::pair<int, const char*>> raw;   // (row, text) of the raw table
-  std::vector<std::pair<int, const char*>> freq;  // of the frequency table
-  QString message;                                // empty: runs
-};
-
-const RefusedCase kRefused[] = {
-    {"negative_count", true, {{1, "3"}, {2, "-1"}}, {}, kNegative},
-    // Below 0, however little: rounded it would pass and end the list early.
-    {"slightly_negative_count", true, {{1, "3"}, {2, "-0.4"}, {3, "5"}}, {}, kNegative},
-    {"count_above_the_classes", true, {{1, "3"}, {2, "4000"}}, {}, kTooLarge},
-    {"count_just_above", true, {{1, "3999.5"}}, {}, kTooLarge},
-    // Row order decides.
-    {"too_large_before_negative", true, {{1, "5000"}, {2, "-2"}}, {}, kTooLarge},
-    {"text", true, {{2, "abc"}}, {}, QStringLiteral("'abc' is not a valid floating point value.")},
-    // Decimal counts pass; the frequency table is not raw mode's business.
-    {"decimal_count_runs", true, {{1, "2.5"}, {2, "1"}, {3, "0"}}, {{2, "-7"}}, QString()},
-    {"negative_frequency", false, {}, {{1, "4"}, {2, "3"}, {30, "-1"}}, kNegative},
-    // A negative count left in the raw table does not stop a frequency run.
-    {"raw_left_behind", false, {{1, "-5"}}, {{1, "4"}, {2, "3"}, {3, "1"}}, QString()},
-};
-
-class NegBinRefused : public NegBinWindow, public ::testing::WithParamInterface<RefusedCase> {};
-
-TEST_P(NegBinRefused, EachModeChecksItsOwnTable) {
-  const RefusedCase& c = GetParam();
-  for (const auto& [row, text] : c.raw) w->AdvStringGrid1->setCells(1, row, QString::fromLatin1(text));
-  for (const auto& [row, text] : c.freq) w->AdvStringGrid2->setCells(1, row, QString::fromLatin1(text));
-  c.rawMode ? raw() : frequency();
-  run();
-  if (c.message.isEmpty()) {
-    EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
-    EXPECT_TRUE(QFile::exists(reportPath()));
-    EXPECT_NE(w->ANNum->value(), 0);
-  } else {
-    EXPECT_EQ(texts(), QStringList{c.message});
-    EXPECT_FALSE(QFile::exists(reportPath()));
-    EXPECT_TRUE(resultsAreZero());
-  }
+// Counts set in the raw table and frequencies in the frequency table (as a file sets them,
+// (row, text) each), then the mode chosen. No message: the run goes through.
+Refusal refused(const char* name, bool rawMode, const std::vector<std::pair<int, const char*>>& raw,
+                const std::vector<std::pair<int, const char*>>& freq, const QString& message) {
+  std::vector<Edit> edits;
+  for (const auto& [row, text] : raw) edits.push_back(written("AdvStringGrid1", 1, row, text));
+  for (const auto& [row, text] : freq) edits.push_back(written("AdvStringGrid2", 1, row, text));
+  edits.push_back(chosen("RadioGroupIDATA", rawMode ? 0 : 1));
+  return {name, {}, nullptr, edits, message};
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NegBinRefused, ::testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+const Refusal kRefused[] = {
+    refused("negative_count", true, {{1, "3"}, {2, "-1"}}, {}, kNegative),
+    // Below 0, however little: rounded it would pass and end the list early.
+    refused("slightly_negative_count", true, {{1, "3"}, {2, "-0.4"}, {3, "5"}}, {}, kNegative),
+    refused("count_above_the_classes", true, {{1, "3"}, {2, "4000"}}, {}, kTooLarge),
+    refused("count_just_above", true, {{1, "3999.5"}}, {}, kTooLarge),
+    // Row order decides.
+    refused("too_large_before_negative", true, {{1, "5000"}, {2, "-2"}}, {}, kTooLarge),
+    refused("text", true, {{2, "abc"}}, {}, QStringLiteral("'abc' is not a valid floating point value.")),
+    // Decimal counts pass; the frequency table is not raw mode's business.
+    refused("decimal_count_runs", true, {{1, "2.5"}, {2, "1"}, {3, "0"}}, {{2, "-7"}}, QString()),
+    refused("negative_frequency", false, {}, {{1, "4"}, {2, "3"}, {30, "-1"}}, kNegative),
+    // A negative count left in the raw table does not stop a frequency run.
+    refused("raw_left_behind", false, {{1, "-5"}}, {{1, "4"}, {2, "3"}, {3, "1"}}, QString()),
+};
+
+class NegBinRefused : public NegBinWindow, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(NegBinRefused, EachModeChecksItsOwnTable) {
+  expectRefused(GetParam());
+  if (GetParam().boxes.list.empty())
+    EXPECT_NE(w->ANNum->value(), 0);
+  else
+    EXPECT_TRUE(resultsAreZero());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NegBinRefused, ::testing::ValuesIn(kRefused), refusalName);
 
 // An empty list of counts has no mean: the run refuses it and calls no engine.
 TEST_F(NegBinWindow, EmptyRawTableIsRefused) {

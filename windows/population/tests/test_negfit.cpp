@@ -105,40 +105,37 @@ TEST_F(NegFitWindow, AnyInputChangeClearsTheFrequencies) {
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 1400), "0");
 }
 
-struct RefusedCase {
-  const char* name;
-  const char *mean, *k, *classes, *n;
-  QString expected;
-  const char* focus;
-};
-
-const RefusedCase kRefused[] = {
-    {"n_zero", "1", "1", "10", "0", kN, "NNum"},
-    {"k_zero", "1", "0", "10", "5", kK, "KNum"},
-    {"k_negative", "1", "-0.5", "10", "5", kK, "KNum"},
-    {"mean_zero", "0", "1", "10", "5", kMean, "XBARNum"},
-    {"classes_one", "1", "1", "1", "5", kClasses, "NCLNum"},
-    {"classes_1401", "1", "1", "1401", "5", kClasses, "NCLNum"},
-    // Only the first fault: sample size, then k, then the mean, then the classes.
-    {"all_four", "0", "0", "1", "0", kN, "NNum"},
-    {"k_mean_classes", "0", "0", "1", "5", kK, "KNum"},
-    {"mean_and_classes", "-1", "2", "0", "5", kMean, "XBARNum"},
-};
-
-class NegFitRefused : public NegFitWindow, public ::testing::WithParamInterface<RefusedCase> {};
-
-TEST_P(NegFitRefused, NamesTheFirstFaultAndDoesNotRun) {
-  const RefusedCase& c = GetParam();
-  enterAll(c.mean, c.k, c.classes, c.n);
-  type(w->FMTEdit, "title");
-  run();
-  EXPECT_EQ(messages(), errors({c.expected}));
-  EXPECT_EQ(focusName(), QString::fromLatin1(c.focus));
-  EXPECT_FALSE(reportExists());
+// The mean and k typed (not left), the classes typed and left, the size typed (not left),
+// then the title.
+Refusal refused(const char* name, const char* mean, const char* k, const char* classes, const char* n,
+                const QString& expected, const char* focus) {
+  return {
+      name,
+      {},
+      nullptr,
+      {keyed("XBARNum", mean), keyed("KNum", k), typed("NCLNum", classes), keyed("NNum", n), keyed("FMTEdit", "title")},
+      expected,
+      focus};
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NegFitRefused, ::testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+const Refusal kRefused[] = {
+    refused("n_zero", "1", "1", "10", "0", kN, "NNum"),
+    refused("k_zero", "1", "0", "10", "5", kK, "KNum"),
+    refused("k_negative", "1", "-0.5", "10", "5", kK, "KNum"),
+    refused("mean_zero", "0", "1", "10", "5", kMean, "XBARNum"),
+    refused("classes_one", "1", "1", "1", "5", kClasses, "NCLNum"),
+    refused("classes_1401", "1", "1", "1401", "5", kClasses, "NCLNum"),
+    // Only the first fault: sample size, then k, then the mean, then the classes.
+    refused("all_four", "0", "0", "1", "0", kN, "NNum"),
+    refused("k_mean_classes", "0", "0", "1", "5", kK, "KNum"),
+    refused("mean_and_classes", "-1", "2", "0", "5", kMean, "XBARNum"),
+};
+
+class NegFitRefused : public NegFitWindow, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(NegFitRefused, NamesTheFirstFaultAndDoesNotRun) { expectRefused(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, NegFitRefused, ::testing::ValuesIn(kRefused), refusalName);
 
 TEST_F(NegFitWindow, TwoAnd1400ClassesAreAccepted) {
   enterAll("1", "1", "2", "100");
@@ -156,16 +153,11 @@ TEST_F(NegFitWindow, SavedFileIsTheLayoutAndReopensToTheSameFrequencies) {
   enterAll("3.2", "1.5", "12", "100");
   run();
   const QStringList before = frequencies(12);
-  const QString path = profile.folder("kept") + "/negfit.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path), QByteArray("Wireworms\r\n"
-                                                   "3.20000\t...Mean of negative binomial\r\n"
-                                                   "1.500000\t...Exponent k of negative binomial\r\n"
-                                                   "12\t...Number of classes in output\r\n"
-                                                   "100\t...Sample size\r\n"));
-  open();
-  load(path);
-  EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
+  EXPECT_EQ(saveAndReopen("negfit.in"), QByteArray("Wireworms\r\n"
+                                                     "3.20000\t...Mean of negative binomial\r\n"
+                                                     "1.500000\t...Exponent k of negative binomial\r\n"
+                                                     "12\t...Number of classes in output\r\n"
+                                                     "100\t...Sample size\r\n"));
   EXPECT_EQ(w->XBARNum->text(), "3.20000");
   EXPECT_EQ(w->KNum->text(), "1.500000");
   EXPECT_EQ(w->AdvStringGrid1->dataRows(), 12);

@@ -51,34 +51,17 @@ const QString kCheck4 = QStringLiteral(
     "(C) !");
 const QString kNegativeR = QStringLiteral("The number of marked recaptures (R) cannot be negative.");
 
-class PetersenWindow : public ::testing::Test {
+class PetersenWindow : public WindowFixture<TFormPetersen> {
  protected:
-  void SetUp() override {
-    w = new TFormPetersen;
-    w->show();
-  }
-  void TearDown() override {
-    if (w) w->close();
-    flushDeletes();
-  }
-
   void enter(const QString& m, const QString& c, const QString& r) {
     type(w->XMNum, m);
     type(w->CNum, c);
     type(w->RNum, r);
   }
-  void run() { QTest::mouseClick(w->RunBitBtn1, Qt::LeftButton); }
   void choose(vp::OptionGroup* group, int item) { clickOption(group->button(item)); }
-  QString reportPath() const { return vs::ReportPathIn(vs::GetDefaultFolder()); }
-  QString report() const { return QString::fromLocal8Bit(vs::testing::readAll(reportPath())); }
-  std::vector<std::pair<vp::MessageKind, QString>> messages() const { return vw::testing::messages(dialogs); }
   bool resultsAreZero() const {
     return w->XNNum->value() == 0 && w->XLLNum->value() == 0 && w->XULNum->value() == 0;
   }
-
-  Profile profile;
-  vp::AnsweringDialogs dialogs;
-  QPointer<TFormPetersen> w;
 };
 
 TEST_F(PetersenWindow, ShowsItsDefaults) {
@@ -261,55 +244,50 @@ TEST_F(PetersenWindow, TitleReachesTheReportAsTheEightBitTextThatIsPrinted) {
   }
 }
 
-struct RefusedCase {
-  const char* name;
-  const char *m, *c, *r;
-  int sampling;
-  std::vector<std::pair<vp::MessageKind, QString>> expected;
-  const char* focus;
-};
+// M, C and R typed (not left), the sampling chosen, then the title typed.
+Refusal refused(const char* name, const char* m, const char* c, const char* r, int sampling, const BoxList& expected,
+                const char* focus) {
+  return {name,
+          {},
+          nullptr,
+          {keyed("XMNum", m), keyed("CNum", c), keyed("RNum", r), chosen("RadioGroup1", sampling),
+           keyed("FMTEdit", "title")},
+          expected,
+          focus};
+}
 
-const RefusedCase kRefused[] = {
-    {"m_below_three", "2.9", "20", "5", 1, {{vp::MessageKind::Error, kCheck1}}, "XMNum"},
-    {"m_empty_reads_zero", "", "20", "5", 1, {{vp::MessageKind::Error, kCheck1}}, "XMNum"},
+const Refusal kRefused[] = {
+    refused("m_below_three", "2.9", "20", "5", 1, {{vp::MessageKind::Error, kCheck1}}, "XMNum"),
+    refused("m_empty_reads_zero", "", "20", "5", 1, {{vp::MessageKind::Error, kCheck1}}, "XMNum"),
     // Text is no number: named at the run, not read as 0.
-    {"m_not_a_number_is_named", "abc", "20", "5", 1,
-     {{vp::MessageKind::Error, QStringLiteral("'abc' is not a valid floating point value.")}}, "XMNum"},
-    {"c_below_three", "10", "2", "1", 1, {{vp::MessageKind::Error, kCheck2}}, "CNum"},
+    refused("m_not_a_number_is_named", "abc", "20", "5", 1,
+            {{vp::MessageKind::Error, QStringLiteral("'abc' is not a valid floating point value.")}}, "XMNum"),
+    refused("c_below_three", "10", "2", "1", 1, {{vp::MessageKind::Error, kCheck2}}, "CNum"),
     // Checked in order: the first failure only.
-    {"m_and_c_below_three", "1", "1", "9", 1, {{vp::MessageKind::Error, kCheck1}}, "XMNum"},
-    {"r_above_m_without_replacement", "10", "20", "12", 1, {{vp::MessageKind::Error, kCheck3}}, "RNum"},
+    refused("m_and_c_below_three", "1", "1", "9", 1, {{vp::MessageKind::Error, kCheck1}}, "XMNum"),
+    refused("r_above_m_without_replacement", "10", "20", "12", 1, {{vp::MessageKind::Error, kCheck3}}, "RNum"),
     // Check 4 returns not valid: no warning while R >= 7 ...
-    {"r_above_c", "30", "20", "25", 1, {{vp::MessageKind::Error, kCheck4}}, "RNum"},
+    refused("r_above_c", "30", "20", "25", 1, {{vp::MessageKind::Error, kCheck4}}, "RNum"),
     // ... and the warning after it when R < 7; still no run.
-    {"r_above_c_and_few_recaptures", "10", "5", "6", 1,
-     {{vp::MessageKind::Error, kCheck4}, {vp::MessageKind::Warning, kWarning}}, "RNum"},
-    {"r_above_c_with_replacement", "10", "5", "6", 0,
-     {{vp::MessageKind::Error, kCheck4}, {vp::MessageKind::Warning, kWarning}}, "RNum"},
+    refused("r_above_c_and_few_recaptures", "10", "5", "6", 1,
+            {{vp::MessageKind::Error, kCheck4}, {vp::MessageKind::Warning, kWarning}}, "RNum"),
+    refused("r_above_c_with_replacement", "10", "5", "6", 0,
+            {{vp::MessageKind::Error, kCheck4}, {vp::MessageKind::Warning, kWarning}}, "RNum"),
     // A negative R stops the run after check 4, before the warning: no negative estimate.
-    {"r_negative", "120", "150", "-5", 1, {{vp::MessageKind::Error, kNegativeR}}, "RNum"},
-    {"r_negative_with_replacement", "120", "150", "-0.5", 0, {{vp::MessageKind::Error, kNegativeR}}, "RNum"},
+    refused("r_negative", "120", "150", "-5", 1, {{vp::MessageKind::Error, kNegativeR}}, "RNum"),
+    refused("r_negative_with_replacement", "120", "150", "-0.5", 0, {{vp::MessageKind::Error, kNegativeR}}, "RNum"),
     // The checks before it still come first.
-    {"r_negative_and_m_below_three", "2", "150", "-5", 1, {{vp::MessageKind::Error, kCheck1}}, "XMNum"},
+    refused("r_negative_and_m_below_three", "2", "150", "-5", 1, {{vp::MessageKind::Error, kCheck1}}, "XMNum"),
 };
 
-class PetersenRefused : public PetersenWindow, public ::testing::WithParamInterface<RefusedCase> {};
+class PetersenRefused : public PetersenWindow, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(PetersenRefused, NamesTheFirstFaultMovesTheFocusAndDoesNotRun) {
-  const RefusedCase& t = GetParam();
-  enter(t.m, t.c, t.r);
-  choose(w->RadioGroup1, t.sampling);
-  type(w->FMTEdit, QStringLiteral("title"));  // the focus starts elsewhere
-  run();
-  EXPECT_EQ(messages(), t.expected);
-  ASSERT_TRUE(w->focusWidget());
-  EXPECT_EQ(w->focusWidget()->objectName(), QString::fromLatin1(t.focus));
-  EXPECT_FALSE(QFile::exists(reportPath()));
+  expectRefused(GetParam());
   EXPECT_TRUE(resultsAreZero());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PetersenRefused, ::testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PetersenRefused, ::testing::ValuesIn(kRefused), refusalName);
 
 TEST_F(PetersenWindow, RecapturesNotANumberAreNamedAndNothingRuns) {
   enter("10", "20", "many");

@@ -121,55 +121,45 @@ TEST_F(PlotlessWindow, VariableAreaTransectGivesDensityLimitsAndTheTest) {
   EXPECT_EQ(w->XMAXDFNum->value(), 0);
 }
 
-struct RefusedCase {
-  const char* name;
-  TFormPlotles::Procedure procedure;
-  QString n, width;
-  QString block;
-  QStringList expected;  // error boxes
-  const char* focus;
-};
+// The window of `procedure` with the size and (for the variable area transect) the width
+// typed and left (their boxes are not what the case checks), `block` pasted from row 1.
+Refusal refused(const char* name, TFormPlotles::Procedure procedure, const QString& n, const QString& width,
+                const QString& block, const QStringList& expected, const char* focus) {
+  std::vector<Edit> edits = {typed("NNum", n)};
+  if (procedure == TFormPlotles::VariableAreaTransect) edits.push_back(typed("WIDTHNum", width));
+  if (!block.isEmpty()) edits.push_back(pasted("AdvStringGrid1", 1, 1, block));
+  return Refusal{name, [procedure] { return new TFormPlotles(procedure); }, nullptr, edits, expected, focus}.showingWhileEditing(std::nullopt);
+}
 
-const RefusedCase kRefused[] = {
+const Refusal kRefused[] = {
     // Ordered distance: the distances first, then the size; both stop.
-    {"od_two_positive", TFormPlotles::OrderedDistance, "2", "", "1\r\n2\r\n", {kSize}, "NNum"},
-    {"od_two_with_a_zero", TFormPlotles::OrderedDistance, "2", "", "0\r\n2\r\n", {kPositive}, "RunBitBtn1"},
-    {"od_negative_in_row_three", TFormPlotles::OrderedDistance, "3", "", "1\r\n2\r\n-3\r\n", {kPositive},
-     "RunBitBtn1"},
-    {"od_empty_cell_is_not_a_number", TFormPlotles::OrderedDistance, "3", "", "1\r\n\r\n3\r\n",
-     {QStringLiteral("'' is not a valid floating point value.")}, "RunBitBtn1"},
-    {"od_above_the_maximum", TFormPlotles::OrderedDistance, "501", "", "", {kPositive}, "RunBitBtn1"},
+    refused("od_two_positive", TFormPlotles::OrderedDistance, "2", "", "1\r\n2\r\n", {kSize}, "NNum"),
+    refused("od_two_with_a_zero", TFormPlotles::OrderedDistance, "2", "", "0\r\n2\r\n", {kPositive}, "RunBitBtn1"),
+    refused("od_negative_in_row_three", TFormPlotles::OrderedDistance, "3", "", "1\r\n2\r\n-3\r\n", {kPositive},
+            "RunBitBtn1"),
+    refused("od_empty_cell_is_not_a_number", TFormPlotles::OrderedDistance, "3", "", "1\r\n\r\n3\r\n",
+            {QStringLiteral("'' is not a valid floating point value.")}, "RunBitBtn1"),
+    refused("od_above_the_maximum", TFormPlotles::OrderedDistance, "501", "", "", {kPositive}, "RunBitBtn1"),
     // Variable area transect: width and size mark the input not valid around the
     // stopping check of the lengths.
-    {"vat_width_zero", TFormPlotles::VariableAreaTransect, "3", "0", "1\r\n2\r\n3\r\n", {kWidth}, "WIDTHNum"},
-    {"vat_width_zero_and_size_two", TFormPlotles::VariableAreaTransect, "2", "0", "1\r\n2\r\n",
-     {kWidth, kSize}, "NNum"},
-    {"vat_width_zero_and_a_zero_length", TFormPlotles::VariableAreaTransect, "3", "0", "1\r\n0\r\n3\r\n",
-     {kWidth, kPositive}, "WIDTHNum"},
-    {"vat_size_two", TFormPlotles::VariableAreaTransect, "2", "1.5", "1\r\n2\r\n", {kSize}, "NNum"},
-    {"vat_negative_width", TFormPlotles::VariableAreaTransect, "3", "-2", "1\r\n2\r\n3\r\n", {kWidth},
-     "WIDTHNum"},
+    refused("vat_width_zero", TFormPlotles::VariableAreaTransect, "3", "0", "1\r\n2\r\n3\r\n", {kWidth}, "WIDTHNum"),
+    refused("vat_width_zero_and_size_two", TFormPlotles::VariableAreaTransect, "2", "0", "1\r\n2\r\n", {kWidth, kSize},
+            "NNum"),
+    refused("vat_width_zero_and_a_zero_length", TFormPlotles::VariableAreaTransect, "3", "0", "1\r\n0\r\n3\r\n",
+            {kWidth, kPositive}, "WIDTHNum"),
+    refused("vat_size_two", TFormPlotles::VariableAreaTransect, "2", "1.5", "1\r\n2\r\n", {kSize}, "NNum"),
+    refused("vat_negative_width", TFormPlotles::VariableAreaTransect, "3", "-2", "1\r\n2\r\n3\r\n", {kWidth},
+            "WIDTHNum"),
 };
 
-class PlotlessRefused : public PlotlessWindow, public ::testing::WithParamInterface<RefusedCase> {};
+class PlotlessRefused : public PlotlessWindow, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(PlotlessRefused, NamesTheFaultsInOrderAndDoesNotRun) {
-  const RefusedCase& t = GetParam();
-  open(t.procedure);
-  enter(w->NNum, t.n);
-  if (w->WIDTHNum) enter(w->WIDTHNum, t.width);
-  if (!t.block.isEmpty()) paste(w->AdvStringGrid1, 1, 1, t.block);
-  dialogs.asked.clear();
-  run();
-  EXPECT_EQ(messages(), errors(t.expected));
-  ASSERT_TRUE(w->focusWidget());
-  EXPECT_EQ(w->focusWidget()->objectName(), QString::fromLatin1(t.focus));
-  EXPECT_FALSE(reportExists());
+  expectRefused(GetParam());
   EXPECT_EQ(w->DIZZNum->value(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PlotlessRefused, ::testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PlotlessRefused, ::testing::ValuesIn(kRefused), refusalName);
 
 TEST_F(PlotlessWindow, TypedValuesMustBePositiveAndTheSizeComesFirst) {
   open(TFormPlotles::OrderedDistance);

@@ -128,45 +128,40 @@ TEST_F(PoissonWindow, SmallestAndLargestNumberOfClassesRun) {
   EXPECT_EQ(w->AdvStringGrid2->cells(0, 100), "99");
 }
 
-struct RefusedCase {
-  const char* name;
-  const char* n;
-  std::vector<std::pair<int, const char*>> cells;
-  QString message;
-  bool focusOnN;
-};
+// The counts of kCounts typed, then N set (not left) and the cells of column 1 set as a
+// file sets them ((row, text) each), then the title; the focus checked on N if `focusOnN`.
+Refusal refused(const char* name, const char* n, const std::vector<std::pair<int, const char*>>& cells,
+                const QString& message, bool focusOnN) {
+  std::vector<Edit> edits = {typed("NCLASSNum", QString::number(kCounts.size()))};
+  for (int r = 1; r <= kCounts.size(); ++r) edits.push_back(typedCell("AdvStringGrid1", 1, r, kCounts[r - 1]));
+  edits.push_back(written("NCLASSNum", n));
+  for (const auto& [row, text] : cells) edits.push_back(written("AdvStringGrid1", 1, row, text));
+  edits.push_back(keyed("FMTEdit", "title"));
+  return Refusal{name, {}, nullptr, edits, message, focusOnN ? "NCLASSNum" : nullptr}.showingWhileEditing(std::nullopt);
+}
 
-const RefusedCase kRefused[] = {
-    {"n_one", "1", {}, kRange, true},
-    {"n_above_hundred", "101", {}, kRange, true},
-    {"n_empty", "", {}, kRange, true},
-    {"negative", "5", {{4, "-1"}}, kNegative, false},
-    {"decimal", "5", {{2, "2.5"}}, QStringLiteral("'2.5' is not a valid integer value."), false},
+const Refusal kRefused[] = {
+    refused("n_one", "1", {}, kRange, true),
+    refused("n_above_hundred", "101", {}, kRange, true),
+    refused("n_empty", "", {}, kRange, true),
+    refused("negative", "5", {{4, "-1"}}, kNegative, false),
+    refused("decimal", "5", {{2, "2.5"}}, QStringLiteral("'2.5' is not a valid integer value."), false),
     // Every row is read first, beyond N too, before any check.
-    {"text_beyond_n", "5", {{60, "abc"}}, QStringLiteral("'abc' is not a valid floating point value."), false},
-    {"text_before_the_size_check", "1", {{2, "x"}}, QStringLiteral("'x' is not a valid floating point value."), false},
+    refused("text_beyond_n", "5", {{60, "abc"}}, QStringLiteral("'abc' is not a valid floating point value."), false),
+    refused("text_before_the_size_check", "1", {{2, "x"}}, QStringLiteral("'x' is not a valid floating point value."),
+            false),
     // Beyond N a frequency is not checked.
-    {"negative_before_decimal", "5", {{1, "-2"}, {3, "1.5"}}, kNegative, false},
+    refused("negative_before_decimal", "5", {{1, "-2"}, {3, "1.5"}}, kNegative, false),
 };
 
-class PoissonRefused : public PoissonWindow, public ::testing::WithParamInterface<RefusedCase> {};
+class PoissonRefused : public PoissonWindow, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(PoissonRefused, NamesTheFirstFaultAndDoesNotRun) {
-  const RefusedCase& c = GetParam();
-  enter(kCounts);
-  w->NCLASSNum->setText(QString::fromLatin1(c.n));
-  for (const auto& [row, text] : c.cells) w->AdvStringGrid1->setCells(1, row, QString::fromLatin1(text));
-  type(w->FMTEdit, QStringLiteral("title"));
-  dialogs.asked.clear();
-  run();
-  EXPECT_EQ(texts(), QStringList{c.message});
-  if (c.focusOnN) EXPECT_EQ(w->focusWidget(), w->NCLASSNum);
-  EXPECT_FALSE(QFile::exists(reportPath()));
+  expectRefused(GetParam());
   EXPECT_TRUE(resultsAreZero());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PoissonRefused, ::testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PoissonRefused, ::testing::ValuesIn(kRefused), refusalName);
 
 TEST_F(PoissonWindow, NegativeFrequencyBeyondNIsNotChecked) {
   enter(kCounts);

@@ -207,56 +207,47 @@ TEST_F(QuadratWindow, SwitchingMethodsRestoresTheHeadersOfTheDataInput) {
   EXPECT_EQ(headers(w->AdvStringGrid1), (QStringList{"Quadrat Number", "Standard Deviation", "Cost"}));
 }
 
-struct RefusedCase {
-  const char* name;
-  int method;  // item of RadioGroup1
-  const char* n;
-  std::vector<std::tuple<int, int, const char*>> cells;  // (col, row, text)
-  const char *c1, *c2;
-  QString message;
-  const char* focus;  // nullptr: the focus stays where it was
-};
+// Method `method`, three quadrats typed, the costs typed (not left), N set (not left) and
+// the cells set as a file sets them ((col, row, text) each), then the title.
+Refusal refused(const char* name, int method, const char* n,
+                const std::vector<std::tuple<int, int, const char*>>& cells, const char* c1, const char* c2,
+                const QString& message, const char* focus) {
+  std::vector<Edit> edits = {chosen("RadioGroup1", method), typed("NNum", "3")};
+  const char* first[] = {"1", "2", "4"};
+  const char* second[] = {"4", "3", "2.5"};
+  for (int r = 1; r <= 3; ++r)
+    edits.insert(edits.end(),
+                 {typedCell("AdvStringGrid1", 1, r, first[r - 1]), typedCell("AdvStringGrid1", 2, r, second[r - 1])});
+  edits.insert(edits.end(), {keyed("C1Num", c1), keyed("C2Num", c2), written("NNum", n)});
+  for (const auto& [col, row, text] : cells) edits.push_back(written("AdvStringGrid1", col, row, text));
+  edits.push_back(keyed("FMTEdit", "title"));
+  return Refusal{name, {}, nullptr, edits, message, focus}.showingWhileEditing(std::nullopt);
+}
 
-const RefusedCase kRefused[] = {
-    {"n_two", 0, "2", {}, "1", "1", kRange, "NNum"},
-    {"n_eighty_one", 0, "81", {}, "1", "1", kRange, "NNum"},
-    {"n_empty", 1, "", {}, "1", "1", kRange, "NNum"},
-    {"zero_cost", 0, "3", {{2, 2, "0"}}, "1", "1", kPositive, nullptr},
-    {"negative_variance", 0, "3", {{1, 3, "-4"}}, "1", "1", kPositive, nullptr},
-    {"zero_area", 1, "3", {{1, 1, "0"}}, "1", "1", kPositive, nullptr},
-    {"hendricks_cost_zero", 1, "3", {}, "0", "1", kCosts, "C1Num"},
-    {"hendricks_second_cost_negative", 1, "3", {}, "5", "-1", kCosts, "C1Num"},
+const Refusal kRefused[] = {
+    refused("n_two", 0, "2", {}, "1", "1", kRange, "NNum"),
+    refused("n_eighty_one", 0, "81", {}, "1", "1", kRange, "NNum"),
+    refused("n_empty", 1, "", {}, "1", "1", kRange, "NNum"),
+    refused("zero_cost", 0, "3", {{2, 2, "0"}}, "1", "1", kPositive, nullptr),
+    refused("negative_variance", 0, "3", {{1, 3, "-4"}}, "1", "1", kPositive, nullptr),
+    refused("zero_area", 1, "3", {{1, 1, "0"}}, "1", "1", kPositive, nullptr),
+    refused("hendricks_cost_zero", 1, "3", {}, "0", "1", kCosts, "C1Num"),
+    refused("hendricks_second_cost_negative", 1, "3", {}, "5", "-1", kCosts, "C1Num"),
     // The table before the costs.
-    {"table_before_costs", 1, "3", {{2, 1, "0"}}, "0", "0", kPositive, nullptr},
+    refused("table_before_costs", 1, "3", {{2, 1, "0"}}, "0", "0", kPositive, nullptr),
     // Every row is read, beyond N too, before any check.
-    {"text_beyond_n", 0, "3", {{2, 40, "many"}}, "1", "1", QStringLiteral("'many' is not a valid floating point value."),
-     nullptr},
+    refused("text_beyond_n", 0, "3", {{2, 40, "many"}}, "1", "1",
+            QStringLiteral("'many' is not a valid floating point value."), nullptr),
 };
 
-class QuadratRefused : public QuadratWindow, public ::testing::WithParamInterface<RefusedCase> {};
+class QuadratRefused : public QuadratWindow, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(QuadratRefused, NamesTheFirstFaultAndDoesNotRun) {
-  const RefusedCase& c = GetParam();
-  clickOption(w->RadioGroup1->button(c.method));
-  enter({"1", "2", "4"}, {"4", "3", "2.5"});
-  type(w->C1Num, QString::fromLatin1(c.c1));
-  type(w->C2Num, QString::fromLatin1(c.c2));
-  w->NNum->setText(QString::fromLatin1(c.n));
-  for (const auto& [col, row, text] : c.cells) w->AdvStringGrid1->setCells(col, row, QString::fromLatin1(text));
-  type(w->FMTEdit, QStringLiteral("title"));
-  dialogs.asked.clear();
-  run();
-  EXPECT_EQ(texts(), QStringList{c.message});
-  if (c.focus) {
-    ASSERT_TRUE(w->focusWidget());
-    EXPECT_EQ(w->focusWidget()->objectName(), QString::fromLatin1(c.focus));
-  }
-  EXPECT_FALSE(QFile::exists(reportPath()));
+  expectRefused(GetParam());
   EXPECT_TRUE(resultsAreZero());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, QuadratRefused, ::testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, QuadratRefused, ::testing::ValuesIn(kRefused), refusalName);
 
 TEST_F(QuadratWindow, BlankCellsOfEveryRowBecomeZeroAndOnlyRowsUpToNAreChecked) {
   clickOption(w->RadioGroup2->button(0));

@@ -157,52 +157,49 @@ TEST_F(QuarterWindow, SampleFileGivesTheHelpTopicsExampleWithEachLabelBesideItsO
                              {"3", "4", "0.021445", "20.00"}}));
 }
 
-struct RefusedCase {
-  const char* name;
-  QString species, points;
-  QString block;  // pasted from row 1
-  QStringList expected;  // error boxes
-  const char* focus;
-};
+// The numbers of species and points typed and left (their boxes are not what the case
+// checks), `block` pasted from row 1.
+Refusal refused(const char* name, const QString& species, const QString& points, const QString& block,
+                const QStringList& expected, const char* focus) {
+  return Refusal{name,
+                 {},
+                 nullptr,
+                 {typed("NSPNum", QString::number(species.toInt())), typed("NPQNum", QString::number(points.toInt())),
+                  pasted("AdvStringGrid1", 1, 1, block)},
+                 expected,
+                 focus}
+      .showingWhileEditing(std::nullopt);
+}
 
 const QString kGoodPoint = QStringLiteral("1\t1\r\n2\t2\r\n1\t3\r\n2\t4\r\n");
 
-const RefusedCase kRefused[] = {
-    {"no_species", "0", "1", kGoodPoint, {kSpecies}, "NSPNum"},
-    {"too_many_species_and_no_points", "21", "0", kGoodPoint, {kSpecies}, "NSPNum"},
-    {"no_points", "2", "0", kGoodPoint, {kPoints}, "NPQNum"},
-    {"too_many_points", "2", "126", kGoodPoint, {kPoints}, "NPQNum"},
-    {"label_zero", "2", "1", "1\t1\r\n0\t2\r\n1\t3\r\n2\t4\r\n", {kLabel}, "RunBitBtn1"},
-    {"negative_label_before_a_zero_distance", "2", "1", "1\t1\r\n-1\t0\r\n1\t3\r\n2\t4\r\n", {kLabel},
-     "RunBitBtn1"},
+const Refusal kRefused[] = {
+    refused("no_species", "0", "1", kGoodPoint, {kSpecies}, "NSPNum"),
+    refused("too_many_species_and_no_points", "21", "0", kGoodPoint, {kSpecies}, "NSPNum"),
+    refused("no_points", "2", "0", kGoodPoint, {kPoints}, "NPQNum"),
+    refused("too_many_points", "2", "126", kGoodPoint, {kPoints}, "NPQNum"),
+    refused("label_zero", "2", "1", "1\t1\r\n0\t2\r\n1\t3\r\n2\t4\r\n", {kLabel}, "RunBitBtn1"),
+    refused("negative_label_before_a_zero_distance", "2", "1", "1\t1\r\n-1\t0\r\n1\t3\r\n2\t4\r\n", {kLabel},
+            "RunBitBtn1"),
     // A zero distance in row 3 is refused, not taken as the end of the data.
-    {"zero_distance_in_row_three", "2", "1", "1\t1\r\n2\t2\r\n1\t0\r\n2\t4\r\n", {kDistance}, "RunBitBtn1"},
-    {"blank_distance_counts_as_zero", "2", "1", "1\t1\r\n2\t\r\n1\t3\r\n2\t4\r\n", {kDistance}, "RunBitBtn1"},
-    {"label_above_the_species", "2", "1", "1\t1\r\n3\t2\r\n1\t3\r\n2\t4\r\n", {kLabelAbove}, "RunBitBtn1"},
+    refused("zero_distance_in_row_three", "2", "1", "1\t1\r\n2\t2\r\n1\t0\r\n2\t4\r\n", {kDistance}, "RunBitBtn1"),
+    refused("blank_distance_counts_as_zero", "2", "1", "1\t1\r\n2\t\r\n1\t3\r\n2\t4\r\n", {kDistance}, "RunBitBtn1"),
+    refused("label_above_the_species", "2", "1", "1\t1\r\n3\t2\r\n1\t3\r\n2\t4\r\n", {kLabelAbove}, "RunBitBtn1"),
     // The positive checks of every row come first.
-    {"label_above_and_a_later_zero_distance", "2", "1", "3\t1\r\n2\t2\r\n1\t0\r\n2\t4\r\n", {kDistance},
-     "RunBitBtn1"},
-    {"label_not_a_whole_number", "2", "1", "1\t1\r\n2.5\t2\r\n1\t3\r\n2\t4\r\n",
-     {QStringLiteral("'2.5' is not a valid integer value.")}, "RunBitBtn1"},
+    refused("label_above_and_a_later_zero_distance", "2", "1", "3\t1\r\n2\t2\r\n1\t0\r\n2\t4\r\n", {kDistance},
+            "RunBitBtn1"),
+    refused("label_not_a_whole_number", "2", "1", "1\t1\r\n2.5\t2\r\n1\t3\r\n2\t4\r\n",
+            {QStringLiteral("'2.5' is not a valid integer value.")}, "RunBitBtn1"),
 };
 
-class QuarterRefused : public QuarterWindow, public ::testing::WithParamInterface<RefusedCase> {};
+class QuarterRefused : public QuarterWindow, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(QuarterRefused, NamesTheFirstFaultAndDoesNotRun) {
-  const RefusedCase& t = GetParam();
-  counts(t.species.toInt(), t.points.toInt());
-  paste(w->AdvStringGrid1, 1, 1, t.block);
-  dialogs.asked.clear();
-  run();
-  EXPECT_EQ(messages(), errors(t.expected));
-  ASSERT_TRUE(w->focusWidget());
-  EXPECT_EQ(w->focusWidget()->objectName(), QString::fromLatin1(t.focus));
-  EXPECT_FALSE(reportExists());
+  expectRefused(GetParam());
   EXPECT_EQ(w->DIZZNum->value(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, QuarterRefused, ::testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, QuarterRefused, ::testing::ValuesIn(kRefused), refusalName);
 
 TEST_F(QuarterWindow, BlankCellsAndRowsBeyondThePointsAtTheRun) {
   counts(2, 2);

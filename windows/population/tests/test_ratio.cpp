@@ -116,37 +116,36 @@ TEST_F(RatioWindow, ConfidenceLevelClearsOnlyTheLimitsAndInputsClearEverything) 
   }
 }
 
-struct RefusedCase {
-  const char* name;
-  QStringList six;
-  QString expected;
-  const char* focus;
-};
-
-const RefusedCase kRefused[] = {
-    {"x1_negative", {"-1", "60", "20", "70", "0", "0"}, "You cannot enter a negative number for X-type in Time 1.", "X1Num"},
-    {"y1_negative", {"40", "-1", "20", "70", "0", "0"}, "You cannot enter a negative number for Y-type in Time 1.", "Y1Num"},
-    {"x2_negative", {"40", "60", "-0.5", "70", "0", "0"}, "You cannot enter a negative number for X-type in Time 2.", "X2Num"},
-    {"y2_negative", {"40", "60", "20", "-7", "0", "0"}, "You cannot enter a negative number for Y-type in Time 2.", "Y2Num"},
-    // In order: the first one only.
-    {"all_negative", {"-1", "-1", "-1", "-1", "0", "0"}, "You cannot enter a negative number for X-type in Time 1.", "X1Num"},
-    {"y_both_negative", {"40", "-1", "20", "-1", "0", "0"}, "You cannot enter a negative number for Y-type in Time 1.", "Y1Num"},
-};
-
-class RatioRefused : public RatioWindow, public ::testing::WithParamInterface<RefusedCase> {};
-
-TEST_P(RatioRefused, NamesTheFirstNegativeCountAndDoesNotRun) {
-  const RefusedCase& c = GetParam();
-  enterCounts(c.six);
-  type(w->FMTEdit, "title");
-  run();
-  EXPECT_EQ(messages(), errors({c.expected}));
-  EXPECT_EQ(focusName(), QString::fromLatin1(c.focus));
-  EXPECT_FALSE(reportExists());
+// The six counts (X1, Y1, X2, Y2, RX, RY) typed (not left), then the title.
+Refusal refused(const char* name, const QStringList& six, const QString& expected, const char* focus) {
+  const char* fields[] = {"X1Num", "Y1Num", "X2Num", "Y2Num", "RXNum", "RYNum"};
+  std::vector<Edit> edits;
+  for (int i = 0; i < 6; ++i) edits.push_back(keyed(fields[i], six[i]));
+  edits.push_back(keyed("FMTEdit", "title"));
+  return {name, {}, nullptr, edits, expected, focus};
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RatioRefused, ::testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+const Refusal kRefused[] = {
+    refused("x1_negative", {"-1", "60", "20", "70", "0", "0"},
+            "You cannot enter a negative number for X-type in Time 1.", "X1Num"),
+    refused("y1_negative", {"40", "-1", "20", "70", "0", "0"},
+            "You cannot enter a negative number for Y-type in Time 1.", "Y1Num"),
+    refused("x2_negative", {"40", "60", "-0.5", "70", "0", "0"},
+            "You cannot enter a negative number for X-type in Time 2.", "X2Num"),
+    refused("y2_negative", {"40", "60", "20", "-7", "0", "0"},
+            "You cannot enter a negative number for Y-type in Time 2.", "Y2Num"),
+    // In order: the first one only.
+    refused("all_negative", {"-1", "-1", "-1", "-1", "0", "0"},
+            "You cannot enter a negative number for X-type in Time 1.", "X1Num"),
+    refused("y_both_negative", {"40", "-1", "20", "-1", "0", "0"},
+            "You cannot enter a negative number for Y-type in Time 1.", "Y1Num"),
+};
+
+class RatioRefused : public RatioWindow, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(RatioRefused, NamesTheFirstNegativeCountAndDoesNotRun) { expectRefused(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, RatioRefused, ::testing::ValuesIn(kRefused), refusalName);
 
 TEST_F(RatioWindow, ZeroCountsAndChangesOfEitherSignAreAccepted) {
   enterCounts({"0", "60", "20", "70", "300", "-100"});

@@ -30,122 +30,117 @@ using namespace vw::testing;
 
 namespace {
 
-// A change to the window after its sample file was loaded.
-using Change = std::function<void(vw::ProcedureWindow*)>;
+// The changes to the window after its sample file was loaded, made in code.
+using Changes = std::vector<Edit>;
 
-// Types `text` into the field named `name`.
-Change field(const char* name, const char* text) {
-  return [=](vw::ProcedureWindow* w) {
+// Types `text` into the field named `name` (without leaving it).
+Changes field(const char* name, const char* text) {
+  return {done<vw::ProcedureWindow>([=](vw::ProcedureWindow* w) {
     auto* f = w->findChild<vp::NumberField*>(QString::fromLatin1(name));
     ASSERT_TRUE(f) << name;
     type(f, QString::fromLatin1(text));
-  };
+  })};
 }
 
 // Several changes in order.
-Change all(std::vector<Change> changes) {
-  return [=](vw::ProcedureWindow* w) {
-    for (const Change& c : changes) c(w);
-  };
+Changes all(std::vector<Changes> changes) {
+  Changes out;
+  for (const Changes& c : changes) out.insert(out.end(), c.begin(), c.end());
+  return out;
 }
 
 // Puts `text` into column `col` of rows first..last of the table named `name`, as a paste
 // or a file would (no typing check).
-Change cells(const char* name, int col, int first, int last, const char* text) {
-  return [=](vw::ProcedureWindow* w) {
+Changes cells(const char* name, int col, int first, int last, const char* text) {
+  return {done<vw::ProcedureWindow>([=](vw::ProcedureWindow* w) {
     auto* t = w->findChild<vp::StringGrid*>(QString::fromLatin1(name));
     ASSERT_TRUE(t) << name;
     for (int r = first; r <= last; ++r) t->setCells(col, r, QString::fromLatin1(text));
-  };
+  })};
 }
 
 // Clicks item `item` of the option group named `name`.
-Change option(const char* name, int item) {
-  return [=](vw::ProcedureWindow* w) {
-    auto* g = w->findChild<vp::OptionGroup*>(QString::fromLatin1(name));
-    ASSERT_TRUE(g) << name;
-    clickOption(g->button(item));
+Changes option(const char* name, int item) { return {chosen(name, item)}; }
+
+// The window of `className`, made by the chapter's registration as the menus make it.
+std::function<vw::ProcedureWindow*()> made(const char* className) {
+  return [className]() -> vw::ProcedureWindow* {
+    vs::WindowFactories factories;
+    vs::registerPopulationWindows(factories);
+    const vs::WindowFactory* factory = factories.find(QString::fromLatin1(className));
+    return factory ? static_cast<vw::ProcedureWindow*>((*factory)(nullptr)) : nullptr;
   };
 }
-
-struct Refusal {
-  const char* name;
-  const char* className;
-  const char* sample;  // in the data folder
-  Change change;
-  QString message;
-  const char* focus;
-};
 
 const QString kRatioDoNotFit = QStringLiteral(
     " at Time 2, and a population must be above 0. Check each Net Change: negative for animals removed, positive for "
     "animals added.");
 
 const Refusal kRefusals[] = {
-    {"ratio_net_change_read_as_0", "TFormRatio", "Ratio.in", field("RXNum", "0"),
+    {"ratio_net_change_read_as_0", made("TFormRatio"), "Ratio.in", field("RXNum", "0"),
      QStringLiteral("The net changes (X-type 0, Y-type -120) do not fit the proportions of X-type animals (0.4091 at "
                     "Time 1, 0.1775 at Time 2): they give a population of -91.95 at Time 1 and -211.95") +
          kRatioDoNotFit,
      "RXNum"},
-    {"ratio_minus_forgotten", "TFormRatio", "Ratio.in", all({field("RXNum", "1450"), field("RYNum", "120")}),
+    {"ratio_minus_forgotten", made("TFormRatio"), "Ratio.in", all({field("RXNum", "1450"), field("RYNum", "120")}),
      QStringLiteral("The net changes (X-type 1450, Y-type 120) do not fit the proportions of X-type animals (0.4091 "
                     "at Time 1, 0.1775 at Time 2): they give a population of -5057.35 at Time 1 and -3487.35") +
          kRatioDoNotFit,
      "RXNum"},
-    {"ratio_equal_proportions", "TFormRatio", "Ratio.in", all({field("X2Num", "90"), field("Y2Num", "130")}),
+    {"ratio_equal_proportions", made("TFormRatio"), "Ratio.in", all({field("X2Num", "90"), field("Y2Num", "130")}),
      QStringLiteral("The proportion of X-type animals is the same at Time 1 and Time 2 (0.4091): the change-in-ratio "
                     "estimate needs a proportion that changed."),
      "X2Num"},
-    {"ratio_no_animals_at_time_1", "TFormRatio", "Ratio.in", all({field("X1Num", "0"), field("Y1Num", "0")}),
+    {"ratio_no_animals_at_time_1", made("TFormRatio"), "Ratio.in", all({field("X1Num", "0"), field("Y1Num", "0")}),
      QStringLiteral("The numbers of X-type and Y-type animals at Time 1 cannot both be 0: the proportion of X-type "
                     "animals at Time 1 needs animals counted."),
      "X1Num"},
-    {"ratio_no_animals_at_time_2", "TFormRatio", "Ratio.in", all({field("X2Num", "0"), field("Y2Num", "0")}),
+    {"ratio_no_animals_at_time_2", made("TFormRatio"), "Ratio.in", all({field("X2Num", "0"), field("Y2Num", "0")}),
      QStringLiteral("The numbers of X-type and Y-type animals at Time 2 cannot both be 0: the proportion of X-type "
                     "animals at Time 2 needs animals counted."),
      "X2Num"},
-    {"ratio_no_change", "TFormRatio", "Ratio.in", all({field("RXNum", "0"), field("RYNum", "0")}),
+    {"ratio_no_change", made("TFormRatio"), "Ratio.in", all({field("RXNum", "0"), field("RYNum", "0")}),
      QStringLiteral("The net changes of X-type and Y-type animals cannot both be 0: the change-in-ratio estimate "
                     "needs animals removed or added between Time 1 and Time 2."),
      "RXNum"},
-    {"caughley_none_caught", "TFormCaughley", "Caughley.in", cells("AdvStringGrid1", 1, 1, 8, "0"),
+    {"caughley_none_caught", made("TFormCaughley"), "Caughley.in", cells("AdvStringGrid1", 1, 1, 8, "0"),
      QStringLiteral("The numbers of individuals are all 0: at least one individual must have been captured."),
      "AdvStringGrid1"},
-    {"transan_count_above_distances", "TFormTransan", "Transan.in", cells("AdvStringGridTrans", 2, 1, 1, "48"),
+    {"transan_count_above_distances", made("TFormTransan"), "Transan.in", cells("AdvStringGridTrans", 2, 1, 1, "48"),
      QStringLiteral("ERROR!  The sum of No. of Observations for the 4 transects (Total = 100) does not equal the "
                     "number of perpendicular distances entered (Total = 70, to the last one that is not 0)."),
      "AdvStringGridData"},
-    {"transan_distances_above_count", "TFormTransan", "Transan.in", cells("AdvStringGridTrans", 2, 1, 1, "10"),
+    {"transan_distances_above_count", made("TFormTransan"), "Transan.in", cells("AdvStringGridTrans", 2, 1, 1, "10"),
      QStringLiteral("ERROR!  The sum of No. of Observations for the 4 transects (Total = 62) does not equal the "
                     "number of perpendicular distances entered (Total = 70, to the last one that is not 0)."),
      "AdvStringGridData"},
-    {"resight_none_sighted", "TFormResight", "Resight.in", cells("AdvStringGrid1", 1, 1, 12, "0"),
+    {"resight_none_sighted", made("TFormResight"), "Resight.in", cells("AdvStringGrid1", 1, 1, 12, "0"),
      QStringLiteral("The numbers of times sighted are all 0: at least one marked individual must have been sighted."),
      "AdvStringGrid1"},
-    {"zero_none_caught", "TFormZero", "Zero.in", cells("AdvStringGrid1", 1, 1, 8, "0"),
+    {"zero_none_caught", made("TFormZero"), "Zero.in", cells("AdvStringGrid1", 1, 1, 8, "0"),
      QStringLiteral("The numbers of individuals caught are all 0: at least one individual must have been caught."),
      "AdvStringGrid1"},
-    {"zero_class_of_none", "TFormZero", "Zero.in", cells("AdvStringGrid1", 0, 2, 2, "0"),
+    {"zero_class_of_none", made("TFormZero"), "Zero.in", cells("AdvStringGrid1", 0, 2, 2, "0"),
      QStringLiteral("The number of times caught must be at least 1 (row 2)."), "AdvStringGrid1"},
-    {"line_no_plant", "TFormLine", "Line.in", cells("AdvStringGrid2", 1, 1, 6, "0"),
+    {"line_no_plant", made("TFormLine"), "Line.in", cells("AdvStringGrid2", 1, 1, 6, "0"),
      QStringLiteral("No plant was intercepted: the number of plants intercepted must be above 0 on at least one "
                     "line."),
      "AdvStringGrid2"},
-    {"poisson_no_quadrat", "TFormPoisson", "Poisson.in", cells("AdvStringGrid1", 1, 1, 7, "0"),
+    {"poisson_no_quadrat", made("TFormPoisson"), "Poisson.in", cells("AdvStringGrid1", 1, 1, 7, "0"),
      QStringLiteral("The frequencies are all 0: at least one quadrat must have been counted."), "AdvStringGrid1"},
-    {"poisson_every_quadrat_empty", "TFormPoisson", "Poisson.in", cells("AdvStringGrid1", 1, 2, 7, "0"),
+    {"poisson_every_quadrat_empty", made("TFormPoisson"), "Poisson.in", cells("AdvStringGrid1", 1, 2, 7, "0"),
      QStringLiteral("Every quadrat holds 0 individuals: the mean count is 0, and the variance-to-mean ratio cannot be "
                     "computed."),
      "AdvStringGrid1"},
-    {"negbin_no_quadrat", "TFormNegBin", "NegBin.in", cells("AdvStringGrid2", 1, 1, 100, "0"),
+    {"negbin_no_quadrat", made("TFormNegBin"), "NegBin.in", cells("AdvStringGrid2", 1, 1, 100, "0"),
      QStringLiteral("The frequencies are all 0: at least one quadrat must have been counted."), "AdvStringGrid2"},
-    {"negbin_every_quadrat_empty", "TFormNegBin", "NegBin.in", cells("AdvStringGrid2", 1, 2, 100, "0"),
+    {"negbin_every_quadrat_empty", made("TFormNegBin"), "NegBin.in", cells("AdvStringGrid2", 1, 2, 100, "0"),
      QStringLiteral("Every quadrat holds 0 individuals: the mean count is 0, and the variance-to-mean ratio cannot be "
                     "computed."),
      "AdvStringGrid2"},
-    {"negbin_raw_no_count", "TFormNegBin", "NegBin.in", option("RadioGroupIDATA", 0),
+    {"negbin_raw_no_count", made("TFormNegBin"), "NegBin.in", option("RadioGroupIDATA", 0),
      QStringLiteral("No count was entered: enter the number of individuals in each quadrat."), "AdvStringGrid1"},
-    {"aerial_sample_beyond_transects", "TFormAerial", "Aerial.in", field("TNNum", "11"),
+    {"aerial_sample_beyond_transects", made("TFormAerial"), "Aerial.in", field("TNNum", "11"),
      QStringLiteral("When sampling without replacement the total number of possible transects must be at least the "
                     "total sample size (12)."),
      "TNNum"},
@@ -153,12 +148,8 @@ const Refusal kRefusals[] = {
 
 class PopulationRefusal : public WindowFixture<vw::ProcedureWindow>, public ::testing::WithParamInterface<Refusal> {
  protected:
-  vw::ProcedureWindow* make() override {
-    vs::WindowFactories factories;
-    vs::registerPopulationWindows(factories);
-    const vs::WindowFactory* factory = factories.find(QString::fromLatin1(GetParam().className));
-    return factory ? static_cast<vw::ProcedureWindow*>((*factory)(nullptr)) : nullptr;
-  }
+  // Each case opens its own window.
+  void SetUp() override {}
 };
 
 // The result fields that show anything but their cleared 0.
@@ -171,19 +162,11 @@ QStringList resultsShown(vw::ProcedureWindow* w) {
 }
 
 TEST_P(PopulationRefusal, NamesTheFaultFocusesItAndRunsNoEngine) {
-  const Refusal& c = GetParam();
-  load(sample(QString::fromLatin1(c.sample)));
-  ASSERT_TRUE(messages().empty()) << texts().join("|").toStdString();
-  c.change(w);
-  run();
-  EXPECT_EQ(messages(), errors({c.message}));
-  EXPECT_EQ(focusName(), QString::fromLatin1(c.focus));
-  EXPECT_FALSE(reportExists());
+  expectRefused(GetParam());
   EXPECT_EQ(resultsShown(w), QStringList());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PopulationRefusal, ::testing::ValuesIn(kRefusals),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PopulationRefusal, ::testing::ValuesIn(kRefusals), refusalName);
 
 // ---- results that cannot be estimated ----
 

@@ -151,58 +151,49 @@ TEST_F(ResightWindow, TypedSightingsAreTakenAsTypedAndTheRunReadsThem) {
   EXPECT_EQ(w->XNHATNum->text(), "0.00");
 }
 
-struct RefusedCase {
-  const char* name;
-  const char *t, *m, *u;
-  const char* cell2;  // sightings of individual 2
-  QStringList expected;
-  const char* focus;  // "" when the box names no field
-};
+// The example typed (5 occasions, sightings 2 3 0 1 4, M 10, U 15), the sightings of
+// individual 2 set as a file sets them, then M, U and T typed and left (their boxes are not
+// what the case checks) and the title. A box naming no field: the focus is not checked;
+// one naming the table: its cell of individual 2.
+Refusal refused(const char* name, const char* t, const char* m, const char* u, const char* cell2,
+                const QStringList& expected, const char* focus) {
+  std::vector<Edit> edits = {typed("TNum", "5")};
+  const char* sightings[] = {"2", "3", "0", "1", "4"};
+  for (int r = 1; r <= 5; ++r) edits.push_back(typedCell("AdvStringGrid1", 1, r, sightings[r - 1]));
+  edits.insert(edits.end(), {typed("MNum", "10"), typed("UNum", "15"), written("AdvStringGrid1", 1, 2, cell2),
+                             typed("MNum", m), typed("UNum", u), typed("TNum", t), keyed("IdentEdit", "title")});
+  const QPoint cell = QByteArray(focus) == "AdvStringGrid1" ? QPoint(1, 2) : QPoint(-1, -1);
+  return Refusal{name, {}, nullptr, edits, expected, *focus ? focus : nullptr, cell}.showingWhileEditing(std::nullopt);
+}
 
-const RefusedCase kRefused[] = {
-    {"t_two", "2", "10", "15", "3", {kTRange}, "TNum"},
-    {"t_above_1000", "1001", "10", "15", "3", {kTRange}, "TNum"},
+const Refusal kRefused[] = {
+    refused("t_two", "2", "10", "15", "3", {kTRange}, "TNum"),
+    refused("t_above_1000", "1001", "10", "15", "3", {kTRange}, "TNum"),
     // A fraction in the whole-number size is named at the run, not cut to 0.
-    {"t_decimal_is_named", "3.5", "10", "15", "3", {QStringLiteral("'3.5' is not a valid integer value.")}, "TNum"},
-    {"m_zero", "5", "0", "15", "3", {kM}, "MNum"},
-    {"m_empty", "5", "", "15", "3", {kM}, "MNum"},
-    {"u_zero", "5", "10", "0", "3", {kU}, "UNum"},
-    {"u_negative", "5", "10", "-4", "3", {kU}, "UNum"},
+    refused("t_decimal_is_named", "3.5", "10", "15", "3", {QStringLiteral("'3.5' is not a valid integer value.")},
+            "TNum"),
+    refused("m_zero", "5", "0", "15", "3", {kM}, "MNum"),
+    refused("m_empty", "5", "", "15", "3", {kM}, "MNum"),
+    refused("u_zero", "5", "10", "0", "3", {kU}, "UNum"),
+    refused("u_negative", "5", "10", "-4", "3", {kU}, "UNum"),
     // In order: T before M before U.
-    {"all_three", "2", "0", "0", "3", {kTRange}, "TNum"},
-    {"m_and_u", "5", "0", "0", "3", {kM}, "MNum"},
+    refused("all_three", "2", "0", "0", "3", {kTRange}, "TNum"),
+    refused("m_and_u", "5", "0", "0", "3", {kM}, "MNum"),
     // After the window's own checks: a negative count of sightings.
-    {"negative_sightings", "5", "10", "15", "-3", {kNegative}, "AdvStringGrid1"},
-    {"negative_sightings_and_u", "5", "10", "0", "-3", {kU}, "UNum"},
+    refused("negative_sightings", "5", "10", "15", "-3", {kNegative}, "AdvStringGrid1"),
+    refused("negative_sightings_and_u", "5", "10", "0", "-3", {kU}, "UNum"),
     // A cell that is not a number ends the run before any check.
-    {"blank_sightings", "5", "0", "15", "", {"'' is not a valid floating point value."}, ""},
+    refused("blank_sightings", "5", "0", "15", "", {"'' is not a valid floating point value."}, ""),
 };
 
-class ResightRefused : public ResightWindow, public ::testing::WithParamInterface<RefusedCase> {};
+class ResightRefused : public ResightWindow, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(ResightRefused, NamesTheFirstFaultAndDoesNotRun) {
-  const RefusedCase& c = GetParam();
-  enterExample();
-  w->AdvStringGrid1->setCells(1, 2, QString::fromLatin1(c.cell2));
-  enter(w->MNum, c.m);
-  enter(w->UNum, c.u);
-  enter(w->TNum, c.t);
-  type(w->IdentEdit, "title");
-  dialogs.asked.clear();
-  run();
-  EXPECT_EQ(messages(), errors(c.expected));
-  if (*c.focus) {
-    EXPECT_EQ(focusName(), QString::fromLatin1(c.focus));
-  }
-  if (QString::fromLatin1(c.focus) == "AdvStringGrid1") {
-    EXPECT_EQ(w->AdvStringGrid1->currentCell(), QPoint(1, 2));
-  }
-  EXPECT_FALSE(reportExists());
+  expectRefused(GetParam());
   EXPECT_EQ(w->XNHATNum->text(), "0.00");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ResightRefused, ::testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ResightRefused, ::testing::ValuesIn(kRefused), refusalName);
 
 TEST_F(ResightWindow, SavedFileIsTheLayoutAndReopensToTheSameResults) {
   type(w->IdentEdit, QStringLiteral("Caribou collars"));

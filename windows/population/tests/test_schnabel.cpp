@@ -68,40 +68,14 @@ Messages errors(const QStringList& texts) {
 // Sessions as rows "C\tR\tU".
 const QString kByHand = QStringLiteral("10\t0\t10\r\n10\t3\t7\r\n10\t6\t4\r\n");
 
-class SchnabelWindow : public ::testing::Test {
+class SchnabelWindow : public WindowFixture<TFormSchnabel> {
  protected:
-  void SetUp() override { open(); }
-  void TearDown() override {
-    if (w) w->close();
-    flushDeletes();
-  }
-  void open() {
-    if (w) w->close();
-    flushDeletes();
-    w = new TFormSchnabel;
-    w->show();
-    // Leaving the size field needs focus events, which only an active window gets.
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-  }
   // Types the number of sessions and leaves the field.
   void sessions(const QString& n) {
     type(w->NNum, n);
     QTest::keyClick(w->NNum, Qt::Key_Tab);
   }
-  void run() { QTest::mouseClick(w->RunBitBtn1, Qt::LeftButton); }
   void choose(int item) { clickOption(w->RadioGroup2->button(item)); }
-  void load(const QString& path) {
-    dialogs.fileAnswers.push_back(path);
-    QTest::mouseClick(w->OpenBitBtn1, Qt::LeftButton);
-  }
-  void save(const QString& path) {
-    dialogs.fileAnswers.push_back(path);
-    QTest::mouseClick(w->SaveInputBitBtn1, Qt::LeftButton);
-  }
-  QString reportPath() const { return vs::ReportPathIn(vs::GetDefaultFolder()); }
-  QString report() const { return QString::fromLocal8Bit(vs::testing::readAll(reportPath())); }
-  Messages messages() const { return vw::testing::messages(dialogs); }
   QStringList results() const {
     QStringList out;
     for (auto* f : {w->XXRNum, w->XNNum, w->XLUNum, w->XLLNum, w->ZNNum, w->ZNLOWNum, w->ZNHINum}) out << f->text();
@@ -122,10 +96,6 @@ class SchnabelWindow : public ::testing::Test {
                  .arg(w->AdvStringGrid1->cells(1, r), w->AdvStringGrid1->cells(2, r), w->AdvStringGrid1->cells(3, r));
     return out;
   }
-
-  Profile profile;
-  vp::AnsweringDialogs dialogs;
-  QPointer<TFormSchnabel> w;
 };
 
 TEST_F(SchnabelWindow, ShowsItsDefaults) {
@@ -276,66 +246,57 @@ TEST_P(SchnabelRuns, ShowTheFormUsedAndItsPlot) {
 INSTANTIATE_TEST_SUITE_P(Cases, SchnabelRuns, ::testing::ValuesIn(kRuns),
                          [](const auto& info) { return std::string(info.param.name); });
 
-struct RefusedCase {
-  const char* name;
-  const char* n;
-  const char* rows;  // pasted from session 1, taken without checks
-  Messages expected;
-  const char* focus;  // the field named; "": none (the focus is not moved to one)
-};
+// The number of sessions typed and left (its box is not what the case checks) and `rows`
+// pasted from session 1 (taken without checks), then the title typed. A case whose checks
+// name no field (`focus` "") leaves the focus on the button.
+Refusal refused(const char* name, const char* n, const char* rows, const Messages& expected, const char* focus) {
+  std::vector<Edit> edits = {typed("NNum", n)};
+  if (*rows) edits.push_back(pasted("AdvStringGrid1", 1, 1, rows));
+  edits.push_back(keyed("IdentEdit", "title"));
+  return Refusal{name, {}, nullptr, edits, expected, *focus ? focus : "RunBitBtn1"}.showingWhileEditing(std::nullopt);
+}
 
-const RefusedCase kRefused[] = {
-    {"too_few_sessions", "2", "10\t0\t10\r\n10\t3\t7\r\n", errors({kRange}), "NNum"},
-    {"too_many_sessions", "51", "", errors({kRange}), "NNum"},
-    {"no_sessions_typed", "", "", errors({kRange}), "NNum"},
-    {"sessions_beyond_32_bits", "4294967299", "",
-     errors({QStringLiteral("Number of capture sessions holds 4294967299, more than the largest whole number the program "
-                            "takes (2147483647).")}),
-     "NNum"},
+const Refusal kRefused[] = {
+    refused("too_few_sessions", "2", "10\t0\t10\r\n10\t3\t7\r\n", errors({kRange}), "NNum"),
+    refused("too_many_sessions", "51", "", errors({kRange}), "NNum"),
+    refused("no_sessions_typed", "", "", errors({kRange}), "NNum"),
+    refused("sessions_beyond_32_bits", "4294967299", "",
+            errors({QStringLiteral(
+                "Number of capture sessions holds 4294967299, more than the largest whole number the program "
+                "takes (2147483647).")}),
+            "NNum"),
     // Session 1 first, before the per-session checks.
-    {"recaptures_in_session_1", "3", "10\t1\t9\r\n0\t0\t0\r\n", errors({kSession1}), ""},
+    refused("recaptures_in_session_1", "3", "10\t1\t9\r\n0\t0\t0\r\n", errors({kSession1}), ""),
     // Every value in range alone, U above C - R together.
-    {"marked_above_unmarked", "3", "10\t0\t10\r\n5\t2\t4\r\n10\t6\t4\r\n", errors({session(kUAbove, 2)}), ""},
+    refused("marked_above_unmarked", "3", "10\t0\t10\r\n5\t2\t4\r\n10\t6\t4\r\n", errors({session(kUAbove, 2)}), ""),
     // R above C is always U above C - R first.
-    {"recaptures_above_captures", "3", "10\t0\t10\r\n5\t6\t0\r\n10\t6\t4\r\n", errors({session(kUAbove, 2)}), ""},
-    {"no_captures", "3", "10\t0\t10\r\n10\t3\t7\r\n0\t0\t0\r\n", errors({kCaptures}), ""},
-    {"negative_recaptures", "3", "10\t0\t10\r\n10\t-1\t5\r\n10\t6\t4\r\n", errors({kNegative}), ""},
-    {"negative_marked", "3", "10\t0\t10\r\n10\t3\t-2\r\n10\t6\t4\r\n", errors({kNegative}), ""},
-    {"never_marked", "3", "10\t0\t10\r\n20\t11\t9\r\n10\t6\t4\r\n", errors({session(kNeverMarked, 2)}), ""},
+    refused("recaptures_above_captures", "3", "10\t0\t10\r\n5\t6\t0\r\n10\t6\t4\r\n", errors({session(kUAbove, 2)}),
+            ""),
+    refused("no_captures", "3", "10\t0\t10\r\n10\t3\t7\r\n0\t0\t0\r\n", errors({kCaptures}), ""),
+    refused("negative_recaptures", "3", "10\t0\t10\r\n10\t-1\t5\r\n10\t6\t4\r\n", errors({kNegative}), ""),
+    refused("negative_marked", "3", "10\t0\t10\r\n10\t3\t-2\r\n10\t6\t4\r\n", errors({kNegative}), ""),
+    refused("never_marked", "3", "10\t0\t10\r\n20\t11\t9\r\n10\t6\t4\r\n", errors({session(kNeverMarked, 2)}), ""),
     // The sessions in order: the first fault only.
-    {"first_fault_only", "4", "10\t0\t10\r\n10\t3\t7\r\n20\t18\t2\r\n0\t0\t0\r\n",
-     errors({session(kNeverMarked, 3)}), ""},
+    refused("first_fault_only", "4", "10\t0\t10\r\n10\t3\t7\r\n20\t18\t2\r\n0\t0\t0\r\n",
+            errors({session(kNeverMarked, 3)}), ""),
     // Our own check, after the others: no animal marked before the last session leaves
     // nothing to estimate from (0 / 0).
-    {"none_marked", "3", "10\t0\t0\r\n12\t0\t0\r\n9\t0\t9\r\n", errors({kNoneMarked}), ""},
-    {"none_marked_after_other_faults", "3", "10\t0\t0\r\n12\t0\t0\r\n0\t0\t0\r\n", errors({kCaptures}), ""},
+    refused("none_marked", "3", "10\t0\t0\r\n12\t0\t0\r\n9\t0\t9\r\n", errors({kNoneMarked}), ""),
+    refused("none_marked_after_other_faults", "3", "10\t0\t0\r\n12\t0\t0\r\n0\t0\t0\r\n", errors({kCaptures}), ""),
     // Not whole numbers: the conversion box before any check.
-    {"decimal_cell", "3", "10\t0\t10\r\n10\t2.5\t7\r\n", {{vp::MessageKind::Error, "'2.5' is not a valid integer value."}},
-     ""},
-    {"text_cell", "2", "10\tmany\r\n", {{vp::MessageKind::Error, "'many' is not a valid integer value."}}, ""},
+    refused("decimal_cell", "3", "10\t0\t10\r\n10\t2.5\t7\r\n",
+            {{vp::MessageKind::Error, "'2.5' is not a valid integer value."}}, ""),
+    refused("text_cell", "2", "10\tmany\r\n", {{vp::MessageKind::Error, "'many' is not a valid integer value."}}, ""),
 };
 
-class SchnabelRefused : public SchnabelWindow, public ::testing::WithParamInterface<RefusedCase> {};
+class SchnabelRefused : public SchnabelWindow, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(SchnabelRefused, NamesTheFirstFaultAndDoesNotRun) {
-  const RefusedCase& t = GetParam();
-  sessions(QString::fromLatin1(t.n));
-  if (*t.rows) paste(w->AdvStringGrid1, 1, 1, QString::fromLatin1(t.rows));
-  dialogs.asked.clear();  // the size field's own message on leaving it
-  type(w->IdentEdit, QStringLiteral("title"));  // the focus starts elsewhere
-  run();
-  EXPECT_EQ(messages(), t.expected);
-  ASSERT_TRUE(w->focusWidget());
-  if (*t.focus)
-    EXPECT_EQ(w->focusWidget()->objectName(), QString::fromLatin1(t.focus));
-  else
-    EXPECT_NE(w->focusWidget(), w->NNum);
-  EXPECT_FALSE(QFile::exists(reportPath()));
+  expectRefused(GetParam());
   EXPECT_TRUE(resultsAreZero());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SchnabelRefused, ::testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SchnabelRefused, ::testing::ValuesIn(kRefused), refusalName);
 
 TEST_F(SchnabelWindow, BlankCellsCountAsZero) {
   sessions(QStringLiteral("3"));

@@ -111,41 +111,9 @@ class WatchingDialogs : public vp::AnsweringDialogs {
   }
 };
 
-class TransanWindow : public ::testing::Test {
+class TransanWindow : public WindowFixture<TFormTransan, WatchingDialogs> {
  public:
-  void SetUp() override { open(); }
-  void TearDown() override {
-    if (w) w->close();
-    flushDeletes();
-  }
-  void open() {
-    if (w) w->close();
-    flushDeletes();
-    w = new TFormTransan;
-    w->show();
-    // Leaving a field needs focus events, which only an active window gets.
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-  }
-
-  void run() { QTest::mouseClick(w->RunBitBtn1, Qt::LeftButton); }
   void choose(vp::OptionGroup* group, int item) { clickOption(group->button(item)); }
-  Messages messages() const { return vw::testing::messages(dialogs); }
-  QString reportPath() const { return vs::ReportPathIn(vs::GetDefaultFolder()); }
-  QString report() const { return QString::fromLocal8Bit(vs::testing::readAll(reportPath())); }
-  QString file(const QString& name, const QByteArray& content) {
-    const QString path = profile.folder("data") + "/" + name;
-    vs::testing::writeAll(path, content);
-    return path;
-  }
-  void load(const QString& path) {
-    dialogs.fileAnswers.push_back(path);
-    QTest::mouseClick(w->OpenBitBtn1, Qt::LeftButton);
-  }
-  void save(const QString& path) {
-    dialogs.fileAnswers.push_back(path);
-    QTest::mouseClick(w->SaveInputBitBtn1, Qt::LeftButton);
-  }
   std::vector<vp::NumberField*> results() const {
     return {w->TRANSLNum, w->LargestSightNum, w->NALLNum, w->MeanObsNum, w->DESTNum,  w->LESTNum,  w->UESTNum,
             w->DESTNum2,  w->LESTNum2,        w->UESTNum2, w->DESTNum3,  w->LESTNum3, w->UESTNum3};
@@ -226,10 +194,6 @@ class TransanWindow : public ::testing::Test {
     EXPECT_LT(lower->value(), estimate->value()) << lower->objectName().toStdString();
     EXPECT_GT(upper->value(), estimate->value()) << upper->objectName().toStdString();
   }
-
-  Profile profile;
-  WatchingDialogs dialogs;
-  QPointer<TFormTransan> w;
 };
 
 TEST_F(TransanWindow, ShowsItsDefaults) {

@@ -154,42 +154,36 @@ TEST_F(ZeroWindow, TypedCountsAreChecked) {
   }
 }
 
-struct RefusedCase {
-  const char* name;
-  QByteArray file;
-  QStringList expected;
-  const char* focus;
-};
+// The file opened, then the title typed. The focus stays where the click on "Run Program"
+// left it (`focus` ""), unless the check moves it.
+Refusal refused(const char* name, const QByteArray& file, const QStringList& expected, const char* focus) {
+  return {name, {}, nullptr, {loaded(file), keyed("FMTEdit", "title")}, expected, *focus ? focus : "RunBitBtn1"};
+}
 
-const RefusedCase kRefused[] = {
+// The case with S typed and left after the file was opened (its box is not what the case
+// checks).
+Refusal withS(Refusal c, const char* s) {
+  c.edits.insert(c.edits.begin() + 1, typed("SNum", s));
+  return c.showingWhileEditing(std::nullopt);
+}
+
+const Refusal kRefused[] = {
     // Only the size check moves the focus.
-    {"s_two", "Two\r\n3\r\n1\t4\r\n2\t2\r\n3\t1\r\n", {kSRange}, "SNum"},
-    {"negative_count_from_a_file", "Negative\r\n3\r\n1\t4\r\n2\t-2\r\n3\t1\r\n", {kNegativeRun}, ""},
+    withS(refused("s_two", "Two\r\n3\r\n1\t4\r\n2\t2\r\n3\t1\r\n", {kSRange}, "SNum"), "2"),
+    refused("negative_count_from_a_file", "Negative\r\n3\r\n1\t4\r\n2\t-2\r\n3\t1\r\n", {kNegativeRun}, ""),
     // Times caught come from the file; a negative one is refused after the window's checks.
-    {"negative_times_caught", "Times\r\n3\r\n1\t4\r\n-2\t2\r\n3\t1\r\n", {QStringLiteral("The number of times caught cannot be negative.")}, ""},
+    refused("negative_times_caught", "Times\r\n3\r\n1\t4\r\n-2\t2\r\n3\t1\r\n",
+            {QStringLiteral("The number of times caught cannot be negative.")}, ""),
 };
 
-class ZeroRefused : public ZeroWindow, public ::testing::WithParamInterface<RefusedCase> {};
+class ZeroRefused : public ZeroWindow, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(ZeroRefused, NamesTheFaultAndDoesNotRun) {
-  const RefusedCase& c = GetParam();
-  load(dataFile("case.in", c.file));
-  ASSERT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
-  if (QString::fromLatin1(c.name) == "s_two") {
-    enter(w->SNum, "2");
-    dialogs.asked.clear();
-  }
-  type(w->FMTEdit, "title");
-  run();
-  EXPECT_EQ(messages(), errors(c.expected));
-  // The focus stays where the click on "Run Program" left it, unless the check moves it.
-  EXPECT_EQ(focusName(), QString::fromLatin1(*c.focus ? c.focus : "RunBitBtn1"));
-  EXPECT_FALSE(reportExists());
+  expectRefused(GetParam());
   EXPECT_EQ(w->DENNum->text(), "0");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ZeroRefused, ::testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ZeroRefused, ::testing::ValuesIn(kRefused), refusalName);
 
 TEST_F(ZeroWindow, TheRunCountsBlankCellsAsZeroAndNamesTextThatIsNoNumber) {
   enterCounts("4", {"20", "10", "4", "1"});
@@ -210,17 +204,12 @@ TEST_F(ZeroWindow, SavedFileIsTheLayoutAndReopensWithDecimalCountsUnchanged) {
   enterCounts("4", {"12", "2.5", "3", "0"});
   run();
   const QString mean = w->XXBARNum->text();
-  const QString path = profile.folder("kept") + "/voles.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path), QByteArray("Voles, 4 nights\r\n"
-                                                   "4\t...Number of sampling times\r\n"
-                                                   "1\t12\t...Column 1 = Number of times caught\r\n"
-                                                   "2\t2.5\t   Column 2 = Number of individuals caught per time\r\n"
-                                                   "3\t3\r\n"
-                                                   "4\t0\r\n"));
-  open();
-  load(path);
-  EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
+  EXPECT_EQ(expectRoundTrip("voles.in"), QByteArray("Voles, 4 nights\r\n"
+                                                    "4\t...Number of sampling times\r\n"
+                                                    "1\t12\t...Column 1 = Number of times caught\r\n"
+                                                    "2\t2.5\t   Column 2 = Number of individuals caught per time\r\n"
+                                                    "3\t3\r\n"
+                                                    "4\t0\r\n"));
   EXPECT_EQ(w->SNum->text(), "4");
   EXPECT_EQ(w->AdvStringGrid2->dataRows(), 4);
   EXPECT_EQ(column(w->AdvStringGrid1, 1), (QStringList{"12", "2.5", "3", "0"}));

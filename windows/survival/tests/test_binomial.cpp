@@ -148,37 +148,33 @@ TEST_F(BinomialWindow, ASampleSizeWithAFractionIsReplacedByZero) {
   EXPECT_EQ(w->XLLNum->text(), "0.07338");
 }
 
-struct RefusedCase {
-  const char* name;
-  const char *n, *x, *N;  // N empty: infinite population
-  QStringList messages;
-  const char* focus;
+// A sample of `n` with `x`, from a finite population of `N` (empty: infinite), at 95 %.
+Refusal refused(const char* name, const char* n, const char* x, const char* N, const QStringList& boxes,
+                const char* focus) {
+  std::vector<Edit> edits = {typed("YNNum", n), typed("XNum", x)};
+  if (*N) edits.insert(edits.end(), {chosen("RadioGroup1", 0), typed("TNNum", N)});
+  edits.push_back(chosen("RadioGroup2", 1));
+  return {name, {}, nullptr, edits, boxes, focus};
+}
+
+const Refusal kRefused[] = {
+    refused("negative_x", "10", "-1", "", {kNegativeX}, "XNum"),
+    refused("x_above_n", "10", "11", "", {kXAboveN}, "XNum"),
+    refused("sample_of_one", "1", "1", "", {kSmallSample}, "YNNum"),
+    refused("population_below_sample", "10", "3", "5", {kBelowSample}, "TNNum"),
+    refused("population_of_one", "1", "0", "1", {kSmallSample, kSmallPopulation}, "TNNum"),
+    refused("every_check_at_once", "1", "5", "0", {kXAboveN, kSmallSample, kSmallPopulation, kBelowSample}, "TNNum"),
+    refused("sample_then_x", "0", "-2", "", {kNegativeX, kSmallSample}, "YNNum"),
 };
 
-const RefusedCase kRefused[] = {
-    {"negative_x", "10", "-1", "", {kNegativeX}, "XNum"},
-    {"x_above_n", "10", "11", "", {kXAboveN}, "XNum"},
-    {"sample_of_one", "1", "1", "", {kSmallSample}, "YNNum"},
-    {"population_below_sample", "10", "3", "5", {kBelowSample}, "TNNum"},
-    {"population_of_one", "1", "0", "1", {kSmallSample, kSmallPopulation}, "TNNum"},
-    {"every_check_at_once", "1", "5", "0", {kXAboveN, kSmallSample, kSmallPopulation, kBelowSample}, "TNNum"},
-    {"sample_then_x", "0", "-2", "", {kNegativeX, kSmallSample}, "YNNum"},
-};
-
-class BinomialRefused : public BinomialWindow, public ::testing::WithParamInterface<RefusedCase> {};
+class BinomialRefused : public BinomialWindow, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(BinomialRefused, EveryCheckRunsAndTheFocusEndsOnTheLastFailure) {
-  const RefusedCase& c = GetParam();
-  fill(c.n, c.x, c.N);
-  run();
-  EXPECT_EQ(messages(), errors(c.messages));
-  EXPECT_EQ(focusName(), QString::fromLatin1(c.focus));
-  EXPECT_FALSE(reportExists());
+  expectRefused(GetParam());
   EXPECT_EQ(w->ZZNum->text(), "0.00000");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BinomialRefused, ::testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, BinomialRefused, ::testing::ValuesIn(kRefused), refusalName);
 
 TEST_F(BinomialWindow, TheHelpTopicsExampleAndTheReport) {
   fill("40", "7", "120");

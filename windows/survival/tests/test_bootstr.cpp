@@ -213,14 +213,9 @@ TEST_F(BootstrWindow, SavedFileReopensToTheSameInputsAndResults) {
   clickOption(w->RadioGroup1->button(0));
   run();
   const QStringList shown = results();
-  const QString path = profile.folder("kept") + "/temps.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path),
+  EXPECT_EQ(saveAndReopen("temps.in"),
             QByteArray("Stream temperatures\r\n1\t...% Confidence Limits 1=90, 2=95, 3=99\r\n4\t...Sample size\r\n"
                        "11.25\t...Array of Sample number, Measurements\r\n9.5\r\n12\r\n10.125\r\n"));
-  open();
-  load(path);
-  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->FMTEdit->text(), "Stream temperatures");
   EXPECT_EQ(w->RadioGroup1->code(), 1);
   EXPECT_EQ(w->CL1Label->text(), "90% Confidence Limits of the Mean");

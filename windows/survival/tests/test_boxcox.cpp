@@ -116,61 +116,47 @@ TEST_F(BoxCoxWindow, AnEmptyFrequencyTableStopsOnItsFirstCell) {
   EXPECT_FALSE(reportExists());
 }
 
-struct RefusedCase {
-  const char* name;
-  bool individual;
-  const char* n;
-  QString rows;       // pasted from column 1 (individual) or column 0 (frequencies)
-  const char* constant;  // nullptr: no constant
-  QString message;
-  const char* focus;
-};
-
-const RefusedCase kRefused[] = {
-    {"size_too_small", true, "2", kValues, nullptr, kRange, "NNum"},
-    {"size_too_large", false, "9001", "1\t1\r\n", nullptr, kRange, "NNum"},
-    {"negative_value", true, "3", "1\r\n-2\r\n0\r\n", nullptr, kNegative, nullptr},
-    {"negative_class", false, "3", "1\t1\r\n-2\t1\r\n3\t1\r\n", nullptr, kNegative, nullptr},
-    {"negative_frequency", false, "3", "1\t1\r\n2\t-1\r\n3\t1\r\n", nullptr, kNegative, nullptr},
-    {"decimal_frequency", false, "3", "1\t1\r\n2\t1.5\r\n3\t1\r\n", nullptr,
-     "'1.5' is not a valid integer value.", nullptr},
-    {"zero_without_constant", true, "3", "1\r\n0\r\n2\r\n", nullptr, kZero, nullptr},
-    {"zero_class_without_constant", false, "3", "0\t2\r\n1\t1\r\n3\t1\r\n", nullptr, kZero, nullptr},
-    // A negative value comes first, whatever the constant.
-    {"negative_then_zero", true, "3", "0\r\n-1\r\n2\r\n", "5", kNegative, nullptr},
-    {"zero_with_a_zero_constant", true, "3", "1\r\n0\r\n2\r\n", "0", kConstant, nullptr},
-    // A negative constant that leaves a value at or below 0 would send it to a logarithm.
-    {"constant_leaves_a_value_negative", true, "3", "1\r\n0.5\r\n2\r\n", "-0.75", kConstant, nullptr},
-    {"constant_leaves_a_zero", true, "3", "1\r\n0.5\r\n2\r\n", "-0.5", kConstant, nullptr},
-    {"zero_with_a_constant", true, "3", "1\r\n0\r\n2\r\n", "0.5", QString(), nullptr},
-    {"negative_constant_that_keeps_values_positive", true, "3", "1\r\n0.5\r\n2\r\n", "-0.25", QString(), nullptr},
-};
-
-class BoxCoxRefused : public BoxCoxWindow, public ::testing::WithParamInterface<RefusedCase> {};
-
-TEST_P(BoxCoxRefused, ChecksInOrder) {
-  const RefusedCase& c = GetParam();
-  if (c.individual) individual();
-  enter(w->NNum, QString::fromLatin1(c.n));
-  if (c.individual)
-    paste(w->AdvStringGridObserved, 1, 1, c.rows);
-  else
-    paste(w->AdvStringGridFreq, 0, 1, c.rows);
-  if (c.constant) addConstant(QString::fromLatin1(c.constant));
-  w->FMTEdit->setFocus();
-  dialogs.asked.clear();
-  run();
-  EXPECT_EQ(texts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
-  EXPECT_EQ(reportExists(), c.message.isEmpty());
-  if (c.focus) {
-    EXPECT_EQ(focusName(), QString::fromLatin1(c.focus));
-  } else if (!c.message.isEmpty()) {
-    EXPECT_EQ(focusName(), "RunBitBtn1");  // the row checks leave the focus where it was
-  }
+// Individual values (`rows` pasted from column 1) or frequencies (from column 0), `n` of
+// them, with the constant added (nullptr: none), the focus left in the title. A row check
+// leaves the focus on the button.
+Refusal refused(const char* name, bool individual, const char* n, const QString& rows, const char* constant,
+                const QString& message, const char* focus) {
+  std::vector<Edit> edits;
+  if (individual) edits.push_back(chosen("RadioGroup2", 0));
+  edits.push_back(typed("NNum", n));
+  edits.push_back(individual ? pasted("AdvStringGridObserved", 1, 1, rows) : pasted("AdvStringGridFreq", 0, 1, rows));
+  if (constant) edits.insert(edits.end(), {chosen("RadioGroup1", 0), typed("XKONSTNum", constant)});
+  edits.push_back(focused("FMTEdit"));
+  return Refusal{name, {}, nullptr, edits, message, focus ? focus : message.isEmpty() ? nullptr : "RunBitBtn1"}
+      .showingWhileEditing(std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BoxCoxRefused, ::testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+const Refusal kRefused[] = {
+    refused("size_too_small", true, "2", kValues, nullptr, kRange, "NNum"),
+    refused("size_too_large", false, "9001", "1\t1\r\n", nullptr, kRange, "NNum"),
+    refused("negative_value", true, "3", "1\r\n-2\r\n0\r\n", nullptr, kNegative, nullptr),
+    refused("negative_class", false, "3", "1\t1\r\n-2\t1\r\n3\t1\r\n", nullptr, kNegative, nullptr),
+    refused("negative_frequency", false, "3", "1\t1\r\n2\t-1\r\n3\t1\r\n", nullptr, kNegative, nullptr),
+    refused("decimal_frequency", false, "3", "1\t1\r\n2\t1.5\r\n3\t1\r\n", nullptr,
+            "'1.5' is not a valid integer value.", nullptr),
+    refused("zero_without_constant", true, "3", "1\r\n0\r\n2\r\n", nullptr, kZero, nullptr),
+    refused("zero_class_without_constant", false, "3", "0\t2\r\n1\t1\r\n3\t1\r\n", nullptr, kZero, nullptr),
+    // A negative value comes first, whatever the constant.
+    refused("negative_then_zero", true, "3", "0\r\n-1\r\n2\r\n", "5", kNegative, nullptr),
+    refused("zero_with_a_zero_constant", true, "3", "1\r\n0\r\n2\r\n", "0", kConstant, nullptr),
+    // A negative constant that leaves a value at or below 0 would send it to a logarithm.
+    refused("constant_leaves_a_value_negative", true, "3", "1\r\n0.5\r\n2\r\n", "-0.75", kConstant, nullptr),
+    refused("constant_leaves_a_zero", true, "3", "1\r\n0.5\r\n2\r\n", "-0.5", kConstant, nullptr),
+    refused("zero_with_a_constant", true, "3", "1\r\n0\r\n2\r\n", "0.5", QString(), nullptr),
+    refused("negative_constant_that_keeps_values_positive", true, "3", "1\r\n0.5\r\n2\r\n", "-0.25", QString(),
+            nullptr),
+};
+
+class BoxCoxRefused : public BoxCoxWindow, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(BoxCoxRefused, ChecksInOrder) { expectRefused(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, BoxCoxRefused, ::testing::ValuesIn(kRefused), refusalName);
 
 TEST_F(BoxCoxWindow, TypedValuesAndClicksBeforeTheSize) {
   clickCell(w->AdvStringGridFreq, 1, 1);

@@ -132,57 +132,43 @@ TEST_F(ConstantWindow, ThreeValuesAreTooFewForTheTable) {
   EXPECT_TRUE(report().contains("  SAMPLE SIZE TOO SMALL TO CALCULATE g(1) AND g(2).\r\n"));
 }
 
-struct RefusedCase {
-  const char* name;
-  const char* n;
-  const char *a, *z;  // nullptr: default limits
-  QString message;
-  const char* focus;
-};
-
-const RefusedCase kRefused[] = {
-    {"size_too_small", "2", nullptr, nullptr, kRange, "XNNum"},
-    {"size_too_large", "5001", nullptr, nullptr, kRange, "XNNum"},
-    {"size_before_limits", "2", "5", "1", kRange, "XNNum"},
-    {"equal_limits", "8", "5", "5", kLimits, "ANum"},
-    {"limits_reversed", "8", "6", "2", kLimits, "ANum"},
-    {"empty_limits", "8", "", "", kLimits, "ANum"},
-    {"limits_in_order", "8", "-1", "10", QString(), nullptr},
-    // The limits as the engine takes them (an upper above 35 as 30, a lower below -5 as
-    // -5) must still climb: 32 to 40 becomes 32 to 30, -9 to -6 becomes -5 to -6.
-    {"upper_taken_below_lower", "8", "32", "40", kLimits, "ANum"},
-    {"lower_taken_above_upper", "8", "-9", "-6", kLimits, "ANum"},
-    {"both_taken_in_order", "8", "-9", "40", QString(), nullptr},
-    // Limits with decimals compare as typed: 2.5 is below 6.5.
-    {"decimal_limits_in_order", "8", "2.5", "6.5", QString(), nullptr},
-    {"decimal_limits_reversed", "8", "6.5", "2.5", kLimits, "ANum"},
-    {"decimal_limits_equal", "8", "0.5", "0.50", kLimits, "ANum"},
-    {"reversed_but_default", "8", nullptr, nullptr, QString(), nullptr},
-};
-
-class ConstantRefused : public ConstantWindow, public ::testing::WithParamInterface<RefusedCase> {};
-
-TEST_P(ConstantRefused, ChecksInOrder) {
-  const RefusedCase& c = GetParam();
-  fill(QString::fromLatin1(c.n), kValues);
-  if (c.a) {
-    ownLimits(QString::fromLatin1(c.a), QString::fromLatin1(c.z));
-  } else {
-    // Reversed limits typed, then the default limits chosen: they do not count.
-    ownLimits("9", "1");
-    clickOption(w->RadioGroup1->button(0));
-  }
-  dialogs.asked.clear();
-  run();
-  EXPECT_EQ(texts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
-  EXPECT_EQ(reportExists(), c.message.isEmpty());
-  if (c.focus) {
-    EXPECT_EQ(focusName(), QString::fromLatin1(c.focus));
-  }
+// `n` values of kValues, with the limits `a` to `z` typed (nullptr: reversed limits typed,
+// then the default limits chosen: they do not count).
+Refusal refused(const char* name, const char* n, const char* a, const char* z, const QString& message,
+                const char* focus) {
+  std::vector<Edit> edits = {typed("XNNum", n), pasted("AdvStringGrid1", 1, 1, kValues), chosen("RadioGroup1", 1)};
+  if (a)
+    edits.insert(edits.end(), {typed("ANum", a), typed("ZNum", z)});
+  else
+    edits.insert(edits.end(), {typed("ANum", "9"), typed("ZNum", "1"), chosen("RadioGroup1", 0)});
+  return Refusal{name, {}, nullptr, edits, message, focus}.showingWhileEditing(std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ConstantRefused, ::testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+const Refusal kRefused[] = {
+    refused("size_too_small", "2", nullptr, nullptr, kRange, "XNNum"),
+    refused("size_too_large", "5001", nullptr, nullptr, kRange, "XNNum"),
+    refused("size_before_limits", "2", "5", "1", kRange, "XNNum"),
+    refused("equal_limits", "8", "5", "5", kLimits, "ANum"),
+    refused("limits_reversed", "8", "6", "2", kLimits, "ANum"),
+    refused("empty_limits", "8", "", "", kLimits, "ANum"),
+    refused("limits_in_order", "8", "-1", "10", QString(), nullptr),
+    // The limits as the engine takes them (an upper above 35 as 30, a lower below -5 as
+    // -5) must still climb: 32 to 40 becomes 32 to 30, -9 to -6 becomes -5 to -6.
+    refused("upper_taken_below_lower", "8", "32", "40", kLimits, "ANum"),
+    refused("lower_taken_above_upper", "8", "-9", "-6", kLimits, "ANum"),
+    refused("both_taken_in_order", "8", "-9", "40", QString(), nullptr),
+    // Limits with decimals compare as typed: 2.5 is below 6.5.
+    refused("decimal_limits_in_order", "8", "2.5", "6.5", QString(), nullptr),
+    refused("decimal_limits_reversed", "8", "6.5", "2.5", kLimits, "ANum"),
+    refused("decimal_limits_equal", "8", "0.5", "0.50", kLimits, "ANum"),
+    refused("reversed_but_default", "8", nullptr, nullptr, QString(), nullptr),
+};
+
+class ConstantRefused : public ConstantWindow, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(ConstantRefused, ChecksInOrder) { expectRefused(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, ConstantRefused, ::testing::ValuesIn(kRefused), refusalName);
 
 TEST_F(ConstantWindow, ValuesAreNotCheckedButCellsMustBeNumbers) {
   fill("4", "-2\r\n0\r\n1.5\r\nabc\r\n");

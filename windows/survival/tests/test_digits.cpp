@@ -71,39 +71,26 @@ TEST_F(DigitsWindow, BothRecommendations) {
   EXPECT_EQ(w->RANGENum->text(), "3.000");
 }
 
-struct RefusedCase {
-  const char* name;
-  const char* n;
-  QString values;
-  QString message;
-  const char* focus;
-};
-
-const RefusedCase kRefused[] = {
-    {"too_few", "2", kValues, kRange, "NNum"},
-    {"none", "", kValues, kRange, "NNum"},
-    // The size is checked before any cell is read.
-    {"too_many_before_a_bad_cell", "6000", "abc\r\n", kRange, "NNum"},
-    {"bad_cell", "3", "10\r\nabc\r\n", QStringLiteral("'abc' is not a valid floating point value."), nullptr},
-    {"bad_cell_beyond_n", "3", "10\r\n11\r\n12\r\nabc\r\n", QString(), nullptr},
-};
-
-class DigitsRefused : public DigitsWindow, public ::testing::WithParamInterface<RefusedCase> {};
-
-TEST_P(DigitsRefused, TheSizeComesFirst) {
-  const RefusedCase& c = GetParam();
-  paste(w->AdvStringGrid1, 1, 1, c.values);
-  fill(QString::fromLatin1(c.n), QString());
-  run();
-  EXPECT_EQ(texts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
-  EXPECT_EQ(reportExists(), c.message.isEmpty());
-  if (c.focus) {
-    EXPECT_EQ(focusName(), QString::fromLatin1(c.focus));
-  }
+// `values` pasted first, then the size `n` typed.
+Refusal refused(const char* name, const char* n, const QString& values, const QString& message, const char* focus) {
+  return Refusal{name, {}, nullptr, {pasted("AdvStringGrid1", 1, 1, values), typed("NNum", n)}, message, focus}
+      .showingWhileEditing(std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DigitsRefused, ::testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+const Refusal kRefused[] = {
+    refused("too_few", "2", kValues, kRange, "NNum"),
+    refused("none", "", kValues, kRange, "NNum"),
+    // The size is checked before any cell is read.
+    refused("too_many_before_a_bad_cell", "6000", "abc\r\n", kRange, "NNum"),
+    refused("bad_cell", "3", "10\r\nabc\r\n", QStringLiteral("'abc' is not a valid floating point value."), nullptr),
+    refused("bad_cell_beyond_n", "3", "10\r\n11\r\n12\r\nabc\r\n", QString(), nullptr),
+};
+
+class DigitsRefused : public DigitsWindow, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(DigitsRefused, TheSizeComesFirst) { expectRefused(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, DigitsRefused, ::testing::ValuesIn(kRefused), refusalName);
 
 TEST_F(DigitsWindow, SizeAndClicks) {
   enter(w->NNum, "5001");

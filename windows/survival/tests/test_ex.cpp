@@ -127,43 +127,38 @@ TEST_F(ExWindow, AnotherLevelClearsOnlyTheLimitsAndAnotherUnitClearsAll) {
   EXPECT_TRUE(report().contains("* EXPECTATION OF LIFE =    2.000 other")) << report().toStdString();
 }
 
-struct RefusedCase {
-  const char* name;
-  const char *step, *m;
-  QString block;
-  QString message;
-  const char* focus;  // nullptr: a row check, the focus stays on the button
-};
-
-const RefusedCase kRefused[] = {
-    {"no_lines", "1", "", "100\t0\r\n50\t0\r\n0\t0\r\n", kLines, "MNum"},
-    {"two_lines", "1", "2", "100\t0\r\n50\t0\r\n", kLines, "MNum"},
-    {"too_many_lines_before_a_bad_step", "-1", "501", "100\t0\r\n", kLines, "MNum"},
-    {"negative_step", "-0.5", "3", "100\t0\r\n50\t0\r\n0\t0\r\n", kStep, "CORRNum"},
-    {"negative_step_before_bad_rows", "-1", "3", "100\t0\r\n-50\t0\r\n0\t0\r\n", kStep, "CORRNum"},
-    {"negative_alive", "1", "3", "100\t0\r\n-5\t0\r\n0\t0\r\n", kAlive, nullptr},
-    {"negative_deaths", "1", "3", "100\t0\r\n50\t-1\r\n0\t0\r\n", kDeaths, nullptr},
-    {"alive_before_deaths_in_a_row", "1", "3", "100\t0\r\n-5\t-1\r\n0\t0\r\n", kAlive, nullptr},
-    {"nobody_alive_at_the_start", "1", "3", "0\t0\r\n0\t0\r\n0\t0\r\n",
-     "The number alive at the start of the first time period must be greater than 0.", nullptr},
-    {"rising", "1", "3", "100\t0\r\n120\t0\r\n0\t0\r\n", kRising, nullptr},
-    {"deaths_above_alive", "1", "3", "100\t0\r\n50\t60\r\n0\t0\r\n", kAboveAlive, nullptr},
-    {"not_a_number", "1", "3", "100\t0\r\nabc\t0\r\n0\t0\r\n", "'abc' is not a valid floating point value.", nullptr},
-};
-
-class ExRefused : public ExWindow, public ::testing::WithParamInterface<RefusedCase> {};
-
-TEST_P(ExRefused, ChecksInOrderTheFirstFailureStopsTheRun) {
-  const RefusedCase& c = GetParam();
-  fill(QString::fromLatin1(c.step), QString::fromLatin1(c.m), c.block);
-  run();
-  EXPECT_EQ(messages(), errors({c.message}));
-  EXPECT_FALSE(reportExists());
-  EXPECT_EQ(focusName(), c.focus ? QString::fromLatin1(c.focus) : QStringLiteral("RunBitBtn1"));
+// The time step and `m` lines with `block` pasted; a row check leaves the focus on the
+// button (`focus` nullptr).
+Refusal refused(const char* name, const char* step, const char* m, const QString& block, const QString& message,
+                const char* focus) {
+  return Refusal{name,    {},
+                 nullptr, {typed("CORRNum", step), typed("MNum", m), pasted("AdvStringGrid1", 1, 1, block)},
+                 message, focus ? focus : "RunBitBtn1"}
+      .showingWhileEditing(std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ExRefused, ::testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+const Refusal kRefused[] = {
+    refused("no_lines", "1", "", "100\t0\r\n50\t0\r\n0\t0\r\n", kLines, "MNum"),
+    refused("two_lines", "1", "2", "100\t0\r\n50\t0\r\n", kLines, "MNum"),
+    refused("too_many_lines_before_a_bad_step", "-1", "501", "100\t0\r\n", kLines, "MNum"),
+    refused("negative_step", "-0.5", "3", "100\t0\r\n50\t0\r\n0\t0\r\n", kStep, "CORRNum"),
+    refused("negative_step_before_bad_rows", "-1", "3", "100\t0\r\n-50\t0\r\n0\t0\r\n", kStep, "CORRNum"),
+    refused("negative_alive", "1", "3", "100\t0\r\n-5\t0\r\n0\t0\r\n", kAlive, nullptr),
+    refused("negative_deaths", "1", "3", "100\t0\r\n50\t-1\r\n0\t0\r\n", kDeaths, nullptr),
+    refused("alive_before_deaths_in_a_row", "1", "3", "100\t0\r\n-5\t-1\r\n0\t0\r\n", kAlive, nullptr),
+    refused("nobody_alive_at_the_start", "1", "3", "0\t0\r\n0\t0\r\n0\t0\r\n",
+            "The number alive at the start of the first time period must be greater than 0.", nullptr),
+    refused("rising", "1", "3", "100\t0\r\n120\t0\r\n0\t0\r\n", kRising, nullptr),
+    refused("deaths_above_alive", "1", "3", "100\t0\r\n50\t60\r\n0\t0\r\n", kAboveAlive, nullptr),
+    refused("not_a_number", "1", "3", "100\t0\r\nabc\t0\r\n0\t0\r\n", "'abc' is not a valid floating point value.",
+            nullptr),
+};
+
+class ExRefused : public ExWindow, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(ExRefused, ChecksInOrderTheFirstFailureStopsTheRun) { expectRefused(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExRefused, ::testing::ValuesIn(kRefused), refusalName);
 
 TEST_F(ExWindow, RowsBelowTheTableAreCheckedToo) {
   // A table shortened from 4 lines to 3 keeps a count in line 4 above line 3's.
@@ -219,17 +214,12 @@ TEST_F(ExWindow, SavedFileReopensToTheSameInputsAndResults) {
   fill("0.26", "3", "100\t0\r\n50\t0\r\n0\t0\r\n");
   w->ComboBox1->chooseCode(3);
   clickOption(w->RadioGroup1->button(0));
-  const QString path = profile.folder("kept") + "/voles.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path),
+  EXPECT_EQ(expectRoundTrip("voles.in"),
             QByteArray("Bank voles, grid B\r\n0.26\t...time step\r\n"
                        "3\t...1=days, 2=weeks, 3=months, 4=years, 5=other\r\n"
                        "1\t...% Confidence Limits: 1=90  2=95  3=99\r\n3\t...Number of lines in life table\r\n"
                        "1\t100\t0\t...column1 = time\r\n2\t50\t0\t   column2 = no. alive at start\r\n"
                        "3\t0\t0\t   column3 = accidental deaths\r\n"));
-  open();
-  load(path);
-  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->FMTEdit->text(), "Bank voles, grid B");
   // The step is written in full where one decimal would change it, and reads back as typed.
   EXPECT_EQ(w->CORRNum->text(), "0.26");

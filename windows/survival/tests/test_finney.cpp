@@ -126,50 +126,43 @@ TEST_F(FinneyWindow, InputChangesClearEveryResult) {
   EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
 }
 
-struct RefusedCase {
-  const char* name;
-  const char *c, *n;
-  QString values;
-  QStringList messages;
-  const char* focus;
-};
-
-const RefusedCase kRefused[] = {
-    {"no_size", "0", "", kDoubling, {kSize}, "NNum"},
-    {"size_2", "0", "2", kDoubling, {kSize}, "NNum"},
-    {"size_5001", "0", "5001", kDoubling, {kSize}, "NNum"},
-    {"negative_constant", "-0.5", "4", kDoubling, {kConstant}, "XKONSTNum"},
-    // The size and the constant are both reported; the measurements are not read with a
-    // size out of range.
-    {"size_and_constant", "-1", "2", "0\r\n4\r\n", {kSize, kConstant}, "XKONSTNum"},
-    {"size_2_with_a_zero", "0", "2", "0\r\n4\r\n", {kSize}, "NNum"},
-    {"constant_then_measurement", "-1", "4", "2\r\n0\r\n8\r\n16\r\n", {kConstant, kPositive}, nullptr},
-    {"zero_measurement", "0", "4", "2\r\n4\r\n0\r\n16\r\n", {kPositive}, nullptr},
-    {"negative_measurement", "2", "4", "2\r\n-1\r\n8\r\n16\r\n", {kPositive}, nullptr},
-    {"blank_measurement_is_zero", "0", "4", "2\r\n\r\n8\r\n16\r\n", {kPositive}, nullptr},
-    {"rows_beyond_n_are_not_read", "0", "3", "2\r\n4\r\n8\r\nx\r\n", {}, nullptr},
-    {"measurement_not_a_number", "0", "4", "2\r\n4\r\nx\r\n16\r\n", {"'x' is not a valid floating point value."},
-     nullptr},
-};
-
-class FinneyRefused : public FinneyWindow, public ::testing::WithParamInterface<RefusedCase> {};
-
-TEST_P(FinneyRefused, ChecksInOrderAndRunsOnlyWhenAllPass) {
-  const RefusedCase& c = GetParam();
-  fill(QString::fromLatin1(c.c), QString::fromLatin1(c.n), QString());
-  w->AdvStringGrid1->setRowCount(5001);
-  paste(w->AdvStringGrid1, 1, 1, c.values);
-  dialogs.asked.clear();
-  run();
-  EXPECT_EQ(texts(), c.messages);
-  EXPECT_EQ(reportExists(), c.messages.isEmpty());
-  if (c.focus) {
-    EXPECT_EQ(focusName(), QString::fromLatin1(c.focus));
-  }
+// The constant `c` and the size `n`, then `values` pasted into a table of 5001 rows.
+Refusal refused(const char* name, const char* c, const char* n, const QString& values, const QStringList& boxes,
+                const char* focus) {
+  return Refusal{name,
+                 {},
+                 nullptr,
+                 {typed("XKONSTNum", c), typed("NNum", n),
+                  done<TFormFinney>([](TFormFinney* w) { w->AdvStringGrid1->setRowCount(5001); }),
+                  pasted("AdvStringGrid1", 1, 1, values)},
+                 boxes,
+                 focus}
+      .showingWhileEditing(std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FinneyRefused, ::testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+const Refusal kRefused[] = {
+    refused("no_size", "0", "", kDoubling, {kSize}, "NNum"),
+    refused("size_2", "0", "2", kDoubling, {kSize}, "NNum"),
+    refused("size_5001", "0", "5001", kDoubling, {kSize}, "NNum"),
+    refused("negative_constant", "-0.5", "4", kDoubling, {kConstant}, "XKONSTNum"),
+    // The size and the constant are both reported; the measurements are not read with a
+    // size out of range.
+    refused("size_and_constant", "-1", "2", "0\r\n4\r\n", {kSize, kConstant}, "XKONSTNum"),
+    refused("size_2_with_a_zero", "0", "2", "0\r\n4\r\n", {kSize}, "NNum"),
+    refused("constant_then_measurement", "-1", "4", "2\r\n0\r\n8\r\n16\r\n", {kConstant, kPositive}, nullptr),
+    refused("zero_measurement", "0", "4", "2\r\n4\r\n0\r\n16\r\n", {kPositive}, nullptr),
+    refused("negative_measurement", "2", "4", "2\r\n-1\r\n8\r\n16\r\n", {kPositive}, nullptr),
+    refused("blank_measurement_is_zero", "0", "4", "2\r\n\r\n8\r\n16\r\n", {kPositive}, nullptr),
+    refused("rows_beyond_n_are_not_read", "0", "3", "2\r\n4\r\n8\r\nx\r\n", {}, nullptr),
+    refused("measurement_not_a_number", "0", "4", "2\r\n4\r\nx\r\n16\r\n", {"'x' is not a valid floating point value."},
+            nullptr),
+};
+
+class FinneyRefused : public FinneyWindow, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(FinneyRefused, ChecksInOrderAndRunsOnlyWhenAllPass) { expectRefused(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, FinneyRefused, ::testing::ValuesIn(kRefused), refusalName);
 
 TEST_F(FinneyWindow, TheSizeSetsTheRowsAndTheClickAsksForIt) {
   enter(w->NNum, "2");
@@ -191,15 +184,11 @@ TEST_F(FinneyWindow, SavedFileReopensToTheSameInputsAndResults) {
   type(w->FMTEdit, "Doubling");
   fill("0.25", "4", kDoubling);
   clickOption(w->RadioGroup1->button(0));
-  const QString path = profile.folder("kept") + "/doubling.in";
-  save(path);
   // The constant is written in full, since one decimal would change it.
-  EXPECT_EQ(vs::testing::readAll(path),
-            QByteArray("Doubling\r\n0.25\t...constant for log transformation\r\n4\t...Sample size\r\n"
-                       "1\t...% Confidence Limits: 1=90  2=95  3=99\r\n2\t...array of measurements\r\n4\r\n8\r\n16\r\n"));
-  open();
-  load(path);
-  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
+  EXPECT_EQ(
+      saveAndReopen("doubling.in"),
+      QByteArray("Doubling\r\n0.25\t...constant for log transformation\r\n4\t...Sample size\r\n"
+                 "1\t...% Confidence Limits: 1=90  2=95  3=99\r\n2\t...array of measurements\r\n4\r\n8\r\n16\r\n"));
   EXPECT_EQ(w->FMTEdit->text(), "Doubling");
   EXPECT_EQ(w->XKONSTNum->text(), "0.25");
   EXPECT_EQ(w->NNum->text(), "4");

@@ -158,73 +158,70 @@ TEST_F(LifeWindow, SeveralCohortsArePooled) {
   EXPECT_EQ(resultRow(2), QStringList({"5.0", "0.3333", "5.0000", "1.0000", "0.0000"}));
 }
 
-struct RefusedCase {
-  const char* name;
-  const char* n;
-  QString block;
-  QString message;
-  const char* focus;
-  int method = 1;
-  const char* r = "";
-  int row = 0;  // the current cell's row after the refusal (0: not checked)
-  int col = 1;
-};
+// Method `method` with `n` age groups, the rate of growth `r` (empty: not typed) and
+// `block` pasted; after the refusal the focus is on `focus` and, for a row > 0, the current
+// cell is (col, row).
+Refusal refused(const char* name, const char* n, const QString& block, const QString& message, const char* focus,
+                int method = 1, const char* r = "", int row = 0, int col = 1) {
+  std::vector<Edit> edits = {chosen("RadioGroup1", method - 1), typed("NAGENum", n)};
+  if (*r) edits.push_back(typed("RNum", r));
+  edits.push_back(pasted("AdvStringGrid1", 1, 1, block));
+  return Refusal{name, {}, nullptr, edits, message, focus, row > 0 ? QPoint(col, row) : QPoint(-1, -1)}
+      .showingWhileEditing(std::nullopt);
+}
 
 const QString kRise2 = QStringLiteral(
     "The number alive cannot rise with age: the number at the start of age interval 2 - (row 3) is more than the "
     "number in the interval before.");
 
-const RefusedCase kRefused[] = {
-    {"no_groups", "", "5\r\n4\r\n3\r\n", kGroups, "NAGENum"},
-    {"two_groups", "2", "5\r\n4\r\n", kGroups, "NAGENum"},
-    {"two_hundred_groups", "200", "5\r\n4\r\n3\r\n", kGroups, "NAGENum"},
-    {"blank_cell", "3", "5\r\n\r\n3\r\n", "'' is not a valid floating point value.", "RunBitBtn1"},
-    {"text_cell", "3", "5\r\nfour\r\n3\r\n", "'four' is not a valid floating point value.", "RunBitBtn1"},
+const Refusal kRefused[] = {
+    refused("no_groups", "", "5\r\n4\r\n3\r\n", kGroups, "NAGENum"),
+    refused("two_groups", "2", "5\r\n4\r\n", kGroups, "NAGENum"),
+    refused("two_hundred_groups", "200", "5\r\n4\r\n3\r\n", kGroups, "NAGENum"),
+    refused("blank_cell", "3", "5\r\n\r\n3\r\n", "'' is not a valid floating point value.", "RunBitBtn1")
+        .then(done<TFormLife>([](TFormLife* w) { w->AdvStringGrid1->setCells(1, 2, ""); })),
+    refused("text_cell", "3", "5\r\nfour\r\n3\r\n", "'four' is not a valid floating point value.", "RunBitBtn1"),
     // Numbers alive that rise with age would give a negative number dying and a
     // proportion surviving above 1; a negative number alive, a negative survival.
-    {"alive_rising", "4", "100\r\n60\r\n65\r\n20\r\n", kRise2, "AdvStringGrid1", 2, "", 3},
-    {"alive_negative", "3", "-5\r\n4\r\n3\r\n",
-     "The number alive at the start of age interval 0 - (row 1) cannot be negative.", "AdvStringGrid1", 2, "", 1},
-    {"alive_negative_later", "3", "5\r\n-4\r\n-6\r\n",
-     "The number alive at the start of age interval 1 - (row 2) cannot be negative.", "AdvStringGrid1", 6, "0.1", 2},
-    {"nobody_alive_at_0", "3", "0\r\n0\r\n0\r\n",
-     "The number alive at the start of age interval 0 - (row 1) must be greater than 0.", "AdvStringGrid1", 2, "", 1},
+    refused("alive_rising", "4", "100\r\n60\r\n65\r\n20\r\n", kRise2, "AdvStringGrid1", 2, "", 3),
+    refused("alive_negative", "3", "-5\r\n4\r\n3\r\n",
+            "The number alive at the start of age interval 0 - (row 1) cannot be negative.", "AdvStringGrid1", 2, "",
+            1),
+    refused("alive_negative_later", "3", "5\r\n-4\r\n-6\r\n",
+            "The number alive at the start of age interval 1 - (row 2) cannot be negative.", "AdvStringGrid1", 6, "0.1",
+            2),
+    refused("nobody_alive_at_0", "3", "0\r\n0\r\n0\r\n",
+            "The number alive at the start of age interval 0 - (row 1) must be greater than 0.", "AdvStringGrid1", 2,
+            "", 1),
     // 70 e^0.5 = 115.4 is more than the 100 before it.
-    {"corrected_rising", "3", "100\r\n70\r\n10\r\n",
-     "The number alive cannot rise with age: the number at the start of age interval 1 - (row 2) is more than the "
-     "number in the interval before (both corrected for population growth).",
-     "AdvStringGrid1", 6, "0.5", 2},
-    {"deaths_negative", "3", "10\r\n-5\r\n0\r\n",
-     "The number of deaths in age interval 1 - (row 2) cannot be negative.", "AdvStringGrid1", 3, "", 2},
-    {"deaths_negative_remains", "3", "10\r\n5\r\n-1\r\n",
-     "The number of deaths in age interval 2 - (row 3) cannot be negative.", "AdvStringGrid1", 5, "0.1", 3},
-    {"no_deaths", "3", "0\r\n0\r\n0\r\n",
-     "No death is recorded: at least one number of deaths must be greater than 0.", "AdvStringGrid1", 1, "", 1},
-    {"class_negative", "3", "10\t1\r\n-5\t1\r\n3\t1\r\n",
-     "The number in age interval 1 - (row 2) cannot be negative.", "AdvStringGrid1", 4, "", 2},
-    {"class_deaths_negative", "3", "10\t1\r\n5\t-1\r\n3\t1\r\n",
-     "The number of deaths in age interval 1 - (row 2) cannot be negative.", "AdvStringGrid1", 4, "", 2, 2},
-    {"class_deaths_above", "3", "10\t1\r\n5\t6\r\n3\t1\r\n",
-     "The number of deaths in age interval 1 - (row 2) cannot be more than the number in the age class.",
-     "AdvStringGrid1", 4, "", 2, 2},
+    refused(
+        "corrected_rising", "3", "100\r\n70\r\n10\r\n",
+        "The number alive cannot rise with age: the number at the start of age interval 1 - (row 2) is more than the "
+        "number in the interval before (both corrected for population growth).",
+        "AdvStringGrid1", 6, "0.5", 2),
+    refused("deaths_negative", "3", "10\r\n-5\r\n0\r\n",
+            "The number of deaths in age interval 1 - (row 2) cannot be negative.", "AdvStringGrid1", 3, "", 2),
+    refused("deaths_negative_remains", "3", "10\r\n5\r\n-1\r\n",
+            "The number of deaths in age interval 2 - (row 3) cannot be negative.", "AdvStringGrid1", 5, "0.1", 3),
+    refused("no_deaths", "3", "0\r\n0\r\n0\r\n",
+            "No death is recorded: at least one number of deaths must be greater than 0.", "AdvStringGrid1", 1, "", 1),
+    refused("class_negative", "3", "10\t1\r\n-5\t1\r\n3\t1\r\n",
+            "The number in age interval 1 - (row 2) cannot be negative.", "AdvStringGrid1", 4, "", 2),
+    refused("class_deaths_negative", "3", "10\t1\r\n5\t-1\r\n3\t1\r\n",
+            "The number of deaths in age interval 1 - (row 2) cannot be negative.", "AdvStringGrid1", 4, "", 2, 2),
+    refused("class_deaths_above", "3", "10\t1\r\n5\t6\r\n3\t1\r\n",
+            "The number of deaths in age interval 1 - (row 2) cannot be more than the number in the age class.",
+            "AdvStringGrid1", 4, "", 2, 2),
 };
 
-class LifeRefused : public LifeWindow, public ::testing::WithParamInterface<RefusedCase> {};
+class LifeRefused : public LifeWindow, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(LifeRefused, TheAgeGroupsAndTheDataOfEachMethodAreChecked) {
-  const RefusedCase& c = GetParam();
-  fill(c.method, c.n, QString::fromLatin1(c.r), c.block);
-  if (QString::fromLatin1(c.name) == "blank_cell") w->AdvStringGrid1->setCells(1, 2, "");
-  run();
-  EXPECT_EQ(messages(), errors({c.message}));
-  EXPECT_EQ(focusName(), QString::fromLatin1(c.focus));
-  if (c.row > 0) EXPECT_EQ(w->AdvStringGrid1->currentCell(), QPoint(c.col, c.row));
-  EXPECT_FALSE(reportExists());
+  expectRefused(GetParam());
   EXPECT_EQ(resultRow(1), QStringList({"0", "0", "0", "0", "0"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LifeRefused, ::testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, LifeRefused, ::testing::ValuesIn(kRefused), refusalName);
 
 TEST_F(LifeWindow, TheAgeGroupsSetBothTablesAndTheClickAsksForThem) {
   enter(w->NAGENum, "200");

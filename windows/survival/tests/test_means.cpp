@@ -256,40 +256,35 @@ TEST_F(MeansWindow, StatisticsTheDataCannotGiveAreShownBlankWithTheReason) {
             QStringLiteral("All values are equal, so their spread and shape cannot be estimated."));
 }
 
-struct RefusedCase {
-  const char* name;
-  int code;  // 1 raw, 2 frequencies
-  const char* size;
-  QString block;
-  QString message;
-  const char* focus;
-};
-
-const RefusedCase kRefused[] = {
-    {"two_classes", 2, "2", kF2, kClasses, "NCLASNum"},
-    {"too_many_classes", 2, "61", kF2, kClasses, "NCLASNum"},
-    {"one_measurement", 1, "1", kF1, kObservations, "NNum"},
-    {"too_many_measurements", 1, "5001", kF1, kObservations, "NNum"},
-    {"no_measurements", 1, "", kF1, kObservations, "NNum"},
-    {"not_a_number", 1, "12", "4.25\r\nabc\r\n", "'abc' is not a valid floating point value.", "RunBitBtn1"},
-};
-
-class MeansRefused : public MeansWindow, public ::testing::WithParamInterface<RefusedCase> {};
-
-TEST_P(MeansRefused, ChecksInOrderTheFirstFailureStopsTheRun) {
-  const RefusedCase& c = GetParam();
-  if (c.code == 1)
-    raw(c.size, c.block);
-  else
-    classes(c.size, c.block);
-  run();
-  EXPECT_EQ(messages(), errors({c.message}));
-  EXPECT_EQ(focusName(), QString::fromLatin1(c.focus));
-  EXPECT_FALSE(reportExists());
+// Raw measurements (code 1: `size` of them) or frequencies (code 2: `size` classes), with
+// `block` pasted.
+Refusal refused(const char* name, int code, const char* size, const QString& block, const QString& message,
+                const char* focus) {
+  const bool raw = code == 1;
+  return Refusal{name,
+                 {},
+                 nullptr,
+                 {chosen("RadioGroup2", raw ? 0 : 1), typed(raw ? "NNum" : "NCLASNum", size),
+                  pasted(raw ? "AdvStringGridRaw" : "AdvStringGridFreq", 1, 1, block)},
+                 message,
+                 focus}
+      .showingWhileEditing(std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MeansRefused, ::testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+const Refusal kRefused[] = {
+    refused("two_classes", 2, "2", kF2, kClasses, "NCLASNum"),
+    refused("too_many_classes", 2, "61", kF2, kClasses, "NCLASNum"),
+    refused("one_measurement", 1, "1", kF1, kObservations, "NNum"),
+    refused("too_many_measurements", 1, "5001", kF1, kObservations, "NNum"),
+    refused("no_measurements", 1, "", kF1, kObservations, "NNum"),
+    refused("not_a_number", 1, "12", "4.25\r\nabc\r\n", "'abc' is not a valid floating point value.", "RunBitBtn1"),
+};
+
+class MeansRefused : public MeansWindow, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(MeansRefused, ChecksInOrderTheFirstFailureStopsTheRun) { expectRefused(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, MeansRefused, ::testing::ValuesIn(kRefused), refusalName);
 
 TEST_F(MeansWindow, NegativeFrequenciesAreRefusedWhenTypedAndStopARunEvenOfRawData) {
   classes("8", kF2);

@@ -125,47 +125,35 @@ TEST_F(MulticlWindow, LongNamesShowWhole) {
   EXPECT_GE(w->AdvStringGridOut->columnWidth(0), w->AdvStringGridOut->fontMetrics().horizontalAdvance(row(1)[0].trimmed()));
 }
 
-struct RefusedCase {
-  const char* name;
-  const char* n;
-  QString block;
-  QString message;
-  const char* focus;
-  const char* nAfter = nullptr;  // the size typed again after the table was filled
-};
-
-const RefusedCase kRefused[] = {
-    {"no_size", "", kFour, kRange, "NFNum"},
-    {"one_habitat", "1", kFour, kRange, "NFNum"},
-    {"too_many", "101", kFour, kRange, "NFNum"},
-    {"size_before_counts", "101", "A\t-1\r\n", kRange, "NFNum"},
-    {"negative_count", "4", "A\t1\r\nB\t2\r\nC\t-3\r\nD\t4\r\n", kNegative, nullptr},
-    {"decimal_count", "4", "A\t1\r\nB\t2.5\r\nC\t3\r\nD\t4\r\n", "'2.5' is not a valid integer value.", nullptr},
-    {"decimals_beyond_the_rows_pass", "4", "A\t1\r\nB\t2\r\nC\t3.5\r\nD\t4\r\n", QString(), nullptr, "2"},
-    {"negative_beyond_the_rows_passes", "4", "A\t1\r\nB\t2\r\nC\t-3\r\nD\t4\r\n", QString(), nullptr, "2"},
-    {"blank_count", "4", "A\t1\r\nB\t\r\n", "'' is not a valid floating point value.", nullptr},
-    {"text_beyond_the_rows", "4", "A\t1\r\nB\t2\r\nC\tmany\r\nD\t4\r\n", "'many' is not a valid floating point value.",
-     nullptr, "2"},
-};
-
-class MulticlRefused : public MulticlWindow, public ::testing::WithParamInterface<RefusedCase> {};
-
-TEST_P(MulticlRefused, ChecksInOrderAndRunsOnlyWhenAllPass) {
-  const RefusedCase& c = GetParam();
-  fill(QString::fromLatin1(c.n), c.block);
-  if (c.nAfter) enter(w->NFNum, QString::fromLatin1(c.nAfter));
-  w->FMTEdit->setFocus();
-  dialogs.asked.clear();
-  run();
-  EXPECT_EQ(texts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
-  EXPECT_EQ(reportExists(), c.message.isEmpty());
-  if (c.focus) {
-    EXPECT_EQ(focusName(), QString::fromLatin1(c.focus));
-  }
+// `n` habitats with `block` pasted, the size typed again as `nAfter` (if given), the focus
+// left in the title.
+Refusal refused(const char* name, const char* n, const QString& block, const QString& message, const char* focus,
+                const char* nAfter = nullptr) {
+  std::vector<Edit> edits = {typed("NFNum", n), pasted("AdvStringGridIn", 0, 1, block)};
+  if (nAfter) edits.push_back(typed("NFNum", nAfter));
+  edits.push_back(focused("FMTEdit"));
+  return Refusal{name, {}, nullptr, edits, message, focus}.showingWhileEditing(std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MulticlRefused, ::testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+const Refusal kRefused[] = {
+    refused("no_size", "", kFour, kRange, "NFNum"),
+    refused("one_habitat", "1", kFour, kRange, "NFNum"),
+    refused("too_many", "101", kFour, kRange, "NFNum"),
+    refused("size_before_counts", "101", "A\t-1\r\n", kRange, "NFNum"),
+    refused("negative_count", "4", "A\t1\r\nB\t2\r\nC\t-3\r\nD\t4\r\n", kNegative, nullptr),
+    refused("decimal_count", "4", "A\t1\r\nB\t2.5\r\nC\t3\r\nD\t4\r\n", "'2.5' is not a valid integer value.", nullptr),
+    refused("decimals_beyond_the_rows_pass", "4", "A\t1\r\nB\t2\r\nC\t3.5\r\nD\t4\r\n", QString(), nullptr, "2"),
+    refused("negative_beyond_the_rows_passes", "4", "A\t1\r\nB\t2\r\nC\t-3\r\nD\t4\r\n", QString(), nullptr, "2"),
+    refused("blank_count", "4", "A\t1\r\nB\t\r\n", "'' is not a valid floating point value.", nullptr),
+    refused("text_beyond_the_rows", "4", "A\t1\r\nB\t2\r\nC\tmany\r\nD\t4\r\n",
+            "'many' is not a valid floating point value.", nullptr, "2"),
+};
+
+class MulticlRefused : public MulticlWindow, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(MulticlRefused, ChecksInOrderAndRunsOnlyWhenAllPass) { expectRefused(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, MulticlRefused, ::testing::ValuesIn(kRefused), refusalName);
 
 TEST_F(MulticlWindow, TypedNamesAreAnyTextAndCountsWholeNumbersNotNegative) {
   struct Case {
@@ -217,16 +205,11 @@ TEST_F(MulticlWindow, LongNamesReachTheEngineWithTwentyThreeCharactersAndTheFile
   EXPECT_FALSE(report().contains("Tidal channel with eelgr")) << report().toStdString();
   const QStringList before = row(1) + row(2);
 
-  const QString path = profile.folder("kept") + "/heron.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path),
+  EXPECT_EQ(saveAndReopen("heron.in"),
             QByteArray("Heron foraging sites\r\n2\t...Number of Habitats or Categories\r\n"
                        "Tidal channel with eelgr                        ...Array of Names of Habitats\r\n"
                        "Mudflat                 \r\n"
                        "12\t...Array of Counts in each Habitat Type\r\n4\r\n"));
-  open();
-  load(path);
-  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->FMTEdit->text(), "Heron foraging sites");
   EXPECT_EQ(w->AdvStringGridIn->rowCount(), 3);
   EXPECT_EQ(w->AdvStringGridOut->rowCount(), 4);

@@ -158,41 +158,37 @@ TEST_F(RegressWindow, TransformationsApplyToTheDataOnly) {
   EXPECT_EQ(w->AYNum->text(), "0.000000");
 }
 
-struct RefusedCase {
-  const char* name;
-  const char *n, *np;
-  QString pairs;
-  QString message;
-  const char* focus;
-};
-
-const RefusedCase kRefused[] = {
-    {"no_pairs", "0", "1", "1\t2\r\n", kPairs, "NNum"},
-    {"too_many_pairs", "2001", "1", "1\t2\r\n", kPairs, "NNum"},
-    {"no_points", "5", "0", "1\t2\r\n", kPoints, "NPNum"},
-    {"too_many_points", "5", "101", "1\t2\r\n", kPoints, "NPNum"},
-    {"both_out_of_range", "-1", "0", "1\t2\r\n", kPairs, "NNum"},
-    // A cell that is not a number stops the run before the checks.
-    {"not_a_number", "0", "0", "1\tabc\r\n", QStringLiteral("'abc' is not a valid floating point value."), nullptr},
-    // One pair gives no line (its variances divide by 0).
-    {"one_pair", "1", "1", "1\t2\r\n", QStringLiteral("A regression needs at least 2 pairs of values."), "NNum"},
-};
-
-class RegressRefused : public RegressWindow, public ::testing::WithParamInterface<RefusedCase> {};
-
-TEST_P(RegressRefused, ChecksInOrder) {
-  const RefusedCase& c = GetParam();
-  fill(QString::fromLatin1(c.n), c.pairs, QString::fromLatin1(c.np), "6\r\n");
-  run();
-  EXPECT_EQ(texts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
-  EXPECT_EQ(reportExists(), c.message.isEmpty());
-  if (c.focus) {
-    EXPECT_EQ(focusName(), QString::fromLatin1(c.focus));
-  }
+// `n` pairs, then `np` points to predict at (6).
+Refusal refused(const char* name, const char* n, const char* np, const QString& pairs, const QString& message,
+                const char* focus) {
+  return Refusal{name,
+                 {},
+                 nullptr,
+                 {typed("NNum", n), pasted("AdvStringGrid1", 1, 1, pairs), typed("NPNum", np),
+                  pasted("AdvStringGrid2", 1, 1, "6\r\n")},
+                 message,
+                 focus}
+      .showingWhileEditing(std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RegressRefused, ::testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+const Refusal kRefused[] = {
+    refused("no_pairs", "0", "1", "1\t2\r\n", kPairs, "NNum"),
+    refused("too_many_pairs", "2001", "1", "1\t2\r\n", kPairs, "NNum"),
+    refused("no_points", "5", "0", "1\t2\r\n", kPoints, "NPNum"),
+    refused("too_many_points", "5", "101", "1\t2\r\n", kPoints, "NPNum"),
+    refused("both_out_of_range", "-1", "0", "1\t2\r\n", kPairs, "NNum"),
+    // A cell that is not a number stops the run before the checks.
+    refused("not_a_number", "0", "0", "1\tabc\r\n", QStringLiteral("'abc' is not a valid floating point value."),
+            nullptr),
+    // One pair gives no line (its variances divide by 0).
+    refused("one_pair", "1", "1", "1\t2\r\n", QStringLiteral("A regression needs at least 2 pairs of values."), "NNum"),
+};
+
+class RegressRefused : public RegressWindow, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(RegressRefused, ChecksInOrder) { expectRefused(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, RegressRefused, ::testing::ValuesIn(kRefused), refusalName);
 
 TEST_F(RegressWindow, SizesSetTheirTablesAndClicksAskForThem) {
   enter(w->NNum, "2001");
