@@ -30,8 +30,9 @@
 // window sets no sizes; its controls keep their natural sizes and extra room goes to its
 // tables, or stays as margin. The flows live in parts of their own (each in its own
 // files): the frame (window_frame.h), the size fields (size_fields.h), the exit checks
-// (exit_guard.h), the typed-cell rules (typed_cells.h), the run's steps (run_flow.h) and
-// the input file (input_file_binding.h). docs/architecture.md, "Writing a window", walks
+// (exit_guard.h), the typed-cell rules (typed_cells.h), the run's steps (run_flow.h), the
+// input file (input_file_binding.h), the controls every window has (window_controls.h)
+// and the Tab order (tab_order.h). docs/architecture.md, "Writing a window", walks
 // through the Petersen window as the example.
 #include <QDialog>
 #include <QPointer>
@@ -44,6 +45,7 @@
 #include <optional>
 #include <vector>
 
+#include "confidence_code.h"
 #include "cross_table.h"
 #include "data_file.h"
 #include "engine_text.h"
@@ -88,6 +90,8 @@ class ProcedureWindow : public QDialog {
     QString inputFile;      // preset input file name ("Schnabel.in"); empty: no input file
     QString waitText;       // wait panel text during the engine call; empty: no wait panel
     bool studyTitle = true;  // false: no "Label" and study title field; the title is blank
+    QString helpTopic;      // the help topic and the report name of the class's row (a
+    QString reportName;     // test's own identity takes them from there as well)
 
     // The row of `className`; throws std::invalid_argument for a class not in the table.
     static Identity of(const char* className);
@@ -145,8 +149,8 @@ class ProcedureWindow : public QDialog {
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
   void setVisible(bool visible) override;
-  QString helpTopic() const;
-  QString reportName() const;
+  QString helpTopic() const { return identity_.helpTopic; }
+  QString reportName() const { return identity_.reportName; }
   // The study title of a run: the text of FMTEdit padded with blanks or cut to 72.
   QString studyTitle() const;
   // The library file name named by the engine error box.
@@ -154,9 +158,11 @@ class ProcedureWindow : public QDialog {
   // The label of limits at a confidence code: "90% Confidence Limits", "95% ..." or
   // "99% ..." (a code outside 1..3 reads as 95 %), followed by `more` where a window's
   // label goes on (" for the Mean").
-  static QString confidenceLimitsLabel(std::int32_t code, const QString& more = QString());
+  static QString confidenceLimitsLabel(std::int32_t code, const QString& more = QString()) {
+    return vw::confidenceLimitsLabel(code, more);
+  }
   // "Unknown error occurred in file " + file + ". \r\rRe-installing Verdalis may fix this problem."
-  static QString engineErrorText(const QString& libraryFile);
+  static QString engineErrorText(const QString& libraryFile) { return RunFlow::engineErrorText(libraryFile); }
   // The whole input file of the window: the study title (FMTEdit), then the window's
   // `inputFileLayout`. "Open Data File" reads and "Save Input Data" writes through it.
   vp::DataLayout inputFile();
