@@ -57,7 +57,7 @@ TFormLogNorm::TFormLogNorm(QWidget* parent)
 // Every abundance cell is read (blank cells become "0"), each a whole number.
 bool TFormLogNorm::readInput(vb::DOUBLING& call) {
   AdvStringGrid1->zeroBlankCells(kMaxSpecies);
-  for (int i = 1; i <= kMaxSpecies; ++i) call.XN4[i - 1] = static_cast<float>(AdvStringGrid1->cellInt(1, i));
+  for (int i = 1; i <= kMaxSpecies; ++i) call.XN4[i - 1] = vb::real32(AdvStringGrid1->cellInt(1, i));
   return true;
 }
 

@@ -65,7 +65,7 @@ void TFormLogSer::optionChosen(vp::OptionGroup* group) {
 }
 
 bool TFormLogSer::readInput(vb::ALPHADIV& call) {
-  call.S = static_cast<float>(sizeInRange(SNum).value_or(0));
+  call.S = vb::real32(sizeInRange(SNum).value_or(0));
   return true;
 }
 

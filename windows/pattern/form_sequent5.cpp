@@ -91,9 +91,9 @@ bool TFormSequent5::readInput(vb::STEPSAMP& call) {
     caught_[i] = AdvStringGrid1->cellInt(1, r);
     marked_[i] = AdvStringGrid1->cellInt(2, r);
     released_[i] = AdvStringGrid1->cellInt(3, r);
-    call.CT[i] = static_cast<float>(caught_[i]);
-    call.RT[i] = static_cast<float>(marked_[i]);
-    call.UT[i] = static_cast<float>(released_[i]);
+    call.CT[i] = vb::real32(caught_[i]);
+    call.RT[i] = vb::real32(marked_[i]);
+    call.UT[i] = vb::real32(released_[i]);
   }
   return true;
 }

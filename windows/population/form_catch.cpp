@@ -160,7 +160,7 @@ bool TFormCatch::readInput(vb::REMOVAL& call) {
     refuse(XNNum, kRange);
     return false;
   }
-  call.XN = static_cast<float>(*n);
+  call.XN = vb::real32(*n);
   for (int r = 1; r <= *n; ++r) {
     call.C[r - 1] = AdvStringGrid1->cellReal(1, r);
     call.F[r - 1] = AdvStringGrid1->cellReal(2, r);

@@ -168,7 +168,7 @@ bool TFormLine::readInput(vb::INTERCPT& call) {
   for (int j = 1; j <= *lines; ++j) {
     const auto i = static_cast<std::size_t>(j - 1);
     counts[i] = AdvStringGrid2->cellInt(1, j);
-    call.DN[i] = static_cast<float>(counts[i]);
+    call.DN[i] = vb::real32(counts[i]);
     call.DZ[i] = vb::real32(AdvStringGrid2->cellReal(2, j));
   }
   for (int j = 1; j <= *lines; ++j) {
