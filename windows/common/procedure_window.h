@@ -495,6 +495,44 @@ class EngineWindow : public ProcedureWindow {
   void bindResult(vp::NumberField* field, M Owner::*member, const ClearedBy& by = {}) {
     binding_.result(field, member, by);
   }
+  // The same under a condition on the call: the argument read, the result or the column
+  // shown, only when it holds (an argument not read stays 0; a result not shown keeps
+  // what it showed):
+  //     bindArgument(SUMNum, &vb::SPACETST::sum, when([this](const auto&) { return Code == 2; }));
+  //     bindResult(STNum, &vb::JACKSPP::ST, when([](const vb::JACKSPP& c) { return c.XNUS != 0.0f; }));
+  using When = vw::When<Engine>;
+  template <class Source, class M, class Owner>
+  void bindArgument(const Source* source, M Owner::*member, When when) {
+    binding_.argument(source, member, std::move(when));
+  }
+  template <class M, class Owner>
+  void bindResult(vp::NumberField* field, M Owner::*member, When when, const ClearedBy& by = {}) {
+    binding_.result(field, member, by, std::move(when));
+  }
+  static When when(std::function<bool(const Engine&)> test) { return {std::move(test)}; }
+  // An option's item chosen (by its code).
+  static When whenChosen(const vp::OptionGroup* group, std::int32_t code) {
+    return {[group, code](const Engine&) { return group->code() == code; }};
+  }
+  // An engine output array into column `col` of a result table after every run: rows
+  // `first`.. take the elements from the first, as many as `rows` says and the array holds.
+  //     bindColumn(AdvStringGrid1, 1, &vb::KEXPECT::FN, rowsFrom(&vb::KEXPECT::NCL));
+  //     bindColumn(AdvStringGrid2, 2, &vb::TRAPEQ::EX, rows(kTimes));
+  using Rows = ColumnRows<Engine>;
+  template <class A, class Owner>
+  void bindColumn(ResultTable* table, int col, A Owner::*array, Rows rows, When when = {}) {
+    binding_.column(table, col, array, std::move(rows), std::move(when));
+  }
+  // A fixed number of rows; as many as a count the engine returned (or took); as many as
+  // the window's own count for the call says.
+  static Rows rows(int n, int first = 1) {
+    return {[n](const Engine&) { return n; }, first};
+  }
+  template <class Owner>
+  static Rows rowsFrom(std::int32_t Owner::*count, int first = 1) {
+    return {[count](const Engine& call) { return static_cast<int>(call.*count); }, first};
+  }
+  static Rows rowsFrom(std::function<int(const Engine&)> count, int first = 1) { return {std::move(count), first}; }
   static ClearedBy clearedBy(const vp::OptionGroup* group) { return vw::clearedBy(group); }
   static ClearedBy clearedBy(std::initializer_list<const vp::OptionGroup*> groups) { return vw::clearedBy(groups); }
   // Results the window shows itself that `group` clears, as `clearedBy` does for bound ones.

@@ -101,6 +101,7 @@ TFormLine::TFormLine(QWidget* parent)
   bindResult(UCLNum, &vb::INTERCPT::UCL);
   bindResult(CLNum, &vb::INTERCPT::CL);
   bindResult(CLPNum, &vb::INTERCPT::CLP);
+  bindArgument(SAREANum, &vb::INTERCPT::SAREA, when([this](const vb::INTERCPT&) { return NAREA == 1; }));
 }
 
 void TFormLine::showDefaults() {
@@ -159,7 +160,6 @@ bool TFormLine::widthValid(const QString& text) {
 bool TFormLine::readInput(vb::INTERCPT& call) {
   call.LCL = LCL;
   call.NAREA = NAREA;
-  call.SAREA = NAREA == 1 ? vb::real32(SAREANum->value()) : 0.0f;
   // A number of lines out of range reads no row; the first check refuses it.
   const auto lines = sizeInRange(INTERCPTSNum);
   if (!lines) return true;
