@@ -45,5 +45,5 @@ function(add_verdalis_test NAME)
   # Test programs are mostly tables and assertions: light optimisation builds them
   # much faster and costs nothing at run time that matters.
   target_compile_options(${NAME} PRIVATE -O1)
-  gtest_discover_tests(${NAME} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS engine)
+  verdalis_test_suites(${NAME} LABEL engine)
 endfunction()

@@ -20,42 +20,38 @@ function(verdalis_autogen_follows_sources TARGET)
   set_property(TARGET ${TARGET} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${files})
 endfunction()
 
-# add_verdalis_window_test(NAME SOURCES... PREFIX prefix LABEL label LIBS libs...)
+# add_verdalis_window_test(NAME SOURCES... PREFIX prefix LABEL label LIBS libs... [PCH])
 # A GoogleTest program that shows widgets: it runs off screen, with the help topics and
-# sample data files beside it as beside the program, and its tests are listed by ctest
-# as <prefix>.<Suite>.<Test>.
-# add_verdalis_window_test_pch(PREFIX)
-# One precompiled header, PREFIX_window_test_pch, of what every window test includes
-# (GoogleTest, Qt Test and Widgets, the window test fixture), built once in the current
-# folder and reused by its window test programs (PCH), so the heavy headers are parsed
-# once a folder instead of once a program. One a folder: Qt Test defines the folder of
-# the tests into every program, and a header is reused only with the same definitions.
-function(add_verdalis_window_test_pch PREFIX)
-  get_property(support GLOBAL PROPERTY VERDALIS_WINDOW_TEST_SUPPORT_DIR)
-  add_library(${PREFIX}_window_test_pch OBJECT ${support}/window_test_pch.cpp)
-  target_link_libraries(${PREFIX}_window_test_pch PRIVATE verdalis_window_test_support verdalis_test_support
-    GTest::gtest Qt6::Test)
-  target_compile_options(${PREFIX}_window_test_pch PRIVATE -O1)
-  # The fixture by its name on the include path, not by its path: the generated header
-  # then reads the same in every clone, and the compiler cache serves a clone in another
-  # folder the same precompiled header, and with it every window test compiled against it.
-  target_precompile_headers(${PREFIX}_window_test_pch PRIVATE <gtest/gtest.h> <QtTest/QtTest>
-    <QtWidgets/QtWidgets> <window_fixture.h>)
-endfunction()
-
+# sample data files beside it as beside the program, and ctest knows its test suites as
+# <prefix>.<Suite> (verdalis_test_suites). With PCH, the heavy headers every window test
+# includes (GoogleTest, Qt Test and Widgets, the window test fixture) are parsed once for
+# the program, not once a source. The test sources declare no Qt objects of their own, so
+# the program has no moc step: the libraries they link carry their own.
 function(add_verdalis_window_test NAME)
-  cmake_parse_arguments(T "" "PREFIX;LABEL;PCH" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "PCH" "PREFIX;LABEL" "LIBS" ${ARGN})
   add_executable(${NAME} ${T_UNPARSED_ARGUMENTS})
   target_link_libraries(${NAME} PRIVATE ${T_LIBS})
   target_compile_options(${NAME} PRIVATE -O1)
+  set_target_properties(${NAME} PROPERTIES AUTOMOC OFF)
   if(T_PCH)
-    target_precompile_headers(${NAME} REUSE_FROM ${T_PCH})
+    # The fixture by its name on the include path, not by its path: the generated header
+    # then reads the same in every clone, and the compiler cache serves a clone in another
+    # folder the same precompiled header, and with it every test compiled against it.
+    target_link_libraries(${NAME} PRIVATE verdalis_window_test_support verdalis_test_support)
+    target_precompile_headers(${NAME} PRIVATE <gtest/gtest.h> <QtTest/QtTest>
+      <QtWidgets/QtWidgets> <window_fixture.h>)
   endif()
   add_dependencies(${NAME} verdalis_resources)
-  gtest_discover_tests(${NAME}
-    TEST_PREFIX "${T_PREFIX}."
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${T_LABEL}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  verdalis_test_suites(${NAME} PREFIX ${T_PREFIX} LABEL ${T_LABEL} ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+endfunction()
+
+# verdalis_window_pch(TARGET)
+# The window base's header (with the Qt Widgets headers under it) precompiled once for a
+# library of windows: compiling a window is mostly parsing those headers. Named as on the
+# include path, not by its path, so the generated header reads the same in every clone
+# and the compiler cache serves a clone in another folder.
+function(verdalis_window_pch TARGET)
+  target_precompile_headers(${TARGET} PRIVATE <procedure_window.h>)
 endfunction()
 
 # add_window_chapter(CHAPTER [LIBS...])
@@ -68,6 +64,7 @@ function(add_window_chapter CHAPTER)
   add_library(${target} STATIC ${sources})
   verdalis_autogen_follows_sources(${target})
   target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  verdalis_window_pch(${target})
   # Windows stand on the window base (with the shell's services and the platform widgets)
   # and call their engines through the typed bindings.
   get_property(engines GLOBAL PROPERTY VERDALIS_ENGINES)
@@ -79,15 +76,11 @@ function(add_window_chapter CHAPTER)
 endfunction()
 
 # add_window_chapter_tests(CHAPTER)
-# One test program for each tests/test_NAME.cpp of a chapter folder, CHAPTER_NAME_test,
-# linked with the chapter's windows and the window test support.
+# One test program, CHAPTER_window_tests, of every tests/test_NAME.cpp of a chapter folder,
+# linked with the chapter's windows and the window test support: one link and one
+# precompiled header a chapter instead of one a source.
 function(add_window_chapter_tests CHAPTER)
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test_*.cpp)
-  add_verdalis_window_test_pch(${CHAPTER})
-  foreach(file IN LISTS tests)
-    get_filename_component(stem ${file} NAME_WE)
-    string(REGEX REPLACE "^test_" "" name ${stem})
-    add_verdalis_window_test(${CHAPTER}_${name}_test ${file} PREFIX ${CHAPTER} LABEL windows
-      LIBS verdalis_window_test_support verdalis_windows_${CHAPTER} PCH ${CHAPTER}_window_test_pch)
-  endforeach()
+  add_verdalis_window_test(${CHAPTER}_window_tests ${tests} PREFIX ${CHAPTER} LABEL windows PCH
+    LIBS verdalis_windows_${CHAPTER})
 endfunction()

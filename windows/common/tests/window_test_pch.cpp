@@ -1,1 +1,0 @@
-// The translation unit that builds the window tests' precompiled header.
