@@ -14,6 +14,12 @@ inline QString confidenceLevel(std::int32_t code) {
   return QString::fromLatin1(levels[code >= 1 && code <= 3 ? code - 1 : 1]);
 }
 
+// The label of limits at a code: "90% Confidence Limits" ..., then `more` where a
+// window's label goes on (" for the Mean").
+inline QString confidenceLimitsLabel(std::int32_t code, const QString& more = QString()) {
+  return confidenceLevel(code) + QStringLiteral("% Confidence Limits") + more;
+}
+
 // The message of a code with no level. Most windows say it one way; the quadrat and
 // capture-frequency windows name the file, and the shape-restricted transect window
 // names the levels.

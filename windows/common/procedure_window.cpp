@@ -2,9 +2,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <algorithm>
-#include <QFile>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -16,54 +13,21 @@
 
 #include <algorithm>
 
-#include "confidence_code.h"
 #include "dialogs.h"
 #include "exit_guard.h"
 #include "folders.h"
 #include "form_help.h"
 #include "input_file_binding.h"
 #include "report_output.h"
+#include "tab_order.h"
 #include "typed_cells.h"
 #include "typed_values.h"
 #include "version.h"
+#include "window_controls.h"
 #include "window_frame.h"
 #include "window_registry.h"
 
 namespace vw {
-
-namespace {
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text, const QString& hint = QString()) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(QString::fromLatin1(name));
-  b->setAutoDefault(false);
-  if (!hint.isEmpty()) b->setToolTip(hint);
-  return b;
-}
-
-// The widgets inside `w` that Tab stops at, in their own order: `w` itself when it takes
-// the focus (a field, a table), else its children that do (the items of an option group).
-void addTabStops(QWidget* w, std::vector<QWidget*>& out) {
-  if (w->focusPolicy() & Qt::TabFocus) {
-    out.push_back(w);
-    return;
-  }
-  for (QObject* child : w->children())
-    if (auto* c = qobject_cast<QWidget*>(child); c && !c->isWindow()) addTabStops(c, out);
-}
-
-// The same for every widget of `layout`, in the layout's order.
-void addTabStops(QLayout* layout, std::vector<QWidget*>& out) {
-  for (int i = 0; i < layout->count(); ++i) {
-    QLayoutItem* item = layout->itemAt(i);
-    if (QWidget* w = item->widget())
-      addTabStops(w, out);
-    else if (QLayout* l = item->layout())
-      addTabStops(l, out);
-  }
-}
-
-}  // namespace
 
 ProcedureWindow::Identity ProcedureWindow::Identity::of(const char* className) {
   const vs::WindowClass& c = vs::windowClass(QString::fromLatin1(className));
@@ -73,13 +37,18 @@ ProcedureWindow::Identity ProcedureWindow::Identity::of(const char* className) {
           .studyText = QString::fromUtf8(c.studyText),
           .inputFile = QString::fromUtf8(c.inputFile),
           .waitText = QString::fromUtf8(c.waitText),
-          .studyTitle = c.studyTitle};
+          .studyTitle = c.studyTitle,
+          .helpTopic = QString::fromLatin1(c.helpTopic),
+          .reportName = QString::fromLatin1(c.reportName)};
 }
 
 namespace {
 
+// A test's own identity: its help topic and report name are those of its class's row.
 ProcedureWindow::Identity inTheTable(ProcedureWindow::Identity identity) {
-  vs::windowClass(QString::fromLatin1(identity.className));  // throws for a class not in it
+  const vs::WindowClass& c = vs::windowClass(QString::fromLatin1(identity.className));  // throws for a class not in it
+  identity.helpTopic = QString::fromLatin1(c.helpTopic);
+  identity.reportName = QString::fromLatin1(c.reportName);
   return identity;
 }
 
@@ -104,58 +73,41 @@ ProcedureWindow::ProcedureWindow(Identity identity, QWidget* parent)
 
 ProcedureWindow::~ProcedureWindow() = default;
 
-// The frame (window_frame.h) lays the controls out and sizes the window; the window
-// makes its controls and puts them into the frame's places.
+// The frame (window_frame.h) lays the controls out and sizes the window; the controls
+// every window has (window_controls.h) go into its places before the window declares its own.
 void ProcedureWindow::buildFrame() {
   frame_ = new WindowFrame(this);
-
-  Label1 = new QLabel(QStringLiteral("Label"), this);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  FMTEdit = new vp::TextField(identity_.studyText, this);
-  FMTEdit->setObjectName(QStringLiteral("FMTEdit"));
-  FMTEdit->setTypedLimit(kStudyTitleLength);
-  FMTEdit->setToolTip(identity_.studyHint);
-  Label1->setBuddy(FMTEdit);
-  Label1->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-  // As wide as the content, but no wider than a whole title (and room for its frame).
-  frame_->setTitleField(Label1, FMTEdit, kStudyTitleLength);
-  if (!identity_.studyTitle) {
-    Label1->hide();
-    FMTEdit->hide();
-  }
-
+  const WindowControls c = WindowControls::make(this, *frame_,
+                                                {.studyText = identity_.studyText,
+                                                 .studyHint = identity_.studyHint,
+                                                 .studyTitle = identity_.studyTitle,
+                                                 .titleLength = kStudyTitleLength,
+                                                 .inputFile = !identity_.inputFile.isEmpty()});
+  Label1 = c.titleLabel;
+  FMTEdit = c.title;
+  OpenBitBtn1 = c.open;
+  SaveInputBitBtn1 = c.saveInput;
+  RunBitBtn1 = c.run;
+  SaveBitBtn1 = c.save;
+  PrintBitBtn1 = c.print;
+  HelpButton = c.help;
+  MainMenuBitBtn1 = c.mainMenu;
+  Panel2 = c.panel;
+  ResultNoteLabel = c.note;
   inputLayout_ = frame_->inputs();
   optionLayout_ = frame_->options();
-  auto* buttons = buttonRow_ = frame_->buttons();
-  if (!identity_.inputFile.isEmpty()) {
-    OpenBitBtn1 = button(this, "OpenBitBtn1", QStringLiteral("Open Data File"),
-                         QStringLiteral("Inputs a text tab delimited file."));
-    SaveInputBitBtn1 = button(this, "SaveInputBitBtn1", QStringLiteral("Save Input Data"),
-                              QStringLiteral("Saves input data to a tab delimited text file."));
-    buttons->addWidget(OpenBitBtn1);
-    buttons->addWidget(SaveInputBitBtn1);
+  buttonRow_ = frame_->buttons();
+  resultArea_ = frame_->results();
+
+  if (OpenBitBtn1) {
     connect(OpenBitBtn1, &QPushButton::clicked, this, [this] { OpenBitBtn1Click(); });
     connect(SaveInputBitBtn1, &QPushButton::clicked, this, [this] { SaveInputBitBtn1Click(); });
   }
-  RunBitBtn1 = button(this, "RunBitBtn1", QStringLiteral("Run Program"));
-  SaveBitBtn1 = button(this, "SaveBitBtn1", QStringLiteral("Save Output "));
-  PrintBitBtn1 = button(this, "PrintBitBtn1", QStringLiteral("Print"));
-  HelpButton = button(this, "HelpButton", QStringLiteral("Help"));
-  MainMenuBitBtn1 = button(this, "MainMenuBitBtn1", QStringLiteral("Main Menu"));
-  for (QPushButton* b : {RunBitBtn1, SaveBitBtn1, PrintBitBtn1, HelpButton, MainMenuBitBtn1}) buttons->addWidget(b);
-  buttons->addStretch(1);
   connect(RunBitBtn1, &QPushButton::clicked, this, [this] { RunBitBtn1Click(); });
   connect(SaveBitBtn1, &QPushButton::clicked, this, [this] { SaveBitBtn1Click(); });
   connect(PrintBitBtn1, &QPushButton::clicked, this, [this] { PrintBitBtn1Click(); });
   connect(HelpButton, &QPushButton::clicked, this, [this] { HelpButtonClick(); });
   connect(MainMenuBitBtn1, &QPushButton::clicked, this, [this] { MainMenuBitBtn1Click(); });
-
-  Panel2 = new vp::ResultPanel(this);
-  Panel2->setObjectName(QStringLiteral("Panel2"));
-  frame_->setPanel(Panel2);
-  resultArea_ = frame_->results();
-  ResultNoteLabel = new ResultNote(this);
-  resultArea_->addWidget(ResultNoteLabel);
 }
 
 QWidget* ProcedureWindow::frameContent() const { return frame_->content(); }
@@ -284,20 +236,7 @@ void ProcedureWindow::followSize(vp::NumberField* size, vp::StringGrid* table, E
 }
 
 void ProcedureWindow::placeBeside(QWidget* field, const std::vector<QWidget*>& widgets) {
-  int row = -1;
-  QFormLayout::ItemRole role{};
-  inputLayout_->getWidgetPosition(field, &row, &role);
-  if (row < 0) return;
-  auto* box = new QHBoxLayout;
-  box->setContentsMargins(0, 0, 0, 0);
-  if (QLayoutItem* item = inputLayout_->itemAt(row, role); item && item->widget() == field) {
-    inputLayout_->removeItem(item);
-    delete item;  // the layout item only; the field goes into the box
-  }
-  box->addWidget(field);
-  for (QWidget* w : widgets) box->addWidget(w);
-  box->addStretch(1);
-  inputLayout_->setLayout(row, role, box);
+  frame_->placeBeside(field, widgets);
 }
 
 DataTable* ProcedureWindow::addTable(const char* name, TableDesign design) {
@@ -393,26 +332,10 @@ void ProcedureWindow::conversionFailed(const vp::CellConversionError& error) { v
 
 // ---- texts ------------------------------------------------------------------------------
 
-QString ProcedureWindow::helpTopic() const {
-  const auto* c = vs::findWindowClass(QString::fromLatin1(identity_.className));
-  return c ? QString::fromLatin1(c->helpTopic) : QString();
-}
-
-QString ProcedureWindow::reportName() const {
-  const auto* c = vs::findWindowClass(QString::fromLatin1(identity_.className));
-  return c ? QString::fromLatin1(c->reportName) : QString();
-}
-
 QString ProcedureWindow::studyTitle() const {
   if (!identity_.studyTitle) return QString(kStudyTitleLength, QLatin1Char(' '));
   return (FMTEdit->text() + QString(kStudyTitleLength, QLatin1Char(' '))).left(kStudyTitleLength);
 }
-
-QString ProcedureWindow::confidenceLimitsLabel(std::int32_t code, const QString& more) {
-  return confidenceLevel(code) + QStringLiteral("% Confidence Limits") + more;
-}
-
-QString ProcedureWindow::engineErrorText(const QString& libraryFile) { return RunFlow::engineErrorText(libraryFile); }
 
 // ---- show, results --------------------------------------------------------------------
 
@@ -439,7 +362,7 @@ void ProcedureWindow::orderTabStops() {
   if (identity_.studyTitle) addTabStops(FMTEdit, stops);
   for (QLayout* l : std::initializer_list<QLayout*>{inputLayout_, optionLayout_, buttonRow_, resultArea_})
     addTabStops(l, stops);
-  for (std::size_t i = 1; i < stops.size(); ++i) setTabOrder(stops[i - 1], stops[i]);
+  orderTabs(stops);
 }
 
 void ProcedureWindow::FormShow() {
@@ -448,9 +371,7 @@ void ProcedureWindow::FormShow() {
     FMTEdit->setFocus();
   } else {
     // No study title: the first input takes the focus.
-    std::vector<QWidget*> inputs;
-    addTabStops(inputLayout_, inputs);
-    if (!inputs.empty()) inputs.front()->setFocus();
+    if (const auto inputs = tabStops(inputLayout_); !inputs.empty()) inputs.front()->setFocus();
   }
   for (vp::OptionGroup* g : options_) g->reset();
   for (vp::DropDownList* l : lists_) l->reset();

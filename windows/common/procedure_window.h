@@ -30,8 +30,9 @@
 // window sets no sizes; its controls keep their natural sizes and extra room goes to its
 // tables, or stays as margin. The flows live in parts of their own (each in its own
 // files): the frame (window_frame.h), the size fields (size_fields.h), the exit checks
-// (exit_guard.h), the typed-cell rules (typed_cells.h), the run's steps (run_flow.h) and
-// the input file (input_file_binding.h). docs/architecture.md, "Writing a window", walks
+// (exit_guard.h), the typed-cell rules (typed_cells.h), the run's steps (run_flow.h), the
+// input file (input_file_binding.h), the controls every window has (window_controls.h)
+// and the Tab order (tab_order.h). docs/architecture.md, "Writing a window", walks
 // through the Petersen window as the example.
 #include <QDialog>
 #include <QPointer>
@@ -44,6 +45,7 @@
 #include <optional>
 #include <vector>
 
+#include "confidence_code.h"
 #include "cross_table.h"
 #include "data_file.h"
 #include "engine_text.h"
@@ -88,6 +90,8 @@ class ProcedureWindow : public QDialog {
     QString inputFile;      // preset input file name ("Schnabel.in"); empty: no input file
     QString waitText;       // wait panel text during the engine call; empty: no wait panel
     bool studyTitle = true;  // false: no "Label" and study title field; the title is blank
+    QString helpTopic;      // the help topic and the report name of the class's row (a
+    QString reportName;     // test's own identity takes them from there as well)
 
     // The row of `className`; throws std::invalid_argument for a class not in the table.
     static Identity of(const char* className);
@@ -145,8 +149,8 @@ class ProcedureWindow : public QDialog {
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
   void setVisible(bool visible) override;
-  QString helpTopic() const;
-  QString reportName() const;
+  QString helpTopic() const { return identity_.helpTopic; }
+  QString reportName() const { return identity_.reportName; }
   // The study title of a run: the text of FMTEdit padded with blanks or cut to 72.
   QString studyTitle() const;
   // The library file name named by the engine error box.
@@ -154,9 +158,11 @@ class ProcedureWindow : public QDialog {
   // The label of limits at a confidence code: "90% Confidence Limits", "95% ..." or
   // "99% ..." (a code outside 1..3 reads as 95 %), followed by `more` where a window's
   // label goes on (" for the Mean").
-  static QString confidenceLimitsLabel(std::int32_t code, const QString& more = QString());
+  static QString confidenceLimitsLabel(std::int32_t code, const QString& more = QString()) {
+    return vw::confidenceLimitsLabel(code, more);
+  }
   // "Unknown error occurred in file " + file + ". \r\rRe-installing Verdalis may fix this problem."
-  static QString engineErrorText(const QString& libraryFile);
+  static QString engineErrorText(const QString& libraryFile) { return RunFlow::engineErrorText(libraryFile); }
   // The whole input file of the window: the study title (FMTEdit), then the window's
   // `inputFileLayout`. "Open Data File" reads and "Save Input Data" writes through it.
   vp::DataLayout inputFile();
@@ -489,6 +495,44 @@ class EngineWindow : public ProcedureWindow {
   void bindResult(vp::NumberField* field, M Owner::*member, const ClearedBy& by = {}) {
     binding_.result(field, member, by);
   }
+  // The same under a condition on the call: the argument read, the result or the column
+  // shown, only when it holds (an argument not read stays 0; a result not shown keeps
+  // what it showed):
+  //     bindArgument(SUMNum, &vb::SPACETST::sum, when([this](const auto&) { return Code == 2; }));
+  //     bindResult(STNum, &vb::JACKSPP::ST, when([](const vb::JACKSPP& c) { return c.XNUS != 0.0f; }));
+  using When = vw::When<Engine>;
+  template <class Source, class M, class Owner>
+  void bindArgument(const Source* source, M Owner::*member, When when) {
+    binding_.argument(source, member, std::move(when));
+  }
+  template <class M, class Owner>
+  void bindResult(vp::NumberField* field, M Owner::*member, When when, const ClearedBy& by = {}) {
+    binding_.result(field, member, by, std::move(when));
+  }
+  static When when(std::function<bool(const Engine&)> test) { return {std::move(test)}; }
+  // An option's item chosen (by its code).
+  static When whenChosen(const vp::OptionGroup* group, std::int32_t code) {
+    return {[group, code](const Engine&) { return group->code() == code; }};
+  }
+  // An engine output array into column `col` of a result table after every run: rows
+  // `first`.. take the elements from the first, as many as `rows` says and the array holds.
+  //     bindColumn(AdvStringGrid1, 1, &vb::KEXPECT::FN, rowsFrom(&vb::KEXPECT::NCL));
+  //     bindColumn(AdvStringGrid2, 2, &vb::TRAPEQ::EX, rows(kTimes));
+  using Rows = ColumnRows<Engine>;
+  template <class A, class Owner>
+  void bindColumn(ResultTable* table, int col, A Owner::*array, Rows rows, When when = {}) {
+    binding_.column(table, col, array, std::move(rows), std::move(when));
+  }
+  // A fixed number of rows; as many as a count the engine returned (or took); as many as
+  // the window's own count for the call says.
+  static Rows rows(int n, int first = 1) {
+    return {[n](const Engine&) { return n; }, first};
+  }
+  template <class Owner>
+  static Rows rowsFrom(std::int32_t Owner::*count, int first = 1) {
+    return {[count](const Engine& call) { return static_cast<int>(call.*count); }, first};
+  }
+  static Rows rowsFrom(std::function<int(const Engine&)> count, int first = 1) { return {std::move(count), first}; }
   static ClearedBy clearedBy(const vp::OptionGroup* group) { return vw::clearedBy(group); }
   static ClearedBy clearedBy(std::initializer_list<const vp::OptionGroup*> groups) { return vw::clearedBy(groups); }
   // Results the window shows itself that `group` clears, as `clearedBy` does for bound ones.

@@ -6,6 +6,9 @@
 //     bindArgument(RadioGroup2, &vb::MRTWO::LCL);   // the option's code
 //     bindResult(XNNum, &vb::MRTWO::XN2);           // the engine's output into the field
 //     bindResult(XLLNum, &vb::MRTWO::XLL, clearedBy(RadioGroup2));
+//     bindArgument(XNEWNum, &vb::MROPEN::XNEW, whenChosen(RadioGroup1, 1));  // only then
+//     bindResult(STNum, &vb::JACKSPP::ST, when(estimated));  // only when the call says so
+//     bindColumn(AdvStringGrid2, 1, &vb::KEXPECT::FN, rowsFrom(&vb::KEXPECT::NCL));
 //
 // The run (EngineWindow, procedure_window.h) copies the bound arguments into the engine's
 // arguments before the window's own `readInput`, which may read them or set others, and
@@ -17,10 +20,23 @@
 // whole value, 0 when that lies beyond 32 bits. A result shows the engine's value as the
 // field shows a value (its decimals, or a whole number in a whole-number field).
 //
+// A binding under a condition (`when(test)`, `whenChosen(group, code)`) acts only when the
+// condition holds for the call: an argument not read stays 0, as every argument starts; a
+// result not shown keeps what it showed (0 after any change of the inputs). A condition on
+// the call sees the bound arguments declared before it (an option's code read into the
+// call), and, for a result, what the engine returned.
+//
+// A column of a result table bound to an engine output array: rows `first`.. of the
+// column take the array's elements from 0, as many as the rows say (a number, or a count
+// the engine returned), never more than the array holds; each value shown in the column's
+// form as the window's own `setValue` shows it.
+//
 // Options that clear results: an option named in a result's `clearedBy` (or in
 // `clearedBy(group, fields)`) clears only the results named with it when it is chosen;
 // every other option clears all the results.
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <functional>
 #include <initializer_list>
 #include <type_traits>
@@ -31,6 +47,7 @@
 #include "engine_text.h"
 #include "fields.h"
 #include "option_group.h"
+#include "data_table.h"
 
 namespace vw {
 
@@ -75,31 +92,68 @@ class OptionClearing {
   std::vector<std::pair<const vp::OptionGroup*, vp::NumberField*>> cleared_;
 };
 
+// A condition on a call (the bound arguments read so far, or the engine's results), under
+// which a bound argument is read or a bound result shown.
+template <class Engine>
+struct When {
+  std::function<bool(const Engine&)> holds;
+  bool operator()(const Engine& call) const { return !holds || holds(call); }
+};
+
+// The rows of a bound table column for a call: how many, and the first (row 1: the first
+// result row).
+template <class Engine>
+struct ColumnRows {
+  std::function<int(const Engine&)> count;
+  int first = 1;
+};
+
 // The bound arguments and results of one engine's window. A member may be one of a base
 // that engines with the same arguments share (vb::StoppingRuleArgs).
 template <class Engine>
 class EngineBinding {
  public:
   template <class M, class Owner>
-  void argument(const vp::NumberField* field, M Owner::*member) {
+  void argument(const vp::NumberField* field, M Owner::*member, When<Engine> when = {}) {
     static_assert(std::is_base_of_v<Owner, Engine>, "a member of the engine's arguments");
-    arguments_.push_back([field, member](Engine& call) { call.*member = argumentValue<M>(*field); });
+    arguments_.push_back([field, member, when](Engine& call) {
+      if (when(call)) call.*member = argumentValue<M>(*field);
+    });
   }
   template <class Owner>
-  void argument(const vp::OptionGroup* group, std::int32_t Owner::*member) {
+  void argument(const vp::OptionGroup* group, std::int32_t Owner::*member, When<Engine> when = {}) {
     static_assert(std::is_base_of_v<Owner, Engine>, "a member of the engine's arguments");
-    arguments_.push_back([group, member](Engine& call) { call.*member = group->code(); });
+    arguments_.push_back([group, member, when](Engine& call) {
+      if (when(call)) call.*member = group->code();
+    });
   }
   template <class Owner>
-  void argument(const vp::DropDownList* list, std::int32_t Owner::*member) {
+  void argument(const vp::DropDownList* list, std::int32_t Owner::*member, When<Engine> when = {}) {
     static_assert(std::is_base_of_v<Owner, Engine>, "a member of the engine's arguments");
-    arguments_.push_back([list, member](Engine& call) { call.*member = list->code(); });
+    arguments_.push_back([list, member, when](Engine& call) {
+      if (when(call)) call.*member = list->code();
+    });
   }
   template <class M, class Owner>
-  void result(vp::NumberField* field, M Owner::*member, const ClearedBy& by) {
+  void result(vp::NumberField* field, M Owner::*member, const ClearedBy& by, When<Engine> when = {}) {
     static_assert(std::is_base_of_v<Owner, Engine>, "a member of the engine's arguments");
-    results_.push_back([field, member](const Engine& call) { showValue(*field, call.*member); });
+    results_.push_back([field, member, when](const Engine& call) {
+      if (when(call)) showValue(*field, call.*member);
+    });
     for (const vp::OptionGroup* group : by.groups) clearing_.add(group, field);
+  }
+  template <class A, class Owner>
+  void column(ResultTable* table, int col, A Owner::*array, ColumnRows<Engine> rows, When<Engine> when = {}) {
+    static_assert(std::is_base_of_v<Owner, Engine>, "a member of the engine's arguments");
+    results_.push_back([table, col, array, rows, when](const Engine& call) {
+      if (!when(call)) return;
+      const auto& values = call.*array;
+      const int n = std::clamp(rows.count(call), 0, static_cast<int>(std::size(values)));
+      table->beginUpdate();
+      for (int i = 0; i < n; ++i)
+        table->setValue(col, rows.first + i, static_cast<double>(values[static_cast<std::size_t>(i)]));
+      table->endUpdate();
+    });
   }
   void clearedBy(const vp::OptionGroup* group, std::initializer_list<vp::NumberField*> fields) {
     for (vp::NumberField* field : fields) clearing_.add(group, field);

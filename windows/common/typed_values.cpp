@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine_text.h"
 #include "fields.h"
 #include "number_read.h"
 #include "string_grid.h"
@@ -14,7 +15,7 @@ namespace vw {
 
 namespace {
 
-bool beyondFloat(double v) { return std::isinf(static_cast<float>(v)); }
+bool beyondFloat(double v) { return std::isinf(vb::real32(v)); }
 
 QString cellName(const vp::StringGrid* table, int col, int row) {
   QString heading = table->fixedRows() > 0 ? table->cells(col, 0).simplified() : QString();

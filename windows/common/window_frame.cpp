@@ -337,4 +337,21 @@ void WindowFrame::keepOnScreen() {
   if (g.topLeft() != window_->frameGeometry().topLeft()) window_->move(g.topLeft());
 }
 
+void WindowFrame::placeBeside(QWidget* field, const std::vector<QWidget*>& widgets) {
+  int row = -1;
+  QFormLayout::ItemRole role{};
+  inputs_->getWidgetPosition(field, &row, &role);
+  if (row < 0) return;
+  auto* box = new QHBoxLayout;
+  box->setContentsMargins(0, 0, 0, 0);
+  if (QLayoutItem* item = inputs_->itemAt(row, role); item && item->widget() == field) {
+    inputs_->removeItem(item);
+    delete item;  // the layout item only; the field goes into the box
+  }
+  box->addWidget(field);
+  for (QWidget* w : widgets) box->addWidget(w);
+  box->addStretch(1);
+  inputs_->setLayout(row, role, box);
+}
+
 }  // namespace vw

@@ -37,6 +37,7 @@
 #include <QObject>
 #include <QSize>
 #include <set>
+#include <vector>
 
 class QFormLayout;
 class QGridLayout;
@@ -72,6 +73,9 @@ class WindowFrame : public QObject {
   // the title shown, where that is wider).
   void setTitleField(QWidget* label, QLineEdit* field, int length);
   QFormLayout* inputs() const { return inputs_; }
+  // Puts `widgets` after `field` in its row of the inputs, in order (a unit label, or a
+  // second field shown in the first one's place while that one is hidden).
+  void placeBeside(QWidget* field, const std::vector<QWidget*>& widgets);
   QVBoxLayout* options() const { return options_; }
   QHBoxLayout* buttons() const { return buttons_; }
   // The "Program Output" band.

@@ -155,7 +155,7 @@ bool TFormDivBoot::readInput(vb::HETRESAM& call) {
   const std::int64_t n = NSPNum->whole();
   rowsRead_ = static_cast<std::int32_t>(std::clamp<std::int64_t>(n, 0, kMaxSpecies));
   AdvStringGrid1->zeroBlankCells(rowsRead_);
-  for (int i = 1; i <= rowsRead_; ++i) call.X[i - 1] = static_cast<float>(AdvStringGrid1->cellReal(1, i));
+  for (int i = 1; i <= rowsRead_; ++i) call.X[i - 1] = vb::real32(AdvStringGrid1->cellReal(1, i));
   vp::Randomize();
   call.IX = static_cast<std::int32_t>(vp::Random(500));
   return true;

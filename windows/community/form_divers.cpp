@@ -141,12 +141,12 @@ bool TFormDivers::readInput(vb::EQUITAB& call) {
   const int rows = static_cast<int>(std::clamp<std::int64_t>(s, 0, kMaxSpecies));
   call.NSP = rows;
   AdvStringGrid1->zeroBlankCells(rows);
-  for (int i = 1; i <= rows; ++i) call.X[i - 1] = static_cast<float>(AdvStringGrid1->cellReal(1, i));
+  for (int i = 1; i <= rows; ++i) call.X[i - 1] = vb::real32(AdvStringGrid1->cellReal(1, i));
   if (call.ICODE == kIndividuals) {
     for (int i = 1; i <= rows; ++i) {
       const double whole = vp::roundHalfEven(AdvStringGrid1->cellReal(1, i));
       AdvStringGrid1->setCells(1, i, shownValue(whole, kIndividuals));
-      call.X[i - 1] = static_cast<float>(whole);
+      call.X[i - 1] = vb::real32(whole);
       if (!(whole > 0.0)) break;
     }
   }

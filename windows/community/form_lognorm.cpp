@@ -52,12 +52,16 @@ TFormLogNorm::TFormLogNorm(QWidget* parent)
   bindResult(CSNum, &vb::DOUBLING::CS);
   bindResult(CSSNum, &vb::DOUBLING::CSS);
   bindResult(STNum, &vb::DOUBLING::ST);
+  bindColumn(AdvStringGrid2, 1, &vb::DOUBLING::A4, rows(kOctaveRows));
+  bindColumn(AdvStringGrid2, 2, &vb::DOUBLING::Y4, rows(kOctaveRows));
+  bindColumn(AdvStringGrid2, 3, &vb::DOUBLING::X84, rows(kOctaveRows));
+  bindColumn(AdvStringGrid2, 4, &vb::DOUBLING::G4, rows(kOctaveRows));
 }
 
 // Every abundance cell is read (blank cells become "0"), each a whole number.
 bool TFormLogNorm::readInput(vb::DOUBLING& call) {
   AdvStringGrid1->zeroBlankCells(kMaxSpecies);
-  for (int i = 1; i <= kMaxSpecies; ++i) call.XN4[i - 1] = static_cast<float>(AdvStringGrid1->cellInt(1, i));
+  for (int i = 1; i <= kMaxSpecies; ++i) call.XN4[i - 1] = vb::real32(AdvStringGrid1->cellInt(1, i));
   return true;
 }
 
@@ -74,17 +78,6 @@ vw::Check TFormLogNorm::validateInput(const vb::DOUBLING& call) {
   }
   if (counted < kFewestSpecies) return refuse(nullptr, kTooFew);
   return vw::Check::Valid;
-}
-
-void TFormLogNorm::showResults(const vb::DOUBLING& call) {
-  AdvStringGrid2->beginUpdate();
-  for (int i = 1; i <= kOctaveRows; ++i) {
-    AdvStringGrid2->setValue(1, i, static_cast<double>(call.A4[i - 1]));
-    AdvStringGrid2->setValue(2, i, static_cast<double>(call.Y4[i - 1]));
-    AdvStringGrid2->setValue(3, i, static_cast<double>(call.X84[i - 1]));
-    AdvStringGrid2->setValue(4, i, static_cast<double>(call.G4[i - 1]));
-  }
-  AdvStringGrid2->endUpdate();
 }
 
 int TFormLogNorm::lastPositiveRow() const {

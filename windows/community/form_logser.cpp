@@ -56,6 +56,10 @@ TFormLogSer::TFormLogSer(QWidget* parent)
   bindResult(XLCLNum, &vb::ALPHADIV::XLCL, clearedBy(RadioGroup1));
   bindResult(XUCLNum, &vb::ALPHADIV::XUCL, clearedBy(RadioGroup1));
   bindResult(XNum, &vb::ALPHADIV::X);
+  // A row for each species.
+  const Rows species = rowsFrom([](const vb::ALPHADIV& call) { return static_cast<int>(call.S); });
+  bindColumn(AdvStringGrid1, 1, &vb::ALPHADIV::WH, species);
+  bindColumn(AdvStringGrid1, 2, &vb::ALPHADIV::Z7, species);
 }
 
 void TFormLogSer::showDefaults() { CLLabel->setText(confidenceLimitsLabel(RadioGroup1->code(), kForLimits)); }
@@ -65,7 +69,7 @@ void TFormLogSer::optionChosen(vp::OptionGroup* group) {
 }
 
 bool TFormLogSer::readInput(vb::ALPHADIV& call) {
-  call.S = static_cast<float>(sizeInRange(SNum).value_or(0));
+  call.S = vb::real32(sizeInRange(SNum).value_or(0));
   return true;
 }
 
@@ -79,16 +83,6 @@ vw::Check TFormLogSer::validateInput(const vb::ALPHADIV& call) {
     return refuse(XNNum, QStringLiteral("With as many individuals as species (N = S) Fisher's alpha is infinite: the "
                                         "total number of individuals must be greater than the number of species."));
   return vw::Check::Valid;
-}
-
-void TFormLogSer::showResults(const vb::ALPHADIV& call) {
-  const int species = static_cast<int>(call.S);
-  AdvStringGrid1->beginUpdate();
-  for (int d = 1; d <= species; ++d) {
-    AdvStringGrid1->setValue(1, d, static_cast<double>(call.WH[d - 1]));
-    AdvStringGrid1->setValue(2, d, static_cast<double>(call.Z7[d - 1]));
-  }
-  AdvStringGrid1->endUpdate();
 }
 
 // After the title: N in the wide exponent form (read in any notation, shown as read), S,

@@ -50,6 +50,10 @@ TFormRarefac::TFormRarefac(QWidget* parent)
 
   bindArgument(ZNNum, &vb::SUBSAMSP::ZN);
   bindArgument(ZNSNum, &vb::SUBSAMSP::ZNS);
+  const Rows estimates = rowsFrom([this](const vb::SUBSAMSP&) { return estimates_; });
+  bindColumn(AdvStringGridOut, 1, &vb::SUBSAMSP::SM2, estimates);
+  bindColumn(AdvStringGridOut, 2, &vb::SUBSAMSP::VAR2, estimates);
+  bindColumn(AdvStringGridOut, 3, &vb::SUBSAMSP::SD2, estimates);
 }
 
 // Typed values are whole numbers: at least 1 individual of a species; a sample size of
@@ -113,12 +117,7 @@ vw::Check TFormRarefac::validateInput(const vb::SUBSAMSP& call) {
 
 void TFormRarefac::showResults(const vb::SUBSAMSP& call) {
   AdvStringGridOut->beginUpdate();
-  for (int h = 1; h <= estimates_; ++h) {
-    AdvStringGridOut->setCells(0, h, QString::number(call.INTS[h - 1]));
-    AdvStringGridOut->setValue(1, h, static_cast<double>(call.SM2[h - 1]));
-    AdvStringGridOut->setValue(2, h, static_cast<double>(call.VAR2[h - 1]));
-    AdvStringGridOut->setValue(3, h, static_cast<double>(call.SD2[h - 1]));
-  }
+  for (int h = 1; h <= estimates_; ++h) AdvStringGridOut->setCells(0, h, QString::number(call.INTS[h - 1]));
   AdvStringGridOut->endUpdate();
 }
 

@@ -60,6 +60,13 @@ TFormRichnes::TFormRichnes(QWidget* parent)
   bindArgument(RadioGroup1, &vb::JACKSPP::LCL);
   // A new confidence level clears only the limits.
   optionClears(RadioGroup1, {SDLNum, SDUNum});
+  // Without a unique species there is no estimate: the results stay 0 and the warning shows.
+  const When unique = when([](const vb::JACKSPP& call) { return call.XNUS != 0.0f; });
+  bindResult(STNum, &vb::JACKSPP::ST, unique);
+  bindResult(SDNum, &vb::JACKSPP::SD, unique);
+  bindResult(SDLNum, &vb::JACKSPP::SDL, unique);
+  bindResult(SDUNum, &vb::JACKSPP::SDU, unique);
+  bindResult(XNUSNum, &vb::JACKSPP::XNUS, unique);
 }
 
 // A typed count is a whole number of 0 or more.
@@ -100,17 +107,8 @@ vw::Check TFormRichnes::validateInput(const vb::JACKSPP& call) {
   return vw::Check::Valid;
 }
 
-// Without a unique species there is no estimate: the results stay 0 and the warning shows.
 void TFormRichnes::showResults(const vb::JACKSPP& call) {
-  if (call.XNUS == 0.0f) {
-    WarningLabel->show();
-    return;
-  }
-  STNum->setValue(static_cast<double>(call.ST));
-  SDNum->setValue(static_cast<double>(call.SD));
-  SDLNum->setValue(static_cast<double>(call.SDL));
-  SDUNum->setValue(static_cast<double>(call.SDU));
-  XNUSNum->setValue(static_cast<double>(call.XNUS));
+  if (call.XNUS == 0.0f) WarningLabel->show();
 }
 
 // After the title: Q, S, the confidence code, then one line a species with its counts in

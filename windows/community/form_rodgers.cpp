@@ -60,6 +60,8 @@ TFormRodgers::TFormRodgers(QWidget* parent)
                                           AdvStringGrid1->fontMetrics().horizontalAdvance(QStringLiteral("00000.0")) + 8));
   AdvStringGrid2->autoSizeColumns(8);
   AdvStringGrid3->fitColumns(8);
+  // Every one of the rows is written, "0.000" beyond k.
+  bindColumn(AdvStringGrid3, 1, &vb::FOODRANK::A, rows(kMaxFoods));
 }
 
 // A click into the consumption table asks for both sizes while either is out of range.
@@ -127,9 +129,6 @@ vw::Check TFormRodgers::validateInput(const vb::FOODRANK& call) {
 // Every one of the 500 rows is written, "0.000" beyond k. Nothing eaten at all leaves
 // every area 0, and each index, 0 over 0, is not a number.
 void TFormRodgers::showResults(const vb::FOODRANK& call) {
-  AdvStringGrid3->beginUpdate();
-  for (int i = 1; i <= kMaxFoods; ++i) AdvStringGrid3->setValue(1, i, static_cast<double>(call.A[i - 1]));
-  AdvStringGrid3->endUpdate();
   // Each index is its area over the largest: with every area 0 (nothing eaten, or the
   // checks at time 0) there is nothing to compare with.
   std::vector<vw::ResultCell> undefined;

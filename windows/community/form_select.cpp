@@ -89,6 +89,16 @@ TFormSelect::TFormSelect(QWidget* parent)
   bindResult(NDFNum, &vb::USEAVAIL::NDF);
   bindResult(P23Num, &vb::USEAVAIL::P23);
   bindResult(ZBONNum, &vb::USEAVAIL::ZBON);
+  // A row for each category: the proportion used, w and standardized w; below a second
+  // header row, the limits of the proportion, the SE and limits of w (the names: showResults).
+  bindColumn(AdvStringGrid2, 1, &vb::USEAVAIL::UO, rows(kMaxCategories));
+  bindColumn(AdvStringGrid2, 2, &vb::USEAVAIL::W, rows(kMaxCategories));
+  bindColumn(AdvStringGrid2, 3, &vb::USEAVAIL::B, rows(kMaxCategories));
+  bindColumn(AdvStringGrid3, 1, &vb::USEAVAIL::CLL, rows(kMaxCategories, 2));
+  bindColumn(AdvStringGrid3, 2, &vb::USEAVAIL::CLU, rows(kMaxCategories, 2));
+  bindColumn(AdvStringGrid3, 3, &vb::USEAVAIL::SEW, rows(kMaxCategories, 2));
+  bindColumn(AdvStringGrid3, 4, &vb::USEAVAIL::CLWL, rows(kMaxCategories, 2));
+  bindColumn(AdvStringGrid3, 5, &vb::USEAVAIL::CLWU, rows(kMaxCategories, 2));
 }
 
 void TFormSelect::showDefaults() { setAvailableHeader(); }
@@ -153,17 +163,8 @@ void TFormSelect::showResults(const vb::USEAVAIL& call) {
   for (int j = 1; j <= kMaxCategories; ++j) {
     const std::string_view engineName = call.HABIT.name(static_cast<std::size_t>(j));
     const QString name = QString::fromLatin1(engineName.data(), static_cast<qsizetype>(engineName.size()));
-    const std::size_t k = static_cast<std::size_t>(j - 1);
     AdvStringGrid2->setCells(0, j, name);
-    AdvStringGrid2->setValue(1, j, call.UO[k]);
-    AdvStringGrid2->setValue(2, j, call.W[k]);
-    AdvStringGrid2->setValue(3, j, call.B[k]);
     AdvStringGrid3->setCells(0, j + 1, name);
-    AdvStringGrid3->setValue(1, j + 1, call.CLL[k]);
-    AdvStringGrid3->setValue(2, j + 1, call.CLU[k]);
-    AdvStringGrid3->setValue(3, j + 1, call.SEW[k]);
-    AdvStringGrid3->setValue(4, j + 1, call.CLWL[k]);
-    AdvStringGrid3->setValue(5, j + 1, call.CLWU[k]);
   }
   AdvStringGrid3->endUpdate();
   AdvStringGrid2->endUpdate();

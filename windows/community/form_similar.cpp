@@ -133,8 +133,8 @@ bool TFormSimilar::readInput(vb::AFFINITY& call) {
   call.ITYPE = member_.procedure;
   call.IDATA = dataType();
   const std::int64_t m = XLIMNum->whole(), n = SLIMNum->whole();
-  call.XLIM = static_cast<float>(m);
-  call.SLIM = static_cast<float>(n);
+  call.XLIM = vb::real32(static_cast<double>(m));
+  call.SLIM = vb::real32(static_cast<double>(n));
   samples_ = static_cast<std::int32_t>(std::clamp<std::int64_t>(m, 0, kMaxSamples));
   species_ = static_cast<std::int32_t>(std::clamp<std::int64_t>(n, 0, kMaxSpecies));
   // Too many samples or species: nothing is read, the checks name the count.

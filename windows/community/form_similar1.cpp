@@ -24,6 +24,8 @@ TFormSimilar1::TFormSimilar1(QWidget* parent)
   addResultRow(label("LabelEq", QStringLiteral("(Eqs. 11.1 - 11.4)"), true), {});
 
   bindArgument(ANum, &vb::AFFINITY::A);
+  bindArgument(BNum, &vb::AFFINITY::B);
+  bindArgument(C4Num, &vb::AFFINITY::C4);
   bindArgument(D4Num, &vb::AFFINITY::D4);
   bindResult(SJNum, &vb::AFFINITY::SJ);
   bindResult(SSNum, &vb::AFFINITY::SS);
@@ -33,8 +35,6 @@ TFormSimilar1::TFormSimilar1(QWidget* parent)
 
 bool TFormSimilar1::readInput(vb::AFFINITY& call) {
   call.ITYPE = 1;
-  call.B = static_cast<float>(BNum->whole());
-  call.C4 = static_cast<float>(C4Num->whole());
   return true;
 }
 

@@ -117,7 +117,7 @@ bool TFormAdapt::readInput(vb::CLUSTNET& call) {
   call.NNET = n;
   for (int i = 1; i <= n; ++i) {
     call.NA[static_cast<std::size_t>(i - 1)] = AdvStringGrid1->cellInt(1, i);
-    call.XN[static_cast<std::size_t>(i - 1)] = static_cast<float>(AdvStringGrid1->cellReal(2, i));
+    call.XN[static_cast<std::size_t>(i - 1)] = vb::real32(AdvStringGrid1->cellReal(2, i));
   }
   return true;
 }
@@ -138,7 +138,7 @@ void TFormAdapt::inputFileLayout(vp::DataLayout& file) {
   networks.setCellText = [this](int row, int column, const QString& text) {
     QString shown = text;
     if (column == 2)
-      if (const auto v = vp::parseRealNumber(text)) shown = vp::generalForm(static_cast<double>(static_cast<float>(*v)));
+      if (const auto v = vp::parseRealNumber(text)) shown = vp::generalForm(static_cast<double>(vb::real32(*v)));
     AdvStringGrid1->setCells(column, row, shown);
   };
   file.table(std::move(networks));

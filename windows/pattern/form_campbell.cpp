@@ -139,6 +139,15 @@ TFormCampbell::TFormCampbell(QWidget* parent)
   bindResult(CHINum, &vb::SPATTEST::CHI);
   bindResult(IINum, &vb::SPATTEST::II);
   bindResult(PCAMPNum, &vb::SPATTEST::PCAMP);
+  // The number of classes with the distances, the sum and sum of squares without them.
+  const When distances = when([this](const vb::SPATTEST&) { return Code != 2; });
+  const When sums = when([this](const vb::SPATTEST&) { return Code == 2; });
+  bindArgument(ANNum, &vb::SPATTEST::AN, distances);
+  bindArgument(SUMNum, &vb::SPATTEST::SUM, sums);
+  bindArgument(SSNum, &vb::SPATTEST::SS, sums);
+  bindColumn(AdvStringGridOut, 1, &vb::SPATTEST::XL, rowsFrom([this](const vb::SPATTEST&) { return classRows(); }));
+  bindColumn(AdvStringGridOut, 2, &vb::SPATTEST::XOBS, rowsFrom([this](const vb::SPATTEST&) { return classRows(); }));
+  bindColumn(AdvStringGridOut, 3, &vb::SPATTEST::XEXP, rowsFrom([this](const vb::SPATTEST&) { return classRows(); }));
 }
 
 void TFormCampbell::showCode() {
@@ -184,11 +193,7 @@ bool TFormCampbell::readInput(vb::SPATTEST& call) {
   call.JKL = Code;
   if (Code != 2) {
     readDistances(call.D.data());
-    call.AN = vb::real32(static_cast<double>(ANNum->whole()));
     for (int r = 1; r <= classRows(); ++r) call.XL[r - 1] = vb::real32(AdvStringGrid2->cellReal(1, r));
-  } else {
-    call.SUM = vb::real32(SUMNum->value());
-    call.SS = vb::real32(SSNum->value());
   }
   return true;
 }
@@ -214,13 +219,6 @@ void TFormCampbell::showResults(const vb::SPATTEST& call) {
     for (QWidget* w : fitGroup) w->setVisible(fit);
     XNTooLowLabel->setVisible(!fit);
   }
-  AdvStringGridOut->beginUpdate();
-  for (int r = 1; r <= classRows(); ++r) {
-    AdvStringGridOut->setValue(1, r, static_cast<double>(call.XL[r - 1]));
-    AdvStringGridOut->setValue(2, r, static_cast<double>(call.XOBS[r - 1]));
-    AdvStringGridOut->setValue(3, r, static_cast<double>(call.XEXP[r - 1]));
-  }
-  AdvStringGridOut->endUpdate();
 }
 
 // After the title: the area, the number of individuals, the code, then (code 1) the

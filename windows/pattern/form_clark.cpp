@@ -50,16 +50,14 @@ TFormClark::TFormClark(QWidget* parent)
   bindResult(SRNum, &vb::SPACETST::sr);
   bindResult(ZEDNum, &vb::SPACETST::z);
   bindResult(RRNum, &vb::SPACETST::r);
+  // The sum and sum of squares only for data given as them.
+  bindArgument(SUMNum, &vb::SPACETST::sum, when([this](const vb::SPACETST&) { return Code == 2; }));
+  bindArgument(SSNum, &vb::SPACETST::ss, when([this](const vb::SPACETST&) { return Code == 2; }));
 }
 
 bool TFormClark::readInput(vb::SPACETST& call) {
   call.code = Code;
-  if (Code != 2) {
-    readDistances(call.d.data());
-  } else {
-    call.sum = vb::real32(SUMNum->value());
-    call.ss = vb::real32(SSNum->value());
-  }
+  if (Code != 2) readDistances(call.d.data());
   return true;
 }
 

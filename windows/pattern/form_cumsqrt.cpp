@@ -22,12 +22,6 @@ const QString kClassFirst =
 const QString kFrequencies = QStringLiteral("Frequency values must be 1 or more.");
 const QString kCellFrequency = QStringLiteral("Frequency must be 1 or more.");
 
-void numberRows(vp::StringGrid* grid, int rows) {
-  grid->beginUpdate();
-  for (int r = 1; r <= rows; ++r) grid->setCells(0, r, QString::number(r));
-  grid->endUpdate();
-}
-
 }  // namespace
 
 TFormCumsqrt::TFormCumsqrt(QWidget* parent)
@@ -64,20 +58,27 @@ TFormCumsqrt::TFormCumsqrt(QWidget* parent)
                                    .rows = kClasses,
                                    .columns = {{}, {Form::Fixed, 2}, {Form::Fixed, 1}, {Form::Fixed, 3}},
                                    .zeroOnClear = true,
+                                   .numberRows = true,
                                    .size = NCLASSNum});
   AdvStringGrid4 = addResultTable(
       "AdvStringGrid4", {.headers = {QStringLiteral("Stratum Number"), QStringLiteral("Cumulative Square Root Units")},
                          .rows = kStrata,
                          .columns = {{}, {Form::Fixed, 2}},
                          .zeroOnClear = true,
+                         .numberRows = true,
                          .size = LYRMEANNum});
-  numberRows(AdvStringGrid3, kClasses);
-  numberRows(AdvStringGrid4, kStrata);
   AdvStringGrid3->autoSizeColumns(8);
   AdvStringGrid4->autoSizeColumns(8);
   showDefaults();
 
   bindArgument(LYRMEANNum, &vb::LAYERCUT::NSTRATA);
+  bindArgument(NDNum, &vb::LAYERCUT::ND, when([this](const vb::LAYERCUT&) { return IDATA == 1; }));
+  bindArgument(NCLASSNum, &vb::LAYERCUT::NCLASS, when([this](const vb::LAYERCUT&) { return IDATA != 1; }));
+  // The classes the engine returns: for raw data those that hold observations.
+  bindColumn(AdvStringGrid3, 1, &vb::LAYERCUT::CLASS, rowsFrom(&vb::LAYERCUT::NCLASS));
+  bindColumn(AdvStringGrid3, 2, &vb::LAYERCUT::F, rowsFrom(&vb::LAYERCUT::NCLASS));
+  bindColumn(AdvStringGrid3, 3, &vb::LAYERCUT::FCUM, rowsFrom(&vb::LAYERCUT::NCLASS));
+  bindColumn(AdvStringGrid4, 1, &vb::LAYERCUT::BOUND, rowsFrom(&vb::LAYERCUT::NSTRATA));
 }
 
 void TFormCumsqrt::showDefaults() {
@@ -99,7 +100,6 @@ bool TFormCumsqrt::readInput(vb::LAYERCUT& call) {
     // Every row of the grid; a blank value is 0.
     AdvStringGrid1->zeroBlankCells(kClasses);
     for (int r = 1; r <= kClasses; ++r) call.XD[r - 1] = vb::real32(AdvStringGrid1->cellReal(1, r));
-    call.ND = NDNum->int32().value_or(0);
   } else {
     // A blank class value is 0; a blank frequency is no number.
     AdvStringGrid2->zeroBlankCells(kClasses, 1, 1);
@@ -107,7 +107,6 @@ bool TFormCumsqrt::readInput(vb::LAYERCUT& call) {
       call.CLASS[r - 1] = vb::real32(AdvStringGrid2->cellReal(1, r));
       call.F[r - 1] = vb::real32(AdvStringGrid2->cellReal(2, r));
     }
-    call.NCLASS = NCLASSNum->int32().value_or(0);
   }
   return true;
 }
@@ -140,20 +139,7 @@ vw::Check TFormCumsqrt::validateInput(const vb::LAYERCUT& call) {
 }
 
 void TFormCumsqrt::showResults(const vb::LAYERCUT& call) {
-  // The classes the engine returns: for raw data those that hold observations.
-  const int classes = std::clamp(call.NCLASS, 0, kClasses);
-  AdvStringGrid3->setDataRows(classes);
-  AdvStringGrid3->beginUpdate();
-  for (int k = 1; k <= classes; ++k) {
-    AdvStringGrid3->setValue(1, k, static_cast<double>(call.CLASS[k - 1]));
-    AdvStringGrid3->setValue(2, k, static_cast<double>(call.F[k - 1]));
-    AdvStringGrid3->setValue(3, k, static_cast<double>(call.FCUM[k - 1]));
-  }
-  AdvStringGrid3->endUpdate();
-  AdvStringGrid4->beginUpdate();
-  for (int i = 1; i <= std::clamp(call.NSTRATA, 0, kStrata); ++i)
-    AdvStringGrid4->setValue(1, i, static_cast<double>(call.BOUND[i - 1]));
-  AdvStringGrid4->endUpdate();
+  AdvStringGrid3->setDataRows(std::clamp(call.NCLASS, 0, kClasses));
 }
 
 void TFormCumsqrt::prepareLoad() {

@@ -34,6 +34,8 @@ TFormHill::TFormHill(QWidget* parent)
        .numberRows = true,
        .size = NMNum});
   AdvStringGrid2->autoSizeColumns(8);
+  bindColumn(AdvStringGrid2, 1, &vb::BLOCKVAR::D1A, rowsFrom(&vb::BLOCKVAR::NM));
+  bindColumn(AdvStringGrid2, 2, &vb::BLOCKVAR::S2A, rowsFrom(&vb::BLOCKVAR::NM));
 }
 
 // Rows 1 to the number of quadrats, blanks counting as 0; none when that number lies
@@ -60,16 +62,6 @@ vw::Check TFormHill::validateInput(const vb::BLOCKVAR&) {
   if (nm < 2 || nm > kMaxBlockSize) return refuse(nullptr, kBlockSize);
   if (!(static_cast<double>(nm) < static_cast<double>(nq) / 2.0)) return refuse(nullptr, kHalf);
   return vw::Check::Valid;
-}
-
-void TFormHill::showResults(const vb::BLOCKVAR& call) {
-  const int rows = std::clamp(call.NM, 0, kMaxBlockSize);
-  AdvStringGrid2->beginUpdate();
-  for (int b = 1; b <= rows; ++b) {
-    AdvStringGrid2->setValue(1, b, static_cast<double>(call.D1A[b - 1]));
-    AdvStringGrid2->setValue(2, b, static_cast<double>(call.S2A[b - 1]));
-  }
-  AdvStringGrid2->endUpdate();
 }
 
 // After the title: the number of quadrats, the largest block size, then one row a

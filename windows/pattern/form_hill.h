@@ -21,6 +21,5 @@ class TFormHill : public vw::EngineWindow<vb::BLOCKVAR> {
  protected:
   bool readInput(vb::BLOCKVAR& call) override;
   vw::Check validateInput(const vb::BLOCKVAR& call) override;
-  void showResults(const vb::BLOCKVAR& call) override;
   void inputFileLayout(vp::DataLayout& file) override;
 };

@@ -87,11 +87,11 @@ bool TFormIndex::readInput(vb::SPREADIX& call) {
           continue;
         }
         value = AdvStringGrid1->cellInt(1, r);
-        call.X[r - 1] = static_cast<float>(value);
+        call.X[r - 1] = vb::real32(value);
       } else {
         value = AdvStringGrid2->cellInt(1, r);
         call.X[r - 1] = vb::real32(AdvStringGrid2->cellReal(0, r));
-        call.F[r - 1] = static_cast<float>(value);
+        call.F[r - 1] = vb::real32(value);
       }
       if (value < 0) {
         negativeRow_ = r;

@@ -188,7 +188,7 @@ bool TFormRankSet::readInput(vb::ORDERSAM& call) {
   if (const auto both = sizes()) {
     const auto [m, nr] = *both;
     for (int k = 1; k <= nr; ++k)
-      for (int j = 1; j <= m; ++j) call.y(k, j) = static_cast<float>(AdvStringGrid1->cellReal(j, (k - 1) * m + j));
+      for (int j = 1; j <= m; ++j) call.y(k, j) = vb::real32(AdvStringGrid1->cellReal(j, (k - 1) * m + j));
   }
   return true;
 }

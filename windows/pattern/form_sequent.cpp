@@ -47,10 +47,14 @@ TFormSequent::TFormSequent(int plan, QWidget* parent)
   BENum = addInput("BENum", QStringLiteral("Probability of Type II error (beta)"), vp::NumberField::Decimal, 3);
   XONENum = addInput("XONENum", QStringLiteral("Critical Lower Value for H(1)"), vp::NumberField::Decimal, 3);
   XTWONum = addInput("XTWONum", QStringLiteral("Critical Upper Value for H(2)"), vp::NumberField::Decimal, 3);
-  if (member_.extra == Extra::Variance)
+  if (member_.extra == Extra::Variance) {
     SSNum = addInput("SSNum", QStringLiteral("Variance for measurements"), vp::NumberField::Decimal, 4);
-  if (member_.extra == Extra::Exponent)
+    bindArgument(SSNum, &vb::STEPSAMP::SS);
+  }
+  if (member_.extra == Extra::Exponent) {
     XKNum = addInput("XKNum", QStringLiteral("Negative Binomial Exponent k"), vp::NumberField::Decimal, 4);
+    bindArgument(XKNum, &vb::STEPSAMP::XK);
+  }
 
   // The two lines: intercept + slope x sample size.
   H0Num = resultField("H0Num", 5);
@@ -93,7 +97,18 @@ TFormSequent::TFormSequent(int plan, QWidget* parent)
   if (member_.expectedRows == 5) {
     expectedRow("X4Num", "XN4Num", 4, X4Num, XN4Num);
     expectedRow("X5Num", "XN5Num", 5, X5Num, XN5Num);
+    // The engine's parameter values, from the lowest of the range: 0, the two critical
+    // values with their midpoint, and 1 (proportions) or twice the upper value (counts).
+    bindResult(X0Num, &vb::STEPSAMP::X0);
+    bindResult(X1Num, &vb::STEPSAMP::X1);
+    bindResult(XN4Num, &vb::STEPSAMP::XN4);
+    bindResult(XN5Num, &vb::STEPSAMP::XN5);
+    bindResult(X4Num, &vb::STEPSAMP::X4);
+    bindResult(X5Num, &vb::STEPSAMP::X5);
   }
+  bindColumn(AdvStringGrid1, 0, &vb::STEPSAMP::X, rows(kPoints));
+  bindColumn(AdvStringGrid1, 1, &vb::STEPSAMP::Y, rows(kPoints));
+  bindColumn(AdvStringGrid1, 2, &vb::STEPSAMP::YY, rows(kPoints));
 
   bindArgument(ALNum, &vb::STEPSAMP::AL);
   bindArgument(BENum, &vb::STEPSAMP::BE);
@@ -123,8 +138,6 @@ void TFormSequent::showDefaults() {
 
 bool TFormSequent::readInput(vb::STEPSAMP& call) {
   call.ITYPE = member_.plan;
-  if (SSNum) call.SS = vb::real32(SSNum->value());
-  if (XKNum) call.XK = vb::real32(XKNum->value());
   return true;
 }
 
@@ -159,24 +172,8 @@ vw::Check TFormSequent::validateInput(const vb::STEPSAMP& call) {
 }
 
 void TFormSequent::showResults(const vb::STEPSAMP& call) {
-  AdvStringGrid1->beginUpdate();
-  for (int i = 0; i < kPoints; ++i) {
-    const auto at = static_cast<std::size_t>(i);
-    AdvStringGrid1->setValue(0, i + 1, static_cast<double>(call.X[at]));
-    AdvStringGrid1->setValue(1, i + 1, static_cast<double>(call.Y[at]));
-    AdvStringGrid1->setValue(2, i + 1, static_cast<double>(call.YY[at]));
-  }
-  AdvStringGrid1->endUpdate();
-  if (member_.expectedRows == 5) {
-    // The engine's parameter values, from the lowest of the range: 0, the two critical
-    // values with their midpoint, and 1 (proportions) or twice the upper value (counts).
-    X0Num->setValue(static_cast<double>(call.X0));
-    X1Num->setValue(static_cast<double>(call.X1));
-    XN4Num->setValue(static_cast<double>(call.XN4));
-    XN5Num->setValue(static_cast<double>(call.XN5));
-    X4Num->setValue(static_cast<double>(call.X4));
-    X5Num->setValue(static_cast<double>(call.X5));
-  } else {
+  // Without the engine's parameter values, the two critical values as given.
+  if (member_.expectedRows != 5) {
     X0Num->setValue(XONENum->value());
     X1Num->setValue(XTWONum->value());
   }

@@ -80,6 +80,16 @@ TFormSequent5::TFormSequent5(QWidget* parent)
   bindArgument(SRNum, &vb::STEPSAMP::SR);
   bindResult(SRTNum, &vb::STEPSAMP::ISRT);
   bindResult(JNum, &vb::STEPSAMP::J);
+  // The estimates only once the recaptures reached the stopping rule.
+  const When reached = when([](const vb::STEPSAMP& call) {
+    return static_cast<double>(call.ISRT) >= static_cast<double>(call.SR);
+  });
+  bindResult(XN1Num, &vb::STEPSAMP::XN1, reached);
+  bindResult(X4Num, &vb::STEPSAMP::X4, reached);
+  bindResult(X5Num, &vb::STEPSAMP::X5, reached);
+  bindResult(XN1CNum, &vb::STEPSAMP::XN1C, reached);
+  bindResult(X4CNum, &vb::STEPSAMP::X4C, reached);
+  bindResult(X5CNum, &vb::STEPSAMP::X5C, reached);
 }
 
 bool TFormSequent5::readInput(vb::STEPSAMP& call) {
@@ -91,9 +101,9 @@ bool TFormSequent5::readInput(vb::STEPSAMP& call) {
     caught_[i] = AdvStringGrid1->cellInt(1, r);
     marked_[i] = AdvStringGrid1->cellInt(2, r);
     released_[i] = AdvStringGrid1->cellInt(3, r);
-    call.CT[i] = static_cast<float>(caught_[i]);
-    call.RT[i] = static_cast<float>(marked_[i]);
-    call.UT[i] = static_cast<float>(released_[i]);
+    call.CT[i] = vb::real32(caught_[i]);
+    call.RT[i] = vb::real32(marked_[i]);
+    call.UT[i] = vb::real32(released_[i]);
   }
   return true;
 }
@@ -122,16 +132,7 @@ void TFormSequent5::showResults(const vb::STEPSAMP& call) {
   JLabel->setVisible(reached);
   JNum->setVisible(reached);
   SRTLabel->setVisible(!reached);
-  if (!reached) {
-    notEstimable({XN1Num, X4Num, X5Num, XN1CNum, X4CNum, X5CNum}, kNoEstimate);
-    return;
-  }
-  XN1Num->setValue(static_cast<double>(call.XN1));
-  X4Num->setValue(static_cast<double>(call.X4));
-  X5Num->setValue(static_cast<double>(call.X5));
-  XN1CNum->setValue(static_cast<double>(call.XN1C));
-  X4CNum->setValue(static_cast<double>(call.X4C));
-  X5CNum->setValue(static_cast<double>(call.X5C));
+  if (!reached) notEstimable({XN1Num, X4Num, X5Num, XN1CNum, X4CNum, X5CNum}, kNoEstimate);
 }
 
 int TFormSequent5::lastSampleRow() const {

@@ -54,6 +54,9 @@ TFormSequent6::TFormSequent6(QWidget* parent)
   bindArgument(ZNum, &vb::STEPSAMP::Z);
   bindResult(XN5Num, &vb::STEPSAMP::XN5);
   bindResult(Z1Num, &vb::STEPSAMP::Z);  // the width, which the plan returns as given
+  bindColumn(AdvStringGrid1, 0, &vb::STEPSAMP::NAX, rows(kRows));
+  bindColumn(AdvStringGrid1, 1, &vb::STEPSAMP::AY, rows(kRows));
+  bindColumn(AdvStringGrid1, 2, &vb::STEPSAMP::AYY, rows(kRows));
 }
 
 void TFormSequent6::showDefaults() {
@@ -95,17 +98,6 @@ vw::Check TFormSequent6::validateInput(const vb::STEPSAMP& call) {
   if (!(6.64 / (static_cast<double>(call.Z) * call.Z) * variance <= kLargest))
     return refuse(ZNum, QStringLiteral("Width is too small: the maximum sample size would be beyond 3.4E38."));
   return vw::Check::Valid;
-}
-
-void TFormSequent6::showResults(const vb::STEPSAMP& call) {
-  AdvStringGrid1->beginUpdate();
-  for (int r = 1; r <= kRows; ++r) {
-    const auto i = static_cast<std::size_t>(r - 1);
-    AdvStringGrid1->setValue(0, r, static_cast<double>(call.NAX[i]));
-    AdvStringGrid1->setValue(1, r, static_cast<double>(call.AY[i]));
-    AdvStringGrid1->setValue(2, r, static_cast<double>(call.AYY[i]));
-  }
-  AdvStringGrid1->endUpdate();
 }
 
 void TFormSequent6::inputFileLayout(vp::DataLayout& file) {

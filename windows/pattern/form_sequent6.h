@@ -39,6 +39,5 @@ class TFormSequent6 : public vw::EngineWindow<vb::STEPSAMP> {
   void optionChosen(vp::OptionGroup* group) override;
   bool readInput(vb::STEPSAMP& call) override;
   vw::Check validateInput(const vb::STEPSAMP& call) override;
-  void showResults(const vb::STEPSAMP& call) override;
   void inputFileLayout(vp::DataLayout& file) override;
 };

@@ -142,8 +142,8 @@ bool TFormStoppingRule::readInput(StoppingRuleCall& call) {
   // The samples of a count the arrays hold; none otherwise.
   if (n <= kSamples)
     for (int r = 1; r <= n; ++r) {
-      call.X[r - 1] = static_cast<float>(AdvStringGrid1->cellReal(1, r));
-      call.S[r - 1] = static_cast<float>(AdvStringGrid1->cellReal(2, r));
+      call.X[r - 1] = vb::real32(AdvStringGrid1->cellReal(1, r));
+      call.S[r - 1] = vb::real32(AdvStringGrid1->cellReal(2, r));
     }
   return true;
 }

@@ -174,6 +174,10 @@ TFormStrata::TFormStrata(QWidget* parent)
   bindResult(ZUNum, &vb::LYRMEAN::ZU);
   bindResult(ENNum, &vb::LYRMEAN::EN);
   bindResult(EN2Num, &vb::LYRMEAN::EN2);
+  // The fixed-width precision only where it is used: given otherwise, the engine would
+  // take it for the no-cost allocation in place of DNum, which the checks test and the
+  // file keeps.
+  bindArgument(D6Num, &vb::LYRMEAN::D6, when([this](const vb::LYRMEAN&) { return fixedWidth(); }));
 }
 
 void TFormStrata::showDefaults() {
@@ -288,10 +292,6 @@ bool TFormStrata::readInput(vb::LYRMEAN& call) {
   call.IOPTION = IOPTION;
   call.ICOST = ICOST;
   call.I7 = I7;
-  // The fixed-width precision only where it is used: given otherwise, the engine would
-  // take it for the no-cost allocation in place of DNum, which the checks test and the
-  // file keeps.
-  call.D6 = fixedWidth() ? vb::real32(D6Num->value()) : 0.0f;
   call.LCL = LCL;
   return true;
 }

@@ -49,6 +49,13 @@ TFormAnscomb::TFormAnscomb(QWidget* parent)
   bindArgument(SSNum, &vb::KFITTEST::SS);
   bindArgument(XKNum, &vb::KFITTEST::XK);
   bindResult(ANum, &vb::KFITTEST::A);
+  // The statistic and its error of the test chosen.
+  const When tTest = when([](const vb::KFITTEST& call) { return call.ITEST == 2; });
+  const When uTest = when([](const vb::KFITTEST& call) { return call.ITEST != 2; });
+  bindResult(TestNum, &vb::KFITTEST::T, tTest);
+  bindResult(SENum, &vb::KFITTEST::SETT, tTest);
+  bindResult(TestNum, &vb::KFITTEST::U, uTest);
+  bindResult(SENum, &vb::KFITTEST::SEU, uTest);
 }
 
 void TFormAnscomb::showTest(std::int32_t code) {
@@ -95,12 +102,6 @@ vw::Check TFormAnscomb::validateInput(const vb::KFITTEST& call) {
         return stop;
       }
   return vw::Check::Valid;
-}
-
-void TFormAnscomb::showResults(const vb::KFITTEST& call) {
-  const bool t = call.ITEST == 2;
-  TestNum->setValue(static_cast<double>(t ? call.T : call.U));
-  SENum->setValue(static_cast<double>(t ? call.SETT : call.SEU));
 }
 
 int TFormAnscomb::lastClassRow() const {

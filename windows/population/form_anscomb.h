@@ -37,7 +37,6 @@ class TFormAnscomb : public vw::EngineWindow<vb::KFITTEST> {
   void optionChosen(vp::OptionGroup* group) override;
   bool readInput(vb::KFITTEST& call) override;
   vw::Check validateInput(const vb::KFITTEST& call) override;
-  void showResults(const vb::KFITTEST& call) override;
   void inputFileLayout(vp::DataLayout& file) override;
 
  private:

@@ -100,6 +100,13 @@ TFormByth::TFormByth(Procedure procedure, QWidget* parent)
 
   bindArgument(NNum, &vb::NEARDIST::N);
   bindResult(HNum, &vb::NEARDIST::H);
+  // The T-square indices, or the index of dispersion with its probability.
+  const When indices = when([this](const vb::NEARDIST&) { return tsquare(); });
+  const When dispersion = when([this](const vb::NEARDIST&) { return !tsquare(); });
+  bindResult(CREGNum, &vb::NEARDIST::CREG, indices);
+  bindResult(CAGGNum, &vb::NEARDIST::CAGG, indices);
+  bindResult(IDFNum, &vb::NEARDIST::IDF, dispersion);
+  bindResult(PINum, &vb::NEARDIST::PI, dispersion);
 }
 
 QString TFormByth::verdict(double h, double creg, double cagg) {
@@ -179,13 +186,6 @@ vw::Check TFormByth::validateInput(const vb::NEARDIST& call) {
 }
 
 void TFormByth::showResults(const vb::NEARDIST& call) {
-  if (tsquare()) {
-    CREGNum->setValue(static_cast<double>(call.CREG));
-    CAGGNum->setValue(static_cast<double>(call.CAGG));
-  } else {
-    IDFNum->setValue(call.IDF);
-    PINum->setValue(call.PI);
-  }
   const double estimates[4][4] = {{call.X1, call.SE1, call.U1, call.U2},
                                   {call.X2, call.SE2, call.U3, call.U4},
                                   {call.X3, call.SE3, call.U5, call.U6},

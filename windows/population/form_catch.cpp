@@ -98,6 +98,18 @@ TFormCatch::TFormCatch(QWidget* parent)
                                          .sortByX = true});
   showRicker(true);
   showLimits(true, true);
+  // Nothing without a decline (a Leslie slope above 0); the Ricker model only with a
+  // falling logarithm (a catchability above 0).
+  const When decline = when([](const vb::REMOVAL& call) { return call.C3 > 0; });
+  const When ricker = when([](const vb::REMOVAL& call) { return call.C3 > 0 && call.H2 > 0; });
+  bindResult(C3Num, &vb::REMOVAL::C3, decline);
+  bindResult(PNNum, &vb::REMOVAL::PN, decline);
+  bindResult(SENNum, &vb::REMOVAL::SEN, decline);
+  bindResult(H2Num, &vb::REMOVAL::H2, ricker);
+  bindResult(PN2Num, &vb::REMOVAL::PN2, ricker);
+  bindResult(SEN2Num, &vb::REMOVAL::SEN2, ricker);
+  bindResult(XLL3Num, &vb::REMOVAL::XLL3, ricker);
+  bindResult(UCL3Num, &vb::REMOVAL::UCL3, ricker);
 }
 
 void TFormCatch::showDefaults() {
@@ -160,7 +172,7 @@ bool TFormCatch::readInput(vb::REMOVAL& call) {
     refuse(XNNum, kRange);
     return false;
   }
-  call.XN = static_cast<float>(*n);
+  call.XN = vb::real32(*n);
   for (int r = 1; r <= *n; ++r) {
     call.C[r - 1] = AdvStringGrid1->cellReal(1, r);
     call.F[r - 1] = AdvStringGrid1->cellReal(2, r);
@@ -185,18 +197,7 @@ void TFormCatch::showResults(const vb::REMOVAL& call) {
   // Likewise the Ricker model needs a falling logarithm (a catchability above 0).
   const bool ricker = call.H2 > 0;
   showRicker(ricker);
-  bool rickerLimits = true;
-  if (ricker) {
-    H2Num->setValue(call.H2);
-    PN2Num->setValue(static_cast<double>(call.PN2));
-    SEN2Num->setValue(static_cast<double>(call.SEN2));
-    XLL3Num->setValue(static_cast<double>(call.XLL3));
-    UCL3Num->setValue(static_cast<double>(call.UCL3));
-    rickerLimits = call.UCL3 > call.XLL3;
-  }
-  C3Num->setValue(call.C3);
-  PNNum->setValue(call.PN);
-  SENNum->setValue(call.SEN);
+  const bool rickerLimits = !ricker || call.UCL3 > call.XLL3;
   const double lower = call.ITTT == 1 ? static_cast<double>(call.XLL2) : call.XLL;
   const double upper = call.ITTT == 1 ? static_cast<double>(call.UCL2) : call.UCL;
   XLLNum->setValue(lower);

@@ -77,6 +77,7 @@ TFormLeslie::TFormLeslie(QWidget* parent)
   // Headings read whole.
   AdvStringGrid1->autoSizeColumns();
   AdvStringGridOut->fitColumns();
+  bindArgument(NTIMENum, &vb::MARKEQ::N);
 }
 
 void TFormLeslie::followSessions() {
@@ -114,7 +115,6 @@ bool TFormLeslie::cellValid(vw::DataTable* table, int col, int row, const QStrin
 
 bool TFormLeslie::readInput(vb::MARKEQ& call) {
   const auto n = sizeInRange(NTIMENum);
-  call.N = NTIMENum->int32().value_or(0);
   if (!n) return true;  // nothing is read; the checks refuse N
   const int N = *n;
   for (int r = 1; r <= N; ++r) {

@@ -101,6 +101,7 @@ TFormLine::TFormLine(QWidget* parent)
   bindResult(UCLNum, &vb::INTERCPT::UCL);
   bindResult(CLNum, &vb::INTERCPT::CL);
   bindResult(CLPNum, &vb::INTERCPT::CLP);
+  bindArgument(SAREANum, &vb::INTERCPT::SAREA, when([this](const vb::INTERCPT&) { return NAREA == 1; }));
 }
 
 void TFormLine::showDefaults() {
@@ -159,7 +160,6 @@ bool TFormLine::widthValid(const QString& text) {
 bool TFormLine::readInput(vb::INTERCPT& call) {
   call.LCL = LCL;
   call.NAREA = NAREA;
-  call.SAREA = NAREA == 1 ? vb::real32(SAREANum->value()) : 0.0f;
   // A number of lines out of range reads no row; the first check refuses it.
   const auto lines = sizeInRange(INTERCPTSNum);
   if (!lines) return true;
@@ -168,7 +168,7 @@ bool TFormLine::readInput(vb::INTERCPT& call) {
   for (int j = 1; j <= *lines; ++j) {
     const auto i = static_cast<std::size_t>(j - 1);
     counts[i] = AdvStringGrid2->cellInt(1, j);
-    call.DN[i] = static_cast<float>(counts[i]);
+    call.DN[i] = vb::real32(counts[i]);
     call.DZ[i] = vb::real32(AdvStringGrid2->cellReal(2, j));
   }
   for (int j = 1; j <= *lines; ++j) {

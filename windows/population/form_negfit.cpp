@@ -45,6 +45,7 @@ TFormNegFit::TFormNegFit(QWidget* parent)
 
   bindArgument(XBARNum, &vb::KEXPECT::XBAR);
   bindArgument(KNum, &vb::KEXPECT::K);
+  bindColumn(AdvStringGrid1, 1, &vb::KEXPECT::FN, rowsFrom(&vb::KEXPECT::NCL));
 }
 
 bool TFormNegFit::readInput(vb::KEXPECT& call) {
@@ -59,12 +60,6 @@ vw::Check TFormNegFit::validateInput(const vb::KEXPECT& call) {
   if (!(call.XBAR > 0)) return refuse(XBARNum, QStringLiteral("You must enter a positive value for the mean."));
   if (call.NCL < 2 || call.NCL > kClasses) return refuse(NCLNum, kClassRange);
   return vw::Check::Valid;
-}
-
-void TFormNegFit::showResults(const vb::KEXPECT& call) {
-  AdvStringGrid1->beginUpdate();
-  for (int r = 1; r <= call.NCL; ++r) AdvStringGrid1->setValue(1, r, static_cast<double>(call.FN[r - 1]));
-  AdvStringGrid1->endUpdate();
 }
 
 void TFormNegFit::inputFileLayout(vp::DataLayout& file) {

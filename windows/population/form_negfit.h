@@ -21,6 +21,5 @@ class TFormNegFit : public vw::EngineWindow<vb::KEXPECT> {
  protected:
   bool readInput(vb::KEXPECT& call) override;
   vw::Check validateInput(const vb::KEXPECT& call) override;
-  void showResults(const vb::KEXPECT& call) override;
   void inputFileLayout(vp::DataLayout& file) override;
 };

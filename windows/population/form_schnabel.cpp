@@ -142,9 +142,9 @@ bool TFormSchnabel::readInput(vb::MRMULTI& call) {
     c_[r - 1] = AdvStringGrid1->cellInt(1, r);
     r_[r - 1] = AdvStringGrid1->cellInt(2, r);
     u_[r - 1] = AdvStringGrid1->cellInt(3, r);
-    call.AC[r - 1] = static_cast<float>(c_[r - 1]);
-    call.AR[r - 1] = static_cast<float>(r_[r - 1]);
-    call.AU[r - 1] = static_cast<float>(u_[r - 1]);
+    call.AC[r - 1] = vb::real32(static_cast<double>(c_[r - 1]));
+    call.AR[r - 1] = vb::real32(static_cast<double>(r_[r - 1]));
+    call.AU[r - 1] = vb::real32(static_cast<double>(u_[r - 1]));
   }
   return true;
 }

@@ -374,7 +374,7 @@ bool TFormTransan::readInput(vb::LTSHAPE& call) {
     std::int32_t last = 0;
     for (int r = 1; r <= rows; ++r) {
       const std::int32_t count = AdvStringGridData->cellInt(1, r);
-      call.FQ[r - 1] = static_cast<float>(count);
+      call.FQ[r - 1] = vb::real32(count);
       survey_.classSum += count;
       if (count > 0) last = r;
       if (count < 0) survey_.negative = true;
@@ -388,7 +388,7 @@ bool TFormTransan::readInput(vb::LTSHAPE& call) {
     }
     for (int r = rows + 1; r <= kDistances && !survey_.negative; ++r)
       if (vp::lenientRealNumber(AdvStringGridData->cells(1, r)) < 0) survey_.negative = true;
-    call.SEEMAX = static_cast<float>(last);
+    call.SEEMAX = vb::real32(last);
     survey_.bound = BOUNDFreqNum->value();
   }
   call.BOUND = vb::real32(survey_.bound);

@@ -57,6 +57,8 @@ TFormZero::TFormZero(QWidget* parent)
 
   bindResult(DENNum, &vb::TRAPEQ::DEN);
   bindResult(XXBARNum, &vb::TRAPEQ::XXBAR);
+  bindColumn(AdvStringGrid2, 1, &vb::TRAPEQ::F, rows(kTimes));
+  bindColumn(AdvStringGrid2, 2, &vb::TRAPEQ::EX, rows(kTimes));
 }
 
 void TFormZero::showFit(bool binomial) {
@@ -107,12 +109,6 @@ void TFormZero::showResults(const vb::TRAPEQ& call) {
   const bool binomial = !(call.P6 < 0.01f);
   XMPNum->setValue(static_cast<double>(binomial ? call.P6 : call.XM));
   showFit(binomial);
-  AdvStringGrid2->beginUpdate();
-  for (int r = 1; r <= kTimes; ++r) {
-    AdvStringGrid2->setValue(1, r, static_cast<double>(call.F[r - 1]));
-    AdvStringGrid2->setValue(2, r, static_cast<double>(call.EX[r - 1]));
-  }
-  AdvStringGrid2->endUpdate();
 }
 
 // Column 1 is read as a real, so a count typed with decimals reloads as it was saved.

@@ -54,7 +54,7 @@ void TFormBootstr::optionChosen(vp::OptionGroup* group) {
 // engine's generator is drawn afresh.
 bool TFormBootstr::readInput(vb::RESAMEAN& call) {
   AdvStringGridRaw->zeroBlankCells(kMaxSample);
-  for (int i = 1; i <= kMaxSample; ++i) call.X[i - 1] = static_cast<float>(AdvStringGridRaw->cellReal(1, i));
+  for (int i = 1; i <= kMaxSample; ++i) call.X[i - 1] = vb::real32(AdvStringGridRaw->cellReal(1, i));
   vp::Randomize();
   call.IX = static_cast<std::int32_t>(vp::Random(500));
   return true;

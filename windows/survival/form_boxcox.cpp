@@ -72,6 +72,9 @@ TFormBoxCox::TFormBoxCox(QWidget* parent)
   bindResult(L1Num, &vb::POWTRANS::L1);
   bindResult(L2Num, &vb::POWTRANS::L2);
   bindResult(L0Num, &vb::POWTRANS::L0);
+  bindArgument(XKONSTNum, &vb::POWTRANS::XKONST, when([this](const vb::POWTRANS&) { return IKON == 1; }));
+  bindColumn(AdvStringGridOutput, 0, &vb::POWTRANS::X, rows(kTableRows));
+  bindColumn(AdvStringGridOutput, 1, &vb::POWTRANS::YY, rows(kTableRows));
 }
 
 // Frequency distribution, no constant; the frequency table and the results start empty.
@@ -122,7 +125,6 @@ void TFormBoxCox::tableClicked(vp::StringGrid* table, int col, int row) {
 bool TFormBoxCox::readInput(vb::POWTRANS& call) {
   call.IF8 = IF8;
   call.IKON = IKON;
-  call.XKONST = IKON == 1 ? vb::real32(XKONSTNum->value()) : 0.0f;
   rows_ = sizeInRange(NNum).value_or(0);
   call.N = rows_;
   for (int r = 1; r <= rows_; ++r) {
@@ -177,15 +179,6 @@ vw::Check TFormBoxCox::validateInput(const vb::POWTRANS& call) {
     return refuse(table, QStringLiteral("All observed values are equal, so no transformation can be estimated."));
   }
   return vw::Check::Valid;
-}
-
-void TFormBoxCox::showResults(const vb::POWTRANS& call) {
-  AdvStringGridOutput->beginUpdate();
-  for (int i = 1; i <= kTableRows; ++i) {
-    AdvStringGridOutput->setValue(0, i, static_cast<double>(call.X[static_cast<std::size_t>(i - 1)]));
-    AdvStringGridOutput->setValue(1, i, static_cast<double>(call.YY[static_cast<std::size_t>(i - 1)]));
-  }
-  AdvStringGridOutput->endUpdate();
 }
 
 // After the title: the data-input code; N with the values (code 1) or the class values

@@ -42,7 +42,6 @@ class TFormBoxCox : public vw::EngineWindow<vb::POWTRANS> {
   void tableClicked(vp::StringGrid* table, int col, int row) override;
   bool readInput(vb::POWTRANS& call) override;
   vw::Check validateInput(const vb::POWTRANS& call) override;
-  void showResults(const vb::POWTRANS& call) override;
   void inputFileLayout(vp::DataLayout& file) override;
 
  private:

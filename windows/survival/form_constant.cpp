@@ -51,6 +51,10 @@ TFormConstant::TFormConstant(QWidget* parent)
   bindArgument(ANum, &vb::LOGSHIFT::A);
   bindArgument(ZNum, &vb::LOGSHIFT::Z);
   bindResult(Z66Num, &vb::LOGSHIFT::Z66);
+  bindColumn(AdvStringGrid2, 0, &vb::LOGSHIFT::AW, rows(kRows));
+  bindColumn(AdvStringGrid2, 1, &vb::LOGSHIFT::AG, rows(kRows));
+  bindColumn(AdvStringGrid2, 2, &vb::LOGSHIFT::AG1, rows(kRows));
+  bindColumn(AdvStringGrid2, 3, &vb::LOGSHIFT::AG2, rows(kRows));
 }
 
 void TFormConstant::showDefaults() {
@@ -86,18 +90,6 @@ vw::Check TFormConstant::validateInput(const vb::LOGSHIFT& call) {
   const double upper = call.Z > 35.0 ? 30.0 : call.Z;
   if (KKK == 2 && !(lower < upper)) return refuse(ANum, kLimits);
   return vw::Check::Valid;
-}
-
-void TFormConstant::showResults(const vb::LOGSHIFT& call) {
-  AdvStringGrid2->beginUpdate();
-  for (int i = 1; i <= kRows; ++i) {
-    const auto k = static_cast<std::size_t>(i - 1);
-    AdvStringGrid2->setValue(0, i, static_cast<double>(call.AW[k]));
-    AdvStringGrid2->setValue(1, i, static_cast<double>(call.AG[k]));
-    AdvStringGrid2->setValue(2, i, static_cast<double>(call.AG1[k]));
-    AdvStringGrid2->setValue(3, i, static_cast<double>(call.AG2[k]));
-  }
-  AdvStringGrid2->endUpdate();
 }
 
 // After the title: the size, the limits code, for code 2 both limits on one line (as

@@ -34,7 +34,6 @@ class TFormConstant : public vw::EngineWindow<vb::LOGSHIFT> {
   void optionChosen(vp::OptionGroup* group) override;
   bool readInput(vb::LOGSHIFT& call) override;
   vw::Check validateInput(const vb::LOGSHIFT& call) override;
-  void showResults(const vb::LOGSHIFT& call) override;
   void inputFileLayout(vp::DataLayout& file) override;
 
  private:

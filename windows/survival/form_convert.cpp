@@ -29,6 +29,9 @@ TFormConvert::TFormConvert(QWidget* parent)
   // The time bases go with the second conversion too (the engine does not use them).
   bindArgument(YNum, &vb::RATESCAL::TOLD);
   bindArgument(ZNum, &vb::RATESCAL::TNEW);
+  // The finite rate from the instantaneous one, or the rate over the new time.
+  bindResult(OutNum, &vb::RATESCAL::SFROMI, when([](const vb::RATESCAL& call) { return call.ICODE == 2; }));
+  bindResult(OutNum, &vb::RATESCAL::SNEW, when([](const vb::RATESCAL& call) { return call.ICODE != 2; }));
 }
 
 void TFormConvert::showDefaults() {
@@ -69,5 +72,3 @@ vw::Check TFormConvert::validateInput(const vb::RATESCAL& call) {
   }
   return vw::Check::Valid;
 }
-
-void TFormConvert::showResults(const vb::RATESCAL& call) { OutNum->setValue(call.ICODE == 2 ? call.SFROMI : call.SNEW); }

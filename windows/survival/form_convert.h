@@ -34,7 +34,6 @@ class TFormConvert : public vw::EngineWindow<vb::RATESCAL> {
   void optionChosen(vp::OptionGroup* group) override;
   bool readInput(vb::RATESCAL& call) override;
   vw::Check validateInput(const vb::RATESCAL& call) override;
-  void showResults(const vb::RATESCAL& call) override;
 
  private:
   // Labels and fields of the conversion code.

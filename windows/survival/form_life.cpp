@@ -80,6 +80,14 @@ TFormLife::TFormLife(QWidget* parent)
 
   bindArgument(RadioGroup1, &vb::AGETABLE::METHOD);
   bindArgument(RNum, &vb::AGETABLE::R);
+  // Rows 1..n + 1 of what came back: the numbers alive and dying, the proportions surviving
+  // and both finite rates.
+  const Rows ages = rowsFrom([](const vb::AGETABLE& call) { return std::min(call.N, kMaxGroups) + 1; });
+  bindColumn(AdvStringGrid2, 1, &vb::AGETABLE::L, ages);
+  bindColumn(AdvStringGrid2, 2, &vb::AGETABLE::LX, ages);
+  bindColumn(AdvStringGrid2, 3, &vb::AGETABLE::D, ages);
+  bindColumn(AdvStringGrid2, 4, &vb::AGETABLE::QX, ages);
+  bindColumn(AdvStringGrid2, 5, &vb::AGETABLE::PX, ages);
 }
 
 void TFormLife::showMethod(std::int32_t method) {
@@ -190,22 +198,6 @@ vw::Check TFormLife::validateInput(const vb::AGETABLE& call) {
     }
   }
   return vw::Check::Valid;
-}
-
-// Rows 1..n + 1 of what came back: the numbers alive and dying, the proportions surviving
-// and both finite rates.
-void TFormLife::showResults(const vb::AGETABLE& call) {
-  const int rows = std::min(call.N, kMaxGroups) + 1;
-  AdvStringGrid2->beginUpdate();
-  for (int r = 1; r <= rows; ++r) {
-    const auto i = static_cast<std::size_t>(r - 1);
-    AdvStringGrid2->setValue(1, r, static_cast<double>(call.L[i]));
-    AdvStringGrid2->setValue(2, r, static_cast<double>(call.LX[i]));
-    AdvStringGrid2->setValue(3, r, static_cast<double>(call.D[i]));
-    AdvStringGrid2->setValue(4, r, static_cast<double>(call.QX[i]));
-    AdvStringGrid2->setValue(5, r, static_cast<double>(call.PX[i]));
-  }
-  AdvStringGrid2->endUpdate();
 }
 
 // After the title: n, the method, then one line an age group: the start of its interval

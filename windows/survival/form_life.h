@@ -27,7 +27,6 @@ class TFormLife : public vw::EngineWindow<vb::AGETABLE> {
   void optionChosen(vp::OptionGroup* group) override;
   bool readInput(vb::AGETABLE& call) override;
   vw::Check validateInput(const vb::AGETABLE& call) override;
-  void showResults(const vb::AGETABLE& call) override;
   void inputFileLayout(vp::DataLayout& file) override;
   void sizeApplied(vp::NumberField* size, std::optional<std::int32_t> n) override;
 

@@ -215,7 +215,7 @@ bool TFormLikeRat::readInput(vb::SURVCOMP& call) {
   for (int g = 1; g <= 2; ++g) {
     const std::size_t i = static_cast<std::size_t>(g - 1);
     // Read leniently here: the checks name a count cell that holds no whole number.
-    call.XNN[i] = static_cast<float>(vp::NumberField::readDecimal(AdvStringGrid1->cells(g, kTotal)));
+    call.XNN[i] = vb::real32(vp::NumberField::readDecimal(AdvStringGrid1->cells(g, kTotal)));
     call.NC[i] = roundedCount(vp::NumberField::readDecimal(AdvStringGrid1->cells(g, kCensored)));
     call.NUC[i] = roundedCount(vp::NumberField::readDecimal(AdvStringGrid1->cells(g, kUncensored)));
   }
@@ -223,7 +223,7 @@ bool TFormLikeRat::readInput(vb::SURVCOMP& call) {
     t.table->zeroBlankCells(kMaxTimes);
     std::array<float, kMaxTimes>& into = t.group == 1 ? (t.row == kCensored ? call.C1 : call.D1)
                                                       : (t.row == kCensored ? call.C2 : call.D2);
-    for (int r = 1; r <= kMaxTimes; ++r) into[static_cast<std::size_t>(r - 1)] = static_cast<float>(t.table->cellReal(1, r));
+    for (int r = 1; r <= kMaxTimes; ++r) into[static_cast<std::size_t>(r - 1)] = vb::real32(t.table->cellReal(1, r));
   }
   return true;
 }

@@ -94,6 +94,10 @@ TFormMayfiel::TFormMayfiel(QWidget* parent)
   bindResult(ZNum, &vb::DAILYSUR::Z);
   bindResult(ZLLNum, &vb::DAILYSUR::ZLL, clearedBy(RadioGroup1));
   bindResult(ZULNum, &vb::DAILYSUR::ZUL, clearedBy(RadioGroup1));
+  // The days are the field's whole number, as the adjusted rate shown and the input file
+  // take them ("2.5" is 0 days); the checks refuse a negative text, even one that is no
+  // whole number ("-0.5").
+  bindArgument(XDNum, &vb::DAILYSUR::XD);
 }
 
 void TFormMayfiel::showDefaults() {
@@ -123,10 +127,6 @@ void TFormMayfiel::optionChosen(vp::OptionGroup* group) {
 // out of range is then refused by the checks.
 bool TFormMayfiel::readInput(vb::DAILYSUR& call) {
   call.LCL = LCL;
-  // The days are the field's whole number, as the adjusted rate shown and the input file
-  // take them ("2.5" is 0 days); the checks refuse a negative text, even one that is no
-  // whole number ("-0.5").
-  call.XD = vb::real32(static_cast<double>(XDNum->whole()));
   const std::int64_t n = NNum->whole();
   const int rows = static_cast<int>(std::clamp<std::int64_t>(n, 0, kMaxRows));
   call.N = rows;

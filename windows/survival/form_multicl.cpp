@@ -56,6 +56,14 @@ TFormMulticl::TFormMulticl(QWidget* parent)
   AdvStringGridOut->fitColumns(8);
   // The method headings have two lines.
   AdvStringGridOut->setRowHeight(0, 2 * AdvStringGridOut->fontMetrics().lineSpacing() + 6);
+  // Rows 2 to k + 1: the count, the proportion and the limits (the names: showResults).
+  const Rows categories = rowsFrom(&vb::CATLIMIT::NF, 2);
+  bindColumn(AdvStringGridOut, 1, &vb::CATLIMIT::U, categories);
+  bindColumn(AdvStringGridOut, 2, &vb::CATLIMIT::P, categories);
+  bindColumn(AdvStringGridOut, 3, &vb::CATLIMIT::CLL, categories);
+  bindColumn(AdvStringGridOut, 4, &vb::CATLIMIT::CLU, categories);
+  bindColumn(AdvStringGridOut, 5, &vb::CATLIMIT::GLL, categories);
+  bindColumn(AdvStringGridOut, 6, &vb::CATLIMIT::GLU, categories);
 }
 
 // The result rows go back to the preset names, whatever names were typed.
@@ -113,14 +121,7 @@ void TFormMulticl::showResults(const vb::CATLIMIT& call) {
   AdvStringGridOut->beginUpdate();
   for (int i = 1; i <= call.NF; ++i) {
     const std::string_view name = call.HABIT.name(static_cast<std::size_t>(i));
-    const std::size_t k = static_cast<std::size_t>(i - 1);
     AdvStringGridOut->setCells(0, i + 1, QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
-    AdvStringGridOut->setValue(1, i + 1, call.U[k]);
-    AdvStringGridOut->setValue(2, i + 1, call.P[k]);
-    AdvStringGridOut->setValue(3, i + 1, call.CLL[k]);
-    AdvStringGridOut->setValue(4, i + 1, call.CLU[k]);
-    AdvStringGridOut->setValue(5, i + 1, call.GLL[k]);
-    AdvStringGridOut->setValue(6, i + 1, call.GLU[k]);
   }
   AdvStringGridOut->endUpdate();
   AdvStringGridOut->fitColumns(8);

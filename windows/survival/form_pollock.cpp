@@ -144,6 +144,7 @@ TFormPollock::TFormPollock(QWidget* parent)
   bindResult(XNum, &vb::KMSURV::X);
   bindResult(X1ANum, &vb::KMSURV::X1A);
   bindResult(X2ANum, &vb::KMSURV::X2A);
+  bindArgument(XNEWNum, &vb::KMSURV::XNEW, when([](const vb::KMSURV& call) { return call.INDEX == 1; }));
 }
 
 void TFormPollock::showDefaults() {
@@ -238,13 +239,12 @@ bool TFormPollock::cellValid(vw::DataTable* table, int col, int row, const QStri
 }
 
 bool TFormPollock::readInput(vb::KMSURV& call) {
-  call.XNEW = call.INDEX == 1 ? static_cast<float>(XNEWNum->value()) : 0.0f;
   // Rows 1..N, never beyond the table: a larger N is refused by the checks.
   const int rows = std::clamp(call.N, 0, kMaxPeriods);
   for (int r = 1; r <= rows; ++r) {
-    call.R[r - 1] = static_cast<float>(AdvStringGrid1->cellReal(1, r));
-    call.D[r - 1] = static_cast<float>(AdvStringGrid1->cellReal(2, r));
-    call.C[r - 1] = static_cast<float>(AdvStringGrid1->cellReal(3, r));
+    call.R[r - 1] = vb::real32(AdvStringGrid1->cellReal(1, r));
+    call.D[r - 1] = vb::real32(AdvStringGrid1->cellReal(2, r));
+    call.C[r - 1] = vb::real32(AdvStringGrid1->cellReal(3, r));
   }
   return true;
 }

@@ -139,6 +139,8 @@ TFormRegress::TFormRegress(QWidget* parent)
   bindResult(BBNum, &vb::GMFIT::BB);
   bindResult(RICKNum, &vb::GMFIT::RICK);
   bindResult(R22Num, &vb::GMFIT::R22);
+  bindColumn(AdvStringGrid3, 1, &vb::GMFIT::YPPS, rowsFrom([this](const vb::GMFIT&) { return points_; }));
+  bindColumn(AdvStringGrid3, 2, &vb::GMFIT::YPPR, rowsFrom([this](const vb::GMFIT&) { return points_; }));
 }
 
 void TFormRegress::showDefaults() {
@@ -201,11 +203,7 @@ vw::Check TFormRegress::validateInput(const vb::GMFIT& call) {
 
 void TFormRegress::showResults(const vb::GMFIT& call) {
   AdvStringGrid3->beginUpdate();
-  for (int i = 1; i <= points_; ++i) {
-    AdvStringGrid3->setCells(0, i, AdvStringGrid2->cells(1, i));
-    AdvStringGrid3->setValue(1, i, static_cast<double>(call.YPPS[i - 1]));
-    AdvStringGrid3->setValue(2, i, static_cast<double>(call.YPPR[i - 1]));
-  }
+  for (int i = 1; i <= points_; ++i) AdvStringGrid3->setCells(0, i, AdvStringGrid2->cells(1, i));
   AdvStringGrid3->endUpdate();
   // Two pairs lie on their line: no degrees of freedom are left for the variance about it.
   if (call.N == 2)

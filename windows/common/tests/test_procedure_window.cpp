@@ -11,6 +11,10 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <QHBoxLayout>
+#include <QDialog>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -31,6 +35,7 @@
 #include "procedure_window.h"
 #include "report_output.h"
 #include "shell_test_support.h"
+#include "tab_order.h"
 #include "window_registry.h"
 #include "window_test_support.h"
 
@@ -423,6 +428,33 @@ TEST_F(WindowBase, TabGoesFromTheTitleThroughInputsTableOptionsButtonsToTheResul
                                                     w->MainMenuBitBtn1, w->Scaled})
     expected.push_back(b);
   EXPECT_EQ(stops, expected);
+}
+
+// The walk behind it (tab_order.h): a layout's widgets in the layout's order, into nested
+// layouts and into a group's own items, a window of its own left out, whatever the order
+// in which the widgets were made.
+TEST(TabOrder, FollowsTheLayoutsIntoNestedLayoutsAndGroupsAndLeavesOutWindows) {
+  QWidget top;
+  auto* first = new QLineEdit(&top);
+  auto* last = new QLineEdit(&top);  // made before the group, placed after it
+  auto* group = new QWidget(&top);
+  auto* item1 = new QRadioButton(QStringLiteral("1"), group);
+  auto* item2 = new QRadioButton(QStringLiteral("2"), group);
+  auto* own = new QDialog(group);
+  new QLineEdit(own);
+  auto* outer = new QVBoxLayout(&top);
+  auto* row = new QHBoxLayout;
+  outer->addWidget(first);
+  outer->addLayout(row);
+  row->addWidget(new QLabel(QStringLiteral("no stop"), &top));
+  row->addWidget(group);
+  outer->addWidget(last);
+  const std::vector<QWidget*> stops = vw::tabStops(outer);
+  EXPECT_EQ(stops, (std::vector<QWidget*>{first, item1, item2, last}));
+  EXPECT_EQ(vw::tabStops(group), (std::vector<QWidget*>{item1, item2}));
+  ASSERT_NE(tabStops(&top, first), stops);  // the order of making
+  vw::orderTabs(stops);
+  EXPECT_EQ(tabStops(&top, first), stops);
 }
 
 TEST_F(WindowBase, OpenFillsTheWindowAndClearsTheResults) {

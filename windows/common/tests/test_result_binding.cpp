@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QTest>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -267,6 +268,121 @@ TEST_F(BareTest, AWindowWithOnlyBoundFieldsNeedsNoReadNorShowOfItsOwn) {
   run();
   EXPECT_EQ(w->SumNum->text(), QStringLiteral("1.25"));
   EXPECT_TRUE(messages().empty());
+}
+
+// ---- bindings under a condition, and columns ------------------------------------------
+
+struct WhenEngine {
+  static constexpr const char* kLibraryFile = "WHENTEST.DLL";
+  // Inputs.
+  float A = 0;
+  float B = 0;  // read only under the second method
+  std::int32_t METHOD = 0;
+  std::int32_t N = 0;
+  // Outputs.
+  float SUM = 0;                    // A + B
+  std::array<float, 4> MULT{};      // A x 1, A x 2, ...
+  std::array<double, 4> HALF{};     // 0.5, 1.0, 1.5, 2.0
+  void call(const std::string& report, const std::string& title) {
+    std::ofstream(report, std::ios::binary) << title << "\r\n";
+    SUM = A + B;
+    for (std::size_t i = 0; i < MULT.size(); ++i) {
+      MULT[i] = A * static_cast<float>(i + 1);
+      HALF[i] = static_cast<double>(i + 1) / 2.0;
+    }
+  }
+};
+
+class TFormWhenTest : public vw::EngineWindow<WhenEngine> {
+ public:
+  explicit TFormWhenTest(QWidget* parent = nullptr)
+      : EngineWindow({.className = "TFormPetersen",
+                      .title = QStringLiteral("When Test"),
+                      .inputFile = QString(),
+                      .waitText = QString()},
+                     parent) {
+    ANum = addInput("ANum", QStringLiteral("A"), vp::NumberField::Decimal, 3);
+    BNum = addInput("BNum", QStringLiteral("B"), vp::NumberField::Decimal, 3);
+    NNum = addInput("NNum", QStringLiteral("N"), vp::NumberField::Whole);
+    RadioGroup1 = addOptions("RadioGroup1", QStringLiteral("Method"), {QStringLiteral("A"), QStringLiteral("A + B")},
+                             {}, 0);
+    SumNum = resultField("SumNum", 2);
+    addResultRow(label("LabelSum", QStringLiteral("Sum")), {SumNum});
+    Table = addResultTable("Table", {.headers = {QString(), QStringLiteral("A x i"), QStringLiteral("i / 2")},
+                                     .rows = 4,
+                                     .columns = {{},
+                                                 {vw::ResultTableDesign::Form::Fixed, 2},
+                                                 {vw::ResultTableDesign::Form::Fixed, 1}}});
+    bindArgument(ANum, &WhenEngine::A);
+    bindArgument(RadioGroup1, &WhenEngine::METHOD);
+    bindArgument(NNum, &WhenEngine::N);
+    bindArgument(BNum, &WhenEngine::B, whenChosen(RadioGroup1, 2));
+    bindResult(SumNum, &WhenEngine::SUM, when([](const WhenEngine& call) { return call.SUM > 0; }));
+    bindColumn(Table, 1, &WhenEngine::MULT, rowsFrom(&WhenEngine::N));
+    bindColumn(Table, 2, &WhenEngine::HALF, rows(3, 2));  // rows 2..4: the first three
+  }
+  vp::NumberField* ANum;
+  vp::NumberField* BNum;
+  vp::NumberField* NNum;
+  vp::OptionGroup* RadioGroup1;
+  vp::NumberField* SumNum;
+  vw::ResultTable* Table;
+  std::optional<WhenEngine> read;
+
+ protected:
+  bool readInput(WhenEngine& call) override {
+    read = call;
+    return true;
+  }
+  vw::Check validateInput(const WhenEngine&) override { return vw::Check::Valid; }
+};
+
+using WhenTest = BoundWindow<TFormWhenTest>;
+
+TEST_F(WhenTest, AnArgumentUnderAnOptionIsReadOnlyWhenItIsChosen) {
+  type(w->ANum, QStringLiteral("1"));
+  type(w->BNum, QStringLiteral("2.5"));
+  run();
+  ASSERT_TRUE(w->read);
+  EXPECT_EQ(w->read->METHOD, 1);
+  EXPECT_EQ(w->read->B, 0.0f);
+  EXPECT_EQ(w->SumNum->text(), QStringLiteral("1.00"));
+  clickOption(w->RadioGroup1->button(1));
+  run();
+  EXPECT_EQ(w->read->B, 2.5f);
+  EXPECT_EQ(w->SumNum->text(), QStringLiteral("3.50"));
+}
+
+TEST_F(WhenTest, AResultUnderAConditionIsShownOnlyWhenTheCallMeetsIt) {
+  type(w->ANum, QStringLiteral("-1"));
+  run();
+  EXPECT_EQ(w->SumNum->text(), QStringLiteral("0.00"));  // -1 is not shown
+  type(w->ANum, QStringLiteral("0.25"));
+  run();
+  EXPECT_EQ(w->SumNum->text(), QStringLiteral("0.25"));
+}
+
+TEST_F(WhenTest, AColumnTakesTheArrayIntoItsRowsAsManyAsTheCountAndTheArraySay) {
+  const auto column = [this](int col) {
+    QStringList texts;
+    for (int r = 1; r <= 4; ++r) texts << w->Table->cells(col, r);
+    return texts.join(QLatin1Char('|'));
+  };
+  type(w->ANum, QStringLiteral("1.5"));
+  type(w->NNum, QStringLiteral("2"));
+  const QStringList col1 = column(1).split(QLatin1Char('|')), col2 = column(2).split(QLatin1Char('|'));
+  run();
+  EXPECT_EQ(column(1), QStringLiteral("1.50|3.00|") + col1[2] + QLatin1Char('|') + col1[3]);
+  EXPECT_EQ(column(2), col2[0] + QStringLiteral("|0.5|1.0|1.5"));
+  // No more than the array holds.
+  type(w->NNum, QStringLiteral("9"));
+  run();
+  EXPECT_EQ(column(1), QStringLiteral("1.50|3.00|4.50|6.00"));
+  // No row at all: the column keeps what it shows.
+  type(w->NNum, QStringLiteral("-1"));
+  const QString shown = column(1);
+  run();
+  EXPECT_EQ(column(1), shown);
 }
 
 }  // namespace
