@@ -1,8 +1,4 @@
-// A guard, not "#pragma once": the window test programs have this header precompiled and
-// also reach it by relative paths, and the compiler's once-only check does not see
-// through a precompiled header.
-#ifndef VERDALIS_WINDOW_FIXTURE_H
-#define VERDALIS_WINDOW_FIXTURE_H
+#pragma once
 // A test fixture for one procedure window: a fresh user profile, the dialog seam that
 // answers every box, the window shown and active (leaving a field needs focus events,
 // which only an active window gets), and the steps a user takes with it: open and save
@@ -350,5 +346,3 @@ int openFromMenus(const char* className, void (*registerChapter)(vs::WindowFacto
 }
 
 }  // namespace vw::testing
-
-#endif  // VERDALIS_WINDOW_FIXTURE_H
