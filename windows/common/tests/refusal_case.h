@@ -150,6 +150,20 @@ struct Refusal {
 // A failure names the case.
 inline void PrintTo(const Refusal& c, std::ostream* os) { *os << c.name; }
 
+// A case of a window with the counts-or-frequencies table pair: counts set in the raw
+// table and frequencies in the frequency table (as a file sets them, (row, text) each),
+// then the data-input code chosen. No message: the run goes through.
+inline Refusal countsOrFrequenciesRefusal(const char* name, bool rawMode,
+                                          const std::vector<std::pair<int, const char*>>& raw,
+                                          const std::vector<std::pair<int, const char*>>& freq,
+                                          const QString& message) {
+  std::vector<Edit> edits;
+  for (const auto& [row, text] : raw) edits.push_back(written("AdvStringGrid1", 1, row, text));
+  for (const auto& [row, text] : freq) edits.push_back(written("AdvStringGrid2", 1, row, text));
+  edits.push_back(chosen("RadioGroupIDATA", rawMode ? 0 : 1));
+  return {name, {}, nullptr, edits, message};
+}
+
 // The case's name, for a parameterized suite's test names.
 inline std::string refusalName(const ::testing::TestParamInfo<Refusal>& info) { return info.param.name; }
 

@@ -225,16 +225,7 @@ TEST_F(IndexWindow, TypedValuesMustBeWholeAndNotNegative) {
   }
 }
 
-// Counts set in the raw table and frequencies in the frequency table (as a file sets them,
-// (row, text) each), then the code chosen. No message: the run goes through.
-Refusal refused(const char* name, bool rawMode, const std::vector<std::pair<int, const char*>>& raw,
-                const std::vector<std::pair<int, const char*>>& freq, const QString& message) {
-  std::vector<Edit> edits;
-  for (const auto& [row, text] : raw) edits.push_back(written("AdvStringGrid1", 1, row, text));
-  for (const auto& [row, text] : freq) edits.push_back(written("AdvStringGrid2", 1, row, text));
-  edits.push_back(chosen("RadioGroupIDATA", rawMode ? 0 : 1));
-  return {name, {}, nullptr, edits, message};
-}
+constexpr auto& refused = countsOrFrequenciesRefusal;
 
 const Refusal kRefused[] = {
     refused("negative_count", true, {{1, "3"}, {2, "-1"}}, {}, kNegative),
