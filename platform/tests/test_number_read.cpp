@@ -121,7 +121,9 @@ TEST(NumberRead, RealNumberSyntax) {
     // The bytes of a file line read the same.
     const std::optional<double> bytes = vp::parseRealNumber(std::string_view(c.text));
     ASSERT_EQ(bytes.has_value(), c.value.has_value());
-    if (bytes) EXPECT_EQ(*bytes, *c.value);
+    if (bytes) {
+      EXPECT_EQ(*bytes, *c.value);
+    }
   }
 }
 

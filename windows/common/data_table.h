@@ -36,7 +36,7 @@ struct TableDesign {
   vp::NumberField* size = nullptr;  // the size field whose value N gives rows 1..N; none: always the maximum
   vp::NumberField* columnSize = nullptr;  // a size field whose value N gives columns 1..N (the
                                           // headers name the most columns); none: all of them
-  std::vector<Column> columns;      // kinds of columns 1..C (missing ones: Real)
+  std::vector<Column> columns{};    // kinds of columns 1..C (missing ones: Real)
   bool column0AtTop = false;        // column 0 at the top of its cells instead of the bottom
   bool typedCheck = true;           // false: typed values are stored as typed, without the
                                     // number check or the window's cellValid (the run still
@@ -103,7 +103,7 @@ struct ResultTableDesign {
   int rows = 0;             // result rows 1..rows (below the header rows), the most it shows
   vp::NumberField* columnSize = nullptr;  // a size field whose value N gives columns 1..N (the
                                           // headers name the most columns); none: all of them
-  std::vector<Col> columns; // the form of columns 0..; missing ones: General
+  std::vector<Col> columns{}; // the form of columns 0..; missing ones: General
   bool zeroOnClear = false; // clearing the results writes "0" into the result rows
   bool column0AtTop = false;
   bool fixedColumn = true;  // false: no header column, column 0 is a result column like the others

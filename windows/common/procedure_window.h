@@ -87,11 +87,11 @@ class ProcedureWindow : public QDialog {
     QString title;          // caption before ",  " and the version
     QString studyHint = QStringLiteral("Enter a descriptive label for the study.");
     QString studyText = QStringLiteral("Study Name");
-    QString inputFile;      // preset input file name ("Schnabel.in"); empty: no input file
-    QString waitText;       // wait panel text during the engine call; empty: no wait panel
+    QString inputFile{};    // preset input file name ("Schnabel.in"); empty: no input file
+    QString waitText{};     // wait panel text during the engine call; empty: no wait panel
     bool studyTitle = true;  // false: no "Label" and study title field; the title is blank
-    QString helpTopic;      // the help topic and the report name of the class's row (a
-    QString reportName;     // test's own identity takes them from there as well)
+    QString helpTopic{};    // the help topic and the report name of the class's row (a
+    QString reportName{};   // test's own identity takes them from there as well)
 
     // The row of `className`; throws std::invalid_argument for a class not in the table.
     static Identity of(const char* className);

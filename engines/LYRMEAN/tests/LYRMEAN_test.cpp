@@ -404,7 +404,9 @@ TEST(Lyrmean, NoStrataRunsWithoutTouchingTheArrays) {
       SCOPED_TRACE(ist);
       EXPECT_TRUE(s.report.contains("ALLOCATION"));
       EXPECT_EQ(s.report.lines().back(), kRule);
-      if (ist <= 0) EXPECT_TRUE(std::isnan(s.xst));
+      if (ist <= 0) {
+        EXPECT_TRUE(std::isnan(s.xst));
+      }
     }
   }
 }

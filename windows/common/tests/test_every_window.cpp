@@ -158,9 +158,10 @@ void expectTablesWhole(QWidget* content, bool allColumns) {
         for (int i = r; i < r + rows && i < t->rowCount(); ++i) height += t->effectiveRowHeight(i);
         EXPECT_GE(width, text.width() + vp::StringGrid::kTextMargin)
             << name << " column " << c << " cuts \"" << t->cells(c, r).toStdString() << "\" (row " << r << ")";
-        if (r < t->fixedRows())
+        if (r < t->fixedRows()) {
           EXPECT_GE(height, text.height() + vp::StringGrid::kTextMargin)
               << name << " heading row " << r << " cuts \"" << t->cells(c, r).toStdString() << "\"";
+        }
       }
     }
     const int dataRows = t->rowCount() - t->fixedRows();
@@ -182,7 +183,9 @@ void expectAccessibleNames(QWidget* content) {
     if (!shown(c)) continue;
     const bool named = (qobject_cast<QLineEdit*>(c) && !qobject_cast<QComboBox*>(c->parentWidget())) ||
                        qobject_cast<QComboBox*>(c) || qobject_cast<vp::StringGrid*>(c);
-    if (named) EXPECT_FALSE(c->accessibleName().isEmpty()) << controlName(c) << " has no accessible name";
+    if (named) {
+      EXPECT_FALSE(c->accessibleName().isEmpty()) << controlName(c) << " has no accessible name";
+    }
   }
 }
 

@@ -158,8 +158,6 @@ struct RuleCase {
   bool passes;
 };
 
-void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
-
 TEST(ExitRules, EachRuleTakesItsValuesUpToItsBounds) {
   const vp::NumberField::Kind D = vp::NumberField::Decimal, W = vp::NumberField::Whole;
   bool own = false;

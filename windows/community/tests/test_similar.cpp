@@ -249,7 +249,9 @@ class SimilarRefused : public SimilarWindows, public ::testing::WithParamInterfa
 
 TEST_P(SimilarRefused, ChecksInOrderAndRunsOnlyWhenAllPass) {
   expectRefused(GetParam());
-  if (!GetParam().focus) EXPECT_TRUE(focusName() != "XLIMNum" && focusName() != "SLIMNum") << focusName().toStdString();
+  if (!GetParam().focus) {
+    EXPECT_TRUE(focusName() != "XLIMNum" && focusName() != "SLIMNum") << focusName().toStdString();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SimilarRefused, ::testing::ValuesIn(kRefused), refusalName);

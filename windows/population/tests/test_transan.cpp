@@ -1135,7 +1135,9 @@ TEST_F(TransanWindow, SampleFilesLoadAndRunAsTheHelpTopicSays) {
       {w->LargestSightNum, "48.700"}};
   for (const auto& [field, text] : raw) {
     EXPECT_EQ(field->text(), QString::fromLatin1(text)) << field->objectName().toStdString();
-    if (field != w->LargestSightNum) EXPECT_TRUE(help.contains(QString::fromLatin1(text))) << text;
+    if (field != w->LargestSightNum) {
+      EXPECT_TRUE(help.contains(QString::fromLatin1(text))) << text;
+    }
   }
   EXPECT_TRUE(help.contains(QStringLiteral("48.7 m")));
   expectLimitsAround(w->LESTNum2, w->DESTNum2, w->UESTNum2);
@@ -1153,7 +1155,9 @@ TEST_F(TransanWindow, SampleFilesLoadAndRunAsTheHelpTopicSays) {
       {w->DESTNum3, "792.00"}};
   for (const auto& [field, text] : frequency) {
     EXPECT_EQ(field->text(), QString::fromLatin1(text)) << field->objectName().toStdString();
-    if (field != w->TRANSLNum && field != w->NALLNum) EXPECT_TRUE(help.contains(QString::fromLatin1(text))) << text;
+    if (field != w->TRANSLNum && field != w->NALLNum) {
+      EXPECT_TRUE(help.contains(QString::fromLatin1(text))) << text;
+    }
   }
   expectLimitsAround(w->LESTNum3, w->DESTNum3, w->UESTNum3);
   const QString savedFrequency = profile.folder("out") + "/TransanFreq.in";
