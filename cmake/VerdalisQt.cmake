@@ -23,9 +23,9 @@ endfunction()
 # add_verdalis_window_test(NAME SOURCES... PREFIX prefix LABEL label LIBS libs... [PCH])
 # A GoogleTest program that shows widgets: it runs off screen, with the help topics and
 # sample data files beside it as beside the program, and ctest knows its test suites as
-# <prefix>.<Suite> (verdalis_test_suites). With PCH, the heavy headers every window test
-# includes (GoogleTest, Qt Test and Widgets, the window test fixture) are parsed once for
-# the program, not once a source. The test sources declare no Qt objects of their own, so
+# <prefix>.<Suite> (verdalis_test_suites). With PCH, the headers every window test
+# includes (GoogleTest, Qt Test, the window test fixture with the window base under it)
+# are parsed once for the program, not once a source. The test sources declare no Qt objects of their own, so
 # the program has no moc step: the libraries they link carry their own.
 function(add_verdalis_window_test NAME)
   cmake_parse_arguments(T "PCH" "PREFIX;LABEL" "LIBS" ${ARGN})
