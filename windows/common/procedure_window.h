@@ -547,6 +547,14 @@ class EngineWindow : public ProcedureWindow {
     return {[count](const Engine& call) { return static_cast<int>(call.*count); }, first};
   }
   static Rows rowsFrom(std::function<int(const Engine&)> count, int first = 1) { return {std::move(count), first}; }
+  // A square engine output matrix (vb::ColumnMajor) into a result table after every run:
+  // element (i, j) in row i, column j, for i and j up to the count the call holds.
+  //     bindMatrix(AdvStringGridPianka, &vb::RESUSE::OP, &vb::RESUSE::NS);
+  template <class Matrix, class Owner, class CountOwner>
+  void bindMatrix(ResultTable* table, Matrix Owner::*matrix, std::int32_t CountOwner::*count, When when = {}) {
+    binding_.matrix(table, matrix, [count](const Engine& call) { return static_cast<int>(call.*count); },
+                    std::move(when));
+  }
   static ClearedBy clearedBy(const vp::OptionGroup* group) { return vw::clearedBy(group); }
   static ClearedBy clearedBy(std::initializer_list<const vp::OptionGroup*> groups) { return vw::clearedBy(groups); }
   // Results the window shows itself that `group` clears, as `clearedBy` does for bound ones.

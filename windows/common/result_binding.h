@@ -10,6 +10,7 @@
 //     bindResult(STNum, &vb::JACKSPP::ST, when(estimated));  // only when the call says so
 //     bindColumn(AdvStringGrid2, 1, &vb::KEXPECT::FN, rowsFrom(&vb::KEXPECT::NCL));
 //     bindResult(MeanNum, [](const vb::LTSHAPE& c) { return c.NALL / static_cast<double>(c.TRANSL); });
+//     bindMatrix(AdvStringGridPianka, &vb::RESUSE::OP, &vb::RESUSE::NS);
 //     bindColumn(AdvStringGridOut, 1, &vb::MARKEQ::Z, rowsFrom(sessions, 2).fromElement(2));
 //
 // The run (EngineWindow, procedure_window.h) copies the bound arguments into the engine's
@@ -36,6 +37,9 @@
 // column take the array's elements from the first (or from element `fromElement(k)`), as
 // many as the rows say (a number, or a count the engine returned), never past the array's
 // end; each value shown in the column's form as the window's own `setValue` shows it.
+// A square output matrix (vb::ColumnMajor, elements (i, j) from 1) goes into a result
+// table the same way: element (i, j) into row i, column j, for i and j up to a count of
+// the call, never past the matrix's extents.
 //
 // Options that clear results: an option named in a result's `clearedBy` (or in
 // `clearedBy(group, fields)`) clears only the results named with it when it is chosen;
@@ -174,6 +178,23 @@ class EngineBinding {
       table->beginUpdate();
       for (int i = 0; i < n; ++i)
         table->setValue(col, rows.first + i, static_cast<double>(values[static_cast<std::size_t>(element + i)]));
+      table->endUpdate();
+    });
+  }
+  template <class Matrix, class Owner>
+  void matrix(ResultTable* table, Matrix Owner::*member, std::function<int(const Engine&)> count,
+              When<Engine> when = {}) {
+    static_assert(std::is_base_of_v<Owner, Engine>, "a member of the engine's arguments");
+    results_.push_back([table, member, count, when](const Engine& call) {
+      if (!when(call)) return;
+      const Matrix& values = call.*member;
+      const int n = std::max(count(call), 0);
+      const int rows = std::min(n, static_cast<int>(Matrix::kRows));
+      const int cols = std::min(n, static_cast<int>(Matrix::kCols));
+      table->beginUpdate();
+      for (int i = 1; i <= rows; ++i)
+        for (int j = 1; j <= cols; ++j)
+          table->setValue(j, i, static_cast<double>(values(static_cast<std::size_t>(i), static_cast<std::size_t>(j))));
       table->endUpdate();
     });
   }

@@ -15,6 +15,7 @@
 #include <limits>
 #include <optional>
 
+#include "column_major.h"
 #include "dialogs.h"
 #include "procedure_window.h"
 #include "result_binding.h"
@@ -399,11 +400,14 @@ struct ComputedEngine {
   float LOW = 0;                  // A - LCL
   float HIGH = 0;                 // A + LCL
   std::array<float, 5> SERIES{};  // A x 1, A x 2, ... A x 5
+  vb::ColumnMajor<float, 3, 3> GRID{};  // element (i, j): 10 i + j
   void call(const std::string& report, const std::string& title) {
     std::ofstream(report, std::ios::binary) << title << "\r\n";
     LOW = A - static_cast<float>(LCL);
     HIGH = A + static_cast<float>(LCL);
     for (std::size_t i = 0; i < SERIES.size(); ++i) SERIES[i] = A * static_cast<float>(i + 1);
+    for (std::size_t i = 1; i <= 3; ++i)
+      for (std::size_t j = 1; j <= 3; ++j) GRID(i, j) = static_cast<float>(10 * i + j);
   }
 };
 
@@ -457,6 +461,10 @@ class TFormComputedTest : public vw::EngineWindow<ComputedEngine> {
     bindColumn(Table, 1, &ComputedEngine::SERIES, rows(3, 2).fromElement(2));
     bindColumn(Table, 2, &ComputedEngine::SERIES, rowsFrom(&ComputedEngine::N).fromElement(3));
     bindColumn(Table, 3, &ComputedEngine::SERIES, rows(5), whenChosen(RadioGroup1, 2));
+    Grid = addResultTable("Grid", {.headers = {QString(), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")},
+                                   .rows = 3,
+                                   .zeroOnClear = true});
+    bindMatrix(Grid, &ComputedEngine::GRID, &ComputedEngine::N);
   }
   vp::NumberField* ANum;
   vp::NumberField* MNum;
@@ -469,7 +477,14 @@ class TFormComputedTest : public vw::EngineWindow<ComputedEngine> {
   vp::NumberField* ChosenNum;
   vp::NumberField* PositiveNum;
   vw::ResultTable* Table;
+  vw::ResultTable* Grid;
 
+  QString grid() const {
+    QStringList rows;
+    for (int r = 1; r <= 3; ++r) rows << Grid->cells(1, r) + QLatin1Char(' ') + Grid->cells(2, r) + QLatin1Char(' ') +
+                                            Grid->cells(3, r);
+    return rows.join(QLatin1Char('|'));
+  }
   QString column(int col) const {
     QStringList texts;
     for (int r = 1; r <= 5; ++r) texts << Table->cells(col, r);
@@ -547,6 +562,16 @@ TEST_F(ComputedTest, AColumnUnderAnOptionIsWrittenOnlyWhenItIsChosenAndClearedWh
   clickOption(w->RadioGroup1->button(0));
   EXPECT_EQ(w->column(3), QStringLiteral("0|0|0|0|0"));
   EXPECT_EQ(w->column(1), QStringLiteral("0|0|0|0|0"));
+}
+
+TEST_F(ComputedTest, AMatrixFillsTheSquareOfItsCountWithinItsExtents) {
+  type(w->NNum, QStringLiteral("2"));
+  run();
+  // Element (i, j) in row i, column j: 10 i + j.
+  EXPECT_EQ(w->grid(), QStringLiteral("11 12 0|21 22 0|0 0 0"));
+  type(w->NNum, QStringLiteral("7"));
+  run();
+  EXPECT_EQ(w->grid(), QStringLiteral("11 12 13|21 22 23|31 32 33"));
 }
 
 }  // namespace
