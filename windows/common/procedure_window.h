@@ -31,8 +31,9 @@
 // tables, or stays as margin. The flows live in parts of their own (each in its own
 // files): the frame (window_frame.h), the size fields (size_fields.h), the exit checks
 // (exit_guard.h), the typed-cell rules (typed_cells.h), the run's steps (run_flow.h), the
-// input file (input_file_binding.h), the controls every window has (window_controls.h)
-// and the Tab order (tab_order.h). docs/architecture.md, "Writing a window", walks
+// input file (input_file_binding.h), the controls every window has (window_controls.h),
+// the showing with its Tab order (window_show.h, tab_order.h) and the results with their
+// clearing (window_results.h). docs/architecture.md, "Writing a window", walks
 // through the Petersen window as the example.
 #include <QDialog>
 #include <QPointer>
@@ -76,6 +77,8 @@ namespace vw {
 class ExitGuard;
 class InputFileBinding;
 class WindowFrame;
+class WindowResults;
+class WindowShow;
 
 class ProcedureWindow : public QDialog {
   Q_OBJECT
@@ -432,35 +435,22 @@ class ProcedureWindow : public QDialog {
 
  private:
   friend class InputFileBinding;
-  // While it lives, clearing the results does nothing (a load in progress: the results go
-  // when the load has succeeded, and stay when it fails).
-  struct ResultsHeld {
-    explicit ResultsHeld(ProcedureWindow& w) : w_(w), was_(w.holdResults_) { w.holdResults_ = true; }
-    ~ResultsHeld() { w_.holdResults_ = was_; }
-    ProcedureWindow& w_;
-    bool was_;
-  };
   SizeFields& sizes() { return *sizes_; }
   void buildFrame();
-  // Tab goes through the window as it reads: the study title, the inputs and tables,
-  // the options, the buttons, then the result tables.
-  void orderTabStops();
   void connectInput(vp::TextField* field);
 
   Identity identity_;
   // The parts, each in its own files: the exit checks (exit_guard.h), the size fields
-  // (size_fields.h), the run's steps (run_flow.h), the input file (input_file_binding.h);
-  // the frame (window_frame.h) is a child of the window.
+  // (size_fields.h), the run's steps (run_flow.h), the input file (input_file_binding.h),
+  // the showing (window_show.h), the results and their clearing (window_results.h); the
+  // frame (window_frame.h) is a child of the window.
   std::unique_ptr<ExitGuard> exits_;
   std::unique_ptr<SizeFields> sizes_;
   std::unique_ptr<RunFlow> run_;
   std::unique_ptr<InputFileBinding> file_;
-  bool holdResults_ = false;
+  std::unique_ptr<WindowShow> show_;
+  std::unique_ptr<WindowResults> results_;
   std::vector<vp::StringGrid*> inputTables_;
-  std::vector<vp::NumberField*> results_;
-  std::vector<vp::OptionGroup*> options_;
-  std::vector<vp::DropDownList*> lists_;
-  std::vector<ResultTable*> resultTables_;
   WindowFrame* frame_ = nullptr;
   QFormLayout* inputLayout_ = nullptr;
   QVBoxLayout* optionLayout_ = nullptr;
