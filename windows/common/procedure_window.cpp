@@ -172,6 +172,38 @@ void ProcedureWindow::addResultRow(QWidget* caption, const std::vector<QWidget*>
   (into ? into : resultArea_)->addLayout(row);
 }
 
+QLabel* ProcedureWindow::addLimitsRow(QWidget* caption, vp::NumberField* lower, vp::NumberField* upper,
+                                      const LimitsRow& row) {
+  QLabel* to = label(row.to, QStringLiteral("to"));
+  std::vector<QWidget*> widgets = row.before;
+  widgets.insert(widgets.end(), {lower, to, upper});
+  widgets.insert(widgets.end(), row.after.begin(), row.after.end());
+  addResultRow(caption, widgets, row.into);
+  return to;
+}
+
+TestRowLabels ProcedureWindow::addTestRow(QWidget* caption, const std::vector<QWidget*>& statistic,
+                                                           vp::NumberField* degrees, const TestRow& row) {
+  const TestRowLabels labels{label(row.with, QStringLiteral("with")),
+                             label(row.degrees, QStringLiteral("Degrees of Freedom"))};
+  if (row.degreesBelow) {
+    addResultRow(caption, statistic, row.into);
+    addResultRow(labels.with, {degrees, labels.degrees}, row.into);
+  } else {
+    std::vector<QWidget*> widgets = statistic;
+    widgets.insert(widgets.end(), {labels.with, degrees, labels.degrees});
+    addResultRow(caption, widgets, row.into);
+  }
+  return labels;
+}
+
+QLabel* ProcedureWindow::addProbabilityRow(const char* name, vp::NumberField* probability, QBoxLayout* into) {
+  probability->setKnownToDecimals(true);
+  QLabel* caption = label(name, QStringLiteral("Probability of getting this Chi-squared"));
+  addResultRow(caption, {probability}, into);
+  return caption;
+}
+
 QLabel* ProcedureWindow::label(const char* name, const QString& text, bool navy) {
   auto* l = new QLabel(text, this);
   l->setObjectName(QString::fromLatin1(name));

@@ -80,6 +80,25 @@ class WindowFrame;
 class WindowResults;
 class WindowShow;
 
+// How a row of limits and a row of a test statistic stand (ProcedureWindow::addLimitsRow,
+// addTestRow).
+struct LimitsRow {
+  const char* to = "LabelTo";
+  QBoxLayout* into = nullptr;
+  std::vector<QWidget*> before{};
+  std::vector<QWidget*> after{};
+};
+struct TestRow {
+  const char* with;
+  const char* degrees;
+  bool degreesBelow = false;
+  QBoxLayout* into = nullptr;
+};
+struct TestRowLabels {
+  QLabel* with;
+  QLabel* degrees;
+};
+
 class ProcedureWindow : public QDialog {
   Q_OBJECT
  public:
@@ -183,6 +202,26 @@ class ProcedureWindow : public QDialog {
   // it in a layout of the window's own inside the result area (results side by side in
   // columns, each a QVBoxLayout the window added to `resultArea()`); none: the result area.
   void addResultRow(QWidget* caption, const std::vector<QWidget*>& widgets, QBoxLayout* into = nullptr);
+  // A row of limits: `caption`, the lower limit, the word "to" (a label named `to`), the
+  // upper limit; `before` stands between the caption and the lower limit (an equation
+  // reference), `after` after the upper limit. Placed as addResultRow places a row.
+  // Returns the "to" label, for a window that shows or hides it with the limits:
+  //     addLimitsRow(LabelCL, XLLNum, XULNum);
+  //     addLimitsRow(CL2Label, XL4Num, XU4Num, {.to = "LabelTo2", .into = page});
+  QLabel* addLimitsRow(QWidget* caption, vp::NumberField* lower, vp::NumberField* upper, const LimitsRow& row = {});
+  // A test statistic with its degrees of freedom: `caption`, the widgets of `statistic` (an
+  // equation reference, the field), then "with" (a label named `with`), the degrees of
+  // freedom and "Degrees of Freedom" (a label named `degrees`); with `degreesBelow` the
+  // degrees of freedom stand on a row of their own under the statistic, "with" as its
+  // caption. Returns the two labels, for a window that shows or hides them with the test:
+  //     addTestRow(label("LabelCHI2", "Chi-squared to test var/mean = 1.0"), {CHI2Num}, NDFNum,
+  //                {.with = "LabelWith", .degrees = "LabelDF"});
+  TestRowLabels addTestRow(QWidget* caption, const std::vector<QWidget*>& statistic, vp::NumberField* degrees,
+                           const TestRow& row);
+  // "Probability of getting this Chi-squared" (a label named `name`) and its field, which
+  // shows the probability to its decimals only (an approximation's: setKnownToDecimals).
+  // Returns the label.
+  QLabel* addProbabilityRow(const char* name, vp::NumberField* probability, QBoxLayout* into = nullptr);
   // A label, navy for equation references.
   QLabel* label(const char* name, const QString& text, bool navy = false);
   // An option group in the option column. Codes per item (empty: 1, 2, 3 ...).
