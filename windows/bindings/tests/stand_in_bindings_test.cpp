@@ -16,6 +16,7 @@
 #include "FREQAVG_binding.h"
 #include "PROPLIM_binding.h"
 #include "RATESCAL_binding.h"
+#include "binding_checks.h"
 #include "engine_harness.h"
 
 namespace {
@@ -31,8 +32,7 @@ TEST(OutsideBindings, LibraryFiles) {
 TEST(EQUITABBinding, MeasuresComeBackAndTheSpeciesCountIsHeld) {
   vdtest::Report report;
   auto call = std::make_unique<vb::EQUITAB>();
-  const float counts[8] = {45, 23, 12, 9, 5, 3, 2, 1};
-  std::copy(counts, counts + 8, call->X.begin());
+  vbtest::fill(call->X, {45, 23, 12, 9, 5, 3, 2, 1});
   call->ICODE = 1;
   call->NSP = 8;
   call->call(report.path(), "Oak wood, May");
@@ -132,11 +132,8 @@ TEST(FREQAVGBinding, AnalysedClassesComeBackWithTheStatistics) {
   call->IDATA = 2;
   call->K = 7;
   call->LCL = 2;
-  const float frequencies[7] = {12, 20, 15, 8, 4, 2, 1};
-  for (int k = 0; k < 7; ++k) {
-    call->CLS[k] = static_cast<float>(k);
-    call->FRQ[k] = frequencies[k];
-  }
+  vbtest::fill(call->CLS, {0, 1, 2, 3, 4, 5, 6});
+  vbtest::fill(call->FRQ, {12, 20, 15, 8, 4, 2, 1});
   call->call(report.path(), "Seedlings per quadrat");
   EXPECT_NEAR(call->YBAR, 1.1288908967, 1e-4);
   EXPECT_NEAR(call->FMEDN, 1.1717514421, 1e-4);

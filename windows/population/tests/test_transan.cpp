@@ -988,10 +988,7 @@ TEST_F(TransanWindow, RawFileRoundTrip) {
   EXPECT_EQ(w->AdvStringGridData->cells(1, 6), QStringLiteral("0"));
 
   // Saved as it was read; the rows after the last one that is not "0" are left out.
-  const QString saved = profile.folder("out") + "/again.in";
-  save(saved);
-  EXPECT_EQ(vs::testing::readAll(saved), kRawFile);
-  EXPECT_EQ(vs::GetDefaultFolder(), profile.root() + "/out/");
+  EXPECT_EQ(saved("again.in"), kRawFile);
 
   // The loaded survey runs: 5 distances up to 0.1 mile, bound 0.125, 2 miles.
   run();
@@ -1071,9 +1068,7 @@ TEST_F(TransanWindow, FrequencyFileRoundTrip) {
   EXPECT_EQ(w->AdvStringGridData->dataRows(), 10);
   EXPECT_EQ(w->AdvStringGridData->cells(0, 0), QStringLiteral("Frequency Class"));
   EXPECT_EQ(w->AdvStringGridData->cells(1, 10), QStringLiteral("4"));
-  const QString saved = profile.folder("out") + "/hares.in";
-  save(saved);
-  EXPECT_EQ(vs::testing::readAll(saved), kFrequencyFile);
+  EXPECT_EQ(saved("hares.in"), kFrequencyFile);
   run();
   EXPECT_EQ(w->DESTNum->text(), QStringLiteral("0.0013333"));
   EXPECT_TRUE(report().contains(QStringLiteral("  99 % Confidence Limits:")));
@@ -1141,9 +1136,7 @@ TEST_F(TransanWindow, SampleFilesLoadAndRunAsTheHelpTopicSays) {
   }
   EXPECT_TRUE(help.contains(QStringLiteral("48.7 m")));
   expectLimitsAround(w->LESTNum2, w->DESTNum2, w->UESTNum2);
-  const QString saved = profile.folder("out") + "/Transan.in";
-  save(saved);
-  EXPECT_EQ(vs::testing::readAll(saved), vs::testing::readAll(vs::GetDataFolder() + QStringLiteral("Transan.in")));
+  expectSavedAsRead(vs::GetDataFolder() + QStringLiteral("Transan.in"));
 
   load(vs::GetDataFolder() + QStringLiteral("TransanFreq.in"));
   EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
@@ -1160,10 +1153,7 @@ TEST_F(TransanWindow, SampleFilesLoadAndRunAsTheHelpTopicSays) {
     }
   }
   expectLimitsAround(w->LESTNum3, w->DESTNum3, w->UESTNum3);
-  const QString savedFrequency = profile.folder("out") + "/TransanFreq.in";
-  save(savedFrequency);
-  EXPECT_EQ(vs::testing::readAll(savedFrequency),
-            vs::testing::readAll(vs::GetDataFolder() + QStringLiteral("TransanFreq.in")));
+  expectSavedAsRead(vs::GetDataFolder() + QStringLiteral("TransanFreq.in"));
 }
 
 }  // namespace
