@@ -1,15 +1,19 @@
 #pragma once
 // What the binding tests share: putting lists of values into a binding's fixed-extent
-// arrays and tables, as a window copies its table there.
+// arrays and tables, as a window copies its table there, and checking the first elements
+// of an array that comes back against a list of expected values.
 //
 //     vb::KMSURV call{};
 //     vbtest::fill(call.R, {10, 9, 9, 8});
 //     vbtest::fillRows(call.RR, {{10, 5, 0, 5}, {2, 8, 8, 2}});  // RR(1, 1) = 10, RR(1, 2) = 5, ...
+//     EXPECT_TRUE(vbtest::near(call.VAR6, {0.1264911064, 0.1449137675}, 1e-7));
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstddef>
 #include <initializer_list>
 #include <iterator>
+#include <sstream>
 #include <type_traits>
 
 namespace vbtest {
@@ -50,6 +54,29 @@ void fillColumns(Table&& table, std::initializer_list<std::initializer_list<doub
     for (double v : column) table(k++, c) = static_cast<Element>(v);
     ++c;
   }
+}
+
+// The first elements of `array` against `values`: each within `tolerance` of its value
+// (0: equal). The failure lists every element that is not, with its index from 0.
+template <class Array>
+::testing::AssertionResult near(const Array& array, std::initializer_list<double> values, double tolerance) {
+  if (values.size() > std::size(array)) return ::testing::AssertionFailure() << "more values than the array holds";
+  std::ostringstream wrong;
+  wrong.precision(12);
+  std::size_t i = 0;
+  for (double v : values) {
+    const double got = static_cast<double>(array[i]);
+    if (!(std::abs(got - v) <= tolerance)) wrong << "\n  element " << i << ": " << got << ", expected " << v;
+    ++i;
+  }
+  if (wrong.str().empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "within " << tolerance << ":" << wrong.str();
+}
+
+// The first elements of `array` equal to `values`.
+template <class Array>
+::testing::AssertionResult equal(const Array& array, std::initializer_list<double> values) {
+  return near(array, values, 0.0);
 }
 
 }  // namespace vbtest

@@ -35,12 +35,8 @@ TEST(HETRESAMBinding, TheTotalComesBackAndTheInputsStay) {
   call->call(report.path(), "Meadow plot 3");
   EXPECT_EQ(call->individuals, 7);
   EXPECT_EQ(call->N, 2);
-  const float est[5] = {0, 1, 0, 1, 0};
-  for (int m = 0; m < 5; ++m) {
-    EXPECT_NEAR(call->BM[m], est[m], 1e-7) << m;
-    EXPECT_NEAR(call->BLCL[m], est[m], 1e-7) << m;
-    EXPECT_NEAR(call->BUCL[m], est[m], 1e-7) << m;
-  }
+  for (const auto* estimates : {&call->BM, &call->BLCL, &call->BUCL})
+    EXPECT_TRUE(vbtest::near(*estimates, {0, 1, 0, 1, 0}, 1e-7));
   EXPECT_TRUE(report.contains("   ** Meadow plot 3"));
 
   // A number of species beyond the table is held to it.

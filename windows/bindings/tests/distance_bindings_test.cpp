@@ -153,14 +153,10 @@ TEST(FOURSECTBinding, SpeciesComeBackInTheOrderOfFirstAppearance) {
   EXPECT_NEAR(call.VAR, density * density / 2.0, 1e-12);
   EXPECT_NEAR(call.SEN, std::sqrt(density * density / 8.0), 1e-12);
   EXPECT_DOUBLE_EQ(call.DIS, 2.5);
-  const int kksp[] = {3, 1, 2, 0}, ibnum[] = {2, 1, 1, 0};
-  const double rd[] = {50, 25, 25, 0};
-  for (int p = 0; p < 4; ++p) {
-    EXPECT_EQ(call.KKSP[p], kksp[p]) << p;
-    EXPECT_EQ(call.IBNUM[p], ibnum[p]) << p;
-    EXPECT_NEAR(call.RD[p], rd[p], 1e-12) << p;
-    EXPECT_NEAR(call.ANUM[p], density * rd[p] / 100.0, 1e-12) << p;
-  }
+  EXPECT_TRUE(vbtest::equal(call.KKSP, {3, 1, 2, 0}));
+  EXPECT_TRUE(vbtest::equal(call.IBNUM, {2, 1, 1, 0}));
+  EXPECT_TRUE(vbtest::near(call.RD, {50, 25, 25, 0}, 1e-12));
+  EXPECT_TRUE(vbtest::near(call.ANUM, {density * 50 / 100.0, density * 25 / 100.0, density * 25 / 100.0, 0}, 1e-12));
   // The inputs stay as given.
   EXPECT_EQ(call.NPQ, 1);
   EXPECT_EQ(call.KSP[0], 3);

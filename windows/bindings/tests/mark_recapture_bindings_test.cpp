@@ -71,13 +71,9 @@ TEST(REMOVALBinding, LeslieAndRickerAndThePlotArrays) {
   EXPECT_NEAR(call.SEN2, 13.01821579, 1e-4);
   EXPECT_NEAR(call.XLL3, 405.3110436, 1e-3);
   EXPECT_NEAR(call.UCL3, 456.3424494, 1e-3);
-  const double y[] = {6.5, 52.0 / 9, 4.7, 38.0 / 9, 3.875, 29.0 / 9, 2.75};
-  const double cc[] = {0, 65, 117, 164, 202, 233, 262}, ff[] = {0, 10, 19, 29, 38, 46, 55};
-  for (int i = 0; i < 7; ++i) {
-    EXPECT_NEAR(call.Y[i], y[i], 1e-12) << i;
-    EXPECT_EQ(call.CC[i], cc[i]) << i;
-    EXPECT_EQ(call.FF[i], ff[i]) << i;
-  }
+  EXPECT_TRUE(vbtest::near(call.Y, {6.5, 52.0 / 9, 4.7, 38.0 / 9, 3.875, 29.0 / 9, 2.75}, 1e-12));
+  EXPECT_TRUE(vbtest::equal(call.CC, {0, 65, 117, 164, 202, 233, 262}));
+  EXPECT_TRUE(vbtest::equal(call.FF, {0, 10, 19, 29, 38, 46, 55}));
   EXPECT_EQ(call.Y[7], 0.0);
   EXPECT_EQ(call.C[0], 65.0);
   EXPECT_EQ(call.XN, 7.0f);

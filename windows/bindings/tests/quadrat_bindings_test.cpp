@@ -80,8 +80,8 @@ TEST(RANDCNTBinding, ClassValuesAndFrequenciesComeBackAsTheEngineLeftThem) {
   EXPECT_NEAR(call.VNEW, 0.8869701727, 1e-6);
   EXPECT_NEAR(call.CHI3, 43.46153846, 1e-4);
   EXPECT_EQ(call.N66, 49);
-  const double expected[] = {13.6265896517, 17.7145665472, 11.5144682557, 4.9896029108, 1.6216209460, 0.5331516886};
-  for (int i = 0; i < 6; ++i) EXPECT_NEAR(call.FP[i], expected[i], 1e-4) << i;
+  EXPECT_TRUE(vbtest::near(
+      call.FP, {13.6265896517, 17.7145665472, 11.5144682557, 4.9896029108, 1.6216209460, 0.5331516886}, 1e-4));
   EXPECT_EQ(call.FP[6], 0.0f);
   EXPECT_EQ(call.F[7], 0.0f);
   EXPECT_EQ(call.F[1], 20.0f);
@@ -149,8 +149,7 @@ TEST(KCLUMPBinding, ListOfCountsGivesBackTheFrequenciesTheEngineCounted) {
   EXPECT_NEAR(call.XBAR, 1.6, 1e-6);
   EXPECT_NEAR(call.VAR, 3.3, 1e-5);
   EXPECT_NEAR(call.MORIS, 1.607142857, 1e-5);
-  const float observed[] = {2, 1, 0, 1, 1, 0};
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(call.F[i], observed[i]) << i;
+  EXPECT_TRUE(vbtest::equal(call.F, {2, 1, 0, 1, 1, 0}));
   EXPECT_EQ(call.X[4], 4.0f);
 
   // The same as a frequency table of 58 leaves: mean 1.7068966, variance 3.4038113,

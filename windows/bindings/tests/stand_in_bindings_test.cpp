@@ -98,19 +98,14 @@ TEST(AGETABLEBinding, TheTableComesBackInTheMembers) {
   vb::AGETABLE call{};
   call.METHOD = 4;
   call.N = 5;
-  const float ages[5] = {200, 150, 90, 50, 20}, deaths[5] = {40, 45, 30, 25, 20};
-  std::copy(ages, ages + 5, call.A.begin());
-  std::copy(deaths, deaths + 5, call.D.begin());
+  vbtest::fill(call.A, {200, 150, 90, 50, 20});
+  vbtest::fill(call.D, {40, 45, 30, 25, 20});
   call.call(report.path(), "Chamois, 1988");
-  const double alive[6] = {200, 150, 90, 50, 20, 0}, lx[6] = {1, .8, .56, .37333333, .18666667, 0};
-  const double qx[6] = {.2, .3, .33333333, .5, 1, 0};
-  for (int i = 0; i < 6; ++i) {
-    EXPECT_EQ(call.L[i], alive[i]) << i;
-    EXPECT_NEAR(call.LX[i], lx[i], 1e-6) << i;
-    EXPECT_NEAR(call.QX[i], qx[i], 1e-6) << i;
-    EXPECT_NEAR(call.PX[i], i < 5 ? 1.0 - qx[i] : 0.0, 1e-6) << i;
-    EXPECT_EQ(call.D[i], i < 5 ? deaths[i] : 0.0f) << i;
-  }
+  EXPECT_TRUE(vbtest::equal(call.L, {200, 150, 90, 50, 20, 0}));
+  EXPECT_TRUE(vbtest::near(call.LX, {1, .8, .56, .37333333, .18666667, 0}, 1e-6));
+  EXPECT_TRUE(vbtest::near(call.QX, {.2, .3, .33333333, .5, 1, 0}, 1e-6));
+  EXPECT_TRUE(vbtest::near(call.PX, {1 - .2, 1 - .3, 1 - .33333333, 1 - .5, 1 - 1, 0}, 1e-6));
+  EXPECT_TRUE(vbtest::equal(call.D, {40, 45, 30, 25, 20, 0}));
   EXPECT_EQ(call.A[0], 200.0f);
 
   // More groups than the arrays hold: 199, so that row 200 is the last written.

@@ -1002,18 +1002,14 @@ TEST_F(TransanWindow, RawFileRoundTrip) {
 TEST_F(TransanWindow, TrailingZeroRowsAreNotSavedAndTheFirstRowAlwaysIs) {
   enterFlatRaw();
   w->AdvStringGridData->setCells(1, 41, "0.00");  // not exactly "0": written
-  const QString saved = profile.folder("out") + "/flat.in";
-  save(saved);
-  const QList<QByteArray> lines = vs::testing::readAll(saved).split('\n');
+  const QList<QByteArray> lines = saved("flat.in").split('\n');
   // Title, 4 codes and size lines, 3 transects, 4 constraints, 2 raw values, 41 rows.
   ASSERT_EQ(lines.size(), 1 + 4 + 3 + 4 + 2 + 41 + 1);
   EXPECT_EQ(lines[14], QByteArray("0.6\t...perpendicular distances, 1 per line \r"));
   EXPECT_EQ(lines[54], QByteArray("0.00\r"));
   // Nothing but zeros: the first row only.
   for (int r = 1; r <= 41; ++r) w->AdvStringGridData->setCells(1, r, "0");
-  const QString zeros = profile.folder("out") + "/zeros.in";
-  save(zeros);
-  const QList<QByteArray> zero = vs::testing::readAll(zeros).split('\n');
+  const QList<QByteArray> zero = saved("zeros.in").split('\n');
   ASSERT_EQ(zero.size(), 1 + 4 + 3 + 4 + 2 + 1 + 1);
   EXPECT_EQ(zero[14], QByteArray("0\t...perpendicular distances, 1 per line \r"));
 }
@@ -1032,9 +1028,7 @@ TEST_F(TransanWindow, RawFileWithMoreThan900DistancesLoadsTheFirst900) {
   EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
   EXPECT_EQ(w->NALLNum->text(), QStringLiteral("900"));
   EXPECT_EQ(w->LargestSightNum->text(), QStringLiteral("19.500"));
-  const QString saved = profile.folder("out") + "/many.in";
-  save(saved);
-  EXPECT_EQ(vs::testing::readAll(saved).count('\n'), 12 + 900);
+  EXPECT_EQ(saved("many.in").count('\n'), 12 + 900);
 }
 
 const QByteArray kFrequencyFile =
