@@ -47,13 +47,7 @@ void fillRows(Table&& table, std::initializer_list<std::initializer_list<double>
 // to table(k, c), as a window whose table shows the engine's columns as its rows.
 template <class Table>
 void fillColumns(Table&& table, std::initializer_list<std::initializer_list<double>> columns) {
-  using Element = std::remove_reference_t<decltype(table(1, 1))>;
-  std::size_t c = 1;
-  for (const auto& column : columns) {
-    std::size_t k = 1;
-    for (double v : column) table(k++, c) = static_cast<Element>(v);
-    ++c;
-  }
+  fillRows([&](std::size_t c, std::size_t k) -> decltype(auto) { return table(k, c); }, columns);
 }
 
 // The first elements of `array` against `values`: each within `tolerance` of its value
