@@ -60,16 +60,15 @@ TEST_F(PreferChecks, AmountsWithMoreDecimalsThanShownAreKeptThroughRunAndSave) {
       "1\t60.00\t2.664\t...Prey type, Amount in Environment, Amount in Diet\r\n"
       "2\t40.125\t6.00\r\n"
       "3\t80.00\t20.00\r\n";
-  load(file("precise.in", precise));
+  const QString path = file("precise.in", precise);
+  load(path);
   EXPECT_TRUE(texts().isEmpty()) << texts().join(" | ").toStdString();
   EXPECT_EQ(w->AdvStringGrid1->cells(2, 1), QStringLiteral("2.664"));
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 2), QStringLiteral("40.125"));
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 3), QStringLiteral("80.00"));
   run();
   EXPECT_TRUE(texts().isEmpty()) << texts().join(" | ").toStdString();
-  const QString saved = dataFile(QStringLiteral("saved.in"), {});
-  save(saved);
-  EXPECT_EQ(vs::testing::readAll(saved), precise);
+  expectSavedAsRead(path);
 }
 
 class LogNormChecks : public WindowFixture<TFormLogNorm> {};

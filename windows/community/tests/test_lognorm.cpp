@@ -172,19 +172,13 @@ TEST_F(LogNormWindow, SavedRowsReachTheLastPositiveOneAndReopenToTheSameResults)
   type(w->FMTEdit, "Pond snails");
   // Twelve rows with a 0 in row 5: all twelve are written, the 0 kept.
   fill(lines({40, 22, 13, 9, 0, 6, 4, 3, 2, 2, 1, 1}));
-  const QString path = profile.folder("kept") + "/snails.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path), QByteArray("Pond snails\r\n40\t...Array of abundances\r\n22\r\n13\r\n9\r\n0\r\n6\r\n"
-                                                   "4\r\n3\r\n2\r\n2\r\n1\r\n1\r\n"));
+  EXPECT_EQ(saved("snails.in"), QByteArray("Pond snails\r\n40\t...Array of abundances\r\n22\r\n13\r\n9\r\n0\r\n6\r\n"
+                                           "4\r\n3\r\n2\r\n2\r\n1\r\n1\r\n"));
   // The ten species of the worked example, saved and opened into a window whose rows
   // 11-14 held more: those rows are 0 after the load.
   fill(kTen + lines({0, 0}));
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path).count("\r\n"), 11);
-  open();
-  fill(lines({9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9}));
-  load(path);
-  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
+  EXPECT_EQ(saveAndReopen("snails.in", [&] { fill(lines({9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9})); }).count("\r\n"),
+            11);
   EXPECT_EQ(w->FMTEdit->text(), "Pond snails");
   for (int i = 1; i <= 14; ++i) EXPECT_EQ(w->AdvStringGrid1->cells(1, i), i <= 10 ? kTen.split("\r\n")[i - 1] : "0");
   run();
@@ -217,11 +211,7 @@ TEST_F(LogNormWindow, LargeAbundancesReadBackAsWholeNumbers) {
   run();
   ASSERT_TRUE(messages().empty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->TOTNum->text(), "119");
-  const QString path = profile.folder("kept") + "/large.in";
-  save(path);
-  open();
-  load(path);
-  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
+  saveAndReopen("large.in");
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 11), "25000000");
   run();
   EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();

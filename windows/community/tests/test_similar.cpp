@@ -386,13 +386,7 @@ TEST_F(SimilarWindows, SavedFileIsTheLayoutAndReopensToTheSameResults) {
     run();
     const Matrix before = shown(2);
     const QStringList y = abundances(2, 3);
-    const QString path = profile.folder("kept") + QStringLiteral("/pond%1.in").arg(c.window);
-    save(path);
-    EXPECT_EQ(vs::testing::readAll(path), c.file);
-
-    open();
-    load(path);
-    EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
+    EXPECT_EQ(saveAndReopen(QStringLiteral("pond%1.in").arg(c.window)), c.file);
     EXPECT_EQ(w->FMTEdit->text(), "Pond margins");
     EXPECT_EQ(w->XLIMNum->text(), "2");
     EXPECT_EQ(w->SLIMNum->text(), "3");

@@ -299,9 +299,7 @@ TEST_F(AdaptWindow, SampleFileRunsAsTheHelpTopicShows) {
   EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
   const QString help = QString::fromLatin1(vs::testing::readAll(vs::GetHelpFolder() + "Adaptive_Sampling.rtf"));
   for (const QString& shown : results()) EXPECT_TRUE(help.contains(shown)) << shown.toStdString();
-  const QString again = profile.folder("kept") + "/again.in";
-  save(again);
-  EXPECT_EQ(vs::testing::readAll(again), vs::testing::readAll(sample("Adapt.in")));
+  expectSavedAsRead(sample("Adapt.in"));
 }
 
 TEST(AdaptMenu, BothEntriesOpenAFreshWindow) {

@@ -323,7 +323,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, CampbellChecks, ::testing::ValuesIn(kRefused), r
 TEST_F(CampbellWindow, FileRoundTripOfBothDataEntries) {
   type(w->FMTEdit, QStringLiteral("Limpets"));
   distances("100", kDistances.mid(0, 3), {"0.5", "1", "1.5"});
-  const QString path = profile.folder("kept") + "/limpets.in";
   EXPECT_EQ(saveAndReopen("limpets.in"),
             QByteArray("Limpets\r\n100.000\t...Area of study area\r\n3\t...Number of individuals in study area\r\n"
                        "1\t...Data entry type  1=raw data, 2=sum of dist sq.\r\n"
@@ -341,15 +340,10 @@ TEST_F(CampbellWindow, FileRoundTripOfBothDataEntries) {
   sums();
   enter(w->SUMNum, "2.37");
   enter(w->SSNum, "2.1");
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path),
+  EXPECT_EQ(saveAndReopen("limpets.in"),
             QByteArray("Limpets\r\n100.000\t...Area of study area\r\n3\t...Number of individuals in study area\r\n"
                        "2\t...Data entry type  1=raw data, 2=sum of dist sq.\r\n2.370\t...Sum of distances\r\n"
                        "2.100\t...Sum of distance squared\r\n"));
-  dialogs.asked.clear();  // the question whether to replace the file
-  open();
-  load(path);
-  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->Code, 2);
   EXPECT_TRUE(w->ANNum->isHidden());
   EXPECT_EQ(w->SUMNum->text(), "2.370");
@@ -380,9 +374,7 @@ TEST_F(CampbellWindow, SampleFileLoadsAndRunsAsTheHelpTopicShows) {
   }
   const QString help = QString::fromLatin1(vs::testing::readAll(vs::GetHelpFolder() + "Campbell_Clarke.rtf"));
   for (const QString& n : results() + expected) EXPECT_TRUE(help.contains(n)) << n.toStdString();
-  const QString again = profile.folder("kept") + "/again.in";
-  save(again);
-  EXPECT_EQ(vs::testing::readAll(again), vs::testing::readAll(sample(QStringLiteral("Campbell.in"))));
+  expectSavedAsRead(sample(QStringLiteral("Campbell.in")));
 }
 
 TEST_F(CampbellWindow, SumsShowNoGoodnessOfFitResults) {

@@ -405,9 +405,7 @@ TEST_F(CumsqrtWindow, RawFileLoadsRunsAndSavesAsItWas) {
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 4), "3.0000");
   run();
   EXPECT_EQ(boundaries(2), (QStringList{"1.71", "3.41"}));
-  const QString path = profile.folder("kept") + "/raw.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path), kRawFile);
+  EXPECT_EQ(saved("raw.in"), kRawFile);
 }
 
 TEST_F(CumsqrtWindow, FrequencyFileLoadsRunsAndSavesAsItWas) {
@@ -424,9 +422,7 @@ TEST_F(CumsqrtWindow, FrequencyFileLoadsRunsAndSavesAsItWas) {
   EXPECT_EQ(w->AdvStringGrid2->cells(2, 4), "16");
   run();
   EXPECT_EQ(boundaries(3), (QStringList{"3.33", "6.67", "10.00"}));
-  const QString path = profile.folder("kept") + "/freq.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path), kFrequencyFile);
+  EXPECT_EQ(saved("freq.in"), kFrequencyFile);
 }
 
 TEST_F(CumsqrtWindow, AFrequencyWithAFractionReloadsAsSaved) {

@@ -259,20 +259,17 @@ TEST_F(IndexWindow, RawFileWrittenUpToTheLastCountAndReadOverALongerList) {
   type(w->FMTEdit, QStringLiteral("Snails"));
   counts({"3", "1", "0", "4"});
   paste(w->AdvStringGrid1, 1, 2, "\r\n");  // emptied: saved as 0
-  const QString path = profile.folder("kept") + "/snails.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path),
+  // A window holding a longer list: the rows below the file's are reset, so the run
+  // takes the file's four quadrats only.
+  EXPECT_EQ(saveAndReopen("snails.in",
+                          [&] {
+                            counts({"7", "7", "7", "7", "7", "7", "7", "7"});
+                            frequency();
+                            w->AdvStringGrid2->setCells(1, 3, "5");  // the other table is not touched
+                          }),
             ("Snails\r\n1\t...data input 1=raw data, 2=frequency distribution\r\n1\t3\t" + kRawComment +
              "\r\n2\t0\r\n3\t0\r\n4\t4\r\n")
                 .toUtf8());
-  // A window holding a longer list: the rows below the file's are reset, so the run
-  // takes the file's four quadrats only.
-  open();
-  counts({"7", "7", "7", "7", "7", "7", "7", "7"});
-  frequency();
-  w->AdvStringGrid2->setCells(1, 3, "5");  // the other table is not touched
-  load(path);
-  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->IDATA, 1);
   EXPECT_TRUE(w->AdvStringGrid1->isVisible());
   const QStringList cells = {"3", "0", "0", "4", " ", " ", " ", " ", " "};
@@ -284,30 +281,24 @@ TEST_F(IndexWindow, RawFileWrittenUpToTheLastCountAndReadOverALongerList) {
   EXPECT_EQ(w->VAR1Num->text(), "4.2500");
   EXPECT_EQ(w->NDFNum->text(), "3");
   // Saved again: the same file.
-  const QString again = profile.folder("kept") + "/again.in";
-  save(again);
-  EXPECT_EQ(vs::testing::readAll(again), vs::testing::readAll(path));
+  expectSavedAsRead(kept("snails.in"));
   // An empty list still writes its first row.
   open();
   raw();
-  save(path);
-  EXPECT_TRUE(vs::testing::readAll(path).endsWith(("1\t0\t" + kRawComment + "\r\n").toUtf8()));
+  EXPECT_TRUE(saved("snails.in").endsWith(("1\t0\t" + kRawComment + "\r\n").toUtf8()));
 }
 
 TEST_F(IndexWindow, FrequencyFileWrittenUpToTheLastPositiveClass) {
   type(w->FMTEdit, QStringLiteral("Aphids"));
   frequencies({"12", "9", "0", "3", "0", "0"});
-  const QString path = profile.folder("kept") + "/aphids.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path),
+  EXPECT_EQ(saveAndReopen("aphids.in",
+                          [&] {
+                            frequencies({"1", "1", "1", "1", "1", "1", "1"});
+                            raw();
+                          }),
             ("Aphids\r\n2\t...data input 1=raw data, 2=frequency distribution\r\n0\t12\t" + kFrequencyComment +
              "\r\n1\t9\r\n2\t0\r\n3\t3\r\n")
                 .toUtf8());
-  open();
-  frequencies({"1", "1", "1", "1", "1", "1", "1"});
-  raw();
-  load(path);
-  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->IDATA, 2);
   const QStringList cells = {"12", "9", "0", "3", "0", "0", "0"};
   for (int r = 1; r <= cells.size(); ++r) EXPECT_EQ(w->AdvStringGrid2->cells(1, r), cells[r - 1]) << r;
@@ -354,9 +345,7 @@ TEST_F(IndexWindow, SampleFileLoadsAndRunsAsTheHelpTopicShows) {
   EXPECT_NEAR(w->XIPNum->value(), 0.5172350151, 2e-4);
   const QString help = QString::fromLatin1(vs::testing::readAll(vs::GetHelpFolder() + "Indices_Dispersion.rtf"));
   for (const QString& n : results()) EXPECT_TRUE(help.contains(n)) << n.toStdString();
-  const QString again = profile.folder("kept") + "/again.in";
-  save(again);
-  EXPECT_EQ(vs::testing::readAll(again), vs::testing::readAll(sample(QStringLiteral("Index.in"))));
+  expectSavedAsRead(sample(QStringLiteral("Index.in")));
 }
 
 TEST(IndexMenu, BothEntriesOpenAFreshWindow) {

@@ -303,20 +303,15 @@ TEST_F(RankSetWindow, SavedFileHasTheLayoutAndReopensToTheSameResults) {
   confidence(0);
   run();
   const QStringList shown = results();
-  const QString path = profile.folder("kept") + "/rankset.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path), QByteArray("Shrub heights, transect 4\r\n"
-                                                   "3\t...Number of size classes used in ranking\r\n"
-                                                   "2\t...Transformation Code for Measurements\r\n"
-                                                   "1\t...% Confidence Limits: 1=90  2=95  3=99\r\n"
-                                                   "2\t...Number of cycles sampling was repeated\r\n"
-                                                   "2\t...array of measurements\r\n"
-                                                   "5\r\n9\r\n3\r\n4.125\r\n11\r\n"));
-  open();
   int activations = 0;
-  QObject::connect(w->ComboBox1, &QComboBox::activated, w.data(), [&] { ++activations; });
-  load(path);
-  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  const auto count = [&] { QObject::connect(w->ComboBox1, &QComboBox::activated, w.data(), [&] { ++activations; }); };
+  EXPECT_EQ(saveAndReopen("rankset.in", count), QByteArray("Shrub heights, transect 4\r\n"
+                                                           "3\t...Number of size classes used in ranking\r\n"
+                                                           "2\t...Transformation Code for Measurements\r\n"
+                                                           "1\t...% Confidence Limits: 1=90  2=95  3=99\r\n"
+                                                           "2\t...Number of cycles sampling was repeated\r\n"
+                                                           "2\t...array of measurements\r\n"
+                                                           "5\r\n9\r\n3\r\n4.125\r\n11\r\n"));
   EXPECT_EQ(w->FMTEdit->text(), "Shrub heights, transect 4");
   EXPECT_EQ(w->MNum->text(), "3");
   EXPECT_EQ(w->NRNum->text(), "2");
@@ -339,11 +334,7 @@ TEST_F(RankSetWindow, NoItemChosenSavesCodeZeroAndMeasurementsKeepElevenDigits) 
   sizes("2", "2");
   const char* values[] = {"1234567.891", "0.5", "12", "-3"};
   for (int r = 1; r <= 4; ++r) w->AdvStringGrid1->setCells((r - 1) % 2 + 1, r, values[r - 1]);
-  const QString path = profile.folder("kept") + "/plain.in";
-  save(path);
-  EXPECT_TRUE(vs::testing::readAll(path).contains("0\t...Transformation Code for Measurements\r\n"));
-  open();
-  load(path);
+  EXPECT_TRUE(saveAndReopen("plain.in").contains("0\t...Transformation Code for Measurements\r\n"));
   EXPECT_EQ(w->ComboBox1->currentIndex(), 0);
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), "1234567.8910");
   EXPECT_EQ(w->AdvStringGrid1->cells(2, 2), "0.5000");
@@ -401,9 +392,7 @@ TEST_F(RankSetWindow, SampleFileRunsAsTheHelpTopicShows) {
   EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
   const QString help = QString::fromLatin1(vs::testing::readAll(vs::GetHelpFolder() + "Ranked_Set_Sampling.rtf"));
   for (const QString& shown : results()) EXPECT_TRUE(help.contains(shown)) << shown.toStdString();
-  const QString again = profile.folder("kept") + "/again.in";
-  save(again);
-  EXPECT_EQ(vs::testing::readAll(again), vs::testing::readAll(sample("RankSet.in")));
+  expectSavedAsRead(sample("RankSet.in"));
 }
 
 TEST_F(RankSetWindow, LayoutWithItsTableLaidOut) {

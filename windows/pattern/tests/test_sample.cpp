@@ -432,18 +432,15 @@ TEST_P(SampleFiles, SavedFileHasTheLayoutAndReopensToTheSameRun) {
   const QStringList before = results();
   std::vector<double> values;
   for (vp::NumberField* f : inputs()) values.push_back(f->value());
-  const QString path = profile.folder("kept") + "/sample.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path), c.file);
-
   // A fresh window whose population size was typed before: an infinite population's file
   // leaves it as it was.
-  open();
-  chooseFinite("77");
-  clickOption(w->RadioGroup3->button(1));
-  w->XNNum->setValue(5.0);
-  load(path);
-  EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
+  EXPECT_EQ(saveAndReopen("sample.in",
+                          [&] {
+                            chooseFinite("77");
+                            clickOption(w->RadioGroup3->button(1));
+                            w->XNNum->setValue(5.0);
+                          }),
+            c.file);
   EXPECT_EQ(results(), QStringList({"0.0", "0.0"}));
   EXPECT_EQ(w->FMTEdit->text(), QStringLiteral("Deer mouse mass"));
   EXPECT_EQ(w->RadioGroup1->code(), c.confidenceItem + 1);

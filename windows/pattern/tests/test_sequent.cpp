@@ -433,8 +433,7 @@ TYPED_TEST(SequentWindow, SavedFileIsTheLayoutAndReopensToTheSameResults) {
   this->enterAll(kValid[plan - 1]);
   this->run();
   const QStringList results = this->resultTexts();
-  const QString path = this->profile.folder("kept") + QStringLiteral("/sequent.in");
-  this->save(path);
+  const QByteArray saved = this->saveAndReopen(QStringLiteral("sequent.in"));
   const char* lines[] = {"1\t... Type of data 1=Means from a normal distribution",
                          "2\t... Type of data 2=Variances from a normal distribution",
                          "3\t... Type of data 3=Proportions, binomial distribution",
@@ -446,12 +445,7 @@ TYPED_TEST(SequentWindow, SavedFileIsTheLayoutAndReopensToTheSameResults) {
                         "\t...Critical upper value for H(2)\r\n";
   if (plan == 1) expected += "4.000\t...Variance for measurements\r\n";
   if (plan == 4) expected += "1.500\t...Negative Binomial Exponent k\r\n";
-  EXPECT_EQ(vs::testing::readAll(path), expected);
-  EXPECT_EQ(vs::GetDefaultFolder(), vs::folderOf(path));
-
-  this->open();
-  this->load(path);
-  EXPECT_TRUE(this->messages().empty()) << this->dialogs.messageTexts().join("|").toStdString();
+  EXPECT_EQ(saved, expected);
   EXPECT_EQ(this->w->FMTEdit->text(), QStringLiteral("Plot 4, second visit"));
   EXPECT_EQ(this->w->XONENum->text(), QString::fromLatin1(criticals[plan - 1][0]));
   this->expectCleared();  // a load clears the results, empty cells included

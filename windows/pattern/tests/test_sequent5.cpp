@@ -292,22 +292,18 @@ TEST_F(Sequent5Window, SavedFileKeepsEverySampleUpToTheLastWithCaptures) {
   paste(w->AdvStringGrid1, 1, 1, QStringLiteral("10\t0\t10\r\n12\t2\t10\r\n0\t0\t0\r\n15\t4\t11\r\n"));
   run();
   const QStringList results = estimates();
-  const QString path = profile.folder("kept") + QStringLiteral("/crayfish.in");
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path), QByteArray("Crayfish, Mill Brook\r\n"
-                                                   "5\t... Type of data 5=Schnabel Estimate\r\n"
-                                                   "0.050\t...Alpha\r\n"
-                                                   "0.100\t...Beta\r\n"
-                                                   "10\t...Predetermined number of recaptures for stopping rule\r\n"
-                                                   "10\t0\t10\t...no. captures, recaptures, newly marked\r\n"
-                                                   "12\t2\t10\r\n"
-                                                   "0\t0\t0\r\n"
-                                                   "15\t4\t11\r\n"));
-  open();
   // Something in the table before the load: the load starts from zeros.
-  paste(w->AdvStringGrid1, 1, 6, QStringLiteral("9\t1\t1\r\n"));
-  load(path);
-  EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
+  const auto filled = [&] { paste(w->AdvStringGrid1, 1, 6, QStringLiteral("9\t1\t1\r\n")); };
+  EXPECT_EQ(saveAndReopen(QStringLiteral("crayfish.in"), filled),
+            QByteArray("Crayfish, Mill Brook\r\n"
+                       "5\t... Type of data 5=Schnabel Estimate\r\n"
+                       "0.050\t...Alpha\r\n"
+                       "0.100\t...Beta\r\n"
+                       "10\t...Predetermined number of recaptures for stopping rule\r\n"
+                       "10\t0\t10\t...no. captures, recaptures, newly marked\r\n"
+                       "12\t2\t10\r\n"
+                       "0\t0\t0\r\n"
+                       "15\t4\t11\r\n"));
   EXPECT_EQ(w->FMTEdit->text(), QStringLiteral("Crayfish, Mill Brook"));
   EXPECT_EQ(w->SRNum->text(), QStringLiteral("10.0000"));
   EXPECT_EQ(row(4), (QStringList{"15", "4", "11"}));
@@ -318,14 +314,12 @@ TEST_F(Sequent5Window, SavedFileKeepsEverySampleUpToTheLastWithCaptures) {
 
 // SR is saved as a whole number: the whole part of the field's value.
 TEST_F(Sequent5Window, RecapturesAreSavedAsAWholeNumber) {
-  for (auto [typed, saved] : {std::pair{"10.0000", "10"}, std::pair{"12.7", "12"}, std::pair{"abc", "0"}}) {
+  for (auto [typed, written] : {std::pair{"10.0000", "10"}, std::pair{"12.7", "12"}, std::pair{"abc", "0"}}) {
     SCOPED_TRACE(typed);
     type(w->SRNum, QString::fromLatin1(typed));
-    const QString path = profile.folder("kept") + QStringLiteral("/sr.in");
-    save(path);
-    const QList<QByteArray> lines = vs::testing::readAll(path).split('\n');
+    const QList<QByteArray> lines = saved(QStringLiteral("sr.in")).split('\n');
     ASSERT_GE(lines.size(), 5);
-    EXPECT_EQ(lines[4], QByteArray(saved) + "\t...Predetermined number of recaptures for stopping rule\r");
+    EXPECT_EQ(lines[4], QByteArray(written) + "\t...Predetermined number of recaptures for stopping rule\r");
     // An empty table still writes sample 1.
     EXPECT_EQ(lines[5], QByteArray("0\t0\t0\t...no. captures, recaptures, newly marked\r"));
     EXPECT_EQ(lines.size(), 7);

@@ -377,10 +377,7 @@ TEST_F(KunoWindow, SavedFileHasTheLayoutAndReopensToTheSameResults) {
 
 TEST_F(GreenWindow, SavedFileReopensAndABadFileChangesNothing) {
   fourSamples();
-  const QString path = profile.folder("kept") + "/green.in";
-  save(path);
-  open();
-  load(path);
+  saveAndReopen("green.in");
   run();
   EXPECT_EQ(w->AANum->text(), "1.7214");
 
@@ -416,9 +413,7 @@ TEST_F(KunoWindow, SampleFileRunsAsTheHelpTopicShows) {
   const QString help = QString::fromLatin1(vs::testing::readAll(vs::GetHelpFolder() + "Sequential_Stopping_Rule_Kuno.rtf"));
   for (const QString& shown : {w->AANum->text(), w->BBNum->text(), stop(10), stop(20), stop(50)})
     EXPECT_TRUE(help.contains(shown)) << shown.toStdString();
-  const QString again = profile.folder("kept") + "/again.in";
-  save(again);
-  EXPECT_EQ(vs::testing::readAll(again), vs::testing::readAll(sample("Kuno.in")));
+  expectSavedAsRead(sample("Kuno.in"));
 }
 
 TEST_F(GreenWindow, SampleFileRunsAsTheHelpTopicShows) {
@@ -430,9 +425,7 @@ TEST_F(GreenWindow, SampleFileRunsAsTheHelpTopicShows) {
       QString::fromLatin1(vs::testing::readAll(vs::GetHelpFolder() + "Sequential_Stopping_Rule_Green.rtf"));
   for (const QString& shown : {w->AANum->text(), w->BBNum->text(), stop(1), stop(10), stop(20)})
     EXPECT_TRUE(help.contains(shown)) << shown.toStdString();
-  const QString again = profile.folder("kept") + "/again.in";
-  save(again);
-  EXPECT_EQ(vs::testing::readAll(again), vs::testing::readAll(sample("Green.in")));
+  expectSavedAsRead(sample("Green.in"));
 }
 
 TEST_F(KunoWindow, ReportThatCannotBeWrittenNamesTheEngine) {

@@ -650,21 +650,12 @@ TEST_P(StrataFiles, LoadRunAndSaveGiveTheSameFile) {
   run();
   ASSERT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
   EXPECT_NE(w->XSTNum->value(), 0.0);
-  const QStringList results = [&] {
+  const auto results = [&] {
     QStringList out;
     for (auto* f : resultFields()) out << f->text();
     return out;
-  }();
-  const QString again = profile.folder("kept") + "/again.in";
-  save(again);
-  EXPECT_EQ(vs::testing::readAll(again), c.content);
-
-  open();
-  load(again);
-  run();
-  QStringList reloaded;
-  for (auto* f : resultFields()) reloaded << f->text();
-  EXPECT_EQ(reloaded, results);
+  };
+  EXPECT_EQ(expectSameRunAfterReopening("again.in", {}, results), c.content);
 }
 
 INSTANTIATE_TEST_SUITE_P(Branches, StrataFiles, ::testing::ValuesIn(kFiles),
@@ -713,10 +704,7 @@ TEST_F(StrataWindow, OptimalAllocationWithoutCostsSavedAndReopenedKeepsThePrecis
   type(w->DNum, "0.5");
   run();
   ASSERT_EQ(w->ENNum->text(), "65.9");
-  const QString path = profile.folder("kept") + "/nocost.in";
-  save(path);
-  open();
-  load(path);
+  saveAndReopen("nocost.in");
   EXPECT_EQ(w->DNum->text(), "0.5000");
   run();
   EXPECT_EQ(w->ENNum->text(), "65.9");

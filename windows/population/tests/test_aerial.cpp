@@ -508,21 +508,16 @@ TEST_P(AerialFiles, SaveOpenAndSaveAgainGiveTheSameFileAndWindow) {
   const FileCase& c = GetParam();
   type(w->FMTEdit, QStringLiteral("Survey"));
   fill(c.survey);
-  const QString first = profile.folder("kept") + "/first.in";
-  save(first);
-  EXPECT_EQ(vs::testing::readAll(first), c.text);
   run();
   const QStringList ran = results();
 
   // A fresh window on the other method and sampling takes the file's.
-  w->close();
-  flushDeletes();
-  w = new AerialProbe;
-  w->show();
-  clickOption(w->RadioGroup3->button(1 - c.survey.sampling));
-  clickOption(w->RadioGroup1->button(c.survey.method == 2 ? 1 : 2));
-  load(first);
-  EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join("|").toStdString();
+  EXPECT_EQ(saveAndReopen("first.in",
+                          [&] {
+                            clickOption(w->RadioGroup3->button(1 - c.survey.sampling));
+                            clickOption(w->RadioGroup1->button(c.survey.method == 2 ? 1 : 2));
+                          }),
+            c.text);
   EXPECT_EQ(w->N, c.survey.method + 1);
   if (c.survey.method != 2) {
     EXPECT_EQ(w->N2, c.survey.sampling + 1);
@@ -533,9 +528,7 @@ TEST_P(AerialFiles, SaveOpenAndSaveAgainGiveTheSameFileAndWindow) {
   EXPECT_EQ(table->dataRows(), 3);
   EXPECT_EQ(w->JLIMITNum->text(), QStringLiteral("3"));
   EXPECT_EQ(w->FMTEdit->text(), QStringLiteral("Survey"));
-  const QString second = profile.folder("kept") + "/second.in";
-  save(second);
-  EXPECT_EQ(vs::testing::readAll(second), c.text);
+  EXPECT_EQ(saved("second.in"), c.text);
   run();
   EXPECT_EQ(results(), ran);
 }
@@ -618,9 +611,7 @@ TEST_F(AerialWindow, SampleFilesLoadAndRun) {
     EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join("|").toStdString();
     EXPECT_EQ(results(), s.expected);
     // Saved again, the sample is the same file.
-    const QString again = profile.folder("kept") + "/" + QString::fromLatin1(s.file);
-    save(again);
-    EXPECT_EQ(vs::testing::readAll(again), vs::testing::readAll(path));
+    expectSavedAsRead(path);
   }
 }
 

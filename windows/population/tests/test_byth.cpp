@@ -334,12 +334,8 @@ TEST_F(DistanceWindow, SavedFileIsTheLayoutAndReopensToTheSameRun) {
     run();
     const QString h = w->HNum->text();
     const Rows before = estimates();
-    const QString path = profile.folder(QStringLiteral("kept")) + QStringLiteral("/") + name;
-    save(path);
     // The same bytes as the sample: the code on line 2, the comments of rows 1 and 2.
-    EXPECT_EQ(vs::testing::readAll(path), vs::testing::readAll(sample(name)));
-    open(p);
-    load(path);
+    EXPECT_EQ(saveAndReopen(name), vs::testing::readAll(sample(name)));
     run();
     EXPECT_EQ(w->HNum->text(), h);
     EXPECT_EQ(estimates(), before);

@@ -396,22 +396,16 @@ TEST_F(CatchWindow, SavedFileHasTheLayoutAndReopensToTheSameResults) {
   run();
   const QStringList shownBefore = results();
   ASSERT_NE(w->PNNum->value(), 0);
-  const QString path = profile.folder(QStringLiteral("kept")) + QStringLiteral("/crayfish.in");
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path), QByteArray("Crayfish, Mill Pond\r\n"
-                                                   "5\t...Sample size\r\n"
-                                                   "1\t...Small sample Confidence Limits: 1=yes, 2=no\r\n"
-                                                   "1\t...Confidence limits: 1=90, 2=95, 3=99 %\r\n"
-                                                   "80\t4\t...array of catch and effort\r\n"
-                                                   "61.5\t4\r\n"
-                                                   "50\t4.25\r\n"
-                                                   "33\t3.5\r\n"
-                                                   "30\t4\r\n"));
-  EXPECT_EQ(vs::GetDefaultFolder(), profile.root() + QStringLiteral("/kept/"));
-
-  open();
-  load(path);
-  EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
+  EXPECT_EQ(saveAndReopen(QStringLiteral("crayfish.in")),
+            QByteArray("Crayfish, Mill Pond\r\n"
+                       "5\t...Sample size\r\n"
+                       "1\t...Small sample Confidence Limits: 1=yes, 2=no\r\n"
+                       "1\t...Confidence limits: 1=90, 2=95, 3=99 %\r\n"
+                       "80\t4\t...array of catch and effort\r\n"
+                       "61.5\t4\r\n"
+                       "50\t4.25\r\n"
+                       "33\t3.5\r\n"
+                       "30\t4\r\n"));
   EXPECT_EQ(w->FMTEdit->text(), QStringLiteral("Crayfish, Mill Pond"));
   EXPECT_EQ(w->XNNum->text(), QStringLiteral("5"));
   EXPECT_EQ(w->AdvStringGrid1->dataRows(), 5);

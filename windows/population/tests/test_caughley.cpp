@@ -285,14 +285,9 @@ TEST_F(CaughleyWindow, SavedFileHasNAloneAndReloadsIntoTheSameTable) {
   type(w->FMTEdit, QStringLiteral("Voles, four nights"));
   enter({"30", "12", "5", "2"});
   clickOption(w->RadioGroup1->button(0));
-  const QString path = profile.folder("kept") + "/voles.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path), QByteArray("Voles, four nights\r\n4\r\n1\t...Confidence limits: 1=90, 2=95, 3=99 %\r\n"
-                                                   "30\t...frequency distribution of no. captured\r\n12\r\n5\r\n2\r\n"));
-  EXPECT_EQ(vs::GetDefaultFolder(), profile.root() + "/kept/");
-  open();
-  load(path);
-  EXPECT_TRUE(texts().isEmpty());
+  EXPECT_EQ(saveAndReopen("voles.in"),
+            QByteArray("Voles, four nights\r\n4\r\n1\t...Confidence limits: 1=90, 2=95, 3=99 %\r\n"
+                       "30\t...frequency distribution of no. captured\r\n12\r\n5\r\n2\r\n"));
   EXPECT_EQ(w->NNum->text(), "4");
   EXPECT_EQ(w->LCL, 1);
   EXPECT_EQ(w->CL1Label->text(), QStringLiteral("90% Confidence Limits"));
@@ -303,8 +298,7 @@ TEST_F(CaughleyWindow, SavedFileHasNAloneAndReloadsIntoTheSameTable) {
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 4), "2");
   // The sample saved again is the same file.
   load(sample(QStringLiteral("Caughley.in")));
-  save(profile.folder("kept") + "/again.in");
-  EXPECT_EQ(vs::testing::readAll(profile.root() + "/kept/again.in"), vs::testing::readAll(sample("Caughley.in")));
+  expectSavedAsRead(sample(QStringLiteral("Caughley.in")));
 }
 
 TEST_F(CaughleyWindow, FileCountsAreShownWithoutDecimalsAndBadSizesOrCodesGiveTheirMessages) {

@@ -253,10 +253,7 @@ TEST_F(HayneWindow, EachTypeKeepsItsColumnsThroughSaveAndReload) {
     run();
     const QStringList before = shown();
     const QStringList heads = headers();
-    const QString path = profile.folder(QStringLiteral("kept")) + QStringLiteral("/type%1.in").arg(type);
-    save(path);
-    const QByteArray saved = vs::testing::readAll(path);
-    const QList<QByteArray> lines = saved.split('\n');
+    const QList<QByteArray> lines = saveAndReopen(QStringLiteral("type%1.in").arg(type)).split('\n');
     ASSERT_GE(lines.size(), 7);
     EXPECT_EQ(lines[1], QByteArray::number(type) +
                             "\t...1=dist,angle, 2=dist,perp dist, 3=perp dist,angle, 4=dist,perp dist,angle\r");
@@ -265,10 +262,6 @@ TEST_F(HayneWindow, EachTypeKeepsItsColumnsThroughSaveAndReload) {
     EXPECT_TRUE(lines[4].endsWith("\t" + comments[type - 1][0] + "\r")) << lines[4].toStdString();
     EXPECT_TRUE(lines[5].endsWith("\t" + comments[type - 1][1] + "\r")) << lines[5].toStdString();
     EXPECT_EQ(lines[4].count('\t'), type == 4 ? 4 : 3);
-
-    open();
-    load(path);
-    EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
     EXPECT_EQ(w->I64, type);
     EXPECT_TRUE(w->RadioGroup1->button(type - 1)->isChecked());
     EXPECT_EQ(headers(), heads);
@@ -283,9 +276,7 @@ TEST_F(HayneWindow, EachTypeKeepsItsColumnsThroughSaveAndReload) {
 
 TEST_F(HayneWindow, SampleFileSavesAsItCameAndBadFilesAreRefused) {
   load(sample(QStringLiteral("Hayne.in")));
-  const QString path = profile.folder(QStringLiteral("kept")) + QStringLiteral("/Hayne.in");
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path), vs::testing::readAll(vs::GetDataFolder() + QStringLiteral("Hayne.in")));
+  expectSavedAsRead(sample(QStringLiteral("Hayne.in")));
   struct Case {
     const char* name;
     QByteArray content;

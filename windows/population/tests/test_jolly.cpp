@@ -396,7 +396,6 @@ TEST_F(JollyWindow, SavedFileIsTheLayoutAndReopensToTheSameResults) {
   choose(0);
   run();
   const QStringList estimates = row(w->AdvStringGrid3, 2), limits = row(w->AdvStringGrid4, 3);
-  const QString path = profile.folder("kept") + "/snails.in";
   EXPECT_EQ(expectRoundTrip("snails.in"), QByteArray("Garden snails\r\n"
                                                      "3\t...Number of samples\r\n"
                                                      "1\t...% Confidence limits 1=90, 2=95\r\n"
@@ -417,9 +416,7 @@ TEST_F(JollyWindow, SavedFileIsTheLayoutAndReopensToTheSameResults) {
   EXPECT_EQ(row(w->AdvStringGrid3, 2), estimates);
   EXPECT_EQ(row(w->AdvStringGrid4, 3), limits);
   // Saved again: the same file.
-  const QString again = profile.folder("kept") + "/again.in";
-  save(again);
-  EXPECT_EQ(vs::testing::readAll(again), vs::testing::readAll(path));
+  expectSavedAsRead(kept("snails.in"));
 }
 
 TEST_F(JollyWindow, NumberOfSamplesThatIsNoWholeNumberIsNotSaved) {

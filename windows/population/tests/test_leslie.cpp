@@ -377,9 +377,9 @@ TEST_F(LeslieWindow, SavedFileIsTheLayoutAndReopensToTheSameResults) {
   load(dataFile("case.in", fileOf(fourSessions())));
   type(w->FMTEdit, QStringLiteral("Voles"));
   run();
-  const QString path = profile.folder("kept") + "/voles.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path),
+  // A table row beyond the file's is not touched by the reader.
+  const QByteArray bytes = saveAndReopen("voles.in", [&] { w->AdvStringGrid2->setCount(2, 4, "7"); });
+  EXPECT_EQ(bytes,
             QByteArray("Voles\r\n"
                        "4\t...Number of samples (capture sessions)\r\n"
                        "1\t0\t0\t...Capture session, total caught, total released\r\n"
@@ -391,21 +391,14 @@ TEST_F(LeslieWindow, SavedFileIsTheLayoutAndReopensToTheSameResults) {
                        "1\t0\t0\t0\t0\t\r\n"
                        "2\t0\t0\t3\t0\t\r\n"
                        "3\t0\t0\t0\t4\t\r\n"));
-  EXPECT_EQ(vs::testing::readAll(path), fileOf(fourSessions()));  // the layout the cases here are written in
-  open();
-  // A table row beyond the file's is not touched by the reader.
-  w->AdvStringGrid2->setCount(2, 4, "7");
-  load(path);
-  EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
+  EXPECT_EQ(bytes, fileOf(fourSessions()));  // the layout the cases here are written in
   EXPECT_EQ(w->NTIMENum->text(), "4");
   EXPECT_EQ(w->AdvStringGrid2->count(3, 2), "3");
   EXPECT_EQ(w->AdvStringGrid2->count(2, 4), "7");
   EXPECT_EQ(w->AdvStringGrid2->cells(1, 2), "1");  // the numbers of the file are not read into the headings
   run();
   EXPECT_EQ(time(3), (QStringList{"15.0", "7.5", "0.0", "30.0"}));
-  const QString again = profile.folder("kept") + "/again.in";
-  save(again);
-  EXPECT_EQ(vs::testing::readAll(again), vs::testing::readAll(path));
+  expectSavedAsRead(kept("voles.in"));
 }
 
 TEST_F(LeslieWindow, SizeOutOfRangeInAFileIsRefusedWithItsMessage) {

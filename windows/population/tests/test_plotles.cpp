@@ -217,11 +217,7 @@ TEST_F(PlotlessWindow, SavedFileIsTheLayoutAndReopensToTheSameRun) {
     load(sample(name));
     run();
     const QString density = w->DIZZNum->text();
-    const QString path = profile.folder(QStringLiteral("kept")) + QStringLiteral("/") + name;
-    save(path);
-    EXPECT_EQ(vs::testing::readAll(path), vs::testing::readAll(sample(name)));
-    open(p);
-    load(path);
+    EXPECT_EQ(saveAndReopen(name), vs::testing::readAll(sample(name)));
     run();
     EXPECT_EQ(w->DIZZNum->text(), density);
   }
@@ -246,10 +242,9 @@ TEST_F(PlotlessWindow, LoadedValuesKeepTheirDecimals) {
   const double sum = double(1.23456f) + double(0.00004f) + 2.0;
   EXPECT_NEAR(w->DIZZNum->value(), 8.0 / (double(0.004f) * sum), 5e-7);
   // The width is written back with 6 decimals.
-  const QString path = profile.folder(QStringLiteral("kept")) + QStringLiteral("/small.in");
-  save(path);
-  EXPECT_TRUE(vs::testing::readAll(path).contains("\r\n0.004000\t...Width of transect\r\n"));
-  EXPECT_TRUE(vs::testing::readAll(path).startsWith("Small\r\n2\t...1=Ordered Distance Method, 2=Variable Area Method\r\n"));
+  const QByteArray small = saved(QStringLiteral("small.in"));
+  EXPECT_TRUE(small.contains("\r\n0.004000\t...Width of transect\r\n"));
+  EXPECT_TRUE(small.startsWith("Small\r\n2\t...1=Ordered Distance Method, 2=Variable Area Method\r\n"));
 
   struct Case {
     const char* name;

@@ -264,15 +264,10 @@ TEST_F(PoissonWindow, SampleFileLoadsAndRunsAsTheHelpTopicShows) {
 TEST_F(PoissonWindow, SavedFileReloadsIntoTheSameCellsAndTheFirstColumnIsNotRead) {
   type(w->FMTEdit, QStringLiteral("Six classes"));
   enter({"4", "9", "7", "3", "1", "1"});
-  const QString path = profile.folder("kept") + "/six.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path),
+  EXPECT_EQ(expectRoundTrip("six.in"),
             QByteArray("Six classes\r\n6\t...Number of frequency classes\r\n"
                        "0\t4\t...Array of quadrat number and number of individuals in quadrat\r\n"
                        "1\t9\r\n2\t7\r\n3\t3\r\n4\t1\r\n5\t1\r\n"));
-  open();
-  load(path);
-  EXPECT_TRUE(texts().isEmpty());
   EXPECT_EQ(w->AdvStringGrid1->dataRows(), 6);
   EXPECT_EQ(w->AdvStringGrid2->dataRows(), 8);
   const QStringList cells = {"4", "9", "7", "3", "1", "1"};
@@ -292,9 +287,9 @@ TEST_F(PoissonWindow, SavedFileReloadsIntoTheSameCellsAndTheFirstColumnIsNotRead
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), "2");
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 2), "3");
   // The sample saved again is the same file.
+  dialogs.asked.clear();
   load(sample(QStringLiteral("Poisson.in")));
-  save(profile.folder("kept") + "/again.in");
-  EXPECT_EQ(vs::testing::readAll(profile.root() + "/kept/again.in"), vs::testing::readAll(sample("Poisson.in")));
+  expectSavedAsRead(sample(QStringLiteral("Poisson.in")));
   // A size out of range in a file.
   dialogs.asked.clear();
   load(file("big.in", "Big\r\n101\r\n"));

@@ -348,17 +348,15 @@ TEST_F(QuadratWindow, SavedFilesOfBothLayoutsReloadIntoTheSameWindow) {
   type(w->FMTEdit, QStringLiteral("Three shapes"));
   clickOption(w->RadioGroup2->button(0));
   enter({"4", "2", "8"}, {"1", "3", "1"});
-  const QString wiegert = profile.folder("kept") + "/wiegert.in";
-  save(wiegert);
-  EXPECT_EQ(vs::testing::readAll(wiegert),
+  const QString wiegert = kept("wiegert.in");
+  EXPECT_EQ(saved("wiegert.in"),
             QByteArray("Three shapes\r\n1\t...1=Wiegert Method, 2=Hendricks Method\r\n"
                        "3\t...Number of different quadrat sizes\r\n1\t...1=Variances, 2=Standard Deviations\r\n"
                        "1\t4\t1\t...Quadrat #, Variance or standard \r\n2\t2\t3\t...deviation, cost of one sample \r\n"
                        "3\t8\t1\r\n"));
   hendricks({"1", "2", "4"}, {"4", "3", "2.5"}, "12.5", "3");
-  const QString hendricksFile = profile.folder("kept") + "/hendricks.in";
-  save(hendricksFile);
-  EXPECT_EQ(vs::testing::readAll(hendricksFile),
+  const QString hendricksFile = kept("hendricks.in");
+  EXPECT_EQ(saved("hendricks.in"),
             QByteArray("Three shapes\r\n2\t...1=Wiegert Method, 2=Hendricks Method\r\n"
                        "3\t...Number of different quadrat sizes\r\n"
                        "1\t1\t4\t...Quadrat #, Size of quadrat, St. Dev. \r\n2\t2\t3\r\n3\t4\t2.5\r\n"
@@ -382,9 +380,7 @@ TEST_F(QuadratWindow, SavedFilesOfBothLayoutsReloadIntoTheSameWindow) {
   // The samples saved again are the same files.
   for (const char* name : {"Quadrat.in", "QuadratHendricks.in"}) {
     load(sample(QString::fromLatin1(name)));
-    const QString again = profile.folder("kept") + "/again.in";
-    save(again);
-    EXPECT_EQ(vs::testing::readAll(again), vs::testing::readAll(sample(QString::fromLatin1(name)))) << name;
+    expectSavedAsRead(sample(QString::fromLatin1(name)));
   }
   // A method code the window does not know.
   dialogs.asked.clear();

@@ -245,11 +245,7 @@ TEST_F(QuarterWindow, SavedFileIsTheLayoutAndReopensToTheSameRun) {
   load(sample(QStringLiteral("Quarter.in")));
   run();
   const Rows before = species();
-  const QString path = profile.folder(QStringLiteral("kept")) + QStringLiteral("/Quarter.in");
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path), vs::testing::readAll(vs::GetDataFolder() + QStringLiteral("Quarter.in")));
-  open();
-  load(path);
+  EXPECT_EQ(saveAndReopen(QStringLiteral("Quarter.in")), vs::testing::readAll(sample(QStringLiteral("Quarter.in"))));
   run();
   EXPECT_EQ(species(), before);
 
@@ -258,9 +254,8 @@ TEST_F(QuarterWindow, SavedFileIsTheLayoutAndReopensToTheSameRun) {
   EXPECT_EQ(w->NPQNum->text(), QStringLiteral("2"));
   EXPECT_EQ(w->AdvStringGrid1->rowCount(), 9);
   EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
-  const QString two = profile.folder(QStringLiteral("kept")) + QStringLiteral("/Two points.in");
-  save(two);
-  EXPECT_EQ(vs::testing::readAll(two).count("\r\n"), 12) << vs::testing::readAll(two).toStdString();
+  const QByteArray two = saved(QStringLiteral("Two points.in"));
+  EXPECT_EQ(two.count("\r\n"), 12) << two.toStdString();
 }
 
 TEST_F(QuarterWindow, ReaderChecksTheCountsAndTheLevel) {

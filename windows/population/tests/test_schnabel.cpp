@@ -387,9 +387,7 @@ TEST_F(SchnabelWindow, SavedFileHasTheLayoutAndReopensToTheSameResults) {
   run();
   const QStringList shown = results();
   ASSERT_EQ(shown[4], QStringLiteral("880.0"));
-  const QString path = profile.folder(QStringLiteral("kept")) + QStringLiteral("/grid2.in");
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path),
+  EXPECT_EQ(saveAndReopen(QStringLiteral("grid2.in")),
             QByteArray("Deer mice, grid 2\r\n"
                        "4\t...number of capture sessions\r\n"
                        "1\t...% confidence limits  1=90, 2=95, 3=99\r\n"
@@ -397,11 +395,6 @@ TEST_F(SchnabelWindow, SavedFileHasTheLayoutAndReopensToTheSameResults) {
                        "2\t30\t1\t29\t   column3=number of recaptures\r\n"
                        "3\t30\t2\t28\t   column4=no. of newly marked (less deaths)\r\n"
                        "4\t30\t2\t28\r\n"));
-  EXPECT_EQ(vs::GetDefaultFolder(), profile.root() + QStringLiteral("/kept/"));
-
-  open();
-  load(path);
-  EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
   EXPECT_EQ(w->IdentEdit->text(), QStringLiteral("Deer mice, grid 2"));
   EXPECT_EQ(w->NNum->text(), QStringLiteral("4"));
   EXPECT_EQ(w->LCL, 1);

@@ -109,14 +109,9 @@ TEST_F(DigitsWindow, SizeAndClicks) {
 TEST_F(DigitsWindow, SavedInputReopensWithTheValuesAsWritten) {
   fill("5", "10.1\r\n10.4\r\n10.2\r\n10.5\r\n10.3004\r\n");
   w->FMTEdit->setText("Shells");
-  const QString path = profile.folder(QStringLiteral("data")) + QStringLiteral("/digit.in");
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path),
+  EXPECT_EQ(saveAndReopen("digit.in"),
             "Shells\r\n5\t...Sample size\r\n10.1\t...array of data measurements\r\n10.4\r\n10.2\r\n10.5\r\n"
             "10.3004\r\n");
-  open();
-  load(path);
-  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->FMTEdit->text(), "Shells");
   EXPECT_EQ(w->AdvStringGrid1->rowCount(), 6);
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), "10.100");
@@ -124,13 +119,11 @@ TEST_F(DigitsWindow, SavedInputReopensWithTheValuesAsWritten) {
   // form, and the run uses it: the mean is 51.5004 / 5 = 10.30008.
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 5), "10.3004");
   run();
-  QStringList kept = kResults;
-  kept[0] = QStringLiteral("10.3001");
-  EXPECT_EQ(fields(), kept);
+  QStringList read = kResults;
+  read[0] = QStringLiteral("10.3001");
+  EXPECT_EQ(fields(), read);
   // The next save writes the value read, not a rounded one.
-  const QString again = profile.folder(QStringLiteral("data")) + QStringLiteral("/digit2.in");
-  save(again);
-  EXPECT_TRUE(vs::testing::readAll(again).endsWith("\r\n10.3004\r\n"));
+  EXPECT_TRUE(saved("digit2.in").endsWith("\r\n10.3004\r\n"));
   // A size out of range in a file: its message, and the load ends there.
   dialogs.asked.clear();
   load(file("big.in", "Big\r\n6000\t...n\r\n1\r\n"));

@@ -133,16 +133,11 @@ TEST_F(GrowthWindow, SavedInputsReopenWithTheSameResults) {
   clickOption(w->RadioGroup1->button(2));
   run();
   const QStringList first = results();
-  const QString path = profile.folder("data") + "/perch.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path), QByteArray("Perch\r\n"
-                                                   "5\t...Time period between measurements\r\n"
-                                                   "3\t...Time units (1=Days, 2=Weeks, 3=Months, 4=Years)\r\n"
-                                                   "10.000\t...Size at time 1\r\n"
-                                                   "20.250\t...Size at time 2\r\n"));
-  open();
-  load(path);
-  EXPECT_TRUE(texts().isEmpty());
+  EXPECT_EQ(saveAndReopen("perch.in"), QByteArray("Perch\r\n"
+                                                  "5\t...Time period between measurements\r\n"
+                                                  "3\t...Time units (1=Days, 2=Weeks, 3=Months, 4=Years)\r\n"
+                                                  "10.000\t...Size at time 1\r\n"
+                                                  "20.250\t...Size at time 2\r\n"));
   EXPECT_EQ(w->RadioGroup1->code(), 3);
   EXPECT_EQ(w->A6Label->text(), "% per month");
   EXPECT_EQ(w->XNum->text(), "10.000");

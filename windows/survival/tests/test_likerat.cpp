@@ -286,9 +286,7 @@ TEST_F(LikeRatWindow, SavedInputsReopenWithTheSameResultsAndAnEmptyTableWritesNo
   w->AdvStringGrid1->setFocus();
   w->FMTEdit->setFocus();
   run();
-  const QString path = profile.folder("data") + "/worked.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path),
+  EXPECT_EQ(saveAndReopen("worked.in"),
             QByteArray("Worked\r\n"
                        "4\t...Sample size for Group 1\r\n"
                        "3\t...Sample size for Group 2\r\n"
@@ -303,9 +301,6 @@ TEST_F(LikeRatWindow, SavedInputsReopenWithTheSameResultsAndAnEmptyTableWritesNo
                        "1\t5\t...Time to death for UNCENSORED observations in Group 2\r\n"
                        "2\t10\r\n"
                        "3\t15\r\n"));
-  open();
-  load(path);
-  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->FMTEdit->text(), "Worked");
   EXPECT_EQ(shownRows(), std::vector<int>({1, 3, -1, 3}));
   EXPECT_EQ(w->AdvStringGridG1UC->cells(1, 3), "3.00");
@@ -313,11 +308,7 @@ TEST_F(LikeRatWindow, SavedInputsReopenWithTheSameResultsAndAnEmptyTableWritesNo
   run();
   EXPECT_EQ(results(), QStringList({"0.30000", "0.10000", "1.726"}));
   // Saved again, the file reads back the same.
-  const QString again = profile.folder("data") + "/again.in";
-  save(again);
-  open();
-  load(again);
-  run();
+  expectSameRunAfterReopening("again.in", {}, [&] { return results(); });
   EXPECT_EQ(results(), QStringList({"0.30000", "0.10000", "1.726"}));
 }
 

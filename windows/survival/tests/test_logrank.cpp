@@ -226,17 +226,12 @@ TEST_F(LogRankWindow, SaveInputDataThenOpenGivesTheSameInputsAndResults) {
   fill(kSurvdiff);
   run();
   const QString chi = w->CHINum->text();
-  const QString path = profile.folder(QStringLiteral("saved")) + QStringLiteral("/voles.in");
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path),
+  EXPECT_EQ(expectRoundTrip("voles.in"),
             QByteArray("Voles, two grids\r\n4\t...Number of time periods\r\n"
                        "1\t10\t1\t...Time Period, Number at Risk, Number of Deaths - Group 1\r\n"
                        "2\t9\t0\r\n3\t9\t1\r\n4\t8\t1\r\n"
                        "1\t10\t0\t...Time Period, Number at Risk, Number of Deaths - Group 2\r\n"
                        "2\t10\t1\r\n3\t9\t0\r\n4\t9\t0\r\n"));
-  open();
-  load(path);
-  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->FMTEdit->text(), QStringLiteral("Voles, two grids"));
   EXPECT_EQ(w->NDAYSNum->text(), "4");
   for (int r = 1; r <= 4; ++r) {

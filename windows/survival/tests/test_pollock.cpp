@@ -340,9 +340,7 @@ TEST_F(PollockWindow, SavedInputsReopenWithTheSameResults) {
   run();
   const QStringList first = whole();
   const QStringList firstStep = step(1);
-  const QString path = profile.folder("data") + "/hares.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path),
+  EXPECT_EQ(saveAndReopen("hares.in"),
             QByteArray("Hares\r\n"
                        "2\t...1=days, 2=weeks, 3=months, 4=years, 5=other\r\n"
                        "4\t...number of days\r\n"
@@ -354,9 +352,6 @@ TEST_F(PollockWindow, SavedInputsReopenWithTheSameResults) {
                        "2\t9\t1\t1\r\n"
                        "3\t9\t0\t1\r\n"
                        "4\t8\t1\t0\r\n"));
-  open();
-  load(path);
-  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->FMTEdit->text(), "Hares");
   EXPECT_EQ(w->ComboBox1->currentText(), "Weeks");
   EXPECT_EQ(w->NNum->text(), "4");

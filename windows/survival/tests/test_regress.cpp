@@ -224,9 +224,7 @@ TEST_F(RegressWindow, SavedInputReopensWithTheSameResults) {
   w->FMTEdit->setText("Mussels");
   run();
   const QStringList before = fields();
-  const QString path = profile.folder(QStringLiteral("data")) + QStringLiteral("/regress.in");
-  save(path);
-  EXPECT_EQ(QString::fromLatin1(vs::testing::readAll(path)),
+  EXPECT_EQ(QString::fromLatin1(saveAndReopen("regress.in")),
             "Mussels\r\n"
             "1\t...1=Y variable is 1st column,  2=Y variable is 2nd column of array\r\n"
             "6\t...Transformation Code of Y (0=no transformation)\r\n"
@@ -237,9 +235,6 @@ TEST_F(RegressWindow, SavedInputReopensWithTheSameResults) {
             "2\t...Sample size of number of points for predictions\r\n"
             "6\t...Array of points of X values for predicted regressions\r\n"
             "7.5\r\n");
-  open();
-  load(path);
-  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->FMTEdit->text(), "Mussels");
   EXPECT_EQ(w->RadioGroup1->code(), 1);
   EXPECT_EQ(w->ComboBox1->currentText(), "Square root");

@@ -257,17 +257,12 @@ TEST_F(RepeatWindow, SaveInputDataThenOpenGivesTheSameInputsAndResults) {
   clickOption(w->RadioGroup1->button(2));
   run();
   const QStringList before = resultTexts();
-  const QString path = profile.folder(QStringLiteral("saved")) + QStringLiteral("/tarsus.in");
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path),
+  EXPECT_EQ(saveAndReopen("tarsus.in"),
             QByteArray("Tarsus lengths\r\n4\t...Number of groups\r\n"
                        "1\t2\t...Number of measurements for each group\r\n2\t3\r\n3\t2\r\n4\t3\r\n"
                        "3\t...% Confidence Limits: 1=90  2=95  3=99\r\n"
                        "1\t10\t...Group #, Measurement data for each group\r\n1\t12\r\n2\t15\r\n2\t14\r\n2\t16\r\n"
                        "3\t9\r\n3\t8\r\n4\t11\r\n4\t13\r\n4\t12\r\n"));
-  open();
-  load(path);
-  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->FMTEdit->text(), QStringLiteral("Tarsus lengths"));
   EXPECT_EQ(w->NNum->text(), "4");
   EXPECT_TRUE(w->RadioGroup1->button(2)->isChecked());
