@@ -194,56 +194,46 @@ TEST_F(RankSetWindow, ConfidenceLevelClearsOnlyTheLimits) {
   EXPECT_TRUE(resultsAreZero());
 }
 
-struct CheckCase {
-  const char* name;
-  const char* m;
-  const char* nr;
-  QStringList exitMessages;  // on leaving the fields
-  QStringList expected;      // at the run
-  const char* focus;         // where the focus ends; "": not on a size
-};
+// The two sizes typed and left (showing `onLeaving`), then the title typed: at the run the
+// case's messages and the size that takes the focus (nullptr: neither).
+Refusal checked(const char* name, const char* m, const char* nr, const QStringList& onLeaving,
+                const QStringList& messages, const char* focus) {
+  return Refusal{name, {}, nullptr, {typed("MNum", m), typed("NRNum", nr), keyed("FMTEdit", "title")}, messages, focus}
+      .showingWhileEditing(onLeaving);
+}
 
-const CheckCase kChecks[] = {
-    {"ranks_16", "16", "2", {kRanksRange}, {kRanksRange}, "MNum"},
-    {"ranks_1", "1", "2", {kRanksRange}, {kRanksRange}, "MNum"},
-    {"cycles_601", "3", "601", {kCyclesRange}, {kCyclesCheck}, "NRNum"},
-    {"cycles_empty", "3", "", {kCyclesRange}, {kCyclesCheck}, "NRNum"},
+const Refusal kChecks[] = {
+    checked("ranks_16", "16", "2", {kRanksRange}, {kRanksRange}, "MNum"),
+    checked("ranks_1", "1", "2", {kRanksRange}, {kRanksRange}, "MNum"),
+    checked("cycles_601", "3", "601", {kCyclesRange}, {kCyclesCheck}, "NRNum"),
+    checked("cycles_empty", "3", "", {kCyclesRange}, {kCyclesCheck}, "NRNum"),
     // Both checks run, M's first; the measurements are not read.
-    {"both_out_of_range", "16", "700", {kRanksRange, kCyclesRange}, {kRanksRange, kCyclesCheck}, "NRNum"},
+    checked("both_out_of_range", "16", "700", {kRanksRange, kCyclesRange}, {kRanksRange, kCyclesCheck}, "NRNum"),
     // Beyond 32 bits: out of range on leaving; at the run named as a number the program
     // cannot take, before the window's checks.
-    {"ranks_beyond_32_bits", "4294967298", "2", {kRanksRange},
-     {QStringLiteral("Number of measurements to rank (m) holds 4294967298, more than the largest whole number the "
-                     "program takes (2147483647).")},
-     "MNum"},
+    checked("ranks_beyond_32_bits", "4294967298", "2", {kRanksRange},
+            {QStringLiteral("Number of measurements to rank (m) holds 4294967298, more than the largest whole number "
+                            "the program takes (2147483647).")},
+            "MNum"),
     // In range, an empty measurement ends the run before the checks.
-    {"empty_measurement", "2", "2", {}, {"'' is not a valid floating point value."}, ""},
+    checked("empty_measurement", "2", "2", {}, {"'' is not a valid floating point value."}, nullptr),
 };
 
-class RankSetChecks : public RankSetWindow, public ::testing::WithParamInterface<CheckCase> {};
+class RankSetChecks : public RankSetWindow, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(RankSetChecks, ShowTheirMessagesAndDoNotRun) {
-  const CheckCase& c = GetParam();
-  sizes(QString::fromLatin1(c.m), QString::fromLatin1(c.nr));
-  EXPECT_EQ(texts(), c.exitMessages);
-  if (!c.exitMessages.isEmpty()) {
+  const Refusal& c = GetParam();
+  expectRefused(c);
+  // A size out of range leaves the table at its largest.
+  if (!c.whileEditing->list.empty()) {
     EXPECT_EQ(w->AdvStringGrid1->rowCount(), 9001);
   }
-  dialogs.asked.clear();
-  type(w->FMTEdit, "title");
-  run();
-  EXPECT_EQ(texts(), c.expected);
-  for (const auto& m : messages()) EXPECT_EQ(m.first, vp::MessageKind::Error);
-  if (*c.focus)
-    EXPECT_EQ(focusName(), QString::fromLatin1(c.focus));
-  else
+  if (!c.focus)
     for (const char* field : {"MNum", "NRNum"}) EXPECT_NE(focusName(), QString::fromLatin1(field));
-  EXPECT_FALSE(reportExists());
   EXPECT_TRUE(resultsAreZero());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RankSetChecks, ::testing::ValuesIn(kChecks),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, RankSetChecks, ::testing::ValuesIn(kChecks), refusalName);
 
 TEST_F(RankSetWindow, ClickOffAMeasurementCellAsksForTheSizesWhileEitherIsBelowTwo) {
   clickCell(w->AdvStringGrid1, 1, 1);

@@ -18,7 +18,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-
 #include <map>
 
 #include "application.h"
@@ -30,8 +29,9 @@
 #include "notice.h"
 #include "report_output.h"
 #include "shell_test_support.h"
-#include "window_registry.h"
+#include "size_field_case.h"
 #include "window_fixture.h"
+#include "window_registry.h"
 #include "window_test_support.h"
 
 using vs::testing::Profile;
@@ -361,23 +361,16 @@ TEST_F(CatchWindow, TypedCatchAndEffortMustBeAboveZero) {
 }
 
 TEST_F(CatchWindow, SizeOutOfRangeOnLeavingAndClickingWarn) {
-  size(QStringLiteral("12"));
-  EXPECT_EQ(w->AdvStringGrid1->dataRows(), 12);
-  EXPECT_TRUE(messages().empty());
-  for (const char* n : {"201", "2", ""}) {
-    SCOPED_TRACE(n);
-    dialogs.asked.clear();
-    size(QString::fromLatin1(n));
-    EXPECT_EQ(messages(), errors({kRange}));
-    EXPECT_EQ(w->AdvStringGrid1->dataRows(), 200);
-    dialogs.asked.clear();
-    clickCell(w->AdvStringGrid1, 1, 3);
-    EXPECT_EQ(messages(), errors({kClick}));
-  }
-  size(QStringLiteral("200"));
-  dialogs.asked.clear();
-  clickCell(w->AdvStringGrid1, 2, 3);
-  EXPECT_TRUE(messages().empty());
+  expectSizeField(w, dialogs,
+                  {.field = "XNNum",
+                   .table = "AdvStringGrid1",
+                   .inRange = {"12", 12},
+                   .outOfRange = {"201", "2", ""},
+                   .largestRows = 200,
+                   .cell = {1, 3},
+                   .rangeMessage = kRange,
+                   .clickMessage = kClick,
+                   .last = {"200", 200}});
 }
 
 TEST_F(CatchWindow, ClickIntoTheTableClearsResultsAndPlots) {

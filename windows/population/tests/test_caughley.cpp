@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include "bad_file_case.h"
 #include "form_caughley.h"
 #include "window_fixture.h"
 
@@ -321,22 +322,13 @@ TEST_F(CaughleyWindow, FileCountsAreShownWithoutDecimalsAndBadSizesOrCodesGiveTh
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), "12");
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 2), "5");
   EXPECT_EQ(w->LCL, 3);
-  struct Case {
-    const char* name;
-    QByteArray content;
-    QString message;
-  };
-  const Case cases[] = {
-      {"size", "Big\r\n101\r\n2\r\n", kRange},
-      {"code", "Code\r\n3\r\n4\r\n1\r\n2\r\n3\r\n", kCode},
-      {"format", "Bad\r\n3\r\n2\r\n1\r\nx\r\n", vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder()))},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    dialogs.asked.clear();
-    load(file("bad.in", c.content));
-    EXPECT_EQ(texts(), QStringList{c.message});
-  }
+  expectFilesRefused(
+      w, dialogs, profile.folder("data"),
+      {
+          {"size", "Big\r\n101\r\n2\r\n", kRange},
+          {"code", "Code\r\n3\r\n4\r\n1\r\n2\r\n3\r\n", kCode},
+          {"format", "Bad\r\n3\r\n2\r\n1\r\nx\r\n", vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder()))},
+      });
 }
 
 TEST(CaughleyMenu, BothEntriesOpenAFreshWindow) {

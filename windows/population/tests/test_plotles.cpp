@@ -11,6 +11,7 @@
 //   maximum of |i/n - (l1 + ... + li) / sum l|.
 #include <QLabel>
 
+#include "bad_file_case.h"
 #include "form_plotles.h"
 #include "window_fixture.h"
 
@@ -251,22 +252,14 @@ TEST_F(PlotlessWindow, LoadedValuesKeepTheirDecimals) {
   EXPECT_TRUE(vs::testing::readAll(path).contains("\r\n0.004000\t...Width of transect\r\n"));
   EXPECT_TRUE(vs::testing::readAll(path).startsWith("Small\r\n2\t...1=Ordered Distance Method, 2=Variable Area Method\r\n"));
 
-  struct Case {
-    const char* name;
-    QByteArray content;
-    QString message;
-  };
-  const Case cases[] = {
-      {"size_above", "Big\r\n2\r\n600\r\n2\r\n", kSize},
-      {"level_zero", "Level\r\n2\r\n3\r\n0\r\n", QStringLiteral("The confidence code must be 1, 2 or 3.")},
-      {"letters", "Letters\r\n2\r\n3\r\n2\r\nwide\r\n", vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder()))},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    dialogs.asked.clear();
-    load(file(QStringLiteral("bad.in"), c.content));
-    EXPECT_EQ(texts(), QStringList{c.message});
-  }
+  expectFilesRefused(
+      w, dialogs, profile.folder("data"),
+      {
+          {"size_above", "Big\r\n2\r\n600\r\n2\r\n", kSize},
+          {"level_zero", "Level\r\n2\r\n3\r\n0\r\n", QStringLiteral("The confidence code must be 1, 2 or 3.")},
+          {"letters", "Letters\r\n2\r\n3\r\n2\r\nwide\r\n",
+           vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder()))},
+      });
 }
 
 }  // namespace

@@ -19,7 +19,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-
 #include <map>
 
 #include "application.h"
@@ -31,8 +30,9 @@
 #include "notice.h"
 #include "report_output.h"
 #include "shell_test_support.h"
-#include "window_registry.h"
+#include "size_field_case.h"
 #include "window_fixture.h"
+#include "window_registry.h"
 #include "window_test_support.h"
 
 using vs::testing::Profile;
@@ -351,23 +351,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, SchnabelTyped, ::testing::ValuesIn(kTyped),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SchnabelWindow, SizeOutOfRangeOnLeavingAndClickingWarn) {
-  sessions(QStringLiteral("5"));
-  EXPECT_EQ(w->AdvStringGrid1->dataRows(), 5);
-  EXPECT_TRUE(messages().empty());
-  for (const char* n : {"60", "2", ""}) {
-    SCOPED_TRACE(n);
-    dialogs.asked.clear();
-    sessions(QString::fromLatin1(n));
-    EXPECT_EQ(messages(), errors({kRange}));
-    EXPECT_EQ(w->AdvStringGrid1->dataRows(), 50);
-    dialogs.asked.clear();
-    clickCell(w->AdvStringGrid1, 1, 2);
-    EXPECT_EQ(messages(), errors({kClick}));
-  }
-  sessions(QStringLiteral("50"));
-  dialogs.asked.clear();
-  clickCell(w->AdvStringGrid1, 1, 2);
-  EXPECT_TRUE(messages().empty());
+  expectSizeField(w, dialogs,
+                  {.field = "NNum",
+                   .table = "AdvStringGrid1",
+                   .inRange = {"5", 5},
+                   .outOfRange = {"60", "2", ""},
+                   .largestRows = 50,
+                   .cell = {1, 2},
+                   .rangeMessage = kRange,
+                   .clickMessage = kClick,
+                   .last = {"50", 50}});
 }
 
 TEST_F(SchnabelWindow, ClickIntoTheTableClearsTheResults) {
