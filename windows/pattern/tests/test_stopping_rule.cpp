@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "application.h"
+#include "engine_failure.h"
 #include "form_stopping_rule.h"
 #include "notice.h"
 #include "size_field_case.h"
@@ -427,15 +428,9 @@ TEST_F(GreenWindow, SampleFileRunsAsTheHelpTopicShows) {
 }
 
 TEST_F(KunoWindow, ReportThatCannotBeWrittenNamesTheEngine) {
-  vs::installEngineNoticeHook();
-  ASSERT_TRUE(QDir().mkpath(reportPath()));
   fourSamples();
-  run();
-  ASSERT_FALSE(texts().isEmpty());
-  EXPECT_EQ(texts().back(),
-            "Unknown error occurred in file STOPVAR.DLL. \n\nRe-installing Verdalis may fix this problem.");
+  expectRunNamesTheFailedEngine(w, dialogs, reportPath(), "STOPVAR.DLL");
   EXPECT_EQ(w->AANum->value(), 0);
-  verdalis_set_notice_hook(nullptr, nullptr);
 }
 
 TEST(StoppingRuleMenus, BothEntriesOfEachOpenAFreshWindow) {

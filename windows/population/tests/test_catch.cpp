@@ -22,6 +22,7 @@
 
 #include "application.h"
 #include "dialogs.h"
+#include "engine_failure.h"
 #include "folders.h"
 #include "form_catch.h"
 #include "form_help.h"
@@ -498,15 +499,9 @@ TEST_F(CatchWindow, SampleFileLoadsAndRunsAsTheHelpTopicShows) {
 }
 
 TEST_F(CatchWindow, ReportThatCannotBeWrittenShowsTheEngineError) {
-  vs::installEngineNoticeHook();
-  ASSERT_TRUE(QDir().mkpath(reportPath()));
   enter(QStringLiteral("7"), kPerch);
-  run();
-  ASSERT_FALSE(dialogs.messageTexts().isEmpty());
-  EXPECT_EQ(dialogs.messageTexts().back(),
-            QStringLiteral("Unknown error occurred in file REMOVAL.DLL. \n\nRe-installing Verdalis may fix this problem."));
+  expectRunNamesTheFailedEngine(w, dialogs, reportPath(), "REMOVAL.DLL");
   EXPECT_TRUE(resultsAreZero());
-  verdalis_set_notice_hook(nullptr, nullptr);
 }
 
 TEST_F(CatchWindow, LayoutKeepsControlsAtTheirSizesAndPlotsSideBySide) {
@@ -535,31 +530,13 @@ TEST_F(CatchWindow, LayoutKeepsControlsAtTheirSizesAndPlotsSideBySide) {
 TEST(CatchMenu, BothEntriesAreEnabledAndOpenAFreshWindow) {
   Profile profile;
   vp::AnsweringDialogs dialogs;
-  vs::WindowFactories factories;
-  vs::registerPopulationWindows(factories);
-  vs::TFormMain main(&factories);
-  const auto actions = main.actionsFor("TFormCatch");
-  ASSERT_EQ(actions.size(), 2);
-  int openings = 0;
-  const auto previous = vs::setModalRunner([&](QDialog* d) {
-    auto* w = qobject_cast<TFormCatch*>(d);
-    EXPECT_TRUE(w);
-    if (!w) return 0;
-    w->show();
-    EXPECT_EQ(w->XNNum->text(), QStringLiteral("0"));
-    EXPECT_EQ(w->ITTT, 2);
-    clickOption(w->RadioGroup1->button(0));
-    ++openings;
-    QTest::mouseClick(w->MainMenuBitBtn1, Qt::LeftButton);
-    return 0;
-  });
-  for (QAction* a : actions) {
-    EXPECT_TRUE(a->isEnabled());
-    a->trigger();
-  }
-  vs::setModalRunner(previous);
-  flushDeletes();
-  EXPECT_EQ(openings, 2);
+  EXPECT_EQ(openFromMenus<TFormCatch>("TFormCatch", vs::registerPopulationWindows,
+                                      [](TFormCatch* w) {
+                                        EXPECT_EQ(w->XNNum->text(), QStringLiteral("0"));
+                                        EXPECT_EQ(w->ITTT, 2);
+                                        clickOption(w->RadioGroup1->button(0));
+                                      }),
+            2);
 }
 
 }  // namespace

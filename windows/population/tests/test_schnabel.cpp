@@ -23,6 +23,7 @@
 
 #include "application.h"
 #include "dialogs.h"
+#include "engine_failure.h"
 #include "folders.h"
 #include "form_help.h"
 #include "form_main.h"
@@ -479,16 +480,10 @@ TEST_F(SchnabelWindow, SampleFileLoadsAndRunsAsTheHelpTopicShows) {
 }
 
 TEST_F(SchnabelWindow, ReportThatCannotBeWrittenShowsTheEngineError) {
-  vs::installEngineNoticeHook();
-  ASSERT_TRUE(QDir().mkpath(reportPath()));
   sessions(QStringLiteral("3"));
   paste(w->AdvStringGrid1, 1, 1, kByHand);
-  run();
-  ASSERT_FALSE(dialogs.messageTexts().isEmpty());
-  EXPECT_EQ(dialogs.messageTexts().back(),
-            QStringLiteral("Unknown error occurred in file MRMULTI.DLL. \n\nRe-installing Verdalis may fix this problem."));
+  expectRunNamesTheFailedEngine(w, dialogs, reportPath(), "MRMULTI.DLL");
   EXPECT_TRUE(resultsAreZero());
-  verdalis_set_notice_hook(nullptr, nullptr);
 }
 
 TEST_F(SchnabelWindow, LayoutKeepsControlsAtTheirSizesAndGivesRoomToTableAndPlot) {
@@ -508,31 +503,13 @@ TEST_F(SchnabelWindow, LayoutKeepsControlsAtTheirSizesAndGivesRoomToTableAndPlot
 TEST(SchnabelMenu, BothEntriesAreEnabledAndOpenAFreshWindow) {
   Profile profile;
   vp::AnsweringDialogs dialogs;
-  vs::WindowFactories factories;
-  vs::registerPopulationWindows(factories);
-  vs::TFormMain main(&factories);
-  const auto actions = main.actionsFor("TFormSchnabel");
-  ASSERT_EQ(actions.size(), 2);
-  int openings = 0;
-  const auto previous = vs::setModalRunner([&](QDialog* d) {
-    auto* w = qobject_cast<TFormSchnabel*>(d);
-    EXPECT_TRUE(w);
-    if (!w) return 0;
-    w->show();
-    EXPECT_EQ(w->NNum->text(), QStringLiteral("0"));
-    EXPECT_TRUE(w->Chart1->points().isEmpty());
-    type(w->NNum, QStringLiteral("7"));
-    ++openings;
-    QTest::mouseClick(w->MainMenuBitBtn1, Qt::LeftButton);
-    return 0;
-  });
-  for (QAction* a : actions) {
-    EXPECT_TRUE(a->isEnabled());
-    a->trigger();
-  }
-  vs::setModalRunner(previous);
-  flushDeletes();
-  EXPECT_EQ(openings, 2);
+  EXPECT_EQ(openFromMenus<TFormSchnabel>("TFormSchnabel", vs::registerPopulationWindows,
+                                         [](TFormSchnabel* w) {
+                                           EXPECT_EQ(w->NNum->text(), QStringLiteral("0"));
+                                           EXPECT_TRUE(w->Chart1->points().isEmpty());
+                                           type(w->NNum, QStringLiteral("7"));
+                                         }),
+            2);
 }
 
 }  // namespace
