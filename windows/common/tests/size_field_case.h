@@ -9,12 +9,19 @@
 //                                        .largestRows = 200, .cell = {1, 3},
 //                                        .rangeMessage = kRange, .clickMessage = kClick, .last = {"200", 200}};
 //     TEST_F(CatchWindow, SizeOutOfRangeOnLeavingAndClickingWarn) { expectSizeField(w, dialogs, kSize); }
+//
+// Where sizes in and out of range take turns and set the rows of several tables, a window
+// test plays its steps instead:
+//
+//     expectSizeSteps(w, dialogs, {{"NNum", "5", {{"AdvStringGrid1", 5}, {"AdvStringGrid2", 5}}},
+//                                  {"NNum", "2", {{"AdvStringGrid1", 80}, {"AdvStringGrid2", 80}}, kRange}});
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
 #include <QPoint>
 #include <QString>
 #include <QTest>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -83,6 +90,42 @@ inline void expectSizeField(ProcedureWindow* w, vp::AnsweringDialogs& dialogs, c
     EXPECT_EQ(table->dataRows(), c.last.rows);
     clickCell(table, c.cell.x(), c.cell.y());
     EXPECT_TRUE(messages(dialogs).empty()) << dialogs.messageTexts().join("|").toStdString();
+  }
+}
+
+// One size typed into a field and left: the data rows each table named then shows, and the
+// field's range message, or no box.
+struct SizeStep {
+  const char* field;
+  const char* typed;
+  std::vector<std::pair<const char*, int>> rows;  // (table, data rows)
+  QString message = {};                           // none: the size is in range
+};
+
+// The data rows of a table below its headings.
+inline int dataRowsOf(const vp::StringGrid* table) {
+  if (auto* data = qobject_cast<const vw::DataTable*>(table)) return data->dataRows();
+  if (auto* results = qobject_cast<const vw::ResultTable*>(table)) return results->dataRows();
+  return table->rowCount() - table->fixedRows();
+}
+
+// Plays the steps on `w` in order.
+inline void expectSizeSteps(ProcedureWindow* w, vp::AnsweringDialogs& dialogs, const std::vector<SizeStep>& steps) {
+  for (const SizeStep& s : steps) {
+    SCOPED_TRACE(std::string(s.field) + " " + s.typed);
+    auto* field = w->findChild<QLineEdit*>(QString::fromLatin1(s.field));
+    ASSERT_TRUE(field) << s.field;
+    dialogs.asked.clear();
+    type(field, QString::fromLatin1(s.typed));
+    QTest::keyClick(field, Qt::Key_Tab);
+    for (const auto& [name, rows] : s.rows) {
+      auto* table = w->findChild<vp::StringGrid*>(QString::fromLatin1(name));
+      ASSERT_TRUE(table) << name;
+      EXPECT_EQ(dataRowsOf(table), rows) << name;
+    }
+    std::vector<std::pair<vp::MessageKind, QString>> expected;
+    if (!s.message.isEmpty()) expected.emplace_back(vp::MessageKind::Error, s.message);
+    EXPECT_EQ(messages(dialogs), expected);
   }
 }
 

@@ -15,6 +15,7 @@
 
 #include "bad_file_case.h"
 #include "form_caughley.h"
+#include "size_field_case.h"
 #include "window_fixture.h"
 
 using namespace vw::testing;
@@ -247,20 +248,15 @@ TEST_F(CaughleyWindow, TypedCountsAreCheckedAsTheyAreEntered) {
 }
 
 TEST_F(CaughleyWindow, SizeSetsAllFourTablesOrWarns) {
-  struct Case {
-    const char* typed;
-    int rows;
-    bool warned;
+  const auto all = [](int rows) -> std::vector<std::pair<const char*, int>> {
+    return {{"AdvStringGrid1", rows}, {"AdvStringGrid2", rows}, {"AdvStringGrid3", rows}, {"AdvStringGrid4", rows}};
   };
-  for (const Case& c : {Case{"4", 4, false}, Case{"0", 100, true}, Case{"3", 3, false}, Case{"101", 100, true},
-                        Case{"100", 100, false}}) {
-    SCOPED_TRACE(c.typed);
-    dialogs.asked.clear();
-    enterSize(w->NNum, QString::fromLatin1(c.typed));
-    EXPECT_EQ(w->AdvStringGrid1->dataRows(), c.rows);
-    for (vw::ResultTable* t : resultTables()) EXPECT_EQ(t->dataRows(), c.rows);
-    EXPECT_EQ(texts(), c.warned ? QStringList{kRange} : QStringList{});
-  }
+  expectSizeSteps(w, dialogs,
+                  {{"NNum", "4", all(4)},
+                   {"NNum", "0", all(100), kRange},
+                   {"NNum", "3", all(3)},
+                   {"NNum", "101", all(100), kRange},
+                   {"NNum", "100", all(100)}});
   w->NNum->setText("2");
   dialogs.asked.clear();
   clickCell(w->AdvStringGrid1, 1, 1);
