@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
+#include "bad_file_case.h"
 #include "confidence_code.h"
 #include "form_adapt.h"
 #include "form_help.h"
@@ -253,30 +254,22 @@ TEST_F(AdaptWindow, SavedFileHasTheLayoutAndReopensToTheSameInputs) {
 
 TEST_F(AdaptWindow, BadFilesAreRefusedWithTheirMessages) {
   const QString format = vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder()));
-  struct Case {
-    const char* name;
-    QByteArray content;
-    QString message;
-  };
-  const Case cases[] = {
-      {"sampling_code_3", "Code\r\n3\r\n100\r\n3\r\n2\r\n2\r\n4\t20\r\n2\t6\r\n", format},
-      {"confidence_code_4", "Level\r\n2\r\n100\r\n3\r\n2\r\n4\r\n4\t20\r\n2\t6\r\n", vw::kConfidenceCode},
-      {"networks_600", "Networks\r\n2\r\n100\r\n3\r\n600\r\n2\r\n", kNetworkRange},
-      {"decimal_units", "Units\r\n2\r\n100\r\n3\r\n2\r\n2\r\n4.5\t20\r\n", format},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    example();
-    run();
-    dialogs.asked.clear();
-    const bool zero = resultsAreZero();
-    const QString title = w->FMTEdit->text();
-    load(file("bad.in", c.content));
-    EXPECT_EQ(texts(), QStringList{c.message});
-    // Nothing of the file stays, and the results stand.
-    EXPECT_EQ(resultsAreZero(), zero);
-    EXPECT_EQ(w->FMTEdit->text(), title);
-  }
+  // Nothing of the file stays, and the results stand.
+  expectFilesRefused(
+      w, dialogs, profile.folder("data"),
+      {
+          {"sampling_code_3", "Code\r\n3\r\n100\r\n3\r\n2\r\n2\r\n4\t20\r\n2\t6\r\n", format},
+          {"confidence_code_4", "Level\r\n2\r\n100\r\n3\r\n2\r\n4\r\n4\t20\r\n2\t6\r\n", vw::kConfidenceCode},
+          {"networks_600", "Networks\r\n2\r\n100\r\n3\r\n600\r\n2\r\n", kNetworkRange},
+          {"decimal_units", "Units\r\n2\r\n100\r\n3\r\n2\r\n2\r\n4.5\t20\r\n", format},
+      },
+      {.prepare =
+           [this] {
+             example();
+             run();
+             ASSERT_FALSE(resultsAreZero());
+           },
+       .unchanged = true});
 }
 
 TEST_F(AdaptWindow, SampleFileRunsAsTheHelpTopicShows) {

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include "bad_file_case.h"
 #include "confidence_code.h"
 #include "form_rankset.h"
 #include "window_fixture.h"
@@ -343,31 +344,16 @@ TEST_F(RankSetWindow, NoItemChosenSavesCodeZeroAndMeasurementsKeepElevenDigits) 
 
 TEST_F(RankSetWindow, BadFilesAreRefusedWithTheirMessagesAndReadNoMeasurementBeyondTheTable) {
   const QString format = vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder()));
-  struct Case {
-    const char* name;
-    QByteArray content;
-    QString message;
-    int rows;  // of the table afterwards
-  };
-  const Case cases[] = {
-      {"transformation_10", "T\r\n2\r\n10\r\n2\r\n2\r\n1\r\n2\r\n3\r\n4\r\n", format, 9001},
-      {"confidence_5", "C\r\n2\r\n0\r\n5\r\n2\r\n1\r\n2\r\n3\r\n4\r\n", vw::kConfidenceCode, 9001},
-      {"ranks_16", "M\r\n16\r\n0\r\n2\r\n600\r\n1\r\n", kRanksRange, 9001},
-      {"cycles_601", "N\r\n15\r\n0\r\n2\r\n601\r\n1\r\n", kCyclesRange, 9001},
-      {"text_measurement", "X\r\n2\r\n0\r\n2\r\n2\r\n1\r\nabc\r\n", format, 5},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    open();
-    dialogs.asked.clear();
-    const int rows = w->AdvStringGrid1->rowCount();
-    const QString title = w->FMTEdit->text();
-    load(file("bad.in", c.content));
-    EXPECT_EQ(texts(), QStringList{c.message});
-    // Nothing of the file stays.
-    EXPECT_EQ(w->AdvStringGrid1->rowCount(), rows);
-    EXPECT_EQ(w->FMTEdit->text(), title);
-  }
+  // Each in a fresh window; nothing of the file stays.
+  expectFilesRefused(w, dialogs, profile.folder("data"),
+                     {
+                         {"transformation_10", "T\r\n2\r\n10\r\n2\r\n2\r\n1\r\n2\r\n3\r\n4\r\n", format},
+                         {"confidence_5", "C\r\n2\r\n0\r\n5\r\n2\r\n1\r\n2\r\n3\r\n4\r\n", vw::kConfidenceCode},
+                         {"ranks_16", "M\r\n16\r\n0\r\n2\r\n600\r\n1\r\n", kRanksRange},
+                         {"cycles_601", "N\r\n15\r\n0\r\n2\r\n601\r\n1\r\n", kCyclesRange},
+                         {"text_measurement", "X\r\n2\r\n0\r\n2\r\n2\r\n1\r\nabc\r\n", format},
+                     },
+                     {.prepare = [this] { open(); }, .unchanged = true});
 }
 
 TEST_F(RankSetWindow, LargestTableRuns) {

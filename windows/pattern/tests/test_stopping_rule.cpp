@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "application.h"
+#include "bad_file_case.h"
 #include "engine_failure.h"
 #include "form_stopping_rule.h"
 #include "notice.h"
@@ -376,27 +377,15 @@ TEST_F(GreenWindow, SavedFileReopensAndABadFileChangesNothing) {
   run();
   EXPECT_EQ(w->AANum->text(), "1.7214");
 
-  const QString format = vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder()));
-  struct Case {
-    const char* name;
-    QByteArray content;
-    QString message;
-  };
-  const Case cases[] = {
-      {"count_above_200", "Many\r\n250\r\n5\r\n1\r\n", kRange},
-      {"text_in_a_row", "Text\r\n3\r\n5\r\n1\r\n1\t2\t3\r\n2\tfour\t9\r\n", format},
-  };
   // The window keeps its inputs and its results.
-  const QString title = w->FMTEdit->text(), n = w->NNum->text();
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    dialogs.asked.clear();
-    load(file("bad.in", c.content));
-    EXPECT_EQ(texts(), QStringList{c.message});
-    EXPECT_EQ(w->FMTEdit->text(), title);
-    EXPECT_EQ(w->NNum->text(), n);
-    EXPECT_EQ(w->AANum->text(), "1.7214");
-  }
+  const QString format = vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder()));
+  expectFilesRefused(w, dialogs, profile.folder("data"),
+                     {
+                         {"count_above_200", "Many\r\n250\r\n5\r\n1\r\n", kRange},
+                         {"text_in_a_row", "Text\r\n3\r\n5\r\n1\r\n1\t2\t3\r\n2\tfour\t9\r\n", format},
+                     },
+                     {.unchanged = true});
+  EXPECT_EQ(w->AANum->text(), "1.7214");
 }
 
 // The sample files, as the help topics' worked examples show them.

@@ -21,6 +21,7 @@
 #include <map>
 
 #include "application.h"
+#include "bad_file_case.h"
 #include "dialogs.h"
 #include "engine_failure.h"
 #include "folders.h"
@@ -442,31 +443,22 @@ TEST_F(CatchWindow, LoadedValuesAsTheFileHoldsThem) {
 }
 
 TEST_F(CatchWindow, BadFilesAreRefusedWithTheirMessages) {
-  struct Case {
-    const char* name;
-    QByteArray content;
-    QString message;
-  };
   const QString format = vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder()));
-  const Case cases[] = {
-      {"size_201", "Big\r\n201\r\n2\r\n2\r\n", kRange},
-      {"size_2_point_4", "Small\r\n2.4\r\n2\r\n2\r\n", kRange},
-      {"small_sample_code_3", "Code\r\n3\r\n3\r\n2\r\n", format},
-      {"confidence_code_0", "Code\r\n3\r\n2\r\n0\r\n", format},
-      {"letters_for_catch", "Letters\r\n3\r\n2\r\n2\r\nten\t1\r\n", format},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    enter(QStringLiteral("7"), kPerch);
-    run();
-    dialogs.asked.clear();
-    const QString path = profile.folder(QStringLiteral("data")) + QStringLiteral("/bad.in");
-    vs::testing::writeAll(path, c.content);
-    const bool zero = resultsAreZero();
-    load(path);
-    EXPECT_EQ(dialogs.messageTexts(), QStringList{c.message});
-    EXPECT_EQ(resultsAreZero(), zero);  // a refused file changes nothing, the results neither
-  }
+  // A refused file changes nothing, the results neither.
+  expectFilesRefused(w, dialogs, profile.folder(QStringLiteral("data")),
+                     {
+                         {"size_201", "Big\r\n201\r\n2\r\n2\r\n", kRange},
+                         {"size_2_point_4", "Small\r\n2.4\r\n2\r\n2\r\n", kRange},
+                         {"small_sample_code_3", "Code\r\n3\r\n3\r\n2\r\n", format},
+                         {"confidence_code_0", "Code\r\n3\r\n2\r\n0\r\n", format},
+                         {"letters_for_catch", "Letters\r\n3\r\n2\r\n2\r\nten\t1\r\n", format},
+                     },
+                     {.prepare =
+                          [this] {
+                            enter(QStringLiteral("7"), kPerch);
+                            run();
+                          },
+                      .unchanged = true});
 }
 
 TEST_F(CatchWindow, SampleFileLoadsAndRunsAsTheHelpTopicShows) {

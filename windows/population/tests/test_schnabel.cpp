@@ -22,6 +22,7 @@
 #include <map>
 
 #include "application.h"
+#include "bad_file_case.h"
 #include "dialogs.h"
 #include "engine_failure.h"
 #include "folders.h"
@@ -422,36 +423,24 @@ TEST_F(SchnabelWindow, ThreeSessionsWriteThreeLinesAndFewerStillWriteThree) {
 }
 
 TEST_F(SchnabelWindow, BadFilesAreRefusedWithTheirMessagesAndChangeNothing) {
-  struct Case {
-    const char* name;
-    QByteArray content;
-    QString message;
-  };
   const QString format = vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder()));
-  const Case cases[] = {
-      {"sessions_above_50", "Too many\r\n51\r\n2\r\n", kRange},
-      {"confidence_code_4", "Code\r\n3\r\n4\r\n1\t10\t0\t10\r\n", format},
-      {"decimal_count", "Decimal\r\n3\r\n2\r\n1\t10\t0.5\t10\r\n", format},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    sessions(QStringLiteral("3"));
-    paste(w->AdvStringGrid1, 1, 1, kByHand);
-    type(w->IdentEdit, QStringLiteral("Before"));
-    run();
-    const QStringList shown = results();
-    const QString sessionsBefore = w->NNum->text();
-    dialogs.asked.clear();
-    const QString path = profile.folder(QStringLiteral("data")) + QStringLiteral("/bad.in");
-    vs::testing::writeAll(path, c.content);
-    load(path);
-    EXPECT_EQ(dialogs.messageTexts(), QStringList{c.message});
-    // The window is as it was: the title, the sessions and the results of the run.
-    EXPECT_EQ(w->IdentEdit->text(), QStringLiteral("Before"));
-    EXPECT_EQ(w->NNum->text(), sessionsBefore);
-    EXPECT_EQ(results(), shown);
-    EXPECT_FALSE(resultsAreZero());
-  }
+  // The window is as it was: the title, the sessions and the results of the run.
+  expectFilesRefused(w, dialogs, profile.folder(QStringLiteral("data")),
+                     {
+                         {"sessions_above_50", "Too many\r\n51\r\n2\r\n", kRange},
+                         {"confidence_code_4", "Code\r\n3\r\n4\r\n1\t10\t0\t10\r\n", format},
+                         {"decimal_count", "Decimal\r\n3\r\n2\r\n1\t10\t0.5\t10\r\n", format},
+                     },
+                     {.prepare =
+                          [this] {
+                            sessions(QStringLiteral("3"));
+                            paste(w->AdvStringGrid1, 1, 1, kByHand);
+                            type(w->IdentEdit, QStringLiteral("Before"));
+                            run();
+                            ASSERT_FALSE(resultsAreZero());
+                          },
+                      .unchanged = true});
+  EXPECT_EQ(w->IdentEdit->text(), QStringLiteral("Before"));
 }
 
 // The sample file, as the help topic's worked example shows it.
