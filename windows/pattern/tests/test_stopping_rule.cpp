@@ -21,6 +21,7 @@
 #include "form_stopping_rule.h"
 #include "notice.h"
 #include "size_field_case.h"
+#include "typed_cell_case.h"
 #include "window_fixture.h"
 
 using namespace vw::testing;
@@ -295,26 +296,16 @@ TEST_F(GreenWindow, TwoHundredSamplesRunAndMoreAreRefused) {
   EXPECT_EQ(texts(), QStringList{kRange});
 }
 
-struct TypedCase {
-  const char* typed;
-  QStringList expected;
-};
-
 TEST_F(KunoWindow, TypedValuesMustBePositiveNumbers) {
-  const TypedCase cases[] = {{"0", {kPositive}},
-                             {"-1.5", {kPositive}},
-                             {"abc", {"'abc' is not a valid floating point value."}},
-                             {"0.25", {}},
-                             {"12", {}}};
   fourSamples();
-  for (const TypedCase& c : cases) {
-    SCOPED_TRACE(c.typed);
-    dialogs.asked.clear();
-    const QString before = w->AdvStringGrid1->cells(2, 3);
-    typeCell(w->AdvStringGrid1, 2, 3, QString::fromLatin1(c.typed));
-    EXPECT_EQ(texts(), c.expected);
-    EXPECT_EQ(w->AdvStringGrid1->cells(2, 3), c.expected.isEmpty() ? QString::fromLatin1(c.typed) : before);
-  }
+  expectTypedCells(w, dialogs,
+                   {
+                       {"AdvStringGrid1", 2, 3, "0", {kPositive}},
+                       {"AdvStringGrid1", 2, 3, "-1.5", {kPositive}},
+                       {"AdvStringGrid1", 2, 3, "abc", {"'abc' is not a valid floating point value."}},
+                       {"AdvStringGrid1", 2, 3, "0.25", {}},
+                       {"AdvStringGrid1", 2, 3, "12", {}},
+                   });
 }
 
 TEST_F(KunoWindow, SizeOutOfRangeOnLeavingAndClickingWarn) {

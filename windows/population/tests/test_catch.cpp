@@ -32,6 +32,7 @@
 #include "report_output.h"
 #include "shell_test_support.h"
 #include "size_field_case.h"
+#include "typed_cell_case.h"
 #include "window_fixture.h"
 #include "window_registry.h"
 #include "window_test_support.h"
@@ -342,24 +343,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, CatchRefused, ::testing::ValuesIn(kRefused), ref
 
 TEST_F(CatchWindow, TypedCatchAndEffortMustBeAboveZero) {
   size(QStringLiteral("3"));
-  struct Case {
-    int col;
-    const char* typed;
-    QStringList expected;
-  };
-  const Case cases[] = {
-      {1, "0", {kPositive}},   {1, "-5", {kPositive}}, {2, "0", {kPositive}},
-      {2, "-0.5", {kPositive}}, {1, "12.5", {}},        {2, "0.25", {}},
-      {1, "abc", {"'abc' is not a valid floating point value."}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.typed);
-    dialogs.asked.clear();
-    w->AdvStringGrid1->setCells(c.col, 2, QStringLiteral("7"));
-    typeCell(w->AdvStringGrid1, c.col, 2, QString::fromLatin1(c.typed));
-    EXPECT_EQ(dialogs.messageTexts(), c.expected);
-    EXPECT_EQ(w->AdvStringGrid1->cells(c.col, 2), c.expected.isEmpty() ? QString::fromLatin1(c.typed) : "7");
-  }
+  expectTypedCells(w, dialogs,
+                   {
+                       {"AdvStringGrid1", 1, 2, "0", {kPositive}},
+                       {"AdvStringGrid1", 1, 2, "-5", {kPositive}},
+                       {"AdvStringGrid1", 2, 2, "0", {kPositive}},
+                       {"AdvStringGrid1", 2, 2, "-0.5", {kPositive}},
+                       {"AdvStringGrid1", 1, 2, "12.5", {}},
+                       {"AdvStringGrid1", 2, 2, "0.25", {}},
+                       {"AdvStringGrid1", 1, 2, "abc", {"'abc' is not a valid floating point value."}},
+                   },
+                   "7");
 }
 
 TEST_F(CatchWindow, SizeOutOfRangeOnLeavingAndClickingWarn) {

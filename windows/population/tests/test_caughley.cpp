@@ -16,6 +16,7 @@
 #include "bad_file_case.h"
 #include "form_caughley.h"
 #include "size_field_case.h"
+#include "typed_cell_case.h"
 #include "window_fixture.h"
 
 using namespace vw::testing;
@@ -227,24 +228,15 @@ TEST_F(CaughleyWindow, EveryAnimalCaughtOnceRunsWithoutChao) {
 }
 
 TEST_F(CaughleyWindow, TypedCountsAreCheckedAsTheyAreEntered) {
-  struct Case {
-    const char* typed;
-    QString message;  // empty: accepted
-  };
-  const Case cases[] = {{"-2", kNegativeTyped},
-                        {"1.5", QStringLiteral("'1.5' is not a valid integer value.")},
-                        {"abc", QStringLiteral("'abc' is not a valid integer value.")},
-                        {"0", QString()},
-                        {"17", QString()}};
   enterSize(w->NNum, "5");
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.typed);
-    dialogs.asked.clear();
-    const QString before = w->AdvStringGrid1->cells(1, 2);
-    typeCell(w->AdvStringGrid1, 1, 2, QString::fromLatin1(c.typed));
-    EXPECT_EQ(texts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
-    EXPECT_EQ(w->AdvStringGrid1->cells(1, 2), c.message.isEmpty() ? QString::fromLatin1(c.typed) : before);
-  }
+  expectTypedCells(w, dialogs,
+                   {
+                       {"AdvStringGrid1", 1, 2, "-2", {kNegativeTyped}},
+                       {"AdvStringGrid1", 1, 2, "1.5", {"'1.5' is not a valid integer value."}},
+                       {"AdvStringGrid1", 1, 2, "abc", {"'abc' is not a valid integer value."}},
+                       {"AdvStringGrid1", 1, 2, "0", {}},
+                       {"AdvStringGrid1", 1, 2, "17", {}},
+                   });
 }
 
 TEST_F(CaughleyWindow, SizeSetsAllFourTablesOrWarns) {

@@ -13,6 +13,7 @@
 
 #include "form_quadrat.h"
 #include "size_field_case.h"
+#include "typed_cell_case.h"
 #include "window_fixture.h"
 
 using namespace vw::testing;
@@ -268,21 +269,14 @@ TEST_F(QuadratWindow, BlankCellsOfEveryRowBecomeZeroAndOnlyRowsUpToNAreChecked) 
 TEST_F(QuadratWindow, TypedValuesMustBePositive) {
   enterSize(w->NNum, "3");
   typeCell(w->AdvStringGrid1, 2, 2, "5");
-  struct Case {
-    const char* typed;
-    QString message;
-  };
-  const Case cases[] = {{"0", kPositiveTyped},
-                        {"-1", kPositiveTyped},
-                        {"abc", QStringLiteral("'abc' is not a valid floating point value.")},
-                        {"2.5", QString()}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.typed);
-    dialogs.asked.clear();
-    typeCell(w->AdvStringGrid1, 2, 2, QString::fromLatin1(c.typed));
-    EXPECT_EQ(texts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
-    EXPECT_EQ(w->AdvStringGrid1->cells(2, 2), c.message.isEmpty() ? QString::fromLatin1(c.typed) : "5");
-  }
+  // A refused value leaves the 5.
+  expectTypedCells(w, dialogs,
+                   {
+                       {"AdvStringGrid1", 2, 2, "0", {kPositiveTyped}},
+                       {"AdvStringGrid1", 2, 2, "-1", {kPositiveTyped}},
+                       {"AdvStringGrid1", 2, 2, "abc", {"'abc' is not a valid floating point value."}},
+                       {"AdvStringGrid1", 2, 2, "2.5", {}},
+                   });
 }
 
 TEST_F(QuadratWindow, SizeSetsBothTablesOrWarns) {
