@@ -6,6 +6,12 @@
 //     run();
 //     const QByteArray saved = expectReportSavedAndPrinted(w, dialogs, profile.folder("out"), reportPath());
 //     EXPECT_TRUE(saved.contains("(Program "));
+//
+// or, for a window's sample file opened and run first (a picture of the window left too,
+// see window_test_support.h):
+//
+//     EXPECT_TRUE(expectSampleReportSavedAndPrinted(w, dialogs, sample("Growth.in"), profile.folder("out"),
+//                                                   reportPath()).contains("(Program "));
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -16,6 +22,7 @@
 #include "dialogs.h"
 #include "procedure_window.h"
 #include "shell_test_support.h"
+#include "window_test_support.h"
 
 namespace vw::testing {
 
@@ -34,6 +41,19 @@ inline QByteArray expectReportSavedAndPrinted(ProcedureWindow* w, vp::AnsweringD
   QTest::mouseClick(w->PrintBitBtn1, Qt::LeftButton);
   EXPECT_GT(QFileInfo(pdf).size(), 0);
   return bytes;
+}
+
+// "Open Data File" answered with `samplePath` and "Run Program", no box either way, a
+// picture of the window named after it; then the report saved and printed as above.
+inline QByteArray expectSampleReportSavedAndPrinted(ProcedureWindow* w, vp::AnsweringDialogs& dialogs,
+                                                    const QString& samplePath, const QString& folder,
+                                                    const QString& reportPath) {
+  dialogs.fileAnswers.push_back(samplePath);
+  QTest::mouseClick(w->OpenBitBtn1, Qt::LeftButton);
+  QTest::mouseClick(w->RunBitBtn1, Qt::LeftButton);
+  EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join("|").toStdString();
+  screenshot(w, w->objectName() + QStringLiteral("-sample"));
+  return expectReportSavedAndPrinted(w, dialogs, folder, reportPath);
 }
 
 }  // namespace vw::testing

@@ -348,15 +348,7 @@ TEST_F(IndexWindow, SampleFileLoadsAndRunsAsTheHelpTopicShows) {
 }
 
 TEST(IndexMenu, BothEntriesOpenAFreshWindow) {
-  vs::testing::Profile profile;
-  vp::AnsweringDialogs dialogs;
-  const int opened = openFromMenus<TFormIndex>("TFormIndex", vs::registerPatternWindows, [](TFormIndex* w) {
-    EXPECT_EQ(w->IDATA, 2);
-    EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), " ");
-    clickOption(w->RadioGroupIDATA->button(0));
-    w->AdvStringGrid1->setCells(1, 1, "4");
-  });
-  EXPECT_EQ(opened, 2);
+  expectMenuEntriesOpenTheTablePairFresh<TFormIndex>("TFormIndex", vs::registerPatternWindows);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "bad_file_case.h"
 #include "form_byth.h"
 #include "size_field_case.h"
+#include "variant_fixture.h"
 #include "window_fixture.h"
 
 using namespace vw::testing;
@@ -40,15 +41,9 @@ const QString kTenPoints = QStringLiteral(
 
 using Rows = std::vector<QStringList>;
 
-class DistanceWindow : public WindowFixture<TFormByth> {
+// `open(procedure)` opens a fresh window of another procedure.
+class DistanceWindow : public VariantFixture<TFormByth, TFormByth::BythRipley> {
  protected:
-  // A fresh window of procedure `p`.
-  void open(TFormByth::Procedure p) {
-    procedure = p;
-    WindowFixture::open();
-  }
-  TFormByth* make() override { return new TFormByth(procedure); }
-  TFormByth::Procedure procedure = TFormByth::BythRipley;
   void choose(vp::OptionGroup* group, int item) { clickOption(group->button(item)); }
   // N points pasted from the first cell, N typed into the size field and left.
   void enterPoints(int n, const QString& block) {

@@ -435,15 +435,7 @@ TEST_F(NegBinWindow, SampleFilesLoadAndRunAsTheHelpTopicShows) {
 }
 
 TEST(NegBinMenu, BothEntriesOpenAFreshWindow) {
-  vs::testing::Profile profile;
-  vp::AnsweringDialogs dialogs;
-  const int opened = openFromMenus<TFormNegBin>("TFormNegBin", vs::registerPopulationWindows, [](TFormNegBin* w) {
-    EXPECT_EQ(w->IDATA, 2);
-    EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), " ");
-    clickOption(w->RadioGroupIDATA->button(0));
-    w->AdvStringGrid1->setCells(1, 1, "4");
-  });
-  EXPECT_EQ(opened, 2);
+  expectMenuEntriesOpenTheTablePairFresh<TFormNegBin>("TFormNegBin", vs::registerPopulationWindows);
 }
 
 }  // namespace

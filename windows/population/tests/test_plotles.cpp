@@ -13,6 +13,7 @@
 
 #include "bad_file_case.h"
 #include "form_plotles.h"
+#include "variant_fixture.h"
 #include "window_fixture.h"
 
 using namespace vw::testing;
@@ -24,15 +25,9 @@ const QString kClick = QStringLiteral("You must enter the sample size (3-500) be
 const QString kPositive = QStringLiteral("Numbers must be positive.");
 const QString kWidth = QStringLiteral("You must enter a positive value for width of transect.");
 
-class PlotlessWindow : public WindowFixture<TFormPlotles> {
+// `open(procedure)` opens a fresh window of another procedure.
+class PlotlessWindow : public VariantFixture<TFormPlotles, TFormPlotles::OrderedDistance> {
  protected:
-  // A fresh window of procedure `p`.
-  void open(TFormPlotles::Procedure p) {
-    procedure = p;
-    WindowFixture::open();
-  }
-  TFormPlotles* make() override { return new TFormPlotles(procedure); }
-  TFormPlotles::Procedure procedure = TFormPlotles::OrderedDistance;
   void choose(vp::OptionGroup* group, int item) { clickOption(group->button(item)); }
   // Result fields as shown, in a fixed order.
   QStringList shown(const std::vector<vp::NumberField*>& fields) const {

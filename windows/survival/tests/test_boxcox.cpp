@@ -287,11 +287,8 @@ TEST_F(BoxCoxWindow, EachMenuEntryOpensAFreshWindow) {
 }
 
 TEST_F(BoxCoxWindow, TheSampleReportIsSavedAndPrinted) {
-  load(sample("BoxCox.in"));
-  run();
-  ASSERT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
-  screenshot(w, QStringLiteral("TFormBoxCox-sample"));
-  const QByteArray saved = expectReportSavedAndPrinted(w, dialogs, profile.folder(QStringLiteral("out")), reportPath());
+  const QByteArray saved = expectSampleReportSavedAndPrinted(w, dialogs, sample("BoxCox.in"),
+                                                             profile.folder(QStringLiteral("out")), reportPath());
   EXPECT_TRUE(saved.contains("(Program "));
 }
 

@@ -253,11 +253,8 @@ TEST_F(ConstantWindow, EachMenuEntryOpensAFreshWindow) {
 }
 
 TEST_F(ConstantWindow, TheSampleReportIsSavedAndPrinted) {
-  load(sample("Constant.in"));
-  run();
-  ASSERT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
-  screenshot(w, QStringLiteral("TFormConstant-sample"));
-  const QByteArray saved = expectReportSavedAndPrinted(w, dialogs, profile.folder(QStringLiteral("out")), reportPath());
+  const QByteArray saved = expectSampleReportSavedAndPrinted(w, dialogs, sample("Constant.in"),
+                                                             profile.folder(QStringLiteral("out")), reportPath());
   EXPECT_TRUE(saved.contains("(Program "));
 }
 

@@ -157,11 +157,8 @@ TEST_F(DigitsWindow, EachMenuEntryOpensAFreshWindow) {
 }
 
 TEST_F(DigitsWindow, TheSampleReportIsSavedAndPrinted) {
-  load(sample("Digit.in"));
-  run();
-  ASSERT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
-  screenshot(w, QStringLiteral("TFormDigits-sample"));
-  const QByteArray saved = expectReportSavedAndPrinted(w, dialogs, profile.folder(QStringLiteral("out")), reportPath());
+  const QByteArray saved = expectSampleReportSavedAndPrinted(w, dialogs, sample("Digit.in"),
+                                                             profile.folder(QStringLiteral("out")), reportPath());
   EXPECT_TRUE(saved.contains("(Program "));
 }
 

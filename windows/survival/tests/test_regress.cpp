@@ -302,11 +302,8 @@ TEST_F(RegressWindow, EachMenuEntryOpensAFreshWindow) {
 }
 
 TEST_F(RegressWindow, TheSampleReportIsSavedAndPrinted) {
-  load(sample("Regress.in"));
-  run();
-  ASSERT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
-  screenshot(w, QStringLiteral("TFormRegress-sample"));
-  const QByteArray saved = expectReportSavedAndPrinted(w, dialogs, profile.folder(QStringLiteral("out")), reportPath());
+  const QByteArray saved = expectSampleReportSavedAndPrinted(w, dialogs, sample("Regress.in"),
+                                                             profile.folder(QStringLiteral("out")), reportPath());
   EXPECT_TRUE(saved.contains("(Program "));
 }
 
