@@ -68,7 +68,6 @@ class SimilarWindows : public VariantFixture<TFormSimilar, 2> {
     return w->AdvStringGridOut->value(1, 1) == "0" && w->AdvStringGridOut->value(1, 2) == "0" &&
            w->AdvStringGridY->value(1, 1) == "0";
   }
-
 };
 
 struct ShownCase {

@@ -57,7 +57,6 @@ class SampleWindows : public VariantFixture<TFormSample, 1> {
     return out;
   }
   QString badFile() const { return vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder())); }
-
 };
 
 struct ShownCase {
