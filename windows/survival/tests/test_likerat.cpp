@@ -267,16 +267,15 @@ TEST_F(LikeRatWindow, ChecksRunInOrderAndEachStopsTheRun) {
        "'x' is not a valid floating point value.", "RunBitBtn1"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     open();
-    workedExample();
-    counts(c.counts);
-    if (c.table) (w->*c.table)->setCells(1, 1, c.time);
-    QFile::remove(reportPath());
-    dialogs.asked.clear();
-    run();
-    EXPECT_EQ(texts(), QStringList{c.message}) << c.what;
-    EXPECT_EQ(focusName(), QString::fromLatin1(c.focus)) << c.what;
-    EXPECT_FALSE(reportExists()) << c.what;
+    // The worked example, then the case's counts and time set as a file sets them.
+    const Edit setUp = done<TFormLikeRat>([this, &c](TFormLikeRat* window) {
+      workedExample();
+      counts(c.counts);
+      if (c.table) (window->*c.table)->setCells(1, 1, c.time);
+    });
+    expectRefused(Refusal{c.what, {}, nullptr, {setUp}, c.message, c.focus}.showingWhileEditing(std::nullopt));
   }
 }
 

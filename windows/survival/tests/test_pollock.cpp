@@ -235,20 +235,18 @@ TEST_F(PollockWindow, ChecksRunInOrderAndEachStopsTheRun) {
        "RunBitBtn1"},
   };
   for (const RunCase& c : cases) {
+    SCOPED_TRACE(c.what);
     open();
     // Set as a file would, so that no field exit speaks before the run.
-    w->NNum->setText(c.n);
-    w->INTVALNum->setText(c.interval);
-    if (c.convert) w->RadioGroup2->chooseCode(1);
-    w->XNEWNum->setText(c.newInterval);
-    periods(c.rows);
-    if (c.badRow) w->AdvStringGrid1->setCells(c.badCol, c.badRow, c.badText);
-    QFile::remove(reportPath());
-    dialogs.asked.clear();
-    run();
-    EXPECT_EQ(texts(), QStringList{c.message}) << c.what;
-    EXPECT_EQ(focusName(), QString::fromLatin1(c.focus)) << c.what;
-    EXPECT_FALSE(reportExists()) << c.what;
+    const Edit setUp = done<TFormPollock>([this, &c](TFormPollock* window) {
+      window->NNum->setText(c.n);
+      window->INTVALNum->setText(c.interval);
+      if (c.convert) window->RadioGroup2->chooseCode(1);
+      window->XNEWNum->setText(c.newInterval);
+      periods(c.rows);
+      if (c.badRow) window->AdvStringGrid1->setCells(c.badCol, c.badRow, c.badText);
+    });
+    expectRefused(Refusal{c.what, {}, nullptr, {setUp}, c.message, c.focus}.showingWhileEditing(std::nullopt));
   }
 }
 
