@@ -20,6 +20,7 @@
 #include "option_group.h"
 #include "procedure_window.h"
 #include "typed_values.h"
+#include "window_results.h"
 #include "window_snapshot.h"
 
 namespace vw {
@@ -220,7 +221,7 @@ void InputFileBinding::open() {
   vp::DataReadResult read;
   bool failed = false;
   {
-    const ProcedureWindow::ResultsHeld held(w_);
+    const WindowResults::Held held(*w_.results_);
     // A large file takes a moment: the wait cursor meanwhile, and every table filled
     // first and repainted once at the end.
     const vp::BusyCursor busy;

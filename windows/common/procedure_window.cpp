@@ -19,13 +19,13 @@
 #include "form_help.h"
 #include "input_file_binding.h"
 #include "report_output.h"
-#include "tab_order.h"
 #include "typed_cells.h"
 #include "typed_values.h"
-#include "version.h"
 #include "window_controls.h"
 #include "window_frame.h"
 #include "window_registry.h"
+#include "window_results.h"
+#include "window_show.h"
 
 namespace vw {
 
@@ -69,6 +69,14 @@ ProcedureWindow::ProcedureWindow(Identity identity, QWidget* parent)
   setAttribute(Qt::WA_DeleteOnClose, true);
   buildFrame();
   exits_->setCloser(MainMenuBitBtn1);
+  show_ = std::make_unique<WindowShow>(this, *frame_,
+                                       WindowShow::Design{.caption = identity_.title,
+                                                          .title = identity_.studyTitle ? FMTEdit : nullptr},
+                                       [this] {
+                                         showDefaults();
+                                         if (!identity_.inputFile.isEmpty()) file_->resetFolders();
+                                       });
+  results_ = std::make_unique<WindowResults>(ResultNoteLabel, [this] { resultsCleared(); });
 }
 
 ProcedureWindow::~ProcedureWindow() = default;
@@ -152,7 +160,7 @@ vp::NumberField* ProcedureWindow::resultField(const char* name, int decimals) {
   field->setObjectName(QString::fromLatin1(name));
   field->setReadOnly(true);
   field->setFocusPolicy(Qt::NoFocus);
-  results_.push_back(field);
+  results_->add(field);
   return field;
 }
 
@@ -162,6 +170,38 @@ void ProcedureWindow::addResultRow(QWidget* caption, const std::vector<QWidget*>
   for (QWidget* w : widgets) row->addWidget(w);
   row->addStretch(1);
   (into ? into : resultArea_)->addLayout(row);
+}
+
+QLabel* ProcedureWindow::addLimitsRow(QWidget* caption, vp::NumberField* lower, vp::NumberField* upper,
+                                      const LimitsRow& row) {
+  QLabel* to = label(row.to, QStringLiteral("to"));
+  std::vector<QWidget*> widgets = row.before;
+  widgets.insert(widgets.end(), {lower, to, upper});
+  widgets.insert(widgets.end(), row.after.begin(), row.after.end());
+  addResultRow(caption, widgets, row.into);
+  return to;
+}
+
+TestRowLabels ProcedureWindow::addTestRow(QWidget* caption, const std::vector<QWidget*>& statistic,
+                                                           vp::NumberField* degrees, const TestRow& row) {
+  const TestRowLabels labels{label(row.with, QStringLiteral("with")),
+                             label(row.degrees, QStringLiteral("Degrees of Freedom"))};
+  if (row.degreesBelow) {
+    addResultRow(caption, statistic, row.into);
+    addResultRow(labels.with, {degrees, labels.degrees}, row.into);
+  } else {
+    std::vector<QWidget*> widgets = statistic;
+    widgets.insert(widgets.end(), {labels.with, degrees, labels.degrees});
+    addResultRow(caption, widgets, row.into);
+  }
+  return labels;
+}
+
+QLabel* ProcedureWindow::addProbabilityRow(const char* name, vp::NumberField* probability, QBoxLayout* into) {
+  probability->setKnownToDecimals(true);
+  QLabel* caption = label(name, QStringLiteral("Probability of getting this Chi-squared"));
+  addResultRow(caption, {probability}, into);
+  return caption;
 }
 
 QLabel* ProcedureWindow::label(const char* name, const QString& text, bool navy) {
@@ -180,7 +220,7 @@ vp::OptionGroup* ProcedureWindow::addOptions(const char* name, const QString& ca
   auto* group = new vp::OptionGroup(caption, items, codes, defaultItem, this);
   group->setObjectName(QString::fromLatin1(name));
   optionLayout_->addWidget(group);
-  options_.push_back(group);
+  show_->resets(group);
   connect(group, &vp::OptionGroup::chosen, this, [this, group] {
     optionChosen(group);
     clearAfterOption(group);
@@ -199,7 +239,7 @@ vp::DropDownList* ProcedureWindow::addList(const char* name, const QString& capt
   box->addWidget(list);
   box->addStretch(1);
   inputLayout_->addRow(l, box);
-  lists_.push_back(list);
+  show_->resets(list);
   connect(list, &vp::DropDownList::chosen, this, [this, list] {
     listChosen(list);
     clearResults();
@@ -304,7 +344,7 @@ ResultTable* ProcedureWindow::addResultTable(const char* name, ResultTableDesign
   sizes_->follow(size, table, Extent::Rows);
   sizes_->follow(columnSize, table, Extent::Columns);
   (into ? into : resultArea_)->addWidget(table);
-  resultTables_.push_back(table);
+  results_->add(table);
   frame_->noteResultTable();
   return table;
 }
@@ -337,55 +377,24 @@ QString ProcedureWindow::studyTitle() const {
   return (FMTEdit->text() + QString(kStudyTitleLength, QLatin1Char(' '))).left(kStudyTitleLength);
 }
 
-// ---- show, results --------------------------------------------------------------------
+// ---- show, results (window_show.h, window_results.h) -----------------------------------
 
 void ProcedureWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (event->spontaneous()) return;
-  // The buttons are made before a window declares its inputs, so the order in which the
-  // widgets were made would take Tab from the title straight to "Run Program".
-  orderTabStops();
-  FormShow();
-  frame_->shown();
+  if (!event->spontaneous()) show_->shown();
 }
 
 void ProcedureWindow::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+  if (WindowShow::keepsOpenOn(event)) {
     event->accept();
     return;
   }
   QDialog::keyPressEvent(event);
 }
 
-void ProcedureWindow::orderTabStops() {
-  std::vector<QWidget*> stops;
-  if (identity_.studyTitle) addTabStops(FMTEdit, stops);
-  for (QLayout* l : std::initializer_list<QLayout*>{inputLayout_, optionLayout_, buttonRow_, resultArea_})
-    addTabStops(l, stops);
-  orderTabs(stops);
-}
+void ProcedureWindow::FormShow() { show_->opening(); }
 
-void ProcedureWindow::FormShow() {
-  setWindowTitle(identity_.title + QStringLiteral(",  ") + vs::VersionLabel());
-  if (identity_.studyTitle) {
-    FMTEdit->setFocus();
-  } else {
-    // No study title: the first input takes the focus.
-    if (const auto inputs = tabStops(inputLayout_); !inputs.empty()) inputs.front()->setFocus();
-  }
-  for (vp::OptionGroup* g : options_) g->reset();
-  for (vp::DropDownList* l : lists_) l->reset();
-  showDefaults();
-  if (!identity_.inputFile.isEmpty()) file_->resetFolders();
-}
-
-void ProcedureWindow::clearResults() {
-  if (holdResults_) return;
-  for (vp::NumberField* f : results_) f->setValue(0.0);
-  for (ResultTable* t : resultTables_) t->clear();
-  ResultNoteLabel->clearNote();
-  resultsCleared();
-}
+void ProcedureWindow::clearResults() { results_->clear(); }
 
 // ---- run ------------------------------------------------------------------------------
 
@@ -410,13 +419,11 @@ Check ProcedureWindow::refuseNegative(QWidget* field, const QString& what) {
 void ProcedureWindow::warning(const QString& message) { vp::showWarning(this, message); }
 
 void ProcedureWindow::notEstimable(const std::vector<vp::NumberField*>& fields, const QString& reason) {
-  showBlank(fields);
-  ResultNoteLabel->add(reason);
+  results_->notEstimable(fields, reason);
 }
 
 void ProcedureWindow::notEstimable(vp::StringGrid* table, const std::vector<ResultCell>& cells, const QString& reason) {
-  showBlank(table, cells);
-  ResultNoteLabel->add(reason);
+  results_->notEstimable(table, cells, reason);
 }
 
 void ProcedureWindow::callEngine(const QString& libraryFile,

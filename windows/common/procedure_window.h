@@ -31,8 +31,9 @@
 // tables, or stays as margin. The flows live in parts of their own (each in its own
 // files): the frame (window_frame.h), the size fields (size_fields.h), the exit checks
 // (exit_guard.h), the typed-cell rules (typed_cells.h), the run's steps (run_flow.h), the
-// input file (input_file_binding.h), the controls every window has (window_controls.h)
-// and the Tab order (tab_order.h). docs/architecture.md, "Writing a window", walks
+// input file (input_file_binding.h), the controls every window has (window_controls.h),
+// the showing with its Tab order (window_show.h, tab_order.h) and the results with their
+// clearing (window_results.h). docs/architecture.md, "Writing a window", walks
 // through the Petersen window as the example.
 #include <QDialog>
 #include <QPointer>
@@ -76,6 +77,27 @@ namespace vw {
 class ExitGuard;
 class InputFileBinding;
 class WindowFrame;
+class WindowResults;
+class WindowShow;
+
+// How a row of limits and a row of a test statistic stand (ProcedureWindow::addLimitsRow,
+// addTestRow).
+struct LimitsRow {
+  const char* to = "LabelTo";
+  QBoxLayout* into = nullptr;
+  std::vector<QWidget*> before{};
+  std::vector<QWidget*> after{};
+};
+struct TestRow {
+  const char* with;
+  const char* degrees;
+  bool degreesBelow = false;
+  QBoxLayout* into = nullptr;
+};
+struct TestRowLabels {
+  QLabel* with;
+  QLabel* degrees;
+};
 
 class ProcedureWindow : public QDialog {
   Q_OBJECT
@@ -180,6 +202,26 @@ class ProcedureWindow : public QDialog {
   // it in a layout of the window's own inside the result area (results side by side in
   // columns, each a QVBoxLayout the window added to `resultArea()`); none: the result area.
   void addResultRow(QWidget* caption, const std::vector<QWidget*>& widgets, QBoxLayout* into = nullptr);
+  // A row of limits: `caption`, the lower limit, the word "to" (a label named `to`), the
+  // upper limit; `before` stands between the caption and the lower limit (an equation
+  // reference), `after` after the upper limit. Placed as addResultRow places a row.
+  // Returns the "to" label, for a window that shows or hides it with the limits:
+  //     addLimitsRow(LabelCL, XLLNum, XULNum);
+  //     addLimitsRow(CL2Label, XL4Num, XU4Num, {.to = "LabelTo2", .into = page});
+  QLabel* addLimitsRow(QWidget* caption, vp::NumberField* lower, vp::NumberField* upper, const LimitsRow& row = {});
+  // A test statistic with its degrees of freedom: `caption`, the widgets of `statistic` (an
+  // equation reference, the field), then "with" (a label named `with`), the degrees of
+  // freedom and "Degrees of Freedom" (a label named `degrees`); with `degreesBelow` the
+  // degrees of freedom stand on a row of their own under the statistic, "with" as its
+  // caption. Returns the two labels, for a window that shows or hides them with the test:
+  //     addTestRow(label("LabelCHI2", "Chi-squared to test var/mean = 1.0"), {CHI2Num}, NDFNum,
+  //                {.with = "LabelWith", .degrees = "LabelDF"});
+  TestRowLabels addTestRow(QWidget* caption, const std::vector<QWidget*>& statistic, vp::NumberField* degrees,
+                           const TestRow& row);
+  // "Probability of getting this Chi-squared" (a label named `name`) and its field, which
+  // shows the probability to its decimals only (an approximation's: setKnownToDecimals).
+  // Returns the label.
+  QLabel* addProbabilityRow(const char* name, vp::NumberField* probability, QBoxLayout* into = nullptr);
   // A label, navy for equation references.
   QLabel* label(const char* name, const QString& text, bool navy = false);
   // An option group in the option column. Codes per item (empty: 1, 2, 3 ...).
@@ -432,35 +474,22 @@ class ProcedureWindow : public QDialog {
 
  private:
   friend class InputFileBinding;
-  // While it lives, clearing the results does nothing (a load in progress: the results go
-  // when the load has succeeded, and stay when it fails).
-  struct ResultsHeld {
-    explicit ResultsHeld(ProcedureWindow& w) : w_(w), was_(w.holdResults_) { w.holdResults_ = true; }
-    ~ResultsHeld() { w_.holdResults_ = was_; }
-    ProcedureWindow& w_;
-    bool was_;
-  };
   SizeFields& sizes() { return *sizes_; }
   void buildFrame();
-  // Tab goes through the window as it reads: the study title, the inputs and tables,
-  // the options, the buttons, then the result tables.
-  void orderTabStops();
   void connectInput(vp::TextField* field);
 
   Identity identity_;
   // The parts, each in its own files: the exit checks (exit_guard.h), the size fields
-  // (size_fields.h), the run's steps (run_flow.h), the input file (input_file_binding.h);
-  // the frame (window_frame.h) is a child of the window.
+  // (size_fields.h), the run's steps (run_flow.h), the input file (input_file_binding.h),
+  // the showing (window_show.h), the results and their clearing (window_results.h); the
+  // frame (window_frame.h) is a child of the window.
   std::unique_ptr<ExitGuard> exits_;
   std::unique_ptr<SizeFields> sizes_;
   std::unique_ptr<RunFlow> run_;
   std::unique_ptr<InputFileBinding> file_;
-  bool holdResults_ = false;
+  std::unique_ptr<WindowShow> show_;
+  std::unique_ptr<WindowResults> results_;
   std::vector<vp::StringGrid*> inputTables_;
-  std::vector<vp::NumberField*> results_;
-  std::vector<vp::OptionGroup*> options_;
-  std::vector<vp::DropDownList*> lists_;
-  std::vector<ResultTable*> resultTables_;
   WindowFrame* frame_ = nullptr;
   QFormLayout* inputLayout_ = nullptr;
   QVBoxLayout* optionLayout_ = nullptr;

@@ -33,7 +33,7 @@ TFormLogSer::TFormLogSer(QWidget* parent)
                {ALPHANum, label("LabelEqAlpha", QStringLiteral("(Eq. 12.13)"), true)});
   addResultRow(label("LabelVar", QStringLiteral("Variance of alpha")), {VARNum});
   addResultRow(label("LabelSE", QStringLiteral("Standard Error of alpha")), {SENum});
-  addResultRow(CLLabel, {XLCLNum, label("LabelTo", QStringLiteral("to")), XUCLNum});
+  addLimitsRow(CLLabel, XLCLNum, XUCLNum);
   addResultRow(label("LabelX", QStringLiteral("Parameter of log series")),
                {XNum, label("LabelEqX", QStringLiteral("(Eq. 12.10)"), true)});
   addResultRow(label("LabelPlot", QStringLiteral("Theoretical Whittaker plot of species abundances")), {});

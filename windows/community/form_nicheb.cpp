@@ -58,7 +58,6 @@ TFormNicheB::TFormNicheB(QWidget* parent)
                            {1, 2}, 0);
   RadioGroup2->wrapItems(180);  // beside the long caption of the cutoff, on a small screen
 
-  const auto to = [this](const char* name) { return label(name, QStringLiteral("to")); };
   const auto line = [this](const char* name) {
     auto* l = new QFrame(this);
     l->setObjectName(QString::fromLatin1(name));
@@ -79,7 +78,7 @@ TFormNicheB::TFormNicheB(QWidget* parent)
   addResultRow(label("LabelFT", QStringLiteral("Smith's FT Measure")),
                {FTNum, label("LabelEqFT", QStringLiteral("(Eq. 13.9)"), true)});
   LabelCL1 = label("LabelCL1", confidenceLimitsLabel(2, kSmithLimits));
-  addResultRow(LabelCL1, {XLFTNum, to("LabelTo1"), XUFTNum});
+  addLimitsRow(LabelCL1, XLFTNum, XUFTNum, {.to = "LabelTo1"});
   addResultRow(label("LabelJ", QStringLiteral("Number of Frequently Used Resources")), {JNum});
 
   BPNum = resultField("BPNum", 3);
@@ -94,10 +93,9 @@ TFormNicheB::TFormNicheB(QWidget* parent)
   QLabel* bp = label("LabelBP", QStringLiteral("Hurlbert's Niche Breadth B'"));
   QLabel* varbp = label("LabelVARBP", QStringLiteral("Standard Error of Hurlbert's B'"));
   LabelCL2 = label("LabelCL2", confidenceLimitsLabel(2, kHurlbertLimits));
-  QLabel* to2 = to("LabelTo2");
   addResultRow(bp, {BPNum});
   addResultRow(varbp, {VARBPNum});
-  addResultRow(LabelCL2, {XLCLBPNum, to2, XUCLBPNum});
+  QLabel* to2 = addLimitsRow(LabelCL2, XLCLBPNum, XUCLBPNum, {.to = "LabelTo2"});
   // B' with the subscript A: in the caption's own text, and as a lowered small "A" right
   // after the limits caption, which keeps the text that follows the confidence level.
   QLabel* bpa = label("LabelBPA", QStringLiteral("Hurlbert's Standardized Niche Breadth (B'<sub>A</sub>)"));
@@ -115,9 +113,8 @@ TFormNicheB::TFormNicheB(QWidget* parent)
   cl3Row->setSpacing(0);
   cl3Row->addWidget(LabelCL3);
   cl3Row->addWidget(a2);
-  QLabel* to3 = to("LabelTo3");
   addResultRow(bpa, {BPANum});
-  addResultRow(cl3, {XLBPANum, to3, XUBPANum});
+  QLabel* to3 = addLimitsRow(cl3, XLBPANum, XUBPANum, {.to = "LabelTo3"});
   QFrame* line2 = line("Line2");
   resultArea()->addWidget(line2);
   hurlbertGroup = {BPNum, VARBPNum, XLCLBPNum, XUCLBPNum, BPANum, XLBPANum, XUBPANum, bp, varbp, LabelCL2, to2,

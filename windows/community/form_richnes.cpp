@@ -44,7 +44,7 @@ TFormRichnes::TFormRichnes(QWidget* parent)
   addResultRow(label("LabelST", QStringLiteral("Estimate of Species Richness")),
                {STNum, label("LabelEqST", QStringLiteral("(Eq. 12.3)"), true)});
   addResultRow(label("LabelSD", QStringLiteral("Standard Deviation of the Estimate")), {SDNum});
-  addResultRow(LabelCL1, {SDLNum, label("LabelTo", QStringLiteral("to")), SDUNum});
+  addLimitsRow(LabelCL1, SDLNum, SDUNum);
   addResultRow(label("LabelXNUS", QStringLiteral("Number of unique species")),
                {XNUSNum, label("LabelUnique", QStringLiteral("(species which occur in only one quadrat)"))});
   WarningLabel = label("WarningLabel", QStringLiteral("Cannot estimate species richness using the Jackknife approach "

@@ -57,7 +57,7 @@ TFormAdapt::TFormAdapt(QWidget* parent)
                {label("LabelEqXST", QStringLiteral("(Eq. 8.36)"), true), XSTNum});
   addResultRow(label("LabelS2", QStringLiteral("Variance per sample unit")), {S2Num});
   addResultRow(label("LabelSE", QStringLiteral("Standard Error of the Mean")), {Equation_StaticText, SENum});
-  addResultRow(CLLabel, {XLNum, label("LabelTo", QStringLiteral("to")), XUNum});
+  addLimitsRow(CLLabel, XLNum, XUNum);
   addResultRow(label("LabelNTOT", QStringLiteral("Total Number of Units Counted")), {NTOTNum});
 
   bindArgument(RadioGroup1, &vb::CLUSTNET::K);

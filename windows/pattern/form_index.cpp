@@ -26,7 +26,6 @@ TFormIndex::TFormIndex(QWidget* parent)
   CHI2Num = resultField("CHI2Num", 3);
   NDFNum = resultField("NDFNum", 0);
   ALPH8Num = resultField("ALPH8Num", 4);
-  ALPH8Num->setKnownToDecimals(true);  // an approximate chi-squared probability
   MORISNum = resultField("MORISNum", 3);
   XIPNum = resultField("XIPNum", 4);
   addResultRow(label("LabelXBAR", QStringLiteral("Sample Mean")), {XBARNum});
@@ -38,10 +37,9 @@ TFormIndex::TFormIndex(QWidget* parent)
   test->setFont(bold);
   addResultRow(test, {});
   addResultRow(label("LabelClumped", QStringLiteral("(If significant, you have a clumped distribution)")), {});
-  addResultRow(label("LabelCHI2", QStringLiteral("Chi-squared to test var/mean = 1.0")),
-               {CHI2Num, label("LabelWith", QStringLiteral("with")), NDFNum,
-                label("LabelDF", QStringLiteral("Degrees of Freedom"))});
-  addResultRow(label("LabelALPH8", QStringLiteral("Probability of getting this Chi-squared")), {ALPH8Num});
+  addTestRow(label("LabelCHI2", QStringLiteral("Chi-squared to test var/mean = 1.0")), {CHI2Num}, NDFNum,
+             {.with = "LabelWith", .degrees = "LabelDF"});
+  addProbabilityRow("LabelALPH8", ALPH8Num);
   addResultRow(label("LabelMORIS", QStringLiteral("Morisita's index of dispersion")),
                {MORISNum, label("LabelEqMORIS", QStringLiteral("(Eq. 6.19)"), true)});
   addResultRow(label("LabelXIP", QStringLiteral("Morisita's standardized index of dispersion")),

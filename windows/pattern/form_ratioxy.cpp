@@ -43,7 +43,7 @@ TFormRatioxy::TFormRatioxy(QWidget* parent)
                {label("LabelEq810", QStringLiteral("(Eq. 8.10)"), true), RNum});
   addResultRow(label("LabelSEY", QStringLiteral("Standard Error of the Mean Ratio")),
                {label("LabelEq811", QStringLiteral("(Eq. 8.11)"), true), SEYNum});
-  addResultRow(LabelCL1, {XCLNum, label("LabelTo", QStringLiteral("to")), UCLNum});
+  addLimitsRow(LabelCL1, XCLNum, UCLNum);
   showDefaults();
 
   bindArgument(RadioGroup1, &vb::QUOTIENT::lcl);

@@ -64,13 +64,11 @@ TFormSequent5::TFormSequent5(QWidget* parent)
   addResultRow(label("LabelGoodman", QStringLiteral("Goodman Model")), {});
   addResultRow(label("LabelPop1", QStringLiteral("Population Estimate")),
                {XN1Num, label("LabelEq1", QStringLiteral("(Eq. 9.37)"), true)});
-  addResultRow(label("LabelCL1", QStringLiteral("95 % Confidence Limits")),
-               {X4Num, label("LabelTo1", QStringLiteral("to")), X5Num});
+  addLimitsRow(label("LabelCL1", QStringLiteral("95 % Confidence Limits")), X4Num, X5Num, {.to = "LabelTo1"});
   addResultRow(label("LabelChapman", QStringLiteral("Chapman Model")), {});
   addResultRow(label("LabelPop2", QStringLiteral("Population Estimate")),
                {XN1CNum, label("LabelEq2", QStringLiteral("(Eq. 9.41)"), true)});
-  addResultRow(label("LabelCL2", QStringLiteral("95 % Confidence Limits")),
-               {X4CNum, label("LabelTo2", QStringLiteral("to")), X5CNum});
+  addLimitsRow(label("LabelCL2", QStringLiteral("95 % Confidence Limits")), X4CNum, X5CNum, {.to = "LabelTo2"});
   addResultRow(label("LabelNote", QStringLiteral("Use Chapman's model for small populations in which less than 10% "
                                                  "of the population is marked.")),
                {});

@@ -114,11 +114,11 @@ TFormStrata::TFormStrata(QWidget* parent)
   resultArea()->addLayout(row({label("LabelXST", QStringLiteral("Stratified Mean per Sample Unit")),
                                label("LabelEqXST", QStringLiteral("(Eq. 8.16)"), true), XSTNum},
                               {label("LabelSE", QStringLiteral("Standard Error of the Mean")), SENum}));
-  resultArea()->addLayout(row({CL1Label, XLNum, label("LabelTo1", QStringLiteral("to")), XUNum}, {}));
+  addLimitsRow(CL1Label, XLNum, XUNum, {.to = "LabelTo1"});
   resultArea()->addLayout(row({label("LabelXTOT", QStringLiteral("Stratified Population Total")),
                                label("LabelEqXTOT", QStringLiteral("(Eq. 8.17)"), true), XTOTNum},
                               {label("LabelSET", QStringLiteral("Standard Error of the Total")), SET1Num}));
-  resultArea()->addLayout(row({CL2Label, ZLNum, label("LabelTo2", QStringLiteral("to")), ZUNum}, {}));
+  addLimitsRow(CL2Label, ZLNum, ZUNum, {.to = "LabelTo2"});
   resultArea()->addLayout(
       row({label("LabelDF", QStringLiteral("Effective Number of Degrees of Freedom")), DFNum}, {}));
 

@@ -73,7 +73,7 @@ TFormTwostag1::TFormTwostag1(QWidget* parent)
   addConfidence(CL1Label, XLLNum, XULNum);
 
   addResultRow(label("LabelXBAR", QStringLiteral("Mean of data")), {XBARNum});
-  addResultRow(CL1Label, {XLLNum, label("LabelTo", QStringLiteral("to")), XULNum});
+  addLimitsRow(CL1Label, XLLNum, XULNum);
   addResultRow(label("LabelSE", QStringLiteral("Standard Error of the mean")), {SENum});
   resultArea()->addWidget(ruleLine(this));
   resultArea()->addWidget(label("LabelComponents", QStringLiteral("Components of Variation")), 0, Qt::AlignLeft);

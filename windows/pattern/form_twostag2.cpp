@@ -70,7 +70,7 @@ TFormTwostag2::TFormTwostag2(QWidget* parent)
   AM3Label = label("AM3Label", QStringLiteral("Estimate of Total number of Elements"));
   addConfidence(CL2Label, XLL2Num, XUL2Num);
   addResultRow(label("LabelYDBAR", QStringLiteral("Estimated Mean per Element")), {YDBARNum});
-  addResultRow(CL2Label, {XLL2Num, label("LabelTo", QStringLiteral("to")), XUL2Num});
+  addLimitsRow(CL2Label, XLL2Num, XUL2Num);
   addResultRow(label("LabelVAR1", QStringLiteral("Variance of the mean")), {VAR1Num});
   addResultRow(label("LabelSE2", QStringLiteral("Standard Error of the mean")), {SE2Num});
   addResultRow(AM3Label, {AM3Num});

@@ -83,7 +83,7 @@ TFormAerial::TFormAerial(QWidget* parent)
   addResultRow(label("LabelTotal", QStringLiteral("Population Total for Whole Census Area")), {YNum});
   addResultRow(label("LabelVariance", QStringLiteral("Variance of Totals")), {VARYNum});
   addResultRow(label("LabelSE", QStringLiteral("S.E. of Total Population")), {SEYNum});
-  addResultRow(CLLabel, {XCLNum, label("LabelTo", QStringLiteral("to")), UCLNum});
+  addLimitsRow(CLLabel, XCLNum, UCLNum);
   addResultRow(label("LabelCL", QStringLiteral("or   +/-")), {CLNum});
   addResultRow(label("LabelCLP", QStringLiteral("or as Percentage   =   +/-")),
                {CLPNum, label("LabelPercent", QStringLiteral("%"))});

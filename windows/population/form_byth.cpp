@@ -54,10 +54,9 @@ TFormByth::TFormByth(Procedure procedure, QWidget* parent)
   } else {
     IDFNum = resultField("IDFNum", 0);
     PINum = resultField("PINum", 3);
-    addResultRow(label("Label3", QStringLiteral("Hopkins Test for Random pattern")),
-                 {label("Label4", QStringLiteral("(Eq. 6.13)"), true), HNum});
-    addResultRow(label("Label5", QStringLiteral("with")),
-                 {IDFNum, label("Label6", QStringLiteral("Degrees of Freedom"))});
+    addTestRow(label("Label3", QStringLiteral("Hopkins Test for Random pattern")),
+               {label("Label4", QStringLiteral("(Eq. 6.13)"), true), HNum}, IDFNum,
+               {.with = "Label5", .degrees = "Label6", .degreesBelow = true});
     addResultRow(label("Label7", QStringLiteral("Index of Pattern")),
                  {label("Label8", QStringLiteral("(Eq. 6.14; 0.5=random, 1=clumped)"), true), PINum});
   }

@@ -53,7 +53,6 @@ TFormCatch::TFormCatch(QWidget* parent)
   XLLNum = resultField("XLLNum", 2);
   UCLNum = resultField("UCLNum", 2);
   LeslieCLLabel = label("LeslieCLLabel", QStringLiteral("95% Confidence Limits "));
-  Label_to_1 = label("Label_to_1", QStringLiteral("to"));
   NoCL1Label = label("NoCL1Label", kTooSmall);
   addResultRow(heading("LeslieLabel", "Leslie Regression Model"), {});
   addResultRow(label("LeslieCatchLabel", QStringLiteral("Catchability")),
@@ -61,7 +60,7 @@ TFormCatch::TFormCatch(QWidget* parent)
   addResultRow(label("LesliePopLabel", QStringLiteral("Population Size at Time 1")),
                {label("LeslieEqPop", QStringLiteral("(Eq 3.10)"), true), PNNum});
   addResultRow(label("LeslieSELabel", QStringLiteral("S.E. of Population Size")), {SENNum});
-  addResultRow(LeslieCLLabel, {XLLNum, Label_to_1, UCLNum, NoCL1Label});
+  Label_to_1 = addLimitsRow(LeslieCLLabel, XLLNum, UCLNum, {.to = "Label_to_1", .after = {NoCL1Label}});
 
   H2Num = resultField("H2Num", 7);
   PN2Num = resultField("PN2Num", 2);
@@ -69,7 +68,6 @@ TFormCatch::TFormCatch(QWidget* parent)
   XLL3Num = resultField("XLL3Num", 2);
   UCL3Num = resultField("UCL3Num", 2);
   RickerCLLabel = label("RickerCLLabel", QStringLiteral("95% Confidence Limits "));
-  Label_to_2 = label("Label_to_2", QStringLiteral("to"));
   NoCL2Label = label("NoCL2Label", kTooSmall);
   LabelNoRicker = label("LabelNoRicker", QStringLiteral("Slope of Ricker Catch-Effort regression is not negative!  "
                                                         "Impossible to estimate population size."));
@@ -82,7 +80,7 @@ TFormCatch::TFormCatch(QWidget* parent)
   addResultRow(catchability, {eqCatch, H2Num});
   addResultRow(pop, {LabelEq, PN2Num});
   addResultRow(se, {SEN2Num});
-  addResultRow(RickerCLLabel, {XLL3Num, Label_to_2, UCL3Num, NoCL2Label});
+  Label_to_2 = addLimitsRow(RickerCLLabel, XLL3Num, UCL3Num, {.to = "Label_to_2", .after = {NoCL2Label}});
   addResultRow(LabelNoRicker, {});
   rickerGroup_ = {catchability, eqCatch, pop, LabelEq, se, RickerCLLabel, H2Num, PN2Num, SEN2Num};
 

@@ -101,10 +101,10 @@ TFormCaughley::TFormCaughley(QWidget* parent)
   CL2Label = label("CL2Label", confidenceLimitsLabel(2));
   addResultRow(label("LabelCHAON", QStringLiteral("Estimated population size")),
                {label("LabelMoment", QStringLiteral("(Moment Estimator)")), CHAONNum});
-  addResultRow(CL1Label, {XLLNum, label("LabelTo1", QStringLiteral("to")), XULNum});
+  addLimitsRow(CL1Label, XLLNum, XULNum, {.to = "LabelTo1"});
   addResultRow(label("LabelCHAON2", QStringLiteral("Estimated population size")),
                {label("LabelModified", QStringLiteral("(Modified Moment Estimator)")), CHAON2Num});
-  addResultRow(CL2Label, {XL4Num, label("LabelTo2", QStringLiteral("to")), XU4Num});
+  addLimitsRow(CL2Label, XL4Num, XU4Num, {.to = "LabelTo2"});
 
   bindResult(TOTNum, &vb::CLOSEPOP::TOT);
   bindResult(AV2Num, &vb::CLOSEPOP::AV2);

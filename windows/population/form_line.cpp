@@ -84,7 +84,7 @@ TFormLine::TFormLine(QWidget* parent)
   LabelEqPopSize = label("LabelEqPopSize", QStringLiteral("(Eq. 4.24)"), true);
   addResultRow(label("LabelDensity", QStringLiteral("Population Density Estimate")), {DNum});
   addResultRow(nullptr, {LabelEq424});
-  addResultRow(CL1Label, {XCLNum, label("LabelTo", QStringLiteral("to")), UCLNum});
+  addLimitsRow(CL1Label, XCLNum, UCLNum);
   addResultRow(label("LabelSE", QStringLiteral("Standard Error of the Density Estimate")),
                {label("LabelEq426", QStringLiteral("(Eq. 4.26)"), true), SEYNum});
   addResultRow(label("LabelCL", QStringLiteral("Confidence Limit as +/- ")), {CLNum});

@@ -25,12 +25,6 @@ TFormNegBin::TFormNegBin(QWidget* parent)
           parent) {
   RadioGroupLCL = addConfidenceOptions("RadioGroupLCL");
 
-  const auto with = [this](const char* name) { return label(name, QStringLiteral("with")); };
-  const auto degrees = [this](const char* name) { return label(name, QStringLiteral("Degrees of Freedom")); };
-  const auto probability = [this](const char* name) {
-    return label(name, QStringLiteral("Probability of getting this Chi-squared"));
-  };
-
   // The summary in view; the tests, k with its fit and limits, and the table on pages.
   XBARNum = resultField("XBARNum", 4);
   VARNum = resultField("VARNum", 5);
@@ -45,7 +39,6 @@ TFormNegBin::TFormNegBin(QWidget* parent)
   CHI2Num = resultField("CHI2Num", 3);
   NDFNum = resultField("NDFNum", 0);
   ALPH8Num = resultField("ALPH8Num", 5);
-  ALPH8Num->setKnownToDecimals(true);  // an approximate chi-squared probability
   MORISNum = resultField("MORISNum", 3);
   XIPNum = resultField("XIPNum", 4);
   QLabel* test = label("LabelVarianceTest", QStringLiteral("Variance-Mean Ratio Test for a Clumped Distribution"));
@@ -53,10 +46,10 @@ TFormNegBin::TFormNegBin(QWidget* parent)
   bold.setBold(true);
   test->setFont(bold);
   addResultRow(test, {}, ratio);
-  addResultRow(label("LabelCHI2", QStringLiteral("Chi-squared to test var/mean = 1.0")),
-               {CHI2Num, with("LabelWith1"), NDFNum, degrees("LabelDF1")}, ratio);
+  addTestRow(label("LabelCHI2", QStringLiteral("Chi-squared to test var/mean = 1.0")), {CHI2Num}, NDFNum,
+             {.with = "LabelWith1", .degrees = "LabelDF1", .into = ratio});
   addResultRow(label("LabelClumped", QStringLiteral("(If significant, you have a clumped distribution)")), {}, ratio);
-  addResultRow(probability("LabelALPH8"), {ALPH8Num}, ratio);
+  addProbabilityRow("LabelALPH8", ALPH8Num, ratio);
   addResultRow(label("NullLabel1", QStringLiteral("Null hypothesis:  random pattern (= Poisson distribution)")), {},
                ratio);
   addResultRow(label("LabelMORIS", QStringLiteral("Morisita's index of dispersion")), {MORISNum}, ratio);
@@ -68,7 +61,6 @@ TFormNegBin::TFormNegBin(QWidget* parent)
   CHI3Num = resultField("CHI3Num", 3);
   NDF2Num = resultField("NDF2Num", 0);
   ALPH9Num = resultField("ALPH9Num", 4);
-  ALPH9Num->setKnownToDecimals(true);  // an approximate chi-squared probability
   N1Num = resultField("N1Num", 0);
   N5Num = resultField("N5Num", 0);
   TLCNum = resultField("TLCNum", 4);
@@ -79,25 +71,22 @@ TFormNegBin::TFormNegBin(QWidget* parent)
                                                     "described by a negative binomial distribution."));
   addResultRow(LabelNowork, {}, k);
   QLabel* chi3 = label("LabelCHI3", QStringLiteral("Chi-squared to test that negative binomial fits the data "));
-  QLabel* with2 = with("LabelWith2");
-  QLabel* df2 = degrees("LabelDF2");
-  QLabel* alph9 = probability("LabelALPH9");
   NullLabel2 = label("NullLabel2", QStringLiteral("Null hypothesis:  negative binomial distribution is a good "
                                                   "description of these data"));
   QLabel* n1 = label("LabelN1", QStringLiteral("Number of Cells with Expected Frequency less than 1"));
   QLabel* n5 = label("LabelN5", QStringLiteral("Number of Cells with Expected Frequency less than 5"));
-  addResultRow(chi3, {CHI3Num}, k);
-  addResultRow(with2, {NDF2Num, df2}, k);
-  addResultRow(alph9, {ALPH9Num}, k);
+  const vw::TestRowLabels df2 = addTestRow(
+      chi3, {CHI3Num}, NDF2Num, {.with = "LabelWith2", .degrees = "LabelDF2", .degreesBelow = true, .into = k});
+  QLabel* alph9 = addProbabilityRow("LabelALPH9", ALPH9Num, k);
   addResultRow(NullLabel2, {}, k);
   addResultRow(n1, {N1Num}, k);
   addResultRow(n5, {N5Num}, k);
-  fitGroup = {chi3, with2, df2, alph9, NullLabel2, n1, n5, CHI3Num, NDF2Num, ALPH9Num, N1Num, N5Num};
+  fitGroup = {chi3, df2.with, df2.degrees, alph9, NullLabel2, n1, n5, CHI3Num, NDF2Num, ALPH9Num, N1Num, N5Num};
   LabelTooSmall = label("LabelTooSmall", QStringLiteral("Sample size is too small to calculate the Chi-squared test "
                                                         "for goodness of fit of the negative binomial."));
   addResultRow(LabelTooSmall, {}, k);
   LabelCL = label("LabelCL", confidenceLimitsLabel(2, kLimitsMore));
-  addResultRow(LabelCL, {TLCNum, label("LabelTo", QStringLiteral("to")), TUCNum}, k);
+  addLimitsRow(LabelCL, TLCNum, TUCNum, {.into = k});
   LabelITYPE = label("LabelITYPE", kNormal);
   addResultRow(LabelITYPE, {}, k);
   k->addStretch(1);

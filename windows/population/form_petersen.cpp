@@ -18,7 +18,7 @@ TFormPetersen::TFormPetersen(QWidget* parent)
   StaticTextPop = label("StaticTextPop", QStringLiteral("(Eq. 2.2)"), true);
   LabelCL = label("LabelCL", confidenceLimitsLabel(2));
   addResultRow(label("LabelPop", QStringLiteral("Estimated Population Size")), {StaticTextPop, XNNum});
-  addResultRow(LabelCL, {XLLNum, label("LabelTo", QStringLiteral("to")), XULNum});
+  addLimitsRow(LabelCL, XLLNum, XULNum);
 
   bindArgument(XMNum, &vb::MRTWO::XM);
   bindArgument(CNum, &vb::MRTWO::C);

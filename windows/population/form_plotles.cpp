@@ -34,7 +34,6 @@ TFormPlotles::TFormPlotles(Procedure procedure, QWidget* parent)
   AdvStringGrid1->autoSizeColumns();
   RadioGroup1 = addConfidenceOptions("RadioGroup1", QStringLiteral(" Confidence Limits "));
 
-  const auto to = [this](const char* name) { return label(name, QStringLiteral("to")); };
   DIZZNum = resultField("DIZZNum", 6);
   XLCLNum = resultField("XLCLNum", 6);
   XUCLNum = resultField("XUCLNum", 6);
@@ -58,7 +57,7 @@ TFormPlotles::TFormPlotles(Procedure procedure, QWidget* parent)
     addResultRow(label("Label5", QStringLiteral("Standard Error of the Mean")), {DI67Num});
     addResultRow(label("Label6", QStringLiteral("Population Density Estimate")),
                  {label("Label7", QStringLiteral("(Eq. 5.30)"), true), DIZZNum});
-    addResultRow(CL1Label, {XLCLNum, to("Label8"), XUCLNum});
+    addLimitsRow(CL1Label, XLCLNum, XUCLNum, {.to = "Label8"});
     addResultRow(label("Label9", QStringLiteral("Variance of the Population Density Estimate")),
                  {label("Label10", QStringLiteral("(Eq. 5.31)"), true), VAR1Num});
     addResultRow(label("Label11", QStringLiteral("Standard Error of the Population Density Estimate")), {SENNum});
@@ -66,13 +65,13 @@ TFormPlotles::TFormPlotles(Procedure procedure, QWidget* parent)
   } else {
     addResultRow(label("Label6", QStringLiteral("Population Density Estimate")),
                  {label("Label7", QStringLiteral("(Eq. 5.34)"), true), DIZZNum});
-    addResultRow(CL1Label, {XLCLNum, to("Label8"), XUCLNum});
+    addLimitsRow(CL1Label, XLCLNum, XUCLNum, {.to = "Label8"});
     addResultRow(label("Label12", QStringLiteral("If input lengths are in metres:")), {});
   }
   addResultRow(label("Label13", QStringLiteral("Population Density Estimate per hectare")), {DISS2Num});
-  addResultRow(CL2Label, {AISSNum, to("Label14"), BISSNum});
+  addLimitsRow(CL2Label, AISSNum, BISSNum, {.to = "Label14"});
   addResultRow(label("Label15", QStringLiteral("Population Density Estimate per acre")), {DIKKNum});
-  addResultRow(CL3Label, {AIKKNum, to("Label16"), BIKKNum});
+  addLimitsRow(CL3Label, AIKKNum, BIKKNum, {.to = "Label16"});
   if (transect()) {
     XMAXDFNum = resultField("XMAXDFNum", 4);
     XCRITNum = resultField("XCRITNum", 4);

@@ -36,11 +36,6 @@ TFormPoisson::TFormPoisson(QWidget* parent)
     l->setFont(bold);
     return l;
   };
-  const auto with = [this](const char* name) { return label(name, QStringLiteral("with")); };
-  const auto degrees = [this](const char* name) { return label(name, QStringLiteral("Degrees of Freedom")); };
-  const auto probability = [this](const char* name) {
-    return label(name, QStringLiteral("Probability of getting this Chi-squared"));
-  };
 
   // The summary in view; the tests and the table on pages.
   NNum = resultField("NNum", 0);
@@ -57,14 +52,12 @@ TFormPoisson::TFormPoisson(QWidget* parent)
   CHI3Num = resultField("CHI3Num", 2);
   N66Num = resultField("N66Num", 0);
   ALPHA7Num = resultField("ALPHA7Num", 5);
-  ALPHA7Num->setKnownToDecimals(true);  // an approximate chi-squared probability
   addResultRow(heading("LabelVarianceTest", QStringLiteral("Variance-Mean Ratio Test for a Clumped Distribution")), {},
                ratio);
-  addResultRow(label("LabelCHI3", QStringLiteral("Chi-squared to test var/mean = 1.0")),
-               {label("LabelEq44", QStringLiteral("(Eq. 4.4)"), true), CHI3Num, with("LabelWith1"), N66Num,
-                degrees("LabelDF1")},
-               ratio);
-  addResultRow(probability("LabelALPHA7"), {ALPHA7Num}, ratio);
+  addTestRow(label("LabelCHI3", QStringLiteral("Chi-squared to test var/mean = 1.0")),
+             {label("LabelEq44", QStringLiteral("(Eq. 4.4)"), true), CHI3Num}, N66Num,
+             {.with = "LabelWith1", .degrees = "LabelDF1", .into = ratio});
+  addProbabilityRow("LabelALPHA7", ALPHA7Num, ratio);
   addResultRow(label("LabelClumped", QStringLiteral("(If significant, you have a clumped distribution)")), {}, ratio);
   ratio->addStretch(1);
 
@@ -72,32 +65,29 @@ TFormPoisson::TFormPoisson(QWidget* parent)
   CHI2Num = resultField("CHI2Num", 2);
   NDFNum = resultField("NDFNum", 0);
   ALPHA8Num = resultField("ALPHA8Num", 4);
-  ALPHA8Num->setKnownToDecimals(true);  // an approximate chi-squared probability
   N1Num = resultField("N1Num", 0);
   N5Num = resultField("N5Num", 0);
   NCOMNum = resultField("NCOMNum", 0);
   CHI4Num = resultField("CHI4Num", 2);
   NDF4Num = resultField("NDF4Num", 0);
   ALPHA9Num = resultField("ALPHA9Num", 4);
-  ALPHA9Num->setKnownToDecimals(true);  // an approximate chi-squared probability
   GWILL2Num = resultField("GWILL2Num", 3);
   NDF5Num = resultField("NDF5Num", 0);
   ALPHAXNum = resultField("ALPHAXNum", 4);
-  ALPHAXNum->setKnownToDecimals(true);  // an approximate chi-squared probability
   addResultRow(heading("LabelFitTests", QStringLiteral("Goodness-of-Fit Tests for a Poisson Distribution")), {}, fit);
-  addResultRow(label("LabelCHI2", QStringLiteral("Chi-squared Goodness-of-Fit (no cells combined)")), {CHI2Num}, fit);
-  addResultRow(with("LabelWith2"), {NDFNum, degrees("LabelDF2")}, fit);
-  addResultRow(probability("LabelALPHA8"), {ALPHA8Num}, fit);
+  addTestRow(label("LabelCHI2", QStringLiteral("Chi-squared Goodness-of-Fit (no cells combined)")), {CHI2Num}, NDFNum,
+             {.with = "LabelWith2", .degrees = "LabelDF2", .degreesBelow = true, .into = fit});
+  addProbabilityRow("LabelALPHA8", ALPHA8Num, fit);
   addResultRow(label("LabelN1", QStringLiteral("Number of Cells with Expected Frequency less than 1")), {N1Num}, fit);
   addResultRow(label("LabelN5", QStringLiteral("Number of Cells with Expected Frequency less than 5")), {N5Num}, fit);
   addResultRow(label("LabelNCOM", QStringLiteral("Number of cells combined for next test")),
                {label("LabelNCOMNote", QStringLiteral("(so expected frequency in each cell is > 3)")), NCOMNum}, fit);
-  addResultRow(label("LabelCHI4", QStringLiteral("Chi-squared goodness of fit (with cells combined)")), {CHI4Num}, fit);
-  addResultRow(with("LabelWith3"), {NDF4Num, degrees("LabelDF3")}, fit);
-  addResultRow(probability("LabelALPHA9"), {ALPHA9Num}, fit);
-  addResultRow(label("LabelGWILL2", QStringLiteral("G-test of Williams")),
-               {GWILL2Num, with("LabelWith4"), NDF5Num, degrees("LabelDF4")}, fit);
-  addResultRow(probability("LabelALPHAX"), {ALPHAXNum}, fit);
+  addTestRow(label("LabelCHI4", QStringLiteral("Chi-squared goodness of fit (with cells combined)")), {CHI4Num},
+             NDF4Num, {.with = "LabelWith3", .degrees = "LabelDF3", .degreesBelow = true, .into = fit});
+  addProbabilityRow("LabelALPHA9", ALPHA9Num, fit);
+  addTestRow(label("LabelGWILL2", QStringLiteral("G-test of Williams")), {GWILL2Num}, NDF5Num,
+             {.with = "LabelWith4", .degrees = "LabelDF4", .into = fit});
+  addProbabilityRow("LabelALPHAX", ALPHAXNum, fit);
   fit->addStretch(1);
 
   QVBoxLayout* frequencies = addResultPage("PageFrequencies", QStringLiteral("Observed and Expected Frequencies"));

@@ -55,21 +55,21 @@ TFormQuarter::TFormQuarter(QWidget* parent)
   LabelCL1 = label("LabelCL1", confidenceLimitsLabel(2));
   LabelCL2 = label("LabelCL2", QStringLiteral("95% Confidence Limits "));
   LabelCL3 = label("LabelCL3", confidenceLimitsLabel(2));
-  const auto to = [this](const char* name) { return label(name, QStringLiteral("to")); };
   addResultRow(label("Label3", QStringLiteral("All species combined")), {});
   addResultRow(label("Label4", QStringLiteral("Mean distance to organisms from points")), {DISNum});
   addResultRow(label("Label5", QStringLiteral("Standard Deviation of the Mean")), {DISSNum});
   addResultRow(label("Label6", QStringLiteral("Standard Error of the Mean")), {DI67Num});
   addResultRow(label("Label7", QStringLiteral("Population Density Estimate")),
                {label("Label8", QStringLiteral("(Eq. 5.37)"), true), DIZZNum});
-  addResultRow(LabelCL1, {XLCLNum, to("Label9"), XUCLNum, label("Label10", QStringLiteral("(Eq. 5.40, 5.41)"), true)});
+  addLimitsRow(LabelCL1, XLCLNum, XUCLNum,
+               {.to = "Label9", .after = {label("Label10", QStringLiteral("(Eq. 5.40, 5.41)"), true)}});
   addResultRow(label("Label11", QStringLiteral("Variance")), {label("Label12", QStringLiteral("(Eq. 5.38)"), true), VAR1Num});
   addResultRow(label("Label13", QStringLiteral("Standard Error")),
                {label("Label14", QStringLiteral("(Eq. 5.39)"), true), SENNum});
   addResultRow(label("Label15", QStringLiteral("Population Density Estimate per hectare")), {DISS2Num});
-  addResultRow(LabelCL2, {AISSNum, to("Label16"), BISSNum});
+  addLimitsRow(LabelCL2, AISSNum, BISSNum, {.to = "Label16"});
   addResultRow(label("Label17", QStringLiteral("Population Density Estimate per acre")), {DIKKNum});
-  addResultRow(LabelCL3, {AIKKNum, to("Label18"), BIKKNum});
+  addLimitsRow(LabelCL3, AIKKNum, BIKKNum, {.to = "Label18"});
   addResultRow(label("Label19", QStringLiteral("Species breakdown")), {});
   AdvStringGridOut = addResultTable("AdvStringGridOut",
                                     {.headers = {QStringLiteral("Numeric Species Label"),

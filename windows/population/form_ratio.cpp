@@ -74,10 +74,10 @@ TFormRatio::TFormRatio(QWidget* parent)
   LabelCL2 = label("LabelCL2", QString());
   addResultRow(label("LabelPop1", QStringLiteral("Population Estimate for Whole Population at Time 1")),
                {label("LabelEq", QStringLiteral("(Eq 3.1)"), true), XNNum});
-  addResultRow(LabelCL1, {XLLNum, label("LabelTo1", QStringLiteral("to")), UCLNum});
+  addLimitsRow(LabelCL1, XLLNum, UCLNum, {.to = "LabelTo1"});
   addResultRow(label("LabelXType", QStringLiteral("Number of X-type animals at Time 1")), {XNXNum});
   addResultRow(label("LabelPop2", QStringLiteral("Population Estimate for Whole Popluation at Time 2")), {XN2Num});
-  addResultRow(LabelCL2, {XLL2Num, label("LabelTo2", QStringLiteral("to")), UCL2Num});
+  addLimitsRow(LabelCL2, XLL2Num, UCL2Num, {.to = "LabelTo2"});
   showDefaults();
 
   bindArgument(X1Num, &vb::CHGPROP::X1);

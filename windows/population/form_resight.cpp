@@ -62,7 +62,7 @@ TFormResight::TFormResight(QWidget* parent)
                {label("LabelEqPop", QStringLiteral("(Eq 3.15, Bowden estimator)"), true), XNHATNum});
   addResultRow(label("LabelVar", QStringLiteral("Variance of Population Estimate ")),
                {label("LabelEqVar", QStringLiteral("(Eq 3.16)"), true), VARNNum});
-  addResultRow(LabelCL, {XLLNum, label("LabelTo", QStringLiteral("to")), XULNum});
+  addLimitsRow(LabelCL, XLLNum, XULNum);
   addResultRow(label("LabelMean", QStringLiteral("Mean number of sightings of MARKED individuals")), {XFNum});
   addResultRow(label("LabelMeanVar", QStringLiteral("Variance of mean number of sightings")), {XFVARNum});
 

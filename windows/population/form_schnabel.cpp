@@ -69,15 +69,15 @@ TFormSchnabel::TFormSchnabel(QWidget* parent)
   addResultRow(label("LabelXXR", QStringLiteral("Total number of recaptures over entire study")), {XXRNum});
   addResultRow(label("LabelXN", QStringLiteral("Schumacher estimate")),
                {label("LabelMark", QStringLiteral("*")), label("LabelEqXN", QStringLiteral("(Eq. 2.13)"), true), XNNum});
-  addResultRow(LabelCL, {label("LabelEqCL", QStringLiteral("(Eq. 2.15 and 2.16)"), true), XLUNum,
-                         label("LabelTo1", QStringLiteral("to")), XLLNum});
+  addLimitsRow(LabelCL, XLUNum, XLLNum,
+               {.to = "LabelTo1", .before = {label("LabelEqCL", QStringLiteral("(Eq. 2.15 and 2.16)"), true)}});
   addResultRow(label("LabelNote",
                      QStringLiteral("* Assumes linear regression of Proportion Marked in catch (Y) vs. No. "
                                     "Previously Marked (X)."),
                      true),
                {});
   addResultRow(SchnabelLabel, {LabelEq1, ZNNum});
-  addResultRow(LabelCL2, {LabelEq2, ZNLOWNum, label("LabelTo2", QStringLiteral("to")), ZNHINum});
+  addLimitsRow(LabelCL2, ZNLOWNum, ZNHINum, {.to = "LabelTo2", .before = {LabelEq2}});
   Chart1 = addChart("Chart1",
                     {.bottomTitle = QStringLiteral("No. Previously Marked"),
                      .leftTitle = QStringLiteral("Proportion Marked"),

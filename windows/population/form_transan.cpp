@@ -162,7 +162,6 @@ TFormTransan::TFormTransan(QWidget* parent)
   Label12 = label("Label12", limitsLabel(2));
   DESTLabel1 = label("DESTLabel1", QStringLiteral("Density estimate"));
   DESTLabel2 = label("DESTLabel2", limitsLabel(2));
-  DESTLabel3 = label("DESTLabel3", QStringLiteral("to"));
   LargestSightLabel = label("LargestSightLabel", QStringLiteral("Largest sighting distance"));
   addResultRow(label("LabelTRANSL", QStringLiteral("Total transect length")), {TRANSLNum, UnitsLabel1});
   addResultRow(LargestSightLabel, {LargestSightNum});
@@ -170,11 +169,11 @@ TFormTransan::TFormTransan(QWidget* parent)
   addResultRow(label("LabelMeanObs", QStringLiteral("Mean # of observations per")), {UnitsLabel2, MeanObsNum});
   // Each density on one line, its limits on the next.
   addResultRow(label("LabelDEST", QStringLiteral("Density estimate")), {UnitsLabel3, DESTNum});
-  addResultRow(CL1Label, {LESTNum, label("LabelTo1", QStringLiteral("to")), UESTNum});
+  addLimitsRow(CL1Label, LESTNum, UESTNum, {.to = "LabelTo1"});
   addResultRow(label("LabelDEST2", QStringLiteral("Density estimate")), {UnitsLabel4, DESTNum2});
-  addResultRow(Label12, {LESTNum2, label("LabelTo2", QStringLiteral("to")), UESTNum2});
+  addLimitsRow(Label12, LESTNum2, UESTNum2, {.to = "LabelTo2"});
   addResultRow(DESTLabel1, {UnitsLabel5, DESTNum3});
-  addResultRow(DESTLabel2, {LESTNum3, DESTLabel3, UESTNum3});
+  DESTLabel3 = addLimitsRow(DESTLabel2, LESTNum3, UESTNum3, {.to = "DESTLabel3"});
 
   // Checks on leaving a field: a failure shows its box and puts the focus back once.
   addExitCheck(NTRANNum, vw::ValueRule::holds([this] { return NTranNumExit(); }), kTransectRange);

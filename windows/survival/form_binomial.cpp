@@ -51,12 +51,11 @@ TFormBinomial::TFormBinomial(QWidget* parent)
   LabelCL2 = label("LabelCL2", QStringLiteral("95%"));
   FiniteLabel = label("FiniteLabel", QStringLiteral("Finite population size"));
   FiniteCLLabel = label("FiniteCLLabel", QStringLiteral("Confidence Limits for finite population"));
-  ToLabel = label("ToLabel", QStringLiteral("to"));
   addResultRow(label("LabelZZ", QStringLiteral("Observed proportion")), {ZZNum});
-  addResultRow(LabelCL, {label("LabelInfinite", QStringLiteral("Confidence Limits for infinite population")), XLLNum,
-                         label("LabelTo", QStringLiteral("to")), XULNum});
+  addLimitsRow(LabelCL, XLLNum, XULNum,
+               {.before = {label("LabelInfinite", QStringLiteral("Confidence Limits for infinite population"))}});
   addResultRow(FiniteLabel, {TNNum2});
-  addResultRow(LabelCL2, {FiniteCLLabel, XLL2Num, ToLabel, XUL2Num});
+  ToLabel = addLimitsRow(LabelCL2, XLL2Num, XUL2Num, {.to = "ToLabel", .before = {FiniteCLLabel}});
 
   bindArgument(RadioGroup2, &vb::PROPLIM::LCL);
   bindArgument(RadioGroup1, &vb::PROPLIM::IPOP);

@@ -34,7 +34,7 @@ TFormBootstr::TFormBootstr(QWidget* parent)
   addResultRow(label("StaticText1", QStringLiteral("BIASED ADJUSTED CONFIDENCE INTERVALS")),
                {label("StaticText2", QStringLiteral("(Based on 5000 iterations)"))});
   addResultRow(label("LabelMean", QStringLiteral("Mean value")), {YBARNum});
-  addResultRow(CL1Label, {YBARL1Num, label("LabelTo", QStringLiteral("to")), YBARL2Num});
+  addLimitsRow(CL1Label, YBARL1Num, YBARL2Num);
 
   bindArgument(RadioGroup1, &vb::RESAMEAN::LCL);
   bindArgument(NNum, &vb::RESAMEAN::N);

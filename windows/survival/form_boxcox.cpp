@@ -58,8 +58,7 @@ TFormBoxCox::TFormBoxCox(QWidget* parent)
   L0Num = resultField("L0Num", 8);
   addResultRow(label("LabelLAM", QStringLiteral("Box-Cox Lambda value")),
                {LAMNum, label("LabelEq", QStringLiteral("(Eq. 15.25)"), true)});
-  addResultRow(label("LabelL1", QStringLiteral("95% Confidence Limits")),
-               {L1Num, label("LabelTo", QStringLiteral("to")), L2Num});
+  addLimitsRow(label("LabelL1", QStringLiteral("95% Confidence Limits")), L1Num, L2Num);
   addResultRow(label("LabelL0", QStringLiteral("Likelihood Function Value")), {L0Num});
   AdvStringGridOutput = addResultTable(
       "AdvStringGridOutput", {.headers = {QStringLiteral("Lambda"), QStringLiteral("Likelihood Function Values")},

@@ -57,7 +57,7 @@ TFormEx::TFormEx(QWidget* parent)
   addResultRow(label("LabelEX", QStringLiteral("Expectation of Further Life is")),
                {EXNum, LabelTime, label("LabelEq", QStringLiteral("(Eq. 14.23)"), true)});
   addResultRow(label("LabelVAREX", QStringLiteral("Standard Error of Expectation of Further Life")), {VAREXNum});
-  addResultRow(CLLabel, {XMINNum, label("LabelTo", QStringLiteral("to")), XMAXNum});
+  addLimitsRow(CLLabel, XMINNum, XMAXNum);
 
   bindArgument(CORRNum, &vb::LONGEVTY::CORR);
   bindArgument(ComboBox1, &vb::LONGEVTY::LABELZ);

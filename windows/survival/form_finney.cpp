@@ -37,7 +37,6 @@ TFormFinney::TFormFinney(QWidget* parent)
     l->setFont(bold);
     return l;
   };
-  const auto to = [this](const char* name) { return label(name, QStringLiteral("to")); };
 
   SUMNum = resultField("SUMNum", 4);
   SSUMNum = resultField("SSUMNum", 4);
@@ -54,8 +53,8 @@ TFormFinney::TFormFinney(QWidget* parent)
   addResultRow(label("LabelSSUM", QStringLiteral("Variance in log units transformed")), {SSUMNum});
   addResultRow(label("LabelZSUM", QStringLiteral("Standard Error in log units transformed")), {ZSUMNum});
   addResultRow(label("LabelCV", QStringLiteral("Coefficient of variation in log units transfromed")), {CVNum});
-  addResultRow(CLLabel, {XLLNum, to("LabelTo1"), XULNum});
-  addResultRow(CPLabel, {PLLNum, to("LabelTo2"), PULNum});
+  addLimitsRow(CLLabel, XLLNum, XULNum, {.to = "LabelTo1"});
+  addLimitsRow(CPLabel, PLLNum, PULNum, {.to = "LabelTo2"});
 
   AUMNum = resultField("AUMNum", 4);
   BLLNum = resultField("BLLNum", 4);
@@ -66,8 +65,8 @@ TFormFinney::TFormFinney(QWidget* parent)
   CP2Label = label("CP2Label", QString());
   addResultRow(heading("LabelGeometric", QStringLiteral("Transformed Back to Original Units (Geometric Mean)")), {});
   addResultRow(label("LabelAUM", QStringLiteral("Mean transformed back to original measurement units")), {AUMNum});
-  addResultRow(CL2Label, {BLLNum, to("LabelTo3"), BULNum});
-  addResultRow(CP2Label, {PLLANum, to("LabelTo4"), PULANum});
+  addLimitsRow(CL2Label, BLLNum, BULNum, {.to = "LabelTo3"});
+  addLimitsRow(CP2Label, PLLANum, PULANum, {.to = "LabelTo4"});
 
   AUM2Num = resultField("AUM2Num", 4);
   BLL2Num = resultField("BLL2Num", 4);
@@ -79,8 +78,8 @@ TFormFinney::TFormFinney(QWidget* parent)
   addResultRow(heading("LabelArithmetic", QStringLiteral("Finney Transformed to Original Units (Arithmetic Mean)")),
                {label("LabelEq", QStringLiteral("(Eq. 15.5)"), true)});
   addResultRow(label("LabelAUM2", QStringLiteral("Finney corrected mean in original measurement units")), {AUM2Num});
-  addResultRow(CL3Label, {BLL2Num, to("LabelTo5"), BUL2Num});
-  addResultRow(CP3Label, {PLL2Num, to("LabelTo6"), PUL2Num});
+  addLimitsRow(CL3Label, BLL2Num, BUL2Num, {.to = "LabelTo5"});
+  addLimitsRow(CP3Label, PLL2Num, PUL2Num, {.to = "LabelTo6"});
   setLimitLabels(2);
 
   bindArgument(XKONSTNum, &vb::LOGBIAS::XKONST);

@@ -72,16 +72,15 @@ TFormMayfiel::TFormMayfiel(QWidget* parent)
   LabelD1 = label("LabelD1", QStringLiteral("Finite survival rate adjusted to "));
   LabelAdjust = label("LabelAdjust", QStringLiteral("0"));
   LabelD2 = label("LabelD2", QStringLiteral("days"));
-  LabelD3 = label("LabelD3", QStringLiteral("to"));
   LabelDCL = label("LabelDCL", limitsOfAdjusted(2));
   addResultRow(label("LabelS", QStringLiteral("Mayfield daily survival rate")),
                {label("LabelEq1434", QStringLiteral("(Eq. 14.34)"), true), SNum});
   addResultRow(label("LabelSM", QStringLiteral("Maximum Likelilhood estimator (MLE) daily survival rate")),
                {label("LabelEq1437", QStringLiteral("(Eq. 14.37)"), true), SMNum});
   addResultRow(label("LabelSP", QStringLiteral("Standard Error of MLE daily survival rate")), {SPNum});
-  addResultRow(LabelCL, {PLNum, label("LabelTo", QStringLiteral("to")), PUNum});
+  addLimitsRow(LabelCL, PLNum, PUNum);
   addResultRow(LabelD1, {LabelAdjust, LabelD2, ZNum});
-  addResultRow(LabelDCL, {ZLLNum, LabelD3, ZULNum});
+  LabelD3 = addLimitsRow(LabelDCL, ZLLNum, ZULNum, {.to = "LabelD3"});
   XDNumExit();
 
   // Shown blank when no survival rate can be estimated (showResults). A new confidence level

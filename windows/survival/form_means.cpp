@@ -79,7 +79,6 @@ TFormMeans::TFormMeans(QWidget* parent)
   QVBoxLayout* table = addResultPage("PageTable", QStringLiteral("Frequency Table"));
 
   const auto field = [this](const char* name) { return resultField(name, 5); };
-  const auto to = [this](const char* name) { return label(name, QStringLiteral("to")); };
   YBARNum = field("YBARNum");
   SYBARNum = field("SYBARNum");
   YBARL1Num = field("YBARL1Num");
@@ -114,21 +113,21 @@ TFormMeans::TFormMeans(QWidget* parent)
 
   addResultRow(label("LabelYBAR", QStringLiteral("Mean value")), {YBARNum}, mean);
   addResultRow(label("LabelSYBAR", QStringLiteral("Standard Error of the Mean")), {SYBARNum}, mean);
-  addResultRow(CL1Label, {YBARL1Num, to("LabelTo1"), YBARL2Num}, mean);
+  addLimitsRow(CL1Label, YBARL1Num, YBARL2Num, {.to = "LabelTo1", .into = mean});
   addResultRow(label("LabelS", QStringLiteral("Standard Deviation of the Mean")), {SNum}, mean);
   addResultRow(label("LabelS2", QStringLiteral("Variance of the Mean")), {S2Num}, mean);
   addResultRow(label("LabelFMEDN", QStringLiteral("Median Value")), {FMEDNNum}, median);
   addResultRow(CLLabel, {SMEDNum}, median);
-  addResultRow(CL2Label, {YMEDL1Num, to("LabelTo2"), YMEDL2Num}, median);
+  addLimitsRow(CL2Label, YMEDL1Num, YMEDL2Num, {.to = "LabelTo2", .into = median});
   addResultRow(label("LabelCV", QStringLiteral("Coefficient of Variation")), {CVNum}, median);
   addResultRow(label("LabelSCV", QStringLiteral("Standard Error of the CV")), {SCVNum}, median);
-  addResultRow(CL3Label, {CVL1Num, to("LabelTo3"), CVL2Num}, median);
+  addLimitsRow(CL3Label, CVL1Num, CVL2Num, {.to = "LabelTo3", .into = median});
   addResultRow(label("LabelG1", QStringLiteral("Fisher's G1 skewness")), {G1Num}, shape);
   addResultRow(label("LabelSG1", QStringLiteral("Standard Error of Fisher's G1 skewness")), {SG1Num}, shape);
-  addResultRow(CL4Label, {G1L1Num, to("LabelTo4"), G1L2Num}, shape);
+  addLimitsRow(CL4Label, G1L1Num, G1L2Num, {.to = "LabelTo4", .into = shape});
   addResultRow(label("LabelG2", QStringLiteral("Fisher's G2 kurtosis")), {G2Num}, shape);
   addResultRow(label("LabelSG2", QStringLiteral("Standard Error of Fisher's G2 kurtosis")), {SG2Num}, shape);
-  addResultRow(CL5Label, {G2L1Num, to("LabelTo5"), G2L2Num}, shape);
+  addLimitsRow(CL5Label, G2L1Num, G2L2Num, {.to = "LabelTo5", .into = shape});
   addResultRow(label("LabelDMAX", QStringLiteral("Kolmogorov-Smirnov DMAX")), {DMAXNum}, normal);
   addResultRow(label("LabelReject", QStringLiteral("Reject null hypothesis of Normal Distribution if observed DMAX > "
                                                    "critical value")),

@@ -24,7 +24,7 @@ TFormPoissonCL::TFormPoissonCL(QWidget* parent)
   XLOWNum = resultField("XLOWNum", 3);
   XHIGHNum = resultField("XHIGHNum", 3);
   LabelCL = label("LabelCL", confidenceLimitsLabel(2));
-  addResultRow(LabelCL, {XLOWNum, label("LabelTo", QStringLiteral("to")), XHIGHNum});
+  addLimitsRow(LabelCL, XLOWNum, XHIGHNum);
 
   bindArgument(RadioGroup2, &vb::COUNTLIM::IP);
   bindResult(XLOWNum, &vb::COUNTLIM::XLOW);

@@ -78,7 +78,7 @@ TFormPollock::TFormPollock(QWidget* parent)
   CL1ANum = resultField("CL1ANum", 5);
   CU1ANum = resultField("CU1ANum", 5);
   CL1Label = label("CL1Label", confidenceLimitsLabel(2));
-  addResultRow(CL1Label, {CL1ANum, label("LabelTo1", QStringLiteral("to")), CU1ANum});
+  addLimitsRow(CL1Label, CL1ANum, CU1ANum, {.to = "LabelTo1"});
   NTOTNum = resultField("NTOTNum", 0);
   addResultRow(label("LabelNTOT", QStringLiteral("Number of individuals radio-collared in entire time period")),
                {NTOTNum});
@@ -88,8 +88,7 @@ TFormPollock::TFormPollock(QWidget* parent)
   X1ANum = resultField("X1ANum", 5);
   X2ANum = resultField("X2ANum", 5);
   CL2Label = label("CL2Label", QStringLiteral("Converted ") + confidenceLimitsLabel(2));
-  LabelConverted2 = label("LabelConverted2", QStringLiteral("to"));
-  addResultRow(CL2Label, {X1ANum, LabelConverted2, X2ANum});
+  LabelConverted2 = addLimitsRow(CL2Label, X1ANum, X2ANum, {.to = "LabelConverted2"});
 
   // The cumulative estimates, under their two titles.
   auto* titles = new QHBoxLayout;

@@ -72,7 +72,7 @@ TFormRepeat::TFormRepeat(QWidget* parent)
   addResultRow(label("LabelSE", QStringLiteral("Variance Component Among Measurements Within Items")), {SENum});
   addResultRow(label("LabelR", QStringLiteral("Repeatability")),
                {label("LabelEq836", QStringLiteral("(Eq. 8.36)"), true), RNum});
-  addResultRow(LabelCL1, {XLLNum, label("LabelTo", QStringLiteral("to")), XULNum});
+  addLimitsRow(LabelCL1, XLLNum, XULNum);
   addResultRow(WarningLabel, {});
   WarningLabel->setVisible(false);
 
