@@ -10,6 +10,7 @@
 
 namespace {
 
+using vw::testing::Refusal;
 using vw::testing::WindowFixture;
 
 class BinaryChecks : public WindowFixture<TFormSimilar1> {};
@@ -27,15 +28,11 @@ TEST_F(BinaryChecks, TextInACountIsNamedAndAFileOfAnotherMeasureIsRefused) {
       {"99999999999", QStringLiteral("Number of species present in both samples holds 99999999999, more than the "
                                      "largest whole number the program takes (2147483647).")},
   };
+  // In turn in the window with the sample file, the count set as a file sets it.
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    w->ANum->setText(QString::fromLatin1(c.text));
-    QFile::remove(reportPath());
     dialogs.asked.clear();
-    run();
-    EXPECT_EQ(texts(), QStringList{c.message}) << texts().join(" | ").toStdString();
-    EXPECT_EQ(focusName(), QStringLiteral("ANum"));
-    EXPECT_FALSE(reportExists());
+    expectRefused(Refusal{c.text, {}, nullptr, {vw::testing::written("ANum", c.text)}, c.message, "ANum"});
   }
   // "14.0" is the whole number 14.
   w->ANum->setText(QStringLiteral("14.0"));

@@ -10,6 +10,7 @@
 
 #include "form_lognorm.h"
 #include "number_read.h"
+#include "typed_cell_case.h"
 #include "window_fixture.h"
 
 using namespace vw::testing;
@@ -149,23 +150,15 @@ TEST_P(LogNormRefused, ChecksInOrderAndRunsOnlyWhenAllPass) { expectRefused(GetP
 INSTANTIATE_TEST_SUITE_P(Cases, LogNormRefused, ::testing::ValuesIn(kRefused), refusalName);
 
 TEST_F(LogNormWindow, TypedAbundancesAreWholeNumbersOfZeroOrMore) {
-  struct Case {
-    const char* typed;
-    QStringList messages;
-  };
-  const Case cases[] = {{"12", {}},
-                        {"0", {}},
-                        {"-3", {kNegative}},
-                        {"2.5", {"'2.5' is not a valid integer value."}},
-                        {"", {"'' is not a valid integer value."}}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.typed);
-    w->AdvStringGrid1->setCells(1, 4, "7");
-    dialogs.asked.clear();
-    typeCell(w->AdvStringGrid1, 1, 4, QString::fromLatin1(c.typed));
-    EXPECT_EQ(texts(), c.messages);
-    EXPECT_EQ(w->AdvStringGrid1->cells(1, 4), c.messages.isEmpty() ? QString::fromLatin1(c.typed) : "7");
-  }
+  expectTypedCells(w, dialogs,
+                   {
+                       {"AdvStringGrid1", 1, 4, "12", {}},
+                       {"AdvStringGrid1", 1, 4, "0", {}},
+                       {"AdvStringGrid1", 1, 4, "-3", {kNegative}},
+                       {"AdvStringGrid1", 1, 4, "2.5", {"'2.5' is not a valid integer value."}},
+                       {"AdvStringGrid1", 1, 4, "", {"'' is not a valid integer value."}},
+                   },
+                   "7");
 }
 
 TEST_F(LogNormWindow, SavedRowsReachTheLastPositiveOneAndReopenToTheSameResults) {

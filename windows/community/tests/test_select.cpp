@@ -17,6 +17,7 @@
 #include <QLabel>
 
 #include "form_select.h"
+#include "typed_cell_case.h"
 #include "window_fixture.h"
 
 using namespace vw::testing;
@@ -217,27 +218,18 @@ TEST_P(SelectRefused, ChecksInOrderAndRunsOnlyWhenAllPass) { expectRefused(GetPa
 INSTANTIATE_TEST_SUITE_P(Cases, SelectRefused, ::testing::ValuesIn(kRefused), refusalName);
 
 TEST_F(SelectWindow, TypedValuesNamesAnyTextAmountsNotNegative) {
-  struct Case {
-    int col;
-    const char* typed;
-    QStringList messages;
-  };
-  const Case cases[] = {{0, "Sedge meadow", {}},
-                        {0, "-5", {}},
-                        {1, "12.5", {}},
-                        {1, "0", {}},
-                        {1, "-0.5", {kNegativeCell}},
-                        {2, "-3", {kNegativeCell}},
-                        {2, "abc", {"'abc' is not a valid floating point value."}}};
   fill("3", QString());
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.typed);
-    w->AdvStringGrid1->setCells(c.col, 2, "7");
-    dialogs.asked.clear();
-    typeCell(w->AdvStringGrid1, c.col, 2, QString::fromLatin1(c.typed));
-    EXPECT_EQ(texts(), c.messages);
-    EXPECT_EQ(w->AdvStringGrid1->cells(c.col, 2), c.messages.isEmpty() ? QString::fromLatin1(c.typed) : "7");
-  }
+  expectTypedCells(w, dialogs,
+                   {
+                       {"AdvStringGrid1", 0, 2, "Sedge meadow", {}},
+                       {"AdvStringGrid1", 0, 2, "-5", {}},
+                       {"AdvStringGrid1", 1, 2, "12.5", {}},
+                       {"AdvStringGrid1", 1, 2, "0", {}},
+                       {"AdvStringGrid1", 1, 2, "-0.5", {kNegativeCell}},
+                       {"AdvStringGrid1", 2, 2, "-3", {kNegativeCell}},
+                       {"AdvStringGrid1", 2, 2, "abc", {"'abc' is not a valid floating point value."}},
+                   },
+                   "7");
 }
 
 TEST_F(SelectWindow, TheSizeSetsTheRowsOfAllThreeTablesAndIsAskedForFirst) {

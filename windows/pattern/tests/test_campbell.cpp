@@ -19,6 +19,7 @@
 
 #include "form_campbell.h"
 #include "print_texts.h"
+#include "size_field_case.h"
 #include "window_fixture.h"
 
 using namespace vw::testing;
@@ -210,12 +211,13 @@ TEST_F(CampbellWindow, TwentyClassesFillEveryRowOfTheOutputTable) {
 }
 
 TEST_F(CampbellWindow, SizesSetTheRowsOrAskForThemFirst) {
-  enterSize(w->XNNum, "501");
-  EXPECT_EQ(texts(), QStringList{kRange});
-  EXPECT_EQ(w->AdvStringGrid1->dataRows(), 500);
-  dialogs.asked.clear();
-  clickCell(w->AdvStringGrid1, 1, 1);
-  EXPECT_EQ(texts(), QStringList{kClick});
+  expectSizeField(w, dialogs,
+                  {.field = "XNNum",
+                   .table = "AdvStringGrid1",
+                   .outOfRange = {"501"},
+                   .largestRows = 500,
+                   .rangeMessage = kRange,
+                   .clickMessage = kClick});
   dialogs.asked.clear();
   clickCell(w->AdvStringGrid2, 1, 1);
   EXPECT_EQ(texts(), QStringList{kClassClick});

@@ -13,6 +13,7 @@
 
 #include "form_clark.h"
 #include "print_texts.h"
+#include "size_field_case.h"
 #include "window_fixture.h"
 
 using namespace vw::testing;
@@ -134,19 +135,15 @@ TEST_F(ClarkWindow, SmallestSampleAndEveryRowOfTheTable) {
 }
 
 TEST_F(ClarkWindow, NumberOfIndividualsSetsTheRowsOrAsksForItFirst) {
-  enterSize(w->XNNum, "7");
-  EXPECT_EQ(w->AdvStringGrid1->dataRows(), 7);
-  EXPECT_TRUE(texts().isEmpty());
-  enterSize(w->XNNum, "2501");
-  EXPECT_EQ(texts(), QStringList{kRange});
-  EXPECT_EQ(w->AdvStringGrid1->dataRows(), 2500);
-  dialogs.asked.clear();
-  clickCell(w->AdvStringGrid1, 1, 1);
-  EXPECT_EQ(texts(), QStringList{kClick});
-  dialogs.asked.clear();
-  enterSize(w->XNNum, "3");
-  clickCell(w->AdvStringGrid1, 1, 1);
-  EXPECT_TRUE(texts().isEmpty());
+  expectSizeField(w, dialogs,
+                  {.field = "XNNum",
+                   .table = "AdvStringGrid1",
+                   .inRange = {"7", 7},
+                   .outOfRange = {"2501"},
+                   .largestRows = 2500,
+                   .rangeMessage = kRange,
+                   .clickMessage = kClick,
+                   .last = {"3", 3}});
   // A typed distance below 0 is refused; 0 is taken.
   typeCell(w->AdvStringGrid1, 1, 2, "-0.5");
   EXPECT_EQ(texts(), QStringList{kNegative});

@@ -15,6 +15,7 @@
 
 #include "form_hill.h"
 #include "print_texts.h"
+#include "size_field_case.h"
 #include "window_fixture.h"
 
 using namespace vw::testing;
@@ -112,15 +113,14 @@ TEST_F(HillWindow, CountsAreSentAsTheyStand) {
 }
 
 TEST_F(HillWindow, SizesOnLeavingTheirFields) {
-  enterSize(w->NQNum, "9");
-  EXPECT_EQ(texts(), QStringList{kQuadrats});
-  EXPECT_EQ(w->AdvStringGrid1->dataRows(), 4000);
-  dialogs.asked.clear();
-  clickCell(w->AdvStringGrid1, 1, 1);
-  EXPECT_EQ(texts(), QStringList{kClick});
-  dialogs.asked.clear();
-  enterSize(w->NQNum, "4000");
-  EXPECT_EQ(w->AdvStringGrid1->dataRows(), 4000);
+  expectSizeField(w, dialogs,
+                  {.field = "NQNum",
+                   .table = "AdvStringGrid1",
+                   .outOfRange = {"9"},
+                   .largestRows = 4000,
+                   .rangeMessage = kQuadrats,
+                   .clickMessage = kClick,
+                   .last = {"4000", 4000}});
   enterSize(w->NQNum, "25");
   EXPECT_EQ(w->AdvStringGrid1->dataRows(), 25);
   // The largest block size says nothing out of range: the table shows all its rows.

@@ -14,9 +14,10 @@
 
 #include <QFile>
 #include <QLabel>
-#include <functional>
 #include <QRadioButton>
+#include <functional>
 
+#include "counts_or_frequencies_checks.h"
 #include "form_index.h"
 #include "print_texts.h"
 #include "window_fixture.h"
@@ -72,20 +73,7 @@ TEST_F(IndexWindow, ShowsItsDefaults) {
   EXPECT_EQ(w->IDATA, 2);
   EXPECT_EQ(w->LCL, 2);
   // Only the table of the code shows.
-  EXPECT_FALSE(w->AdvStringGrid1->isVisible());
-  EXPECT_TRUE(w->AdvStringGrid2->isVisible());
-  EXPECT_EQ(w->AdvStringGrid1->cells(0, 0), QStringLiteral("Quadrat Number"));
-  EXPECT_EQ(w->AdvStringGrid1->cells(1, 0), QStringLiteral("Number of Individuals in Quadrat"));
-  EXPECT_EQ(w->AdvStringGrid1->dataRows(), 1400);
-  EXPECT_EQ(w->AdvStringGrid1->cells(0, 1400), "1400");
-  EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), " ");
-  EXPECT_EQ(w->AdvStringGrid1->cells(1, 1400), " ");
-  EXPECT_EQ(w->AdvStringGrid2->cells(0, 0), QStringLiteral("Number of Individuals in Quadrat"));
-  EXPECT_EQ(w->AdvStringGrid2->cells(1, 0), QStringLiteral("Frequency"));
-  EXPECT_EQ(w->AdvStringGrid2->fixedCols(), 1);
-  EXPECT_EQ(w->AdvStringGrid2->cells(0, 1), "0");
-  EXPECT_EQ(w->AdvStringGrid2->cells(0, 1400), "1399");
-  EXPECT_EQ(w->AdvStringGrid2->cells(1, 1400), "0");
+  expectCountsOrFrequenciesAsOpened(w->AdvStringGrid1, w->AdvStringGrid2, 1400, 1);
   EXPECT_TRUE(resultsAreZero());
   const auto text = [this](const char* name) { return w->findChild<QLabel*>(QString::fromLatin1(name))->text(); };
   EXPECT_EQ(text("LabelTest"), QStringLiteral("Variance-Mean Ratio Test for a Clumped Distribution"));
@@ -349,15 +337,7 @@ TEST_F(IndexWindow, SampleFileLoadsAndRunsAsTheHelpTopicShows) {
 }
 
 TEST(IndexMenu, BothEntriesOpenAFreshWindow) {
-  vs::testing::Profile profile;
-  vp::AnsweringDialogs dialogs;
-  const int opened = openFromMenus<TFormIndex>("TFormIndex", vs::registerPatternWindows, [](TFormIndex* w) {
-    EXPECT_EQ(w->IDATA, 2);
-    EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), " ");
-    clickOption(w->RadioGroupIDATA->button(0));
-    w->AdvStringGrid1->setCells(1, 1, "4");
-  });
-  EXPECT_EQ(opened, 2);
+  expectMenuEntriesOpenTheTablePairFresh<TFormIndex>("TFormIndex", vs::registerPatternWindows);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 
 #include "application.h"
 #include "dialogs.h"
+#include "engine_failure.h"
 #include "folders.h"
 #include "form_aerial.h"
 #include "form_help.h"
@@ -36,8 +37,8 @@
 #include "report_output.h"
 #include "rtf_reader.h"
 #include "shell_test_support.h"
-#include "window_registry.h"
 #include "window_fixture.h"
+#include "window_registry.h"
 #include "window_test_support.h"
 
 // Messages in failures as text.
@@ -633,15 +634,9 @@ TEST_F(AerialWindow, PlusMinusSignSurvivesSaveOutputAndPrint) {
 }
 
 TEST_F(AerialWindow, ReportThatCannotBeWrittenShowsTheEngineError) {
-  vs::installEngineNoticeHook();
-  ASSERT_TRUE(QDir().mkpath(reportPath()));
   fill({0, 1, "1000", "4", "200", "5", "12\r\n8\r\n15\r\n5"});
-  dialogs.asked.clear();
-  run();
-  EXPECT_EQ(dialogs.messageTexts().value(dialogs.messageTexts().size() - 1),
-            QStringLiteral("Unknown error occurred in file FLYCOUNT.DLL. \n\nRe-installing Verdalis may fix this problem."));
+  expectRunNamesTheFailedEngine(w, dialogs, reportPath(), "FLYCOUNT.DLL");
   EXPECT_TRUE(resultsAreZero());
-  verdalis_set_notice_hook(nullptr, nullptr);
 }
 
 TEST_F(AerialWindow, MainMenuCloses) {

@@ -10,11 +10,13 @@
 
 namespace {
 
+using vw::testing::Refusal;
 using vw::testing::WindowFixture;
 
 class PetersenChecks : public WindowFixture<TFormPetersen> {};
 
 TEST_F(PetersenChecks, TextOrAValueBeyondTheEnginesRangeIsNamedAndNoEngineRuns) {
+  using vw::testing::typed;
   struct Case {
     const char* text;
     QString message;
@@ -27,15 +29,9 @@ TEST_F(PetersenChecks, TextOrAValueBeyondTheEnginesRangeIsNamedAndNoEngineRuns) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     open();
-    enter(w->XMNum, QString::fromLatin1(c.text));
-    enter(w->CNum, QStringLiteral("50"));
-    enter(w->RNum, QStringLiteral("10"));
-    QFile::remove(reportPath());
-    dialogs.asked.clear();
-    run();
-    EXPECT_EQ(texts(), QStringList{c.message}) << texts().join(" | ").toStdString();
-    EXPECT_EQ(focusName(), QStringLiteral("XMNum"));
-    EXPECT_FALSE(reportExists());
+    expectRefused(Refusal{
+        c.text, {}, nullptr, {typed("XMNum", c.text), typed("CNum", "50"), typed("RNum", "10")}, c.message, "XMNum"}
+                      .showingWhileEditing(std::nullopt));
     EXPECT_EQ(w->XNNum->value(), 0);
   }
 }

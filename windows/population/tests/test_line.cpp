@@ -29,6 +29,7 @@
 
 #include "application.h"
 #include "dialogs.h"
+#include "engine_failure.h"
 #include "folders.h"
 #include "form_help.h"
 #include "form_line.h"
@@ -37,8 +38,8 @@
 #include "report_output.h"
 #include "rtf_reader.h"
 #include "shell_test_support.h"
-#include "window_registry.h"
 #include "window_fixture.h"
+#include "window_registry.h"
 #include "window_test_support.h"
 
 // Messages in failures as text.
@@ -598,15 +599,9 @@ TEST_F(LineWindow, SampleFileLoadsRunsAndSavesAsItIs) {
 }
 
 TEST_F(LineWindow, ReportThatCannotBeWrittenShowsTheEngineError) {
-  vs::installEngineNoticeHook();
-  ASSERT_TRUE(QDir().mkpath(reportPath()));
   fill(kThreeLines);
-  dialogs.asked.clear();
-  run();
-  EXPECT_EQ(dialogs.messageTexts().value(dialogs.messageTexts().size() - 1),
-            QStringLiteral("Unknown error occurred in file INTERCPT.DLL. \n\nRe-installing Verdalis may fix this problem."));
+  expectRunNamesTheFailedEngine(w, dialogs, reportPath(), "INTERCPT.DLL");
   EXPECT_TRUE(resultsAreZero());
-  verdalis_set_notice_hook(nullptr, nullptr);
 }
 
 TEST_F(LineWindow, MainMenuCloses) {

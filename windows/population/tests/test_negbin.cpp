@@ -16,6 +16,7 @@
 #include <QTabWidget>
 
 #include "block_selection.h"
+#include "counts_or_frequencies_checks.h"
 #include "form_negbin.h"
 #include "window_fixture.h"
 
@@ -88,21 +89,9 @@ TEST_F(NegBinWindow, ShowsItsDefaults) {
   EXPECT_TRUE(w->RadioGroupLCL->button(1)->isChecked());
   EXPECT_EQ(w->IDATA, 2);
   EXPECT_EQ(w->LCL, 2);
-  // The frequency table shows; the raw one, in the same place, does not.
-  EXPECT_TRUE(w->AdvStringGrid2->isVisible());
-  EXPECT_FALSE(w->AdvStringGrid1->isVisible());
-  EXPECT_EQ(w->AdvStringGrid1->cells(0, 0), QStringLiteral("Quadrat Number"));
-  EXPECT_EQ(w->AdvStringGrid1->cells(1, 0), QStringLiteral("Number of Individuals in Quadrat"));
-  EXPECT_EQ(w->AdvStringGrid1->dataRows(), 4000);
-  EXPECT_EQ(w->AdvStringGrid1->cells(0, 4000), "4000");
-  EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), " ");
-  EXPECT_EQ(w->AdvStringGrid1->cells(1, 4000), " ");
-  EXPECT_EQ(w->AdvStringGrid2->cells(0, 0), QStringLiteral("Number of Individuals in Quadrat"));
-  EXPECT_EQ(w->AdvStringGrid2->cells(1, 0), QStringLiteral("Frequency"));
-  EXPECT_EQ(w->AdvStringGrid2->fixedCols(), 0);  // an ordinary column of class values
-  EXPECT_EQ(w->AdvStringGrid2->cells(0, 1), "0");
-  EXPECT_EQ(w->AdvStringGrid2->cells(0, 4000), "3999");
-  EXPECT_EQ(w->AdvStringGrid2->cells(1, 4000), "0");
+  // The frequency table shows; the raw one, in the same place, does not. The class values
+  // are an ordinary column.
+  expectCountsOrFrequenciesAsOpened(w->AdvStringGrid1, w->AdvStringGrid2, 4000, 0);
   EXPECT_TRUE(vp::usesBlockSelection(w->AdvStringGrid1));
   EXPECT_TRUE(vp::usesBlockSelection(w->AdvStringGrid2));
   EXPECT_EQ(w->AdvStringGrid3->fixedCols(), 0);
@@ -432,15 +421,7 @@ TEST_F(NegBinWindow, SampleFilesLoadAndRunAsTheHelpTopicShows) {
 }
 
 TEST(NegBinMenu, BothEntriesOpenAFreshWindow) {
-  vs::testing::Profile profile;
-  vp::AnsweringDialogs dialogs;
-  const int opened = openFromMenus<TFormNegBin>("TFormNegBin", vs::registerPopulationWindows, [](TFormNegBin* w) {
-    EXPECT_EQ(w->IDATA, 2);
-    EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), " ");
-    clickOption(w->RadioGroupIDATA->button(0));
-    w->AdvStringGrid1->setCells(1, 1, "4");
-  });
-  EXPECT_EQ(opened, 2);
+  expectMenuEntriesOpenTheTablePairFresh<TFormNegBin>("TFormNegBin", vs::registerPopulationWindows);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "block_selection.h"
 #include "form_poisson.h"
+#include "size_field_case.h"
 #include "window_fixture.h"
 
 using namespace vw::testing;
@@ -190,20 +191,12 @@ TEST_F(PoissonWindow, TypedFrequenciesAreChecked) {
 }
 
 TEST_F(PoissonWindow, SizeSetsBothTablesOrWarnsAndClicksAskForIt) {
-  struct Case {
-    const char* typed;
-    int rows, resultRows;
-    bool warned;
-  };
-  for (const Case& c : {Case{"5", 5, 7, false}, Case{"1", 100, 100, true}, Case{"2", 2, 4, false},
-                        Case{"99", 99, 100, false}, Case{"150", 100, 100, true}}) {
-    SCOPED_TRACE(c.typed);
-    dialogs.asked.clear();
-    enterSize(w->NCLASSNum, QString::fromLatin1(c.typed));
-    EXPECT_EQ(w->AdvStringGrid1->dataRows(), c.rows);
-    EXPECT_EQ(w->AdvStringGrid2->dataRows(), c.resultRows);
-    EXPECT_EQ(texts(), c.warned ? QStringList{kRange} : QStringList{});
-  }
+  expectSizeSteps(w, dialogs,
+                  {{"NCLASSNum", "5", {{"AdvStringGrid1", 5}, {"AdvStringGrid2", 7}}},
+                   {"NCLASSNum", "1", {{"AdvStringGrid1", 100}, {"AdvStringGrid2", 100}}, kRange},
+                   {"NCLASSNum", "2", {{"AdvStringGrid1", 2}, {"AdvStringGrid2", 4}}},
+                   {"NCLASSNum", "99", {{"AdvStringGrid1", 99}, {"AdvStringGrid2", 100}}},
+                   {"NCLASSNum", "150", {{"AdvStringGrid1", 100}, {"AdvStringGrid2", 100}}, kRange}});
   dialogs.asked.clear();
   clickCell(w->AdvStringGrid1, 1, 2);
   EXPECT_EQ(texts(), QStringList{kClick});

@@ -8,6 +8,7 @@
 // the mean distance s / sqrt(4 points); per species, its share of the distances.
 #include <QLabel>
 
+#include "bad_file_case.h"
 #include "block_selection.h"
 #include "form_quarter.h"
 #include "window_fixture.h"
@@ -266,23 +267,14 @@ TEST_F(QuarterWindow, ReaderChecksTheCountsAndTheLevel) {
   EXPECT_EQ(w->AdvStringGrid1->rowCount(), 5);
   EXPECT_EQ(w->AdvStringGrid1->cells(2, 1), QStringLiteral("1.234"));  // kept as read
   EXPECT_EQ(w->AdvStringGrid1->cells(2, 2), QStringLiteral("0.004"));
-  struct Case {
-    const char* name;
-    QByteArray content;
-    QString message;
-  };
-  const Case cases[] = {
-      {"species_above", "S\r\n25\r\n1\r\n2\r\n", kSpecies},
-      {"points_zero", "P\r\n2\r\n0\r\n2\r\n", kPoints},
-      {"level_nine", "L\r\n2\r\n1\r\n9\r\n", QStringLiteral("The confidence code must be 1, 2 or 3.")},
-      {"letters", "X\r\n2\r\n1\r\n2\r\nA\t1\r\n", vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder()))},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    dialogs.asked.clear();
-    load(file(QStringLiteral("bad.in"), c.content));
-    EXPECT_EQ(texts(), QStringList{c.message});
-  }
+  expectFilesRefused(
+      w, dialogs, profile.folder("data"),
+      {
+          {"species_above", "S\r\n25\r\n1\r\n2\r\n", kSpecies},
+          {"points_zero", "P\r\n2\r\n0\r\n2\r\n", kPoints},
+          {"level_nine", "L\r\n2\r\n1\r\n9\r\n", QStringLiteral("The confidence code must be 1, 2 or 3.")},
+          {"letters", "X\r\n2\r\n1\r\n2\r\nA\t1\r\n", vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder()))},
+      });
 }
 
 }  // namespace

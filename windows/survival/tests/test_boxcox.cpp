@@ -10,11 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
-
 #include <QFormLayout>
 #include <QLabel>
 
 #include "form_boxcox.h"
+#include "saved_report.h"
 #include "window_fixture.h"
 
 using namespace vw::testing;
@@ -280,19 +280,9 @@ TEST_F(BoxCoxWindow, EachMenuEntryOpensAFreshWindow) {
 }
 
 TEST_F(BoxCoxWindow, TheSampleReportIsSavedAndPrinted) {
-  load(sample("BoxCox.in"));
-  run();
-  ASSERT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
-  screenshot(w, QStringLiteral("TFormBoxCox-sample"));
-  const QString saved = profile.folder(QStringLiteral("out")) + QStringLiteral("/BoxCox.out");
-  dialogs.fileAnswers.push_back(saved);
-  QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
-  EXPECT_EQ(vs::testing::readAll(saved), vs::testing::readAll(reportPath()));
-  EXPECT_TRUE(vs::testing::readAll(saved).contains("(Program "));
-  const QString pdf = profile.folder(QStringLiteral("out")) + QStringLiteral("/BoxCox.pdf");
-  dialogs.printAnswers.push_back(vp::AnsweringDialogs::PrintAnswer::to(pdf));
-  QTest::mouseClick(w->PrintBitBtn1, Qt::LeftButton);
-  EXPECT_GT(QFileInfo(pdf).size(), 0);
+  const QByteArray saved = expectSampleReportSavedAndPrinted(w, dialogs, sample("BoxCox.in"),
+                                                             profile.folder(QStringLiteral("out")), reportPath());
+  EXPECT_TRUE(saved.contains("(Program "));
 }
 
 }  // namespace

@@ -9,10 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
-
 #include <QFormLayout>
 
 #include "form_constant.h"
+#include "saved_report.h"
+#include "size_field_case.h"
 #include "window_fixture.h"
 
 using namespace vw::testing;
@@ -179,17 +180,15 @@ TEST_F(ConstantWindow, ValuesAreNotCheckedButCellsMustBeNumbers) {
 }
 
 TEST_F(ConstantWindow, SizeAndClicks) {
-  enter(w->XNNum, "5001");
-  EXPECT_EQ(texts(), QStringList{kRange});
-  EXPECT_EQ(w->AdvStringGrid1->rowCount(), 5001);
-  w->FMTEdit->setFocus();
-  dialogs.asked.clear();
-  clickCell(w->AdvStringGrid1, 1, 1);
-  EXPECT_EQ(texts(), QStringList{"You must enter the sample size (3-5000) before entering data."});
-  dialogs.asked.clear();
-  enter(w->XNNum, "12");
-  EXPECT_TRUE(texts().isEmpty());
-  EXPECT_EQ(w->AdvStringGrid1->rowCount(), 13);
+  expectSizeField(w, dialogs,
+                  {.field = "XNNum",
+                   .table = "AdvStringGrid1",
+                   .outOfRange = {"5001"},
+                   .largestRows = 5000,
+                   .rangeMessage = kRange,
+                   .clickMessage = "You must enter the sample size (3-5000) before entering data.",
+                   .leaveBeforeClicking = true,
+                   .last = {"12", 12}});
 }
 
 TEST_F(ConstantWindow, SavedInputReopensWithItsLimits) {
@@ -244,19 +243,9 @@ TEST_F(ConstantWindow, EachMenuEntryOpensAFreshWindow) {
 }
 
 TEST_F(ConstantWindow, TheSampleReportIsSavedAndPrinted) {
-  load(sample("Constant.in"));
-  run();
-  ASSERT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
-  screenshot(w, QStringLiteral("TFormConstant-sample"));
-  const QString saved = profile.folder(QStringLiteral("out")) + QStringLiteral("/Constant.out");
-  dialogs.fileAnswers.push_back(saved);
-  QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
-  EXPECT_EQ(vs::testing::readAll(saved), vs::testing::readAll(reportPath()));
-  EXPECT_TRUE(vs::testing::readAll(saved).contains("(Program "));
-  const QString pdf = profile.folder(QStringLiteral("out")) + QStringLiteral("/Constant.pdf");
-  dialogs.printAnswers.push_back(vp::AnsweringDialogs::PrintAnswer::to(pdf));
-  QTest::mouseClick(w->PrintBitBtn1, Qt::LeftButton);
-  EXPECT_GT(QFileInfo(pdf).size(), 0);
+  const QByteArray saved = expectSampleReportSavedAndPrinted(w, dialogs, sample("Constant.in"),
+                                                             profile.folder(QStringLiteral("out")), reportPath());
+  EXPECT_TRUE(saved.contains("(Program "));
 }
 
 }  // namespace

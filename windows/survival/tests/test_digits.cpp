@@ -11,6 +11,8 @@
 #include <QFileInfo>
 
 #include "form_digits.h"
+#include "saved_report.h"
+#include "size_field_case.h"
 #include "window_fixture.h"
 
 using namespace vw::testing;
@@ -93,17 +95,15 @@ TEST_P(DigitsRefused, TheSizeComesFirst) { expectRefused(GetParam()); }
 INSTANTIATE_TEST_SUITE_P(Cases, DigitsRefused, ::testing::ValuesIn(kRefused), refusalName);
 
 TEST_F(DigitsWindow, SizeAndClicks) {
-  enter(w->NNum, "5001");
-  EXPECT_EQ(texts(), QStringList{kRange});
-  EXPECT_EQ(w->AdvStringGrid1->rowCount(), 5001);
-  w->FMTEdit->setFocus();
-  dialogs.asked.clear();
-  clickCell(w->AdvStringGrid1, 1, 1);
-  EXPECT_EQ(texts(), QStringList{"You must enter the sample size (3-5000) before entering data."});
-  dialogs.asked.clear();
-  enter(w->NNum, "5");
-  EXPECT_TRUE(texts().isEmpty());
-  EXPECT_EQ(w->AdvStringGrid1->rowCount(), 6);
+  expectSizeField(w, dialogs,
+                  {.field = "NNum",
+                   .table = "AdvStringGrid1",
+                   .outOfRange = {"5001"},
+                   .largestRows = 5000,
+                   .rangeMessage = kRange,
+                   .clickMessage = "You must enter the sample size (3-5000) before entering data.",
+                   .leaveBeforeClicking = true,
+                   .last = {"5", 5}});
 }
 
 TEST_F(DigitsWindow, SavedInputReopensWithTheValuesAsWritten) {
@@ -150,19 +150,9 @@ TEST_F(DigitsWindow, EachMenuEntryOpensAFreshWindow) {
 }
 
 TEST_F(DigitsWindow, TheSampleReportIsSavedAndPrinted) {
-  load(sample("Digit.in"));
-  run();
-  ASSERT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
-  screenshot(w, QStringLiteral("TFormDigits-sample"));
-  const QString saved = profile.folder(QStringLiteral("out")) + QStringLiteral("/Digit.out");
-  dialogs.fileAnswers.push_back(saved);
-  QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
-  EXPECT_EQ(vs::testing::readAll(saved), vs::testing::readAll(reportPath()));
-  EXPECT_TRUE(vs::testing::readAll(saved).contains("(Program "));
-  const QString pdf = profile.folder(QStringLiteral("out")) + QStringLiteral("/Digit.pdf");
-  dialogs.printAnswers.push_back(vp::AnsweringDialogs::PrintAnswer::to(pdf));
-  QTest::mouseClick(w->PrintBitBtn1, Qt::LeftButton);
-  EXPECT_GT(QFileInfo(pdf).size(), 0);
+  const QByteArray saved = expectSampleReportSavedAndPrinted(w, dialogs, sample("Digit.in"),
+                                                             profile.folder(QStringLiteral("out")), reportPath());
+  EXPECT_TRUE(saved.contains("(Program "));
 }
 
 }  // namespace

@@ -13,8 +13,9 @@
 #include <QFormLayout>
 #include <QLabel>
 
-#include "form_life.h"
 #include "folders.h"
+#include "form_life.h"
+#include "saved_report.h"
 #include "window_fixture.h"
 #include "window_registry.h"
 
@@ -322,15 +323,8 @@ TEST_F(LifeWindow, SampleFileRunsToTheHelpTopicsNumbers) {
   for (const char* quoted : {"Life.in", "176.6", "0.8410", "33.3865", "0.6948"})
     EXPECT_TRUE(help.contains(quoted)) << quoted;
 
-  const QString out = profile.folder("out") + "/Life.out";
-  dialogs.fileAnswers.push_back(out);
-  QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
-  EXPECT_EQ(vs::testing::readAll(out), vs::testing::readAll(reportPath()));
-  EXPECT_TRUE(vs::testing::readAll(out).contains("LIFE TABLE"));
-  const QString pdf = profile.folder("out") + "/Life.pdf";
-  dialogs.printAnswers.push_back(vp::AnsweringDialogs::PrintAnswer::to(pdf));
-  QTest::mouseClick(w->PrintBitBtn1, Qt::LeftButton);
-  EXPECT_GT(QFile(pdf).size(), 0);
+  const QByteArray out = expectReportSavedAndPrinted(w, dialogs, profile.folder("out"), reportPath());
+  EXPECT_TRUE(out.contains("LIFE TABLE"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QLabel>
 
 #include "form_logrank.h"
+#include "saved_report.h"
 #include "window_fixture.h"
 
 using namespace vw::testing;
@@ -271,14 +272,7 @@ TEST_F(LogRankWindow, SampleFileGivesTheHelpTopicsExample) {
   EXPECT_TRUE(help.contains("GROUP 1 has a higher survival rate than GROUP 2."));
   EXPECT_TRUE(report().contains(QStringLiteral("CHI-SQUARED =         5.54")));
 
-  const QString saved = profile.folder(QStringLiteral("out")) + QStringLiteral("/LogRank.out");
-  dialogs.fileAnswers.push_back(saved);
-  QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
-  EXPECT_EQ(vs::testing::readAll(saved), vs::testing::readAll(reportPath()));
-  const QString pdf = profile.folder(QStringLiteral("out")) + QStringLiteral("/LogRank.pdf");
-  dialogs.printAnswers.push_back(vp::AnsweringDialogs::PrintAnswer::to(pdf));
-  QTest::mouseClick(w->PrintBitBtn1, Qt::LeftButton);
-  EXPECT_GT(QFile(pdf).size(), 0);
+  expectReportSavedAndPrinted(w, dialogs, profile.folder(QStringLiteral("out")), reportPath());
 }
 
 TEST(LogRankMenu, BothEntriesOpenAFreshWindow) {

@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include "form_mayfiel.h"
+#include "saved_report.h"
 #include "window_fixture.h"
 
 using namespace vw::testing;
@@ -355,14 +356,7 @@ TEST_F(MayfieldWindow, SampleFileGivesTheHelpTopicsExample) {
   for (const QString& v : resultTexts()) EXPECT_TRUE(help.contains(v.toLatin1())) << v.toStdString();
 
   // "Save Output " copies the report; "Print" prints it.
-  const QString saved = profile.folder(QStringLiteral("out")) + QStringLiteral("/Mayfield.out");
-  dialogs.fileAnswers.push_back(saved);
-  QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
-  EXPECT_EQ(vs::testing::readAll(saved), vs::testing::readAll(reportPath()));
-  const QString pdf = profile.folder(QStringLiteral("out")) + QStringLiteral("/Mayfield.pdf");
-  dialogs.printAnswers.push_back(vp::AnsweringDialogs::PrintAnswer::to(pdf));
-  QTest::mouseClick(w->PrintBitBtn1, Qt::LeftButton);
-  EXPECT_GT(QFile(pdf).size(), 0);
+  expectReportSavedAndPrinted(w, dialogs, profile.folder(QStringLiteral("out")), reportPath());
 }
 
 TEST(MayfieldMenu, BothEntriesOpenAFreshWindow) {

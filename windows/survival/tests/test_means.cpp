@@ -16,8 +16,9 @@
 #include <QTabWidget>
 
 #include "confidence_code.h"
-#include "form_means.h"
 #include "folders.h"
+#include "form_means.h"
+#include "saved_report.h"
 #include "window_fixture.h"
 #include "window_registry.h"
 
@@ -421,15 +422,8 @@ TEST_F(MeansWindow, SampleFileRunsToTheHelpTopicsNumbers) {
                              "-0.12113", "0.01388", "0.06098", "4.22359", "39.9"})
     EXPECT_TRUE(help.contains(quoted)) << quoted;
 
-  const QString out = profile.folder("out") + "/Means.out";
-  dialogs.fileAnswers.push_back(out);
-  QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
-  EXPECT_EQ(vs::testing::readAll(out), vs::testing::readAll(reportPath()));
-  EXPECT_TRUE(vs::testing::readAll(out).contains("MEANS FOR RAW DATA OR FREQUENCY DISTRIBUTIONS"));
-  const QString pdf = profile.folder("out") + "/Means.pdf";
-  dialogs.printAnswers.push_back(vp::AnsweringDialogs::PrintAnswer::to(pdf));
-  QTest::mouseClick(w->PrintBitBtn1, Qt::LeftButton);
-  EXPECT_GT(QFile(pdf).size(), 0);
+  const QByteArray out = expectReportSavedAndPrinted(w, dialogs, profile.folder("out"), reportPath());
+  EXPECT_TRUE(out.contains("MEANS FOR RAW DATA OR FREQUENCY DISTRIBUTIONS"));
 }
 
 // The help sends the reader to the result pages by the titles of their tabs, and to no

@@ -9,6 +9,7 @@
 #include <QLabel>
 
 #include "form_repeat.h"
+#include "saved_report.h"
 #include "window_fixture.h"
 
 using namespace vw::testing;
@@ -306,14 +307,7 @@ TEST_F(RepeatWindow, SampleFileGivesTheHelpTopicsExample) {
   const QByteArray help = vs::testing::readAll(vs::GetHelpFolder() + QStringLiteral("Repeatability.rtf"));
   for (const QString& v : resultTexts()) EXPECT_TRUE(help.contains(v.toLatin1())) << v.toStdString();
 
-  const QString saved = profile.folder(QStringLiteral("out")) + QStringLiteral("/Repeat.out");
-  dialogs.fileAnswers.push_back(saved);
-  QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
-  EXPECT_EQ(vs::testing::readAll(saved), vs::testing::readAll(reportPath()));
-  const QString pdf = profile.folder(QStringLiteral("out")) + QStringLiteral("/Repeat.pdf");
-  dialogs.printAnswers.push_back(vp::AnsweringDialogs::PrintAnswer::to(pdf));
-  QTest::mouseClick(w->PrintBitBtn1, Qt::LeftButton);
-  EXPECT_GT(QFile(pdf).size(), 0);
+  expectReportSavedAndPrinted(w, dialogs, profile.folder(QStringLiteral("out")), reportPath());
 }
 
 // The help names the tables and results as the window heads them, each name a word of its
