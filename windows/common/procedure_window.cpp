@@ -422,6 +422,10 @@ void ProcedureWindow::notEstimable(const std::vector<vp::NumberField*>& fields, 
   results_->notEstimable(fields, reason);
 }
 
+QString ProcedureWindow::undefinedResultsReason() {
+  return QStringLiteral("A result left blank cannot be computed from these data.");
+}
+
 void ProcedureWindow::notEstimable(vp::StringGrid* table, const std::vector<ResultCell>& cells, const QString& reason) {
   results_->notEstimable(table, cells, reason);
 }

@@ -381,6 +381,8 @@ class ProcedureWindow : public QDialog {
   void notEstimable(const std::vector<vp::NumberField*>& fields, const QString& reason);
   // The same for cells of a result table: they show blank, `reason` in the note line.
   void notEstimable(vp::StringGrid* table, const std::vector<ResultCell>& cells, const QString& reason);
+  // The note for bound results left blank when the window names no cause of its own.
+  static QString undefinedResultsReason();
   // The report path, the wait panel and the engine call in its error trap: `call`
   // calls the engine, `show` puts its results into the window. A failure of either, or
   // an engine run that ended without results, shows the engine error box.
@@ -584,6 +586,14 @@ class EngineWindow : public ProcedureWindow {
     binding_.matrix(table, matrix, [count](const Engine& call) { return static_cast<int>(call.*count); },
                     std::move(when));
   }
+  // Results the data may leave undefined: a bound result that is not a finite number
+  // shows blank, and the note line gives `reason` (by default, that the data leave it
+  // undefined):
+  //     explainUndefined([this](const vb::FREQAVG& c) { return undefinedReason(c); });
+  void explainUndefined(std::function<QString(const Engine&)> reason = {}) {
+    binding_.blankUndefined();
+    undefinedReason_ = std::move(reason);
+  }
   static ClearedBy clearedBy(const vp::OptionGroup* group) { return vw::clearedBy(group); }
   static ClearedBy clearedBy(std::initializer_list<const vp::OptionGroup*> groups) { return vw::clearedBy(groups); }
   // Results the window shows itself that `group` clears, as `clearedBy` does for bound ones.
@@ -631,12 +641,14 @@ class EngineWindow : public ProcedureWindow {
           call.call(report.toLocal8Bit().toStdString(), title.toLatin1().toStdString());
         },
         [&] {
-          binding_.showResults(call);
+          if (const auto undefined = binding_.showResults(call); !undefined.empty())
+            notEstimable(undefined, undefinedReason_ ? undefinedReason_(call) : undefinedResultsReason());
           showResults(call);
         });
   }
 
   EngineBinding<Engine> binding_;
+  std::function<QString(const Engine&)> undefinedReason_;
 };
 
 }  // namespace vw

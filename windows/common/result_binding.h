@@ -45,6 +45,7 @@
 // `clearedBy(group, fields)`) clears only the results named with it when it is chosen;
 // every other option clears all the results.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <functional>
@@ -150,8 +151,8 @@ class EngineBinding {
   template <class M, class Owner>
   void result(vp::NumberField* field, M Owner::*member, const ClearedBy& by, When<Engine> when = {}) {
     static_assert(std::is_base_of_v<Owner, Engine>, "a member of the engine's arguments");
-    results_.push_back([field, member, when](const Engine& call) {
-      if (when(call)) showValue(*field, call.*member);
+    results_.push_back([this, field, member, when](const Engine& call) {
+      if (when(call)) show(*field, call.*member);
     });
     for (const vp::OptionGroup* group : by.groups) clearing_.add(group, field);
   }
@@ -161,8 +162,8 @@ class EngineBinding {
   void computed(vp::NumberField* field, F compute, const ClearedBy& by, When<Engine> when = {}) {
     using M = std::invoke_result_t<const F&, const Engine&>;
     static_assert(std::is_arithmetic_v<M>, "a computed result is a number");
-    results_.push_back([field, compute = std::move(compute), when](const Engine& call) {
-      if (when(call)) showValue<M>(*field, compute(call));
+    results_.push_back([this, field, compute = std::move(compute), when](const Engine& call) {
+      if (when(call)) show<M>(*field, compute(call));
     });
     for (const vp::OptionGroup* group : by.groups) clearing_.add(group, field);
   }
@@ -205,15 +206,37 @@ class EngineBinding {
   void readArguments(Engine& call) const {
     for (const auto& read : arguments_) read(call);
   }
-  void showResults(const Engine& call) const {
+  // From now on a bound result that is not a finite number shows blank.
+  void blankUndefined() { blankUndefined_ = true; }
+  // Shows the bound results; returns the fields left blank because their value is not a
+  // finite number (a result the data leave undefined).
+  std::vector<vp::NumberField*> showResults(const Engine& call) const {
+    undefined_.clear();
     for (const auto& show : results_) show(call);
+    return std::exchange(undefined_, {});
   }
   bool clearOnly(const vp::OptionGroup* group) const { return clearing_.clearOnly(group); }
 
  private:
   std::vector<std::function<void(Engine&)>> arguments_;
+  // An output in its field; with `blankUndefined`, one that is not a finite number
+  // ("Inf", "NaN") blank instead.
+  template <class M>
+  void show(vp::NumberField& field, M value) const {
+    if constexpr (std::is_floating_point_v<M>) {
+      if (blankUndefined_ && !std::isfinite(value)) {
+        field.setText(QString());
+        undefined_.push_back(&field);
+        return;
+      }
+    }
+    showValue(field, value);
+  }
+
   std::vector<std::function<void(const Engine&)>> results_;
   OptionClearing clearing_;
+  bool blankUndefined_ = false;
+  mutable std::vector<vp::NumberField*> undefined_;
 };
 
 }  // namespace vw

@@ -62,8 +62,17 @@ TFormEx::TFormEx(QWidget* parent)
   bindArgument(CORRNum, &vb::LONGEVTY::CORR);
   bindArgument(ComboBox1, &vb::LONGEVTY::LABELZ);
   bindArgument(RadioGroup1, &vb::LONGEVTY::LCL);
-  // A new level clears only the limits.
-  optionClears(RadioGroup1, {XMINNum, XMAXNum});
+  // A new level clears only the limits. A time period that starts with nobody alive
+  // before the last line makes its rate of mortality 0 / 0, and so the variance: those
+  // results show blank with the reason.
+  bindResult(EXNum, &vb::LONGEVTY::EX);
+  bindResult(VAREXNum, &vb::LONGEVTY::VAREX);
+  bindResult(XMINNum, &vb::LONGEVTY::XMIN, clearedBy(RadioGroup1));
+  bindResult(XMAXNum, &vb::LONGEVTY::XMAX, clearedBy(RadioGroup1));
+  explainUndefined([](const vb::LONGEVTY&) {
+    return QStringLiteral("A time period before the last starts with no animal alive, so the variance of the "
+                          "expectation of life cannot be estimated.");
+  });
 }
 
 void TFormEx::showDefaults() {
@@ -121,16 +130,6 @@ vw::Check TFormEx::validateInput(const vb::LONGEVTY& call) {
     return vw::Check::Stop;
   }
   return vw::Check::Valid;
-}
-
-// A time period that starts with nobody alive before the last line makes its rate of
-// mortality 0 / 0, and so the variance: those results show blank with the reason.
-void TFormEx::showResults(const vb::LONGEVTY& call) {
-  const std::vector<vp::NumberField*> undefined =
-      vw::showFinite({{EXNum, call.EX}, {VAREXNum, call.VAREX}, {XMINNum, call.XMIN}, {XMAXNum, call.XMAX}});
-  if (!undefined.empty())
-    notEstimable(undefined, QStringLiteral("A time period before the last starts with no animal alive, so the "
-                                           "variance of the expectation of life cannot be estimated."));
 }
 
 // After the title: the time step (1 decimal), the time-unit code, the confidence code,

@@ -34,6 +34,5 @@ class TFormEx : public vw::EngineWindow<vb::LONGEVTY> {
   void optionChosen(vp::OptionGroup* group) override;
   bool readInput(vb::LONGEVTY& call) override;
   vw::Check validateInput(const vb::LONGEVTY& call) override;
-  void showResults(const vb::LONGEVTY& call) override;
   void inputFileLayout(vp::DataLayout& file) override;
 };

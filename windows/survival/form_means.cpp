@@ -159,9 +159,36 @@ TFormMeans::TFormMeans(QWidget* parent)
   bindArgument(NNum, &vb::FREQAVG::N);
   bindArgument(NCLASNum, &vb::FREQAVG::K);
   bindArgument(RadioGroup1, &vb::FREQAVG::LCL);
-  // A new level clears only the ten limits; the other options clear every result.
-  optionClears(RadioGroup1, {YBARL1Num, YBARL2Num, YMEDL1Num, YMEDL2Num, CVL1Num, CVL2Num, G1L1Num, G1L2Num, G2L1Num,
-                             G2L2Num});
+  // The 24 statistics. A new level clears only the ten limits; the other options clear
+  // every result. A statistic the data do not define (a variance of one value, the shape
+  // of equal values, a coefficient of variation about a mean of 0) shows blank, with the
+  // reason.
+  const vw::ClearedBy level = clearedBy(RadioGroup1);
+  bindResult(YBARNum, &vb::FREQAVG::YBAR);
+  bindResult(SYBARNum, &vb::FREQAVG::SYBAR);
+  bindResult(YBARL1Num, &vb::FREQAVG::YBARL1, level);
+  bindResult(YBARL2Num, &vb::FREQAVG::YBARL2, level);
+  bindResult(FMEDNNum, &vb::FREQAVG::FMEDN);
+  bindResult(SMEDNum, &vb::FREQAVG::SMED);
+  bindResult(YMEDL1Num, &vb::FREQAVG::YMEDL1, level);
+  bindResult(YMEDL2Num, &vb::FREQAVG::YMEDL2, level);
+  bindResult(CVNum, &vb::FREQAVG::CV);
+  bindResult(SCVNum, &vb::FREQAVG::SCV);
+  bindResult(CVL1Num, &vb::FREQAVG::CVL1, level);
+  bindResult(CVL2Num, &vb::FREQAVG::CVL2, level);
+  bindResult(G1Num, &vb::FREQAVG::G1);
+  bindResult(SG1Num, &vb::FREQAVG::SG1);
+  bindResult(G1L1Num, &vb::FREQAVG::G1L1, level);
+  bindResult(G1L2Num, &vb::FREQAVG::G1L2, level);
+  bindResult(G2Num, &vb::FREQAVG::G2);
+  bindResult(SG2Num, &vb::FREQAVG::SG2);
+  bindResult(G2L1Num, &vb::FREQAVG::G2L1, level);
+  bindResult(G2L2Num, &vb::FREQAVG::G2L2, level);
+  bindResult(DMAXNum, &vb::FREQAVG::DMAX);
+  bindResult(XCRITNum, &vb::FREQAVG::XCRIT);
+  bindResult(SNum, &vb::FREQAVG::S);
+  bindResult(S2Num, &vb::FREQAVG::S2);
+  explainUndefined([this](const vb::FREQAVG& call) { return undefinedReason(call); });
 }
 
 bool TFormMeans::raw() const { return RadioGroup2->code() == 1; }
@@ -241,20 +268,9 @@ vw::Check TFormMeans::validateInput(const vb::FREQAVG& call) {
   return vw::Check::Valid;
 }
 
-// The 24 statistics; for a frequency distribution also its table, with the class values
-// and frequencies as they came back (the values analysed, after the transformation).
+// For a frequency distribution its table, with the class values and frequencies as they
+// came back (the values analysed, after the transformation).
 void TFormMeans::showResults(const vb::FREQAVG& call) {
-  const std::vector<std::pair<vp::NumberField*, double>> shown = {
-      {YBARNum, call.YBAR},   {SYBARNum, call.SYBAR}, {YBARL1Num, call.YBARL1}, {YBARL2Num, call.YBARL2},
-      {FMEDNNum, call.FMEDN}, {SMEDNum, call.SMED},   {YMEDL1Num, call.YMEDL1}, {YMEDL2Num, call.YMEDL2},
-      {CVNum, call.CV},       {SCVNum, call.SCV},     {CVL1Num, call.CVL1},     {CVL2Num, call.CVL2},
-      {G1Num, call.G1},       {SG1Num, call.SG1},     {G1L1Num, call.G1L1},     {G1L2Num, call.G1L2},
-      {G2Num, call.G2},       {SG2Num, call.SG2},     {G2L1Num, call.G2L1},     {G2L2Num, call.G2L2},
-      {DMAXNum, call.DMAX},   {XCRITNum, call.XCRIT}, {SNum, call.S},           {S2Num, call.S2}};
-  // A statistic the data do not define (a variance of one value, the shape of equal
-  // values, a coefficient of variation about a mean of 0) shows blank, with the reason.
-  const std::vector<vp::NumberField*> undefined = vw::showFinite(shown);
-  if (!undefined.empty()) notEstimable(undefined, undefinedReason(call));
   if (call.IDATA != 2) return;
   const int k = std::clamp(call.K, 0, kMaxClasses);
   AdvStringGridOut->beginUpdate();

@@ -271,6 +271,98 @@ TEST_F(BareTest, AWindowWithOnlyBoundFieldsNeedsNoReadNorShowOfItsOwn) {
   EXPECT_TRUE(messages().empty());
 }
 
+// ---- results the data leave undefined ---------------------------------------------------
+
+// B * N beyond the largest 64-bit real is Inf; A + 1 stays a number.
+struct UndefinedEngine {
+  static constexpr const char* kLibraryFile = "UNDEFINEDTEST.DLL";
+  static constexpr bool kReal64Only = true;
+  double A = 0;
+  double B = 0;
+  std::int32_t N = 0;
+  double SUM = 0;
+  double SCALED = 0;
+  void call(const std::string& report, const std::string& title) {
+    std::ofstream(report, std::ios::binary) << title << "\r\n";
+    SUM = A + 1.0;
+    SCALED = B * N;
+  }
+};
+
+// `explained` says whether the window declares undefined results, and with which reason.
+class TFormUndefinedTest : public vw::EngineWindow<UndefinedEngine> {
+ public:
+  enum class Explained { No, ByDefault, OwnReason };
+  explicit TFormUndefinedTest(Explained explained, QWidget* parent = nullptr)
+      : EngineWindow({.className = "TFormPetersen",
+                      .title = QStringLiteral("Undefined Test"),
+                      .inputFile = QString(),
+                      .waitText = QString()},
+                     parent) {
+    ANum = addInput("ANum", QStringLiteral("A"), vp::NumberField::Decimal, 3);
+    BNum = addInput("BNum", QStringLiteral("B"), vp::NumberField::Decimal, 3);
+    NNum = addInput("NNum", QStringLiteral("N"), vp::NumberField::Whole);
+    SumNum = resultField("SumNum", 2);
+    ScaledNum = resultField("ScaledNum", 3);
+    addResultRow(label("LabelSum", QStringLiteral("Sum")), {SumNum, ScaledNum});
+    bindArgument(ANum, &UndefinedEngine::A);
+    bindArgument(BNum, &UndefinedEngine::B);
+    bindArgument(NNum, &UndefinedEngine::N);
+    bindResult(SumNum, &UndefinedEngine::SUM);
+    bindResult(ScaledNum, &UndefinedEngine::SCALED);
+    if (explained == Explained::ByDefault) explainUndefined();
+    if (explained == Explained::OwnReason)
+      explainUndefined([](const UndefinedEngine& c) { return QStringLiteral("B times %1 is too large.").arg(c.N); });
+  }
+  vp::NumberField* ANum;
+  vp::NumberField* BNum;
+  vp::NumberField* NNum;
+  vp::NumberField* SumNum;
+  vp::NumberField* ScaledNum;
+
+ protected:
+  vw::Check validateInput(const UndefinedEngine&) override { return vw::Check::Valid; }
+};
+
+class UndefinedResults : public BoundWindow<TFormUndefinedTest> {
+ protected:
+  TFormUndefinedTest* make() override { return new TFormUndefinedTest(explained); }
+  TFormUndefinedTest::Explained explained = TFormUndefinedTest::Explained::No;
+};
+
+TEST_F(UndefinedResults, ADeclaredWindowShowsThemBlankWithTheReasonAndTheNextRunShowsNumbersAgain) {
+  using Explained = TFormUndefinedTest::Explained;
+  struct Case {
+    const char* name;
+    Explained explained;
+    const char* scaled;  // what the field shows for 1e308 * 10
+    const char* note;
+  };
+  const Case cases[] = {
+      {"not_declared", Explained::No, "Inf", ""},
+      {"default_reason", Explained::ByDefault, "", "A result left blank cannot be computed from these data."},
+      {"own_reason", Explained::OwnReason, "", "B times 10 is too large."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    explained = c.explained;
+    open();
+    type(w->ANum, QStringLiteral("1.5"));
+    type(w->BNum, QStringLiteral("1e308"));
+    type(w->NNum, QStringLiteral("10"));
+    run();
+    EXPECT_EQ(w->SumNum->text(), QStringLiteral("2.50"));
+    EXPECT_EQ(w->ScaledNum->text(), QString::fromLatin1(c.scaled));
+    EXPECT_EQ(w->ResultNoteLabel->reasons(), QString::fromLatin1(c.note));
+    EXPECT_TRUE(messages().empty());
+    // A run whose results are all numbers shows them all, and no note.
+    type(w->BNum, QStringLiteral("2"));
+    run();
+    EXPECT_EQ(w->ScaledNum->text(), QStringLiteral("20.000"));
+    EXPECT_EQ(w->ResultNoteLabel->reasons(), QString());
+  }
+}
+
 // ---- bindings under a condition, and columns ------------------------------------------
 
 struct WhenEngine {
