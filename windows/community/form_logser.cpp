@@ -91,7 +91,8 @@ vw::Check TFormLogSer::validateInput(const vb::ALPHADIV& call) {
 // A number of individuals near the largest a 64-bit real holds takes the variance and the
 // plot's 32-bit abundances beyond any number: those show blank with the reason.
 void TFormLogSer::showResults(const vb::ALPHADIV& call) {
-  const QString reason = QStringLiteral("The total number of individuals is too large for these results to be computed.");
+  const QString reason =
+      QStringLiteral("The total number of individuals is too large for these results to be computed.");
   const std::vector<vp::NumberField*> undefined =
       vw::showFinite({{ALPHANum, call.ALPHA}, {VARNum, call.VAR}, {SENum, call.SE}, {XLCLNum, call.XLCL},
                       {XUCLNum, call.XUCL}, {XNum, call.X}});

@@ -48,8 +48,8 @@ const QString kFortyDigits = QStringLiteral("12345678901234567890123456789012345
 // every one.
 const QStringList kWholeValues = {QStringLiteral("0"), QStringLiteral("-1"), QStringLiteral("-0"),
                                   QStringLiteral("99999999999"), kFortyDigits};
-const QStringList kDecimalValues = {QStringLiteral("0"),     QStringLiteral("-1"),          QStringLiteral("-0"),
-                                    QStringLiteral("1e308"), QStringLiteral("1e-308"),      QStringLiteral("99999999999"),
+const QStringList kDecimalValues = {QStringLiteral("0"),      QStringLiteral("-1"),     QStringLiteral("-0"),
+                                    QStringLiteral("1e308"),  QStringLiteral("1e-308"), QStringLiteral("99999999999"),
                                     kFortyDigits};
 
 // A text no result may show: not finite, or a zero with a minus sign.

@@ -1360,7 +1360,8 @@ TEST_F(WindowBase, CellBeyondThe32BitRangeIsRefusedTypedAndNamedAtTheRun) {
   load(file("tiny.in", "Tiny\r\n3\r\n2\r\n1\r\n1\t4\r\n2\t1e-50\r\n3\t1\r\n"));
   EXPECT_TRUE(dialogs.messageTexts().isEmpty());
   run();
-  EXPECT_EQ(dialogs.messageTexts(), QStringList{QStringLiteral("Row 2 of \"Value\" holds 1E-50. This value is too small.")});
+  EXPECT_EQ(dialogs.messageTexts(),
+            QStringList{QStringLiteral("Row 2 of \"Value\" holds 1E-50. This value is too small.")});
   EXPECT_FALSE(QFile::exists(vs::ReportPathIn(vs::GetDefaultFolder())));
 }
 
