@@ -92,8 +92,6 @@ std::optional<Refusal> refusedField(QWidget* window, bool real32) {
       if (!real) return Refusal{f, vp::notValidRealMessage(text), true};
       if (real32 && !f->property(kReal64).toBool() && beyondFloat(*real))
         return Refusal{f, tooLargeMessage(fieldCaption(f), text), false};
-      if (real32 && !f->property(kReal64).toBool() && belowFloat(*real))
-        return Refusal{f, tooSmallMessage(fieldCaption(f), text), false};
     }
   }
   return std::nullopt;
@@ -106,6 +104,23 @@ std::optional<Refusal> refusedCell(const std::vector<vp::StringGrid*>& tables) {
       for (int col = t->fixedCols(); col < t->colCount(); ++col) {
         const QString text = t->cells(col, row);
         if (beyondReal32(text)) return Refusal{t, tooLargeMessage(cellName(t, col, row), text), false};
+      }
+  }
+  return std::nullopt;
+}
+
+std::optional<Refusal> tooSmallValue(QWidget* window, const std::vector<vp::StringGrid*>& tables) {
+  for (vp::NumberField* f : window->findChildren<vp::NumberField*>()) {
+    if (f->isReadOnly() || !f->isEnabled() || !f->isVisibleTo(window) || f->kind() == vp::NumberField::Whole ||
+        f->property(kReal64).toBool())
+      continue;
+    if (belowReal32(f->text())) return Refusal{f, tooSmallMessage(fieldCaption(f), f->text()), false};
+  }
+  for (vp::StringGrid* t : tables) {
+    if (!t || !t->isVisibleTo(t->window())) continue;
+    for (int row = t->fixedRows(); row < t->rowCount(); ++row)
+      for (int col = t->fixedCols(); col < t->colCount(); ++col) {
+        const QString text = t->cells(col, row);
         if (belowReal32(text)) return Refusal{t, tooSmallMessage(cellName(t, col, row), text), false};
       }
   }

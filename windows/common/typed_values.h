@@ -10,9 +10,11 @@
 //     a whole-number field holding a whole value in another form ("14.0") reads as it.
 //   * a whole number beyond 32 bits: a message naming the field.
 //   * where the engine takes 32-bit reals: a field or an input table cell beyond their
-//     range (about 3.4E38), "This value is too large." naming the field or the cell, and
-//     one other than 0 below the smallest (normal) 32-bit real (about 1.2E-38), which would
-//     reach the engine as 0 or rounded, "This value is too small.".
+//     range (about 3.4E38), "This value is too large." naming the field or the cell.
+//   * after the window's own checks (which name a value that is 0 in 32 bits in their own
+//     words), where the engine takes 32-bit reals: a field or cell other than 0 below the
+//     smallest normal 32-bit real (about 1.2E-38), which would reach the engine as 0 or
+//     rounded, "This value is too small." naming it.
 #include <QString>
 #include <optional>
 #include <vector>
@@ -40,8 +42,11 @@ QString fieldCaption(const QWidget* field);
 // they were made) whose text the run cannot take.
 std::optional<Refusal> refusedField(QWidget* window, bool real32);
 // The first cell of `tables` (the rows and columns shown) holding a real beyond the
-// range of a 32-bit real, or one other than 0 below it.
+// range of a 32-bit real.
 std::optional<Refusal> refusedCell(const std::vector<vp::StringGrid*>& tables);
+// The first input decimal field of `window` (not one marked real64), then the first cell
+// of `tables`, holding a real other than 0 below the smallest normal 32-bit real.
+std::optional<Refusal> tooSmallValue(QWidget* window, const std::vector<vp::StringGrid*>& tables);
 // A typed cell text beyond the range of a 32-bit real.
 bool beyondReal32(const QString& text);
 // A typed cell text other than 0 below the smallest normal 32-bit real.
