@@ -541,15 +541,29 @@ class EngineWindow : public ProcedureWindow {
   void bindResult(vp::NumberField* field, M Owner::*member, When when, const ClearedBy& by = {}) {
     binding_.result(field, member, by, std::move(when));
   }
+  // A result computed from the call, shown as an output of the function's type is:
+  //     bindResult(MeanObsNum, [](const vb::LTSHAPE& c) { return c.NALL / static_cast<double>(c.TRANSL); });
+  template <class F>
+    requires(std::is_invocable_v<const F&, const Engine&> && !std::is_member_pointer_v<F>)
+  void bindResult(vp::NumberField* field, F compute, const ClearedBy& by = {}) {
+    binding_.computed(field, std::move(compute), by);
+  }
+  template <class F>
+    requires(std::is_invocable_v<const F&, const Engine&> && !std::is_member_pointer_v<F>)
+  void bindResult(vp::NumberField* field, F compute, When when, const ClearedBy& by = {}) {
+    binding_.computed(field, std::move(compute), by, std::move(when));
+  }
   static When when(std::function<bool(const Engine&)> test) { return {std::move(test)}; }
   // An option's item chosen (by its code).
   static When whenChosen(const vp::OptionGroup* group, std::int32_t code) {
     return {[group, code](const Engine&) { return group->code() == code; }};
   }
   // An engine output array into column `col` of a result table after every run: rows
-  // `first`.. take the elements from the first, as many as `rows` says and the array holds.
+  // `first`.. take the elements from the first (or from element k: `.fromElement(k)`), as
+  // many as `rows` says and the array holds.
   //     bindColumn(AdvStringGrid1, 1, &vb::KEXPECT::FN, rowsFrom(&vb::KEXPECT::NCL));
   //     bindColumn(AdvStringGrid2, 2, &vb::TRAPEQ::EX, rows(kTimes));
+  //     bindColumn(AdvStringGrid3, 1, &vb::MROPEN::ALPHA, rows(kMax - 1, 2).fromElement(1));
   using Rows = ColumnRows<Engine>;
   template <class A, class Owner>
   void bindColumn(ResultTable* table, int col, A Owner::*array, Rows rows, When when = {}) {
@@ -565,6 +579,14 @@ class EngineWindow : public ProcedureWindow {
     return {[count](const Engine& call) { return static_cast<int>(call.*count); }, first};
   }
   static Rows rowsFrom(std::function<int(const Engine&)> count, int first = 1) { return {std::move(count), first}; }
+  // A square engine output matrix (vb::ColumnMajor) into a result table after every run:
+  // element (i, j) in row i, column j, for i and j up to the count the call holds.
+  //     bindMatrix(AdvStringGridPianka, &vb::RESUSE::OP, &vb::RESUSE::NS);
+  template <class Matrix, class Owner, class CountOwner>
+  void bindMatrix(ResultTable* table, Matrix Owner::*matrix, std::int32_t CountOwner::*count, When when = {}) {
+    binding_.matrix(table, matrix, [count](const Engine& call) { return static_cast<int>(call.*count); },
+                    std::move(when));
+  }
   static ClearedBy clearedBy(const vp::OptionGroup* group) { return vw::clearedBy(group); }
   static ClearedBy clearedBy(std::initializer_list<const vp::OptionGroup*> groups) { return vw::clearedBy(groups); }
   // Results the window shows itself that `group` clears, as `clearedBy` does for bound ones.

@@ -9,6 +9,9 @@
 //     bindArgument(XNEWNum, &vb::MROPEN::XNEW, whenChosen(RadioGroup1, 1));  // only then
 //     bindResult(STNum, &vb::JACKSPP::ST, when(estimated));  // only when the call says so
 //     bindColumn(AdvStringGrid2, 1, &vb::KEXPECT::FN, rowsFrom(&vb::KEXPECT::NCL));
+//     bindResult(MeanNum, [](const vb::LTSHAPE& c) { return c.NALL / static_cast<double>(c.TRANSL); });
+//     bindMatrix(AdvStringGridPianka, &vb::RESUSE::OP, &vb::RESUSE::NS);
+//     bindColumn(AdvStringGridOut, 1, &vb::MARKEQ::Z, rowsFrom(sessions, 2).fromElement(2));
 //
 // The run (EngineWindow, procedure_window.h) copies the bound arguments into the engine's
 // arguments before the window's own `readInput`, which may read them or set others, and
@@ -26,10 +29,17 @@
 // the call sees the bound arguments declared before it (an option's code read into the
 // call), and, for a result, what the engine returned.
 //
+// A result computed from the call (a function of the engine's outputs and arguments) is
+// shown as a bound output of the function's type is: the window states the arithmetic
+// once, where the result is declared, and the run shows it with the others.
+//
 // A column of a result table bound to an engine output array: rows `first`.. of the
-// column take the array's elements from 0, as many as the rows say (a number, or a count
-// the engine returned), never more than the array holds; each value shown in the column's
-// form as the window's own `setValue` shows it.
+// column take the array's elements from the first (or from element `fromElement(k)`), as
+// many as the rows say (a number, or a count the engine returned), never past the array's
+// end; each value shown in the column's form as the window's own `setValue` shows it.
+// A square output matrix (vb::ColumnMajor, elements (i, j) from 1) goes into a result
+// table the same way: element (i, j) into row i, column j, for i and j up to a count of
+// the call, never past the matrix's extents.
 //
 // Options that clear results: an option named in a result's `clearedBy` (or in
 // `clearedBy(group, fields)`) clears only the results named with it when it is chosen;
@@ -100,12 +110,15 @@ struct When {
   bool operator()(const Engine& call) const { return !holds || holds(call); }
 };
 
-// The rows of a bound table column for a call: how many, and the first (row 1: the first
-// result row).
+// The rows of a bound table column for a call: how many, the first (row 1: the first
+// result row), and the array's element the first row takes (0: the first).
 template <class Engine>
 struct ColumnRows {
   std::function<int(const Engine&)> count;
   int first = 1;
+  int element = 0;
+  // The same rows taking the elements from element k (row `first` shows element k).
+  ColumnRows fromElement(int k) const { return {count, first, k}; }
 };
 
 // The bound arguments and results of one engine's window. A member may be one of a base
@@ -142,16 +155,46 @@ class EngineBinding {
     });
     for (const vp::OptionGroup* group : by.groups) clearing_.add(group, field);
   }
+  // A result the window computes from the call: `compute(call)` shown as an output of its
+  // type would be.
+  template <class F>
+  void computed(vp::NumberField* field, F compute, const ClearedBy& by, When<Engine> when = {}) {
+    using M = std::invoke_result_t<const F&, const Engine&>;
+    static_assert(std::is_arithmetic_v<M>, "a computed result is a number");
+    results_.push_back([field, compute = std::move(compute), when](const Engine& call) {
+      if (when(call)) showValue<M>(*field, compute(call));
+    });
+    for (const vp::OptionGroup* group : by.groups) clearing_.add(group, field);
+  }
   template <class A, class Owner>
   void column(ResultTable* table, int col, A Owner::*array, ColumnRows<Engine> rows, When<Engine> when = {}) {
     static_assert(std::is_base_of_v<Owner, Engine>, "a member of the engine's arguments");
     results_.push_back([table, col, array, rows, when](const Engine& call) {
       if (!when(call)) return;
       const auto& values = call.*array;
-      const int n = std::clamp(rows.count(call), 0, static_cast<int>(std::size(values)));
+      const int size = static_cast<int>(std::size(values));
+      const int element = std::clamp(rows.element, 0, size);
+      const int n = std::clamp(rows.count(call), 0, size - element);
       table->beginUpdate();
       for (int i = 0; i < n; ++i)
-        table->setValue(col, rows.first + i, static_cast<double>(values[static_cast<std::size_t>(i)]));
+        table->setValue(col, rows.first + i, static_cast<double>(values[static_cast<std::size_t>(element + i)]));
+      table->endUpdate();
+    });
+  }
+  template <class Matrix, class Owner>
+  void matrix(ResultTable* table, Matrix Owner::*member, std::function<int(const Engine&)> count,
+              When<Engine> when = {}) {
+    static_assert(std::is_base_of_v<Owner, Engine>, "a member of the engine's arguments");
+    results_.push_back([table, member, count, when](const Engine& call) {
+      if (!when(call)) return;
+      const Matrix& values = call.*member;
+      const int n = std::max(count(call), 0);
+      const int rows = std::min(n, static_cast<int>(Matrix::kRows));
+      const int cols = std::min(n, static_cast<int>(Matrix::kCols));
+      table->beginUpdate();
+      for (int i = 1; i <= rows; ++i)
+        for (int j = 1; j <= cols; ++j)
+          table->setValue(j, i, static_cast<double>(values(static_cast<std::size_t>(i), static_cast<std::size_t>(j))));
       table->endUpdate();
     });
   }

@@ -22,6 +22,10 @@ const QString kNotPositive = QStringLiteral("Values must be greater than 0.");
 const QString kTooMany = QStringLiteral("The total number of individuals cannot be greater than 20,000.");
 const QString kNegative = QStringLiteral("Numbers of individuals cannot be negative.");
 
+// The measures are 32-bit values of order 1: one within the rounding of a 32-bit number
+// of 0 (1 - D of a single species comes out as 2E-08) is 0, not a tiny diversity.
+double measure(float v) { return std::fabs(v) < 1.0e-6f ? 0.0 : static_cast<double>(v); }
+
 QString headingFor(std::int32_t code) {
   return QStringLiteral("Bootstrap Measures of Heterogeneity and ") + vw::ProcedureWindow::confidenceLimitsLabel(code);
 }
@@ -107,7 +111,11 @@ TFormDivBoot::TFormDivBoot(QWidget* parent)
   bindArgument(RadioGroup2, &vb::HETRESAM::LCL);
   bindResult(XTOTNum, &vb::HETRESAM::individuals);
   // A new confidence level makes only the ten limits stale: the estimates and the total stay.
-  for (int m = 0; m < 5; ++m) optionClears(RadioGroup2, {BLCLNum[m], BUCLNum[m]});
+  for (int m = 0; m < 5; ++m) {
+    bindResult(BMNum[m], [m](const vb::HETRESAM& call) { return measure(call.BM[m]); });
+    bindResult(BLCLNum[m], [m](const vb::HETRESAM& call) { return measure(call.BLCL[m]); }, clearedBy(RadioGroup2));
+    bindResult(BUCLNum[m], [m](const vb::HETRESAM& call) { return measure(call.BUCL[m]); }, clearedBy(RadioGroup2));
+  }
 }
 
 void TFormDivBoot::showDefaults() { CLLabel->setText(headingFor(RadioGroup2->code())); }
@@ -178,17 +186,6 @@ vw::Check TFormDivBoot::validateInput(const vb::HETRESAM& call) {
     return refuse(AdvStringGrid1, QStringLiteral("The counts add up to %1: the indices need at least 2 individuals.")
                                       .arg(static_cast<qint64>(total)));
   return vw::Check::Valid;
-}
-
-void TFormDivBoot::showResults(const vb::HETRESAM& call) {
-  // The measures are 32-bit values of order 1: one within the rounding of a 32-bit number
-  // of 0 (1 - D of a single species comes out as 2E-08) is 0, not a tiny diversity.
-  const auto measure = [](float v) { return std::fabs(v) < 1.0e-6f ? 0.0 : static_cast<double>(v); };
-  for (int m = 0; m < 5; ++m) {
-    BMNum[m]->setValue(measure(call.BM[m]));
-    BLCLNum[m]->setValue(measure(call.BLCL[m]));
-    BUCLNum[m]->setValue(measure(call.BUCL[m]));
-  }
 }
 
 // After the title: the confidence code, N, then one count a line (the first with a note),

@@ -40,7 +40,6 @@ class TFormDivBoot : public vw::EngineWindow<vb::HETRESAM> {
   void tableChanged(vp::StringGrid* table) override;
   bool readInput(vb::HETRESAM& call) override;
   vw::Check validateInput(const vb::HETRESAM& call) override;
-  void showResults(const vb::HETRESAM& call) override;
   void inputFileLayout(vp::DataLayout& file) override;
 
  private:

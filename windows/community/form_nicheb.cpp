@@ -125,6 +125,19 @@ TFormNicheB::TFormNicheB(QWidget* parent)
   bindArgument(RadioGroup1, &vb::RESUSE::LCL);
   bindArgument(RadioGroup2, &vb::RESUSE::IRES);
   bindResult(JNum, &vb::RESUSE::J);
+  bindResult(BANum, &vb::RESUSE::BA);
+  bindResult(SWNum, &vb::RESUSE::SW);
+  bindResult(FTNum, &vb::RESUSE::FT);
+  bindResult(XLFTNum, &vb::RESUSE::XLFT);
+  bindResult(XUFTNum, &vb::RESUSE::XUFT);
+  // With equal abundances the Hurlbert fields, hidden, receive the zeros of the call.
+  bindResult(BPNum, &vb::RESUSE::BP);
+  bindResult(VARBPNum, &vb::RESUSE::VARBP);
+  bindResult(XLCLBPNum, &vb::RESUSE::XLCLBP);
+  bindResult(XUCLBPNum, &vb::RESUSE::XUCLBP);
+  bindResult(BPANum, &vb::RESUSE::BPA);
+  bindResult(XLBPANum, &vb::RESUSE::XLBPA);
+  bindResult(XUBPANum, &vb::RESUSE::XUBPA);
   // A new confidence level clears only the six limits; the measures stay.
   optionClears(RadioGroup1, {XLFTNum, XUFTNum, XLCLBPNum, XUCLBPNum, XLBPANum, XUBPANum});
 }
@@ -184,23 +197,6 @@ vw::Check TFormNicheB::validateInput(const vb::RESUSE& call) {
   for (int i = 0; i < call.NR; ++i) used += call.R[i];
   if (!(used > 0.0)) return refuse(AdvStringGrid1, QStringLiteral("No use was recorded."));
   return vw::Check::Valid;
-}
-
-// With equal abundances the Hurlbert fields, hidden, receive the zeros of the call.
-void TFormNicheB::showResults(const vb::RESUSE& call) {
-  const auto show = [](vp::NumberField* f, float v) { f->setValue(static_cast<double>(v)); };
-  show(BANum, call.BA);
-  show(SWNum, call.SW);
-  show(FTNum, call.FT);
-  show(XLFTNum, call.XLFT);
-  show(XUFTNum, call.XUFT);
-  show(BPNum, call.BP);
-  show(VARBPNum, call.VARBP);
-  show(XLCLBPNum, call.XLCLBP);
-  show(XUCLBPNum, call.XUCLBP);
-  show(BPANum, call.BPA);
-  show(XLBPANum, call.XLBPA);
-  show(XUBPANum, call.XUBPA);
 }
 
 // After the title: the mode line (written, skipped on reading), Y, n, the confidence

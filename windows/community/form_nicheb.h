@@ -48,7 +48,6 @@ class TFormNicheB : public vw::EngineWindow<vb::RESUSE> {
   void optionChosen(vp::OptionGroup* group) override;
   bool readInput(vb::RESUSE& call) override;
   vw::Check validateInput(const vb::RESUSE& call) override;
-  void showResults(const vb::RESUSE& call) override;
   void inputFileLayout(vp::DataLayout& file) override;
 
  private:

@@ -113,6 +113,14 @@ TFormNicheO::TFormNicheO(QWidget* parent)
   bindArgument(NSNum, &vb::RESUSE::NS);
   bindArgument(RadioGroup2, &vb::RESUSE::IRES);
   bindArgument(RadioGroup1, &vb::RESUSE::IOPT2);
+  // The overlap of species k and i in row k, column i. With equal abundances the hidden
+  // Hurlbert grid receives the zeros of the call.
+  bindMatrix(AdvStringGridPianka, &vb::RESUSE::OP, &vb::RESUSE::NS);
+  bindMatrix(AdvStringGridPercent, &vb::RESUSE::PS, &vb::RESUSE::NS);
+  bindMatrix(AdvStringGridOrgMorisita, &vb::RESUSE::C1, &vb::RESUSE::NS);
+  bindMatrix(AdvStringGridSimpMorisita, &vb::RESUSE::CH, &vb::RESUSE::NS);
+  bindMatrix(AdvStringGridHorn, &vb::RESUSE::RO, &vb::RESUSE::NS);
+  bindMatrix(AdvStringGridHurlbert, &vb::RESUSE::HL, &vb::RESUSE::NS);
 }
 
 std::vector<vw::ResultTable*> TFormNicheO::grids() const {
@@ -194,25 +202,15 @@ vw::Check TFormNicheO::validateInput(const vb::RESUSE& call) {
   return vw::Check::Valid;
 }
 
-// Cell (column i, row k) of each grid holds the value of the pair (k, i). With equal
-// abundances the hidden Hurlbert grid receives the zeros of the call.
 void TFormNicheO::showResults(const vb::RESUSE& call) {
-  const std::pair<vw::ResultTable*, const vb::RESUSE::Matrix*> shown[] = {
-      {AdvStringGridPianka, &call.OP},     {AdvStringGridPercent, &call.PS}, {AdvStringGridOrgMorisita, &call.C1},
-      {AdvStringGridSimpMorisita, &call.CH}, {AdvStringGridHorn, &call.RO},  {AdvStringGridHurlbert, &call.HL}};
-  for (const auto& [grid, matrix] : shown) {
-    grid->beginUpdate();
-    for (int k = 1; k <= call.NS; ++k)
-      for (int i = 1; i <= call.NS; ++i) grid->setValue(i, k, static_cast<double>((*matrix)(k, i)));
-    grid->endUpdate();
-  }
   // A species that used nothing has no proportions of use: its overlaps with every
   // species are blank, the others stand.
   for (int sp = 1; sp <= call.NS; ++sp) {
     double used = 0.0;
     for (int j = 1; j <= call.NR; ++j) used += call.RR(sp, j);
     if (used > 0.0) continue;
-    for (const auto& [grid, matrix] : shown) {
+    for (vw::ResultTable* grid : {AdvStringGridPianka, AdvStringGridPercent, AdvStringGridOrgMorisita,
+                                  AdvStringGridSimpMorisita, AdvStringGridHorn, AdvStringGridHurlbert}) {
       std::vector<vw::ResultCell> cells;
       for (int other = 1; other <= call.NS; ++other) {
         cells.push_back({sp, other});

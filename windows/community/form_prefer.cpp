@@ -68,6 +68,8 @@ TFormPrefer::TFormPrefer(QWidget* parent)
   bindArgument(NFNum, &vb::DIETPICK::NF);
   bindArgument(RadioGroup1, &vb::DIETPICK::J);
   bindResult(AMNum, &vb::DIETPICK::AM);
+  bindColumn(AdvStringGrid2, 1, &vb::DIETPICK::FR, rowsFrom(&vb::DIETPICK::NF));
+  bindColumn(AdvStringGrid2, 2, &vb::DIETPICK::A, rowsFrom(&vb::DIETPICK::NF));
 }
 
 void TFormPrefer::showDefaults() { showPopulationLayout(); }
@@ -112,16 +114,6 @@ vw::Check TFormPrefer::validateInput(const vb::DIETPICK& call) {
   // hidden ones still count.
   if (aliveSum_ == static_cast<float>(call.NF)) return refuse(nullptr, kAllAlive);
   return vw::Check::Valid;
-}
-
-void TFormPrefer::showResults(const vb::DIETPICK& call) {
-  AdvStringGrid2->clear();
-  AdvStringGrid2->beginUpdate();
-  for (int i = 1; i <= call.NF; ++i) {
-    AdvStringGrid2->setValue(1, i, static_cast<double>(call.FR[i - 1]));
-    AdvStringGrid2->setValue(2, i, static_cast<double>(call.A[i - 1]));
-  }
-  AdvStringGrid2->endUpdate();
 }
 
 // After the title: k, the population code, then one line a food type: its number, the

@@ -26,7 +26,6 @@ class TFormPrefer : public vw::EngineWindow<vb::DIETPICK> {
   void optionChosen(vp::OptionGroup* group) override;
   bool readInput(vb::DIETPICK& call) override;
   vw::Check validateInput(const vb::DIETPICK& call) override;
-  void showResults(const vb::DIETPICK& call) override;
   void inputFileLayout(vp::DataLayout& file) override;
 
  private:

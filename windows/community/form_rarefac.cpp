@@ -54,6 +54,7 @@ TFormRarefac::TFormRarefac(QWidget* parent)
   bindColumn(AdvStringGridOut, 1, &vb::SUBSAMSP::SM2, estimates);
   bindColumn(AdvStringGridOut, 2, &vb::SUBSAMSP::VAR2, estimates);
   bindColumn(AdvStringGridOut, 3, &vb::SUBSAMSP::SD2, estimates);
+  bindColumn(AdvStringGridOut, 0, &vb::SUBSAMSP::INTS, estimates);  // the subsample sizes
 }
 
 // Typed values are whole numbers: at least 1 individual of a species; a sample size of
@@ -113,12 +114,6 @@ vw::Check TFormRarefac::validateInput(const vb::SUBSAMSP& call) {
                                             "individuals specified."));
   }
   return vw::Check::Valid;
-}
-
-void TFormRarefac::showResults(const vb::SUBSAMSP& call) {
-  AdvStringGridOut->beginUpdate();
-  for (int h = 1; h <= estimates_; ++h) AdvStringGridOut->setCells(0, h, QString::number(call.INTS[h - 1]));
-  AdvStringGridOut->endUpdate();
 }
 
 // After the title: N, S, S lines of species number and individuals, then the sample

@@ -24,7 +24,6 @@ class TFormRarefac : public vw::EngineWindow<vb::SUBSAMSP> {
   bool cellValid(vw::DataTable* table, int col, int row, const QString& text) override;
   bool readInput(vb::SUBSAMSP& call) override;
   vw::Check validateInput(const vb::SUBSAMSP& call) override;
-  void showResults(const vb::SUBSAMSP& call) override;
   void inputFileLayout(vp::DataLayout& file) override;
 
  private:

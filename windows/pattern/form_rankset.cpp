@@ -113,6 +113,8 @@ TFormRankSet::TFormRankSet(QWidget* parent)
   bindResult(YBARL1Num, &vb::ORDERSAM::YBARL1, clearedBy(RadioGroup2));
   bindResult(YBARL2Num, &vb::ORDERSAM::YBARL2, clearedBy(RadioGroup2));
   bindResult(RPNum, &vb::ORDERSAM::RP);
+  // The sample size: m ranked sets of m, repeated r times (in 64 bits).
+  bindResult(NNum, [](const vb::ORDERSAM& call) { return static_cast<std::int64_t>(call.M) * call.NR; });
 }
 
 bool TFormRankSet::isMeasurementCell(int col, int row) const {
@@ -220,10 +222,6 @@ vw::Check TFormRankSet::checkTransformable(const vb::ORDERSAM& call) {
                                  QString::fromLatin1(needs)));
     }
   return vw::Check::Valid;
-}
-
-void TFormRankSet::showResults(const vb::ORDERSAM& call) {
-  NNum->setValue(static_cast<std::int64_t>(call.M) * call.NR);
 }
 
 void TFormRankSet::inputFileLayout(vp::DataLayout& file) {

@@ -55,7 +55,6 @@ class TFormRankSet : public vw::EngineWindow<vb::ORDERSAM> {
   void prepareLoad() override;
   bool readInput(vb::ORDERSAM& call) override;
   vw::Check validateInput(const vb::ORDERSAM& call) override;
-  void showResults(const vb::ORDERSAM& call) override;
   void inputFileLayout(vp::DataLayout& file) override;
 
  private:

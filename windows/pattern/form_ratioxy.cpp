@@ -52,6 +52,8 @@ TFormRatioxy::TFormRatioxy(QWidget* parent)
   bindResult(RNum, &vb::QUOTIENT::r);
   bindResult(SEYNum, &vb::QUOTIENT::se);
   bindResult(UCLNum, &vb::QUOTIENT::upper);
+  // A lower limit below 0 (or none at all) is shown as 0.
+  bindResult(XCLNum, [](const vb::QUOTIENT& call) { return call.lower >= 0 ? call.lower : 0.0; });
   // The level changes only the limits; the population changes the standard error (the
   // finite population correction) and the limits. The mean ratio stays.
   optionClears(RadioGroup1, {XCLNum, UCLNum});
@@ -100,8 +102,6 @@ vw::Check TFormRatioxy::validateInput(const vb::QUOTIENT& call) {
 }
 
 void TFormRatioxy::showResults(const vb::QUOTIENT& call) {
-  // A lower limit below 0 (or none at all) is shown as 0.
-  XCLNum->setValue(call.lower >= 0 ? call.lower : 0.0);
   // The variance about the ratio has n - 1 degrees of freedom.
   if (call.n < 2)
     notEstimable({SEYNum, XCLNum, UCLNum}, QStringLiteral("With a sample of one pair the standard error and the "

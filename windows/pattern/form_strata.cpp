@@ -174,6 +174,13 @@ TFormStrata::TFormStrata(QWidget* parent)
   bindResult(ZUNum, &vb::LYRMEAN::ZU);
   bindResult(ENNum, &vb::LYRMEAN::EN);
   bindResult(EN2Num, &vb::LYRMEAN::EN2);
+  // Optimal allocation has one column, the sample size needed; the other allocations the
+  // sizes for an infinite, then a finite population.
+  const When optimalAllocation = when([](const vb::LYRMEAN& call) { return call.IOPTION == 2; });
+  const When otherAllocation = when([](const vb::LYRMEAN& call) { return call.IOPTION != 2; });
+  bindColumn(AdvStringGridOut, 1, &vb::LYRMEAN::Q, rows(kStrata), optimalAllocation);
+  bindColumn(AdvStringGridOut, 1, &vb::LYRMEAN::AE, rows(kStrata), otherAllocation);
+  bindColumn(AdvStringGridOut, 2, &vb::LYRMEAN::Q, rows(kStrata), otherAllocation);
   // The fixed-width precision only where it is used: given otherwise, the engine would
   // take it for the no-cost allocation in place of DNum, which the checks test and the
   // file keeps.
@@ -334,16 +341,6 @@ vw::Check TFormStrata::validateInput(const vb::LYRMEAN& call) {
 }
 
 void TFormStrata::showResults(const vb::LYRMEAN& call) {
-  AdvStringGridOut->beginUpdate();
-  for (int h = 1; h <= kStrata; ++h) {
-    if (call.IOPTION == 2) {
-      AdvStringGridOut->setValue(1, h, static_cast<double>(call.Q[h - 1]));
-    } else {
-      AdvStringGridOut->setValue(1, h, static_cast<double>(call.AE[h - 1]));
-      AdvStringGridOut->setValue(2, h, static_cast<double>(call.Q[h - 1]));
-    }
-  }
-  AdvStringGridOut->endUpdate();
   noteWhatCannotBeEstimated(call);
 }
 

@@ -21,6 +21,10 @@ const QString kNoDecline =
     QStringLiteral("Impossible to estimate population size - catch does not decline with effort.");
 const QString kTooSmall = QStringLiteral("Sample size too small to calculate confidence limits");
 
+// The Leslie limits of the test chosen: small-sample (ITTT 1) or large-sample.
+double lowerLimit(const vb::REMOVAL& call) { return call.ITTT == 1 ? static_cast<double>(call.XLL2) : call.XLL; }
+double upperLimit(const vb::REMOVAL& call) { return call.ITTT == 1 ? static_cast<double>(call.UCL2) : call.UCL; }
+
 QString limitsLabel(std::int32_t lcl) {
   return vw::confidenceLevel(lcl) + QStringLiteral("% Confidence Limits");
 }
@@ -108,6 +112,8 @@ TFormCatch::TFormCatch(QWidget* parent)
   bindResult(SEN2Num, &vb::REMOVAL::SEN2, ricker);
   bindResult(XLL3Num, &vb::REMOVAL::XLL3, ricker);
   bindResult(UCL3Num, &vb::REMOVAL::UCL3, ricker);
+  bindResult(XLLNum, lowerLimit, decline);
+  bindResult(UCLNum, upperLimit, decline);
 }
 
 void TFormCatch::showDefaults() {
@@ -196,11 +202,7 @@ void TFormCatch::showResults(const vb::REMOVAL& call) {
   const bool ricker = call.H2 > 0;
   showRicker(ricker);
   const bool rickerLimits = !ricker || call.UCL3 > call.XLL3;
-  const double lower = call.ITTT == 1 ? static_cast<double>(call.XLL2) : call.XLL;
-  const double upper = call.ITTT == 1 ? static_cast<double>(call.UCL2) : call.UCL;
-  XLLNum->setValue(lower);
-  UCLNum->setValue(upper);
-  showLimits(upper > lower, rickerLimits);
+  showLimits(upperLimit(call) > lowerLimit(call), rickerLimits);
 
   // The plots take every time; a repeated run adds its points again.
   const int n = std::clamp(static_cast<int>(std::lround(call.XN)), 0, kTimes);

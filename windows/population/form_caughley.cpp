@@ -119,6 +119,10 @@ TFormCaughley::TFormCaughley(QWidget* parent)
   bindResult(CHAON2Num, &vb::CLOSEPOP::CHAON2);
   bindResult(XL4Num, &vb::CLOSEPOP::XL4);
   bindResult(XU4Num, &vb::CLOSEPOP::XU4);
+  // The expected frequencies of each fit beside the observed ones (column 1, the window's).
+  bindColumn(AdvStringGrid2, 2, &vb::CLOSEPOP::EXFREQ, rows(vb::CLOSEPOP::kMaxClasses));
+  bindColumn(AdvStringGrid3, 2, &vb::CLOSEPOP::EGFREQ, rows(vb::CLOSEPOP::kMaxClasses));
+  bindColumn(AdvStringGrid4, 2, &vb::CLOSEPOP::EPFREQ, rows(vb::CLOSEPOP::kMaxClasses));
 }
 
 void TFormCaughley::showDefaults() {
@@ -166,14 +170,9 @@ vw::Check TFormCaughley::validateInput(const vb::CLOSEPOP& call) {
 }
 
 void TFormCaughley::showResults(const vb::CLOSEPOP& call) {
-  const std::pair<vw::ResultTable*, const vb::CLOSEPOP::Classes*> tables[] = {
-      {AdvStringGrid2, &call.EXFREQ}, {AdvStringGrid3, &call.EGFREQ}, {AdvStringGrid4, &call.EPFREQ}};
-  for (const auto& [table, expected] : tables) {
+  for (vw::ResultTable* table : {AdvStringGrid2, AdvStringGrid3, AdvStringGrid4}) {
     table->beginUpdate();
-    for (int r = 1; r <= vb::CLOSEPOP::kMaxClasses; ++r) {
-      table->setCells(1, r, AdvStringGrid1->cells(1, r));
-      table->setValue(2, r, static_cast<double>((*expected)[r - 1]));
-    }
+    for (int r = 1; r <= vb::CLOSEPOP::kMaxClasses; ++r) table->setCells(1, r, AdvStringGrid1->cells(1, r));
     table->endUpdate();
   }
 

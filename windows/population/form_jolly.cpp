@@ -108,6 +108,22 @@ TFormJolly::TFormJolly(QWidget* parent)
   AdvStringGrid4->fitColumns();
 
   bindArgument(RadioGroup1, &vb::MROPEN::LCL);
+  // Estimates of time i in row i: time 1 has a survival only (its other cells are the
+  // window's "---"). The limits of time i in row i + 1, below the heading's second row:
+  // time 1 has the survival's only.
+  const Rows times = rows(kMax), fromTime2 = rows(kMax - 1, 2).fromElement(1);
+  bindColumn(AdvStringGrid3, 1, &vb::MROPEN::ALPHA, fromTime2);
+  bindColumn(AdvStringGrid3, 2, &vb::MROPEN::N2, fromTime2);
+  bindColumn(AdvStringGrid3, 3, &vb::MROPEN::PHI, times);
+  bindColumn(AdvStringGrid3, 4, &vb::MROPEN::B, fromTime2);
+  bindColumn(AdvStringGrid3, 5, &vb::MROPEN::SEN, fromTime2);
+  bindColumn(AdvStringGrid3, 6, &vb::MROPEN::SEPHI, times);
+  bindColumn(AdvStringGrid3, 7, &vb::MROPEN::SEB, fromTime2);
+  const Rows limits = rows(kMax, 2), limitsFromTime2 = rows(kMax - 1, 3).fromElement(1);
+  bindColumn(AdvStringGrid4, 1, &vb::MROPEN::TTML, limitsFromTime2);
+  bindColumn(AdvStringGrid4, 2, &vb::MROPEN::TTMU, limitsFromTime2);
+  bindColumn(AdvStringGrid4, 3, &vb::MROPEN::TTFL, limits);
+  bindColumn(AdvStringGrid4, 4, &vb::MROPEN::TTFU, limits);
 }
 
 std::int32_t TFormJolly::samples() const { return vp::strictCellInt(LEdit->text()); }
@@ -209,36 +225,15 @@ vw::Check TFormJolly::validateInput(const vb::MROPEN& call) {
   return vw::Check::Valid;
 }
 
-void TFormJolly::showResults(const vb::MROPEN& call) {
+void TFormJolly::showResults(const vb::MROPEN&) {
   const QString none = QStringLiteral("---");
-  vw::ResultTable& est = *AdvStringGrid3;
-  vw::ResultTable& lim = *AdvStringGrid4;
-  est.beginUpdate();
-  lim.beginUpdate();
-  // Time 1 has a survival only.
-  for (int c : {1, 2, 4, 5, 7}) est.setCells(c, 1, none);
-  est.setValue(3, 1, call.PHI[0]);
-  est.setValue(6, 1, call.SEPHI[0]);
-  lim.setCells(1, 2, none);
-  lim.setCells(2, 2, none);
-  lim.setValue(3, 2, call.TTFL[0]);
-  lim.setValue(4, 2, call.TTFU[0]);
-  for (int i = 2; i <= kMax; ++i) {
-    const int k = i - 1;
-    est.setValue(1, i, call.ALPHA[k]);
-    est.setValue(2, i, call.N2[k]);
-    est.setValue(3, i, call.PHI[k]);
-    est.setValue(4, i, call.B[k]);
-    est.setValue(5, i, call.SEN[k]);
-    est.setValue(6, i, call.SEPHI[k]);
-    est.setValue(7, i, call.SEB[k]);
-    lim.setValue(1, i + 1, call.TTML[k]);
-    lim.setValue(2, i + 1, call.TTMU[k]);
-    lim.setValue(3, i + 1, call.TTFL[k]);
-    lim.setValue(4, i + 1, call.TTFU[k]);
-  }
-  lim.endUpdate();
-  est.endUpdate();
+  AdvStringGrid3->beginUpdate();
+  for (int c : {1, 2, 4, 5, 7}) AdvStringGrid3->setCells(c, 1, none);
+  AdvStringGrid3->endUpdate();
+  AdvStringGrid4->beginUpdate();
+  AdvStringGrid4->setCells(1, 2, none);
+  AdvStringGrid4->setCells(2, 2, none);
+  AdvStringGrid4->endUpdate();
 }
 
 void TFormJolly::inputFileLayout(vp::DataLayout& file) {

@@ -78,6 +78,14 @@ TFormLeslie::TFormLeslie(QWidget* parent)
   AdvStringGrid1->autoSizeColumns();
   AdvStringGridOut->fitColumns();
   bindArgument(NTIMENum, &vb::MARKEQ::N);
+  // Sessions 3 to N - 1 (the estimates need a session before and after): rows 2 to N - 2
+  // show elements 2 to N - 2.
+  const Rows sessions =
+      rowsFrom([](const vb::MARKEQ& call) { return std::clamp<int>(call.N, 0, kMax) - 3; }, 2).fromElement(2);
+  bindColumn(AdvStringGridOut, 1, &vb::MARKEQ::Z, sessions);
+  bindColumn(AdvStringGridOut, 2, &vb::MARKEQ::SE, sessions);
+  bindColumn(AdvStringGridOut, 3, &vb::MARKEQ::lower, sessions);
+  bindColumn(AdvStringGridOut, 4, &vb::MARKEQ::upper, sessions);
 }
 
 void TFormLeslie::followSessions() {
@@ -147,18 +155,6 @@ vw::Check TFormLeslie::validateInput(const vb::MARKEQ& call) {
           [this](int i) { return AdvStringGrid1->cells(2, i); }, true))
     return refuse(nullptr, *fault);
   return vw::Check::Valid;
-}
-
-void TFormLeslie::showResults(const vb::MARKEQ& call) {
-  const int N = std::clamp<int>(call.N, 0, kMax);
-  AdvStringGridOut->beginUpdate();
-  for (int t = 3; t <= N - 1; ++t) {
-    AdvStringGridOut->setValue(1, t - 1, call.Z[t - 1]);
-    AdvStringGridOut->setValue(2, t - 1, call.SE[t - 1]);
-    AdvStringGridOut->setValue(3, t - 1, call.lower[t - 1]);
-    AdvStringGridOut->setValue(4, t - 1, call.upper[t - 1]);
-  }
-  AdvStringGridOut->endUpdate();
 }
 
 void TFormLeslie::inputFileLayout(vp::DataLayout& file) {

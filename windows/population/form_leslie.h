@@ -27,7 +27,6 @@ class TFormLeslie : public vw::EngineWindow<vb::MARKEQ> {
   bool cellValid(vw::DataTable* table, int col, int row, const QString& text) override;
   bool readInput(vb::MARKEQ& call) override;
   vw::Check validateInput(const vb::MARKEQ& call) override;
-  void showResults(const vb::MARKEQ& call) override;
   void inputFileLayout(vp::DataLayout& file) override;
 
  private:

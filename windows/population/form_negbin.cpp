@@ -17,6 +17,11 @@ const QString kNormal = QStringLiteral("(using a normal approximation for large 
 
 constexpr int kClasses = vb::KCLUMP::kMaxClasses;
 
+// The engine estimated k (NOWORK 1: it did not); its goodness of fit needs 20 quadrats or
+// more and 2 degrees of freedom or more.
+bool estimated(const vb::KCLUMP& call) { return call.NOWORK != 1; }
+bool fitted(const vb::KCLUMP& call) { return estimated(call) && call.AN >= 20.0f && call.NDF2 >= 2; }
+
 }  // namespace
 
 TFormNegBin::TFormNegBin(QWidget* parent)
@@ -117,6 +122,18 @@ TFormNegBin::TFormNegBin(QWidget* parent)
   // A new confidence level clears only the limits.
   bindResult(TLCNum, &vb::KCLUMP::TLC, clearedBy(RadioGroupLCL));
   bindResult(TUCNum, &vb::KCLUMP::TUC, clearedBy(RadioGroupLCL));
+  bindResult(KNum, &vb::KCLUMP::K, when(estimated));
+  bindResult(CHI3Num, &vb::KCLUMP::CHI3, when(fitted));
+  bindResult(NDF2Num, &vb::KCLUMP::NDF2, when(fitted));
+  bindResult(ALPH9Num, &vb::KCLUMP::ALPH9, when(fitted));
+  bindResult(N1Num, &vb::KCLUMP::N1, when(fitted));
+  bindResult(N5Num, &vb::KCLUMP::N5, when(fitted));
+  // The class values of a frequency table as they came back (a list's classes are 0, 1,
+  // 2 ..., numbered by the window), the observed and the expected frequencies.
+  bindColumn(AdvStringGrid3, 0, &vb::KCLUMP::X, rows(kClasses),
+             when([](const vb::KCLUMP& call) { return call.IDATA != 1; }));
+  bindColumn(AdvStringGrid3, 1, &vb::KCLUMP::F, rows(kClasses));
+  bindColumn(AdvStringGrid3, 2, &vb::KCLUMP::FN, rows(kClasses));
 }
 
 void TFormNegBin::showDefaults() {
@@ -201,37 +218,18 @@ vw::Check TFormNegBin::validateInput(const vb::KCLUMP& call) {
 }
 
 void TFormNegBin::showResults(const vb::KCLUMP& call) {
-  const bool estimated = call.NOWORK != 1;
-  LabelK->setVisible(estimated);
-  KNum->setVisible(estimated);
-  LabelNowork->setVisible(!estimated);
-  if (!estimated) {
-    for (QWidget* w : fitGroup) w->hide();
-    LabelTooSmall->hide();
-  } else {
-    KNum->setValue(static_cast<double>(call.K));
-    const bool fit = call.AN >= 20.0f && call.NDF2 >= 2;
-    if (fit) {
-      CHI3Num->setValue(static_cast<double>(call.CHI3));
-      NDF2Num->setValue(static_cast<std::int64_t>(call.NDF2));
-      ALPH9Num->setValue(static_cast<double>(call.ALPH9));
-      N1Num->setValue(static_cast<std::int64_t>(call.N1));
-      N5Num->setValue(static_cast<std::int64_t>(call.N5));
-    }
-    for (QWidget* w : fitGroup) w->setVisible(fit);
-    LabelTooSmall->setVisible(!fit);
-  }
+  const bool isEstimated = estimated(call);
+  LabelK->setVisible(isEstimated);
+  KNum->setVisible(isEstimated);
+  LabelNowork->setVisible(!isEstimated);
+  for (QWidget* w : fitGroup) w->setVisible(fitted(call));
+  LabelTooSmall->setVisible(isEstimated && !fitted(call));
 
-  AdvStringGrid3->beginUpdate();
-  for (int r = 1; r <= kClasses; ++r) {
-    if (call.IDATA == 1)
-      AdvStringGrid3->setCells(0, r, QString::number(r - 1));
-    else
-      AdvStringGrid3->setValue(0, r, static_cast<double>(call.X[r - 1]));
-    AdvStringGrid3->setValue(1, r, static_cast<double>(call.F[r - 1]));
-    AdvStringGrid3->setValue(2, r, static_cast<double>(call.FN[r - 1]));
+  if (call.IDATA == 1) {
+    AdvStringGrid3->beginUpdate();
+    for (int r = 1; r <= kClasses; ++r) AdvStringGrid3->setCells(0, r, QString::number(r - 1));
+    AdvStringGrid3->endUpdate();
   }
-  AdvStringGrid3->endUpdate();
 
   // The method of the limits; any other code leaves the text as it was.
   const QString methods[] = {kNormal, QStringLiteral("(using a hyperbolic sine approximation)"),

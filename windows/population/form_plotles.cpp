@@ -95,6 +95,16 @@ TFormPlotles::TFormPlotles(Procedure procedure, QWidget* parent)
   bindResult(BISSNum, &vb::ORDDIST::BISS, clearedBy(RadioGroup1));
   bindResult(AIKKNum, &vb::ORDDIST::AIKK, clearedBy(RadioGroup1));
   bindResult(BIKKNum, &vb::ORDDIST::BIKK, clearedBy(RadioGroup1));
+  if (!transect()) {
+    bindResult(DISNum, &vb::ORDDIST::DIS);
+    bindResult(DISSNum, &vb::ORDDIST::DISS);
+    bindResult(DI67Num, &vb::ORDDIST::DI67);
+    bindResult(VAR1Num, &vb::ORDDIST::VAR);
+    bindResult(SENNum, &vb::ORDDIST::SEN);
+  } else {
+    bindResult(XMAXDFNum, &vb::ORDDIST::XMAXDF);
+    bindResult(XCRITNum, &vb::ORDDIST::XCRIT);
+  }
 }
 
 void TFormPlotles::showDefaults() {
@@ -131,19 +141,6 @@ vw::Check TFormPlotles::validateInput(const vb::ORDDIST& call) {
     check = notValid(NNum, kSize);
   }
   return check;
-}
-
-void TFormPlotles::showResults(const vb::ORDDIST& call) {
-  if (!transect()) {
-    DISNum->setValue(call.DIS);
-    DISSNum->setValue(call.DISS);
-    DI67Num->setValue(static_cast<double>(call.DI67));
-    VAR1Num->setValue(call.VAR);
-    SENNum->setValue(call.SEN);
-  } else {
-    XMAXDFNum->setValue(static_cast<double>(call.XMAXDF));
-    XCRITNum->setValue(static_cast<double>(call.XCRIT));
-  }
 }
 
 void TFormPlotles::inputFileLayout(vp::DataLayout& file) {

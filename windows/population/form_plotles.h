@@ -51,7 +51,6 @@ class TFormPlotles : public vw::EngineWindow<vb::ORDDIST> {
   void optionChosen(vp::OptionGroup* group) override;
   bool readInput(vb::ORDDIST& call) override;
   vw::Check validateInput(const vb::ORDDIST& call) override;
-  void showResults(const vb::ORDDIST& call) override;
   void inputFileLayout(vp::DataLayout& file) override;
 
  private:

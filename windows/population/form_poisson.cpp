@@ -126,6 +126,10 @@ TFormPoisson::TFormPoisson(QWidget* parent)
   bindResult(GWILL2Num, &vb::RANDCNT::GWILL2);
   bindResult(NDF5Num, &vb::RANDCNT::NDF5);
   bindResult(ALPHAXNum, &vb::RANDCNT::ALPHAX);
+  // The class values and observed frequencies as they came back, and the expected ones.
+  bindColumn(AdvStringGrid2, 0, &vb::RANDCNT::AX, rows(vb::RANDCNT::kMaxClasses));
+  bindColumn(AdvStringGrid2, 1, &vb::RANDCNT::F, rows(vb::RANDCNT::kMaxClasses));
+  bindColumn(AdvStringGrid2, 2, &vb::RANDCNT::FP, rows(vb::RANDCNT::kMaxClasses));
 }
 
 bool TFormPoisson::readInput(vb::RANDCNT& call) {
@@ -160,16 +164,6 @@ vw::Check TFormPoisson::validateInput(const vb::RANDCNT& call) {
   if (!(quadrats > 0)) return refuseAt(AdvStringGrid1, 1, 1, vw::kNoQuadratCounted);
   if (!(individuals > 0)) return refuseAt(AdvStringGrid1, 1, 1, vw::kAllQuadratsEmpty);
   return vw::Check::Valid;
-}
-
-void TFormPoisson::showResults(const vb::RANDCNT& call) {
-  AdvStringGrid2->beginUpdate();
-  for (int r = 1; r <= vb::RANDCNT::kMaxClasses; ++r) {
-    AdvStringGrid2->setValue(0, r, static_cast<double>(call.AX[r - 1]));
-    AdvStringGrid2->setValue(1, r, static_cast<double>(call.F[r - 1]));
-    AdvStringGrid2->setValue(2, r, static_cast<double>(call.FP[r - 1]));
-  }
-  AdvStringGrid2->endUpdate();
 }
 
 // Line 2 holds N, then one class a line: its count value (not read back: rows keep their

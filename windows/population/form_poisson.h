@@ -38,6 +38,5 @@ class TFormPoisson : public vw::EngineWindow<vb::RANDCNT> {
  protected:
   bool readInput(vb::RANDCNT& call) override;
   vw::Check validateInput(const vb::RANDCNT& call) override;
-  void showResults(const vb::RANDCNT& call) override;
   void inputFileLayout(vp::DataLayout& file) override;
 };

@@ -18,6 +18,9 @@ const QString kSlope = QStringLiteral("Cannot solve Hendricks Equation (Assumes 
 const QString kMethodCode = QStringLiteral("The method code in the file must be 1 or 2.");
 const QString kDataCode = QStringLiteral("The data input code in the file must be 1 or 2.");
 
+// Hendricks' optimum needs a slope from 0 to -1.
+bool usableSlope(const vb::PLOTSIZE& call) { return !(call.B > 0.0f || call.B < -1.0f); }
+
 constexpr int kMaxSizes = vb::PLOTSIZE::kMaxSizes;
 
 }  // namespace
@@ -86,6 +89,13 @@ TFormQuadrat::TFormQuadrat(QWidget* parent)
   bindResult(AYNum, &vb::PLOTSIZE::AY);
   bindResult(BNum, &vb::PLOTSIZE::B);
   bindResult(RNum, &vb::PLOTSIZE::R);
+  // The method picks what A is: Wiegert's optimal cost x variance, or Hendricks' optimal
+  // size when the slope allows one.
+  const When wiegert = when([](const vb::PLOTSIZE& call) { return call.II != 2; });
+  bindResult(AWNum, &vb::PLOTSIZE::A, wiegert);
+  bindColumn(AdvStringGrid2, 1, &vb::PLOTSIZE::SVAR, rowsFrom(&vb::PLOTSIZE::N), wiegert);
+  bindColumn(AdvStringGrid2, 2, &vb::PLOTSIZE::SCOST, rowsFrom(&vb::PLOTSIZE::N), wiegert);
+  bindResult(AHNum, &vb::PLOTSIZE::A, when([](const vb::PLOTSIZE& call) { return call.II == 2 && usableSlope(call); }));
 }
 
 void TFormQuadrat::showDefaults() {
@@ -166,22 +176,12 @@ vw::Check TFormQuadrat::validateInput(const vb::PLOTSIZE& call) {
 }
 
 void TFormQuadrat::showResults(const vb::PLOTSIZE& call) {
-  if (call.II != 2) {
-    AWNum->setValue(static_cast<double>(call.A));
-    AdvStringGrid2->beginUpdate();
-    for (int r = 1; r <= call.N; ++r) {
-      AdvStringGrid2->setValue(1, r, static_cast<double>(call.SVAR[r - 1]));
-      AdvStringGrid2->setValue(2, r, static_cast<double>(call.SCOST[r - 1]));
-    }
-    AdvStringGrid2->endUpdate();
-  } else {
-    // The optimum needs a slope from 0 to -1; outside it the size is not shown.
-    const bool usable = !(call.B > 0.0f || call.B < -1.0f);
-    if (!usable) vp::showError(this, kSlope);
-    AHNum->setVisible(usable);
-    LabelH5->setVisible(usable);
-    if (usable) AHNum->setValue(static_cast<double>(call.A));
-  }
+  if (call.II != 2) return;
+  // Outside the slopes that have an optimum the size is not shown.
+  const bool usable = usableSlope(call);
+  if (!usable) vp::showError(this, kSlope);
+  AHNum->setVisible(usable);
+  LabelH5->setVisible(usable);
 }
 
 // After the title: the method, N, (Wiegert) the data-input code, the rows (quadrat

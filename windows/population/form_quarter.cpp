@@ -105,6 +105,9 @@ TFormQuarter::TFormQuarter(QWidget* parent)
   bindResult(BISSNum, &vb::FOURSECT::BISS);
   bindResult(AIKKNum, &vb::FOURSECT::AIKK);
   bindResult(BIKKNum, &vb::FOURSECT::BIKK);
+  // The species labels in the order the engine met them (showResults puts the counts
+  // beside them).
+  bindColumn(AdvStringGridOut, 0, &vb::FOURSECT::KKSP, rowsFrom(&vb::FOURSECT::NSP));
 }
 
 void TFormQuarter::emptySpecies() {
@@ -171,13 +174,10 @@ vw::Check TFormQuarter::validateInput(const vb::FOURSECT& call) {
 }
 
 void TFormQuarter::showResults(const vb::FOURSECT& call) {
-
-  // The labels in the order the engine met them; beside them, each species counted,
-  // in the same order, so each row pairs a label with its own count.
+  // Beside the labels (bound), each species counted, in the order the engine met them, so
+  // each row pairs a label with its own count: the species counted none are skipped.
   AdvStringGridOut->setDataRows(call.NSP);  // after a change of level, 20 rows again
   AdvStringGridOut->beginUpdate();
-  for (int k = 1; k <= std::clamp(call.NSP, 0, kMaxSpecies); ++k)
-    AdvStringGridOut->setCells(0, k, QString::number(call.KKSP[k - 1]));
   int row = 0;
   for (int j = 0; j < kMaxSpecies; ++j) {
     if (call.IBNUM[j] <= 0) continue;

@@ -28,6 +28,13 @@ const QString kNoneMarked = QStringLiteral(
     "estimated.");
 const QString kCheckSession = QStringLiteral("  **** CHECK CAPTURE SESSION # ");
 
+// The Schnabel estimate the engine chose: the modified form (with Poisson limits) below a
+// binomial estimate of 0.1; the binomial form with normal limits when they are above 0.1,
+// else with the Poisson limits.
+bool modified(const vb::MRMULTI& call) { return call.ZN2 < 0.1f; }
+bool normalLimits(const vb::MRMULTI& call) { return !modified(call) && call.XLU2 > 0.1f; }
+bool poissonLimits(const vb::MRMULTI& call) { return !modified(call) && !(call.XLU2 > 0.1f); }
+
 QString limitsLabel(std::int32_t lcl, const char* estimate) {
   return vw::confidenceLevel(lcl) + QStringLiteral("% ") + QString::fromLatin1(estimate) +
          QStringLiteral(" Confidence Limits");
@@ -96,6 +103,15 @@ TFormSchnabel::TFormSchnabel(QWidget* parent)
   bindResult(XLUNum, &vb::MRMULTI::XLU, clearedBy(RadioGroup2));
   bindResult(XLLNum, &vb::MRMULTI::XLL, clearedBy(RadioGroup2));
   optionClears(RadioGroup2, {ZNLOWNum, ZNHINum});
+  const When binomial = when([](const vb::MRMULTI& call) { return !modified(call); });
+  bindResult(ZNNum, &vb::MRMULTI::ZN, when(modified));
+  bindResult(ZNLOWNum, &vb::MRMULTI::ZNLOW, when(modified));
+  bindResult(ZNHINum, &vb::MRMULTI::ZNHI, when(modified));
+  bindResult(ZNNum, &vb::MRMULTI::ZN2, binomial);
+  bindResult(ZNLOWNum, &vb::MRMULTI::XLU2, when(normalLimits));
+  bindResult(ZNHINum, &vb::MRMULTI::XLL2, when(normalLimits));
+  bindResult(ZNLOWNum, &vb::MRMULTI::ZNLOW2, when(poissonLimits));
+  bindResult(ZNHINum, &vb::MRMULTI::ZNHI2, when(poissonLimits));
 }
 
 void TFormSchnabel::showDefaults() {
@@ -169,29 +185,12 @@ vw::Check TFormSchnabel::validateInput(const vb::MRMULTI& call) {
 }
 
 void TFormSchnabel::showResults(const vb::MRMULTI& call) {
-  const QString poisson = QStringLiteral("(Table 2.1, Poisson Approximation)");
-  if (call.ZN2 < 0.1f) {
-    // The engine used the modified form.
-    ZNNum->setValue(static_cast<double>(call.ZN));
-    ZNLOWNum->setValue(static_cast<double>(call.ZNLOW));
-    ZNHINum->setValue(static_cast<double>(call.ZNHI));
-    SchnabelLabel->setText(QStringLiteral("Modified Schnabel Estimate"));
-    LabelEq1->setText(QStringLiteral("(Eq. 2.10)"));
-    LabelEq2->setText(poisson);
-  } else {
-    ZNNum->setValue(static_cast<double>(call.ZN2));
-    SchnabelLabel->setText(QStringLiteral("Original Schnabel Binomial Estimate"));
-    LabelEq1->setText(QStringLiteral("(Eq. 2.9)"));
-    if (call.XLU2 > 0.1f) {
-      ZNLOWNum->setValue(static_cast<double>(call.XLU2));
-      ZNHINum->setValue(static_cast<double>(call.XLL2));
-      LabelEq2->setText(QStringLiteral("(Eq. 2.12 and 2.16, Normal approx. to Binomial)"));
-    } else {
-      ZNLOWNum->setValue(static_cast<double>(call.ZNLOW2));
-      ZNHINum->setValue(static_cast<double>(call.ZNHI2));
-      LabelEq2->setText(poisson);
-    }
-  }
+  const bool isModified = modified(call);
+  SchnabelLabel->setText(isModified ? QStringLiteral("Modified Schnabel Estimate")
+                                    : QStringLiteral("Original Schnabel Binomial Estimate"));
+  LabelEq1->setText(isModified ? QStringLiteral("(Eq. 2.10)") : QStringLiteral("(Eq. 2.9)"));
+  LabelEq2->setText(normalLimits(call) ? QStringLiteral("(Eq. 2.12 and 2.16, Normal approx. to Binomial)")
+                                       : QStringLiteral("(Table 2.1, Poisson Approximation)"));
   // With no recapture the Schumacher regression has no slope; an infinite limit is an
   // interval of the reciprocal that reaches 0.
   if (!(call.XXR > 0)) {
@@ -200,7 +199,7 @@ void TFormSchnabel::showResults(const vb::MRMULTI& call) {
   } else {
     if (!std::isfinite(call.XLL)) notEstimable({XLLNum}, vw::kUnboundedUpperLimit);
   }
-  const float schnabelUpper = call.ZN2 < 0.1f ? call.ZNHI : (call.XLU2 > 0.1f ? call.XLL2 : call.ZNHI2);
+  const float schnabelUpper = isModified ? call.ZNHI : (normalLimits(call) ? call.XLL2 : call.ZNHI2);
   if (!std::isfinite(schnabelUpper)) notEstimable({ZNHINum}, vw::kUnboundedUpperLimit);
   // The Schumacher plot, sessions 2 to N. A repeated run adds its points again.
   for (int i = 2; i <= call.N; ++i)

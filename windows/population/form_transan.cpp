@@ -190,6 +190,33 @@ TFormTransan::TFormTransan(QWidget* parent)
   bindArgument(NTRANNum, &vb::LTSHAPE::NTRAN);
   bindArgument(NFLATNum, &vb::LTSHAPE::NFLAT);
   bindResult(NALLNum, &vb::LTSHAPE::NALL);
+  bindResult(TRANSLNum, &vb::LTSHAPE::TRANSL);
+  bindResult(MeanObsNum, [](const vb::LTSHAPE& call) {
+    return call.TRANSL == 0 ? 0.0 : call.NALL / static_cast<double>(call.TRANSL);
+  });
+  bindResult(DESTNum, &vb::LTSHAPE::DEST);
+  bindResult(LESTNum, &vb::LTSHAPE::LEST);
+  bindResult(UESTNum, &vb::LTSHAPE::UEST);
+  // The densities in the areas of the unit of measure the run took: hectares and square
+  // kilometres for metres, acres (in feet and in miles) for feet, square miles for miles.
+  const When meters = when([](const vb::LTSHAPE& call) { return call.MEASUR == 1; });
+  const When feet = when([](const vb::LTSHAPE& call) { return call.MEASUR == 2; });
+  const When miles = when([](const vb::LTSHAPE& call) { return call.MEASUR == 3; });
+  bindResult(DESTNum2, &vb::LTSHAPE::HECTRE, meters);
+  bindResult(LESTNum2, &vb::LTSHAPE::LHECTRE, meters);
+  bindResult(UESTNum2, &vb::LTSHAPE::UHECTRE, meters);
+  bindResult(DESTNum3, &vb::LTSHAPE::KMETER, meters);
+  bindResult(LESTNum3, &vb::LTSHAPE::LKMETER, meters);
+  bindResult(UESTNum3, &vb::LTSHAPE::UKMETER, meters);
+  bindResult(DESTNum2, &vb::LTSHAPE::ACREFT, feet);
+  bindResult(LESTNum2, &vb::LTSHAPE::LACREFT, feet);
+  bindResult(UESTNum2, &vb::LTSHAPE::UACREFT, feet);
+  bindResult(DESTNum3, &vb::LTSHAPE::ACREMI, feet);
+  bindResult(LESTNum3, &vb::LTSHAPE::LACREMI, feet);
+  bindResult(UESTNum3, &vb::LTSHAPE::UACREMI, feet);
+  bindResult(DESTNum2, &vb::LTSHAPE::SQMI, miles);
+  bindResult(LESTNum2, &vb::LTSHAPE::LSQMI, miles);
+  bindResult(UESTNum2, &vb::LTSHAPE::USQMI, miles);
 }
 
 // Taken from the 32-bit value the engine gets, so that the window and the engine always
@@ -473,29 +500,8 @@ vw::Check TFormTransan::validateInput(const vb::LTSHAPE& call) {
   return vw::Check::Valid;
 }
 
-void TFormTransan::showResults(const vb::LTSHAPE& call) {
-  const auto show = [](vp::NumberField* f, float v) { f->setValue(static_cast<double>(v)); };
-  show(TRANSLNum, call.TRANSL);
+void TFormTransan::showResults(const vb::LTSHAPE&) {
   LargestSightNum->setValue(raw() ? survey_.largest : 0.0);
-  MeanObsNum->setValue(call.TRANSL == 0 ? 0.0 : call.NALL / static_cast<double>(call.TRANSL));
-  show(DESTNum, call.DEST);
-  show(LESTNum, call.LEST);
-  show(UESTNum, call.UEST);
-  switch (call.MEASUR) {
-    case 1:
-      show(DESTNum2, call.HECTRE), show(LESTNum2, call.LHECTRE), show(UESTNum2, call.UHECTRE);
-      show(DESTNum3, call.KMETER), show(LESTNum3, call.LKMETER), show(UESTNum3, call.UKMETER);
-      break;
-    case 2:
-      show(DESTNum2, call.ACREFT), show(LESTNum2, call.LACREFT), show(UESTNum2, call.UACREFT);
-      show(DESTNum3, call.ACREMI), show(LESTNum3, call.LACREMI), show(UESTNum3, call.UACREMI);
-      break;
-    case 3:
-      show(DESTNum2, call.SQMI), show(LESTNum2, call.LSQMI), show(UESTNum2, call.USQMI);
-      break;
-    default:
-      break;
-  }
 }
 
 // ---- the input file -------------------------------------------------------------------

@@ -12,6 +12,9 @@ constexpr int kTimes = vb::TRAPEQ::kMaxTimes;
 
 const QString kSRange = QStringLiteral("The number of sampling times must be between 3 and 50.");
 
+// The engine fitted the binomial (a P of 0.01 or more), else the Poisson.
+bool binomialFit(const vb::TRAPEQ& call) { return !(call.P6 < 0.01f); }
+
 }  // namespace
 
 TFormZero::TFormZero(QWidget* parent)
@@ -59,6 +62,7 @@ TFormZero::TFormZero(QWidget* parent)
   bindResult(XXBARNum, &vb::TRAPEQ::XXBAR);
   bindColumn(AdvStringGrid2, 1, &vb::TRAPEQ::F, rows(kTimes));
   bindColumn(AdvStringGrid2, 2, &vb::TRAPEQ::EX, rows(kTimes));
+  bindResult(XMPNum, [](const vb::TRAPEQ& call) { return binomialFit(call) ? call.P6 : call.XM; });
 }
 
 void TFormZero::showFit(bool binomial) {
@@ -105,11 +109,7 @@ vw::Check TFormZero::validateInput(const vb::TRAPEQ& call) {
   return vw::Check::Valid;
 }
 
-void TFormZero::showResults(const vb::TRAPEQ& call) {
-  const bool binomial = !(call.P6 < 0.01f);
-  XMPNum->setValue(static_cast<double>(binomial ? call.P6 : call.XM));
-  showFit(binomial);
-}
+void TFormZero::showResults(const vb::TRAPEQ& call) { showFit(binomialFit(call)); }
 
 // Column 1 is read as a real, so a count typed with decimals reloads as it was saved.
 void TFormZero::inputFileLayout(vp::DataLayout& file) {

@@ -85,6 +85,24 @@ TFormFinney::TFormFinney(QWidget* parent)
   bindArgument(XKONSTNum, &vb::LOGBIAS::XKONST);
   bindArgument(NNum, &vb::LOGBIAS::N);
   bindArgument(RadioGroup1, &vb::LOGBIAS::LCL);
+  bindResult(SUMNum, &vb::LOGBIAS::SUM);
+  bindResult(SSUMNum, &vb::LOGBIAS::SSUM);
+  bindResult(ZSUMNum, &vb::LOGBIAS::ZSUM);
+  bindResult(CVNum, &vb::LOGBIAS::CV);
+  bindResult(XLLNum, &vb::LOGBIAS::XLL);
+  bindResult(XULNum, &vb::LOGBIAS::XUL);
+  bindResult(PLLNum, &vb::LOGBIAS::PLL);
+  bindResult(PULNum, &vb::LOGBIAS::PUL);
+  bindResult(AUMNum, &vb::LOGBIAS::AUM);
+  bindResult(BLLNum, &vb::LOGBIAS::BLL);
+  bindResult(BULNum, &vb::LOGBIAS::BUL);
+  bindResult(PLLANum, &vb::LOGBIAS::PLLA);
+  bindResult(PULANum, &vb::LOGBIAS::PULA);
+  bindResult(AUM2Num, &vb::LOGBIAS::AUM2);
+  bindResult(BLL2Num, &vb::LOGBIAS::BLL2);
+  bindResult(BUL2Num, &vb::LOGBIAS::BUL2);
+  bindResult(PLL2Num, &vb::LOGBIAS::PLL2);
+  bindResult(PUL2Num, &vb::LOGBIAS::PUL2);
   // A new confidence level clears the twelve limits; the means, the variance, the
   // standard error and the coefficient of variation stay.
   optionClears(RadioGroup1, {XLLNum, XULNum, PLLNum, PULNum, BLLNum, BULNum, PLLANum, PULANum, BLL2Num, BUL2Num,
@@ -123,15 +141,6 @@ vw::Check TFormFinney::validateInput(const vb::LOGBIAS& call) {
     for (int i = 0; i < *n; ++i)
       if (!(call.X[i] > 0.0f)) return refuse(nullptr, kPositive);
   return check;
-}
-
-void TFormFinney::showResults(const vb::LOGBIAS& call) {
-  const std::pair<vp::NumberField*, float> shown[] = {
-      {SUMNum, call.SUM},   {SSUMNum, call.SSUM}, {ZSUMNum, call.ZSUM}, {CVNum, call.CV},     {XLLNum, call.XLL},
-      {XULNum, call.XUL},   {PLLNum, call.PLL},   {PULNum, call.PUL},   {AUMNum, call.AUM},   {BLLNum, call.BLL},
-      {BULNum, call.BUL},   {PLLANum, call.PLLA}, {PULANum, call.PULA}, {AUM2Num, call.AUM2}, {BLL2Num, call.BLL2},
-      {BUL2Num, call.BUL2}, {PLL2Num, call.PLL2}, {PUL2Num, call.PUL2}};
-  for (const auto& [field, value] : shown) field->setValue(static_cast<double>(value));
 }
 
 // After the title: c with 1 decimal, N, the confidence code, then one measurement a line

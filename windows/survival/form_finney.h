@@ -31,7 +31,6 @@ class TFormFinney : public vw::EngineWindow<vb::LOGBIAS> {
   void optionChosen(vp::OptionGroup* group) override;
   bool readInput(vb::LOGBIAS& call) override;
   vw::Check validateInput(const vb::LOGBIAS& call) override;
-  void showResults(const vb::LOGBIAS& call) override;
   void inputFileLayout(vp::DataLayout& file) override;
 
  private:

@@ -143,7 +143,20 @@ TFormPollock::TFormPollock(QWidget* parent)
   bindResult(XNum, &vb::KMSURV::X);
   bindResult(X1ANum, &vb::KMSURV::X1A);
   bindResult(X2ANum, &vb::KMSURV::X2A);
-  bindArgument(XNEWNum, &vb::KMSURV::XNEW, when([](const vb::KMSURV& call) { return call.INDEX == 1; }));
+  const When toStandard = when([](const vb::KMSURV& call) { return call.INDEX == 1; });
+  bindArgument(XNEWNum, &vb::KMSURV::XNEW, toStandard);
+  // One row a step of INTVAL periods from row 2; the converted columns only with a
+  // conversion to a standard time interval.
+  const Rows steps = rowsFrom([](const vb::KMSURV& call) { return std::min(call.N / call.INTVAL, kMaxSteps); }, 2);
+  bindColumn(AdvStringGrid2, kEnding, &vb::KMSURV::N6, steps);
+  bindColumn(AdvStringGrid2, kSurvival, &vb::KMSURV::SUM6, steps);
+  bindColumn(AdvStringGrid2, kError, &vb::KMSURV::VAR6, steps);
+  bindColumn(AdvStringGrid2, kLower, &vb::KMSURV::CL1A6, steps);
+  bindColumn(AdvStringGrid2, kUpper, &vb::KMSURV::CU1A6, steps);
+  bindColumn(AdvStringGrid2, kTagged, &vb::KMSURV::NTOT6, steps);
+  bindColumn(AdvStringGrid2, kConverted, &vb::KMSURV::X6, steps, toStandard);
+  bindColumn(AdvStringGrid2, kConvertedLower, &vb::KMSURV::X1A6, steps, toStandard);
+  bindColumn(AdvStringGrid2, kConvertedUpper, &vb::KMSURV::X2A6, steps, toStandard);
 }
 
 void TFormPollock::showDefaults() {
@@ -284,26 +297,6 @@ vw::Check TFormPollock::validateInput(const vb::KMSURV& call) {
     return vw::Check::Stop;
   }
   return vw::Check::Valid;
-}
-
-void TFormPollock::showResults(const vb::KMSURV& call) {
-  const int steps = std::min(call.N / call.INTVAL, kMaxSteps);
-  AdvStringGrid2->beginUpdate();
-  for (int k = 1; k <= steps; ++k) {
-    const std::size_t i = static_cast<std::size_t>(k - 1);
-    AdvStringGrid2->setValue(kEnding, k + 1, call.N6[i]);
-    AdvStringGrid2->setValue(kSurvival, k + 1, call.SUM6[i]);
-    AdvStringGrid2->setValue(kError, k + 1, call.VAR6[i]);
-    AdvStringGrid2->setValue(kLower, k + 1, call.CL1A6[i]);
-    AdvStringGrid2->setValue(kUpper, k + 1, call.CU1A6[i]);
-    AdvStringGrid2->setValue(kTagged, k + 1, call.NTOT6[i]);
-    if (call.INDEX == 1) {
-      AdvStringGrid2->setValue(kConverted, k + 1, call.X6[i]);
-      AdvStringGrid2->setValue(kConvertedLower, k + 1, call.X1A6[i]);
-      AdvStringGrid2->setValue(kConvertedUpper, k + 1, call.X2A6[i]);
-    }
-  }
-  AdvStringGrid2->endUpdate();
 }
 
 void TFormPollock::inputFileLayout(vp::DataLayout& file) {

@@ -55,7 +55,6 @@ class TFormPollock : public vw::EngineWindow<vb::KMSURV> {
   void sizeApplied(vp::NumberField* size, std::optional<std::int32_t> n) override;
   bool readInput(vb::KMSURV& call) override;
   vw::Check validateInput(const vb::KMSURV& call) override;
-  void showResults(const vb::KMSURV& call) override;
   void inputFileLayout(vp::DataLayout& file) override;
   void loadFinished() override;
 

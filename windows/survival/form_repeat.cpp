@@ -19,6 +19,9 @@ const QString kTooFew = QStringLiteral("You must have at least 2 measurements fo
 const QString kNegative = QStringLiteral("Measurements must be positive values.");
 const QString kTooMany = QStringLiteral("The total number of measurements cannot be more than 10000.");
 
+// The engine estimates nothing from a component among items below 1E-12 (its own test).
+bool estimated(const vb::INTRACLS& call) { return call.SA >= 1.0e-12f && std::isfinite(call.SA); }
+
 // A size as the layout of the measurement table takes it: its whole number, 0 for a text
 // that is none, and never below 0.
 std::int64_t groupSize(const QString& text) { return std::max<std::int64_t>(vp::NumberField::readWhole(text), 0); }
@@ -79,6 +82,10 @@ TFormRepeat::TFormRepeat(QWidget* parent)
   bindResult(XTOTNum, &vb::INTRACLS::XTOT);
   bindResult(SANum, &vb::INTRACLS::SA);
   bindResult(SENum, &vb::INTRACLS::SE);
+  // A negative or undefined component among items leaves the repeatability unestimated: 0.
+  bindResult(RNum, [](const vb::INTRACLS& call) { return estimated(call) ? call.R : 0.0f; });
+  bindResult(XLLNum, [](const vb::INTRACLS& call) { return estimated(call) ? call.XLL : 0.0f; });
+  bindResult(XULNum, [](const vb::INTRACLS& call) { return estimated(call) ? call.XUL : 0.0f; });
   // A new confidence level makes only the limits stale.
   optionClears(RadioGroup1, {XLLNum, XULNum});
 }
@@ -179,12 +186,7 @@ vw::Check TFormRepeat::validateInput(const vb::INTRACLS& call) {
 
 // A negative or undefined component among items leaves the repeatability unestimated.
 void TFormRepeat::showResults(const vb::INTRACLS& call) {
-  // The engine estimates nothing from a component among items below 1E-12 (its own test).
-  const bool estimated = call.SA >= 1.0e-12f && std::isfinite(call.SA);
-  WarningLabel->setVisible(!estimated);
-  RNum->setValue(estimated ? static_cast<double>(call.R) : 0.0);
-  XLLNum->setValue(estimated ? static_cast<double>(call.XLL) : 0.0);
-  XULNum->setValue(estimated ? static_cast<double>(call.XUL) : 0.0);
+  WarningLabel->setVisible(!estimated(call));
 }
 
 // N, one line per group (its number and size), the confidence code, then one line per

@@ -10,6 +10,7 @@
 
 #include "INTRACLS_binding.h"
 #include "RESAMEAN_binding.h"
+#include "binding_checks.h"
 #include "engine_harness.h"
 
 namespace {
@@ -19,8 +20,7 @@ TEST(RESAMEANBinding, ResultsComeBackAndTheInputsStayAsGiven) {
   vb::RESAMEAN call{};
   call.LCL = 2;
   call.N = 2;
-  call.X[0] = 4;
-  call.X[1] = 6;
+  vbtest::fill(call.X, {4, 6});
   call.IX = 123;
   call.call(report.path(), "Limpets");
   EXPECT_EQ(call.YBAR, 5.0);
@@ -47,12 +47,11 @@ TEST(RESAMEANBinding, SampleSizeIsHeldToTheTable) {
 }
 
 TEST(INTRACLSBinding, ResultsComeBack) {
-  const double values[] = {10, 12, 15, 14, 16, 9, 8, 11, 13, 12};
   vdtest::Report report;
   vb::INTRACLS call{};
   call.N = 4;
   call.NXN = {2, 3, 2, 3};
-  for (int i = 0; i < 10; ++i) call.Y[i] = values[i];
+  vbtest::fill(call.Y, {10, 12, 15, 14, 16, 9, 8, 11, 13, 12});
   call.LCL = 2;
   call.call(report.path(), "Gill rakers");
   EXPECT_EQ(call.XTOT, 10.0f);

@@ -12,6 +12,7 @@
 
 #include "FLYCOUNT_binding.h"
 #include "INTERCPT_binding.h"
+#include "binding_checks.h"
 #include "engine_harness.h"
 
 namespace {
@@ -26,8 +27,7 @@ TEST(FLYCOUNTBinding, EstimatesComeBackAndTheTablesStayAsGiven) {
   call.TN = 200;
   call.AR2 = 5;
   call.JLIMIT = 4;
-  const double counts[] = {12, 8, 15, 5};
-  for (std::size_t i = 0; i < 4; ++i) call.DY[i] = counts[i];
+  vbtest::fill(call.DY, {12, 8, 15, 5});
   call.DN.fill(1.0);
   call.call(report.path(), "Moose block 7");
   EXPECT_DOUBLE_EQ(call.R, 2.0);

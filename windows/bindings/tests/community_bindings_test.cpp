@@ -9,6 +9,7 @@
 #include "AFFINITY_binding.h"
 #include "HETRESAM_binding.h"
 #include "column_major.h"
+#include "binding_checks.h"
 #include "engine_harness.h"
 
 namespace {
@@ -27,19 +28,15 @@ TEST(ColumnMajor, ElementsAreStoredColumnByColumnFromOne) {
 TEST(HETRESAMBinding, TheTotalComesBackAndTheInputsStay) {
   vdtest::Report report;
   auto call = std::make_unique<vb::HETRESAM>();
-  call->X[0] = 7;
+  vbtest::fill(call->X, {7});
   call->N = 2;
   call->LCL = 2;
   call->IX = 123;
   call->call(report.path(), "Meadow plot 3");
   EXPECT_EQ(call->individuals, 7);
   EXPECT_EQ(call->N, 2);
-  const float est[5] = {0, 1, 0, 1, 0};
-  for (int m = 0; m < 5; ++m) {
-    EXPECT_NEAR(call->BM[m], est[m], 1e-7) << m;
-    EXPECT_NEAR(call->BLCL[m], est[m], 1e-7) << m;
-    EXPECT_NEAR(call->BUCL[m], est[m], 1e-7) << m;
-  }
+  for (const auto* estimates : {&call->BM, &call->BLCL, &call->BUCL})
+    EXPECT_TRUE(vbtest::near(*estimates, {0, 1, 0, 1, 0}, 1e-7));
   EXPECT_TRUE(report.contains("   ** Meadow plot 3"));
 
   // A number of species beyond the table is held to it.
@@ -52,9 +49,7 @@ TEST(HETRESAMBinding, TheTotalComesBackAndTheInputsStay) {
 TEST(AFFINITYBinding, MatricesAndProportionsByElement) {
   vdtest::Report report;
   auto call = std::make_unique<vb::AFFINITY>();
-  const double samples[3][5] = {{10, 0, 5, 3, 2}, {8, 2, 0, 6, 4}, {0, 1, 12, 1, 16}};
-  for (int j = 1; j <= 3; ++j)
-    for (int i = 1; i <= 5; ++i) call->X(i, j) = samples[j - 1][i - 1];
+  vbtest::fillColumns(call->X, {{10, 0, 5, 3, 2}, {8, 2, 0, 6, 4}, {0, 1, 12, 1, 16}});  // a column a sample
   call->ITYPE = 3;
   call->IDATA = 1;
   call->XLIM = 3;

@@ -12,6 +12,7 @@
 #include "FOURSECT_binding.h"
 #include "NEARDIST_binding.h"
 #include "ORDDIST_binding.h"
+#include "binding_checks.h"
 #include "engine_harness.h"
 
 namespace {
@@ -24,11 +25,8 @@ TEST(NEARDISTBinding, BythAndRipleyResultsComeBack) {
   vdtest::Report report;
   vb::NEARDIST call{};
   call.JJJ = 1;
-  const double x[] = {1.2, 2.5, 0.7, 3.1}, r[] = {0.8, 1.1, 0.9, 2.0};
-  for (int i = 0; i < 4; ++i) {
-    call.X[i] = x[i];
-    call.R[i] = r[i];
-  }
+  vbtest::fill(call.X, {1.2, 2.5, 0.7, 3.1});
+  vbtest::fill(call.R, {0.8, 1.1, 0.9, 2.0});
   call.X[4] = call.R[4] = 99.0;  // beyond N: never read
   call.N = 4;
   call.LCL = 2;
@@ -57,12 +55,8 @@ TEST(NEARDISTBinding, TsquareResultsComeBackAndPointsAreHeldToTheArrays) {
   vdtest::Report report;
   vb::NEARDIST call{};
   call.JJJ = 2;
-  const double x[] = {2.1, 3.4, 1.8, 2.9, 4.2, 2.6, 3.1, 1.5, 3.8, 2.4};
-  const double z[] = {2.6, 3.0, 2.2, 3.5, 2.8, 3.9, 2.7, 3.1, 2.4, 3.3};
-  for (int i = 0; i < 10; ++i) {
-    call.X[i] = x[i];
-    call.R[i] = z[i];
-  }
+  vbtest::fill(call.X, {2.1, 3.4, 1.8, 2.9, 4.2, 2.6, 3.1, 1.5, 3.8, 2.4});
+  vbtest::fill(call.R, {2.6, 3.0, 2.2, 3.5, 2.8, 3.9, 2.7, 3.1, 2.4, 3.3});
   call.N = 10;
   call.LCL = 2;
   call.IDF = 7;  // left as the caller passed them
@@ -99,9 +93,7 @@ TEST(ORDDISTBinding, OrderedDistanceResultsComeBack) {
   vb::ORDDIST call{};
   call.I74 = 1;
   call.N = 3;
-  call.A[0] = 2;
-  call.A[1] = 3;
-  call.A[2] = 4;
+  vbtest::fill(call.A, {2, 3, 4});
   call.LCL = 2;
   call.call(report.path(), "Beech wood");
   EXPECT_DOUBLE_EQ(call.DIS, 3.0);
@@ -152,11 +144,8 @@ TEST(FOURSECTBinding, SpeciesComeBackInTheOrderOfFirstAppearance) {
   call.NPQ = 1;
   call.NSP = 3;
   call.LCL = 2;
-  const int labels[] = {3, 1, 3, 2};
-  for (int i = 0; i < 4; ++i) {
-    call.KSP[i] = labels[i];
-    call.DISTK[i] = static_cast<float>(i + 1);
-  }
+  vbtest::fill(call.KSP, {3, 1, 3, 2});
+  vbtest::fill(call.DISTK, {1, 2, 3, 4});
   call.call(report.path(), "Oak savanna");
   EXPECT_EQ(call.N, 4);
   const double density = 12.0 / (3.14159 * 30.0);
@@ -164,14 +153,10 @@ TEST(FOURSECTBinding, SpeciesComeBackInTheOrderOfFirstAppearance) {
   EXPECT_NEAR(call.VAR, density * density / 2.0, 1e-12);
   EXPECT_NEAR(call.SEN, std::sqrt(density * density / 8.0), 1e-12);
   EXPECT_DOUBLE_EQ(call.DIS, 2.5);
-  const int kksp[] = {3, 1, 2, 0}, ibnum[] = {2, 1, 1, 0};
-  const double rd[] = {50, 25, 25, 0};
-  for (int p = 0; p < 4; ++p) {
-    EXPECT_EQ(call.KKSP[p], kksp[p]) << p;
-    EXPECT_EQ(call.IBNUM[p], ibnum[p]) << p;
-    EXPECT_NEAR(call.RD[p], rd[p], 1e-12) << p;
-    EXPECT_NEAR(call.ANUM[p], density * rd[p] / 100.0, 1e-12) << p;
-  }
+  EXPECT_TRUE(vbtest::equal(call.KKSP, {3, 1, 2, 0}));
+  EXPECT_TRUE(vbtest::equal(call.IBNUM, {2, 1, 1, 0}));
+  EXPECT_TRUE(vbtest::near(call.RD, {50, 25, 25, 0}, 1e-12));
+  EXPECT_TRUE(vbtest::near(call.ANUM, {density * 50 / 100.0, density * 25 / 100.0, density * 25 / 100.0, 0}, 1e-12));
   // The inputs stay as given.
   EXPECT_EQ(call.NPQ, 1);
   EXPECT_EQ(call.KSP[0], 3);
@@ -186,11 +171,8 @@ TEST(FLUSHLTBinding, ResultsComeBackAndTheInputsStayAsGiven) {
   call.I64 = 1;
   call.XL = 100;
   call.N = 4;
-  const float s[] = {10, 20, 40, 25}, a[] = {30, 40, 20, 35};
-  for (int i = 0; i < 4; ++i) {
-    call.S[i] = s[i];
-    call.A[i] = a[i];
-  }
+  vbtest::fill(call.S, {10, 20, 40, 25});
+  vbtest::fill(call.A, {30, 40, 20, 35});
   call.call(report.path(), "Grouse transect");
   EXPECT_FLOAT_EQ(call.DH, 0.001075f);
   EXPECT_NEAR(call.VAR, 3.9453127e-07, 1e-12);

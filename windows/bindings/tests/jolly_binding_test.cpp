@@ -9,6 +9,7 @@
 #include <string>
 
 #include "MROPEN_binding.h"
+#include "binding_checks.h"
 #include "engine_harness.h"
 
 namespace {
@@ -21,7 +22,8 @@ TEST(MROPENBinding, MethodBTableByCaptureAndLastCapture) {
   auto call = std::make_unique<vb::MROPEN>();
   call->L = 3;
   call->LCL = 2;
-  for (int i = 0; i < 3; ++i) call->N[i] = call->S[i] = 10;
+  vbtest::fill(call->N, {10, 10, 10});
+  vbtest::fill(call->S, {10, 10, 10});
   call->N1(2, 1) = 4;
   call->N1(3, 1) = 3;
   call->N1(3, 2) = 5;

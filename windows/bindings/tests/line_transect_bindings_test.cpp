@@ -10,6 +10,7 @@
 #include <string>
 
 #include "LTSHAPE_binding.h"
+#include "binding_checks.h"
 #include "engine_harness.h"
 
 namespace {
@@ -23,9 +24,8 @@ TEST(LTSHAPEBinding, RawDistancesFlatOverTenClasses) {
   call->NGROUP = 1;
   call->MEASUR = 1;
   call->NTRAN = 2;
-  call->RLONG[0] = 400;
-  call->RLONG[1] = 600;
-  call->RNUMOB[0] = call->RNUMOB[1] = 10;
+  vbtest::fill(call->RLONG, {400, 600});
+  vbtest::fill(call->RNUMOB, {10, 10});
   for (int i = 0; i < 10; ++i) {
     call->DIST[2 * i] = 2.0f * i + 0.5f;
     call->DIST[2 * i + 1] = 2.0f * i + 1.5f;
@@ -79,13 +79,11 @@ TEST(LTSHAPEBinding, FrequencyClassesInFeet) {
   call->NGROUP = 2;
   call->MEASUR = 2;
   call->NTRAN = 3;
-  for (int k = 0; k < 3; ++k) {
-    call->RLONG[k] = 4000;
-    call->RNUMOB[k] = 16;
-  }
+  vbtest::fill(call->RLONG, {4000, 4000, 4000});
+  vbtest::fill(call->RNUMOB, {16, 16, 16});
   call->RNOC = 8;
   call->GRSIZE = 10;
-  for (int i = 0; i < 8; ++i) call->FQ[i] = 6;
+  vbtest::fill(call->FQ, {6, 6, 6, 6, 6, 6, 6, 6});
   call->SEEMAX = 8;
   call->NFLAT = 1;
   call->TAILX = 5;

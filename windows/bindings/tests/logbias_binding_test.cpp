@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "LOGBIAS_binding.h"
+#include "binding_checks.h"
 #include "engine_harness.h"
 
 namespace {
@@ -14,8 +15,7 @@ namespace {
 TEST(LOGBIASBinding, LogMeanGeometricAndFinneyMeansComeBack) {
   vdtest::Report report;
   auto call = std::make_unique<vb::LOGBIAS>();
-  const float x[] = {2, 4, 8, 16};
-  for (int i = 0; i < 4; ++i) call->X[i] = x[i];
+  vbtest::fill(call->X, {2, 4, 8, 16});
   call->N = 4;
   call->LCL = 2;
   call->call(report.path(), "Doubling series");

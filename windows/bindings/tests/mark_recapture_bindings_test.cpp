@@ -6,6 +6,7 @@
 
 #include "MRMULTI_binding.h"
 #include "REMOVAL_binding.h"
+#include "binding_checks.h"
 #include "engine_harness.h"
 
 namespace {
@@ -17,12 +18,9 @@ TEST(MRMULTIBinding, ResultsComeBackAndTheInputsStayAsGiven) {
   // Poisson limits of 9 recaptures (4.46 to 16.768): 270 / 16.768 to 270 / 4.46.
   vdtest::Report report;
   vb::MRMULTI call{};
-  const float c[] = {10, 10, 10}, r[] = {0, 3, 6}, u[] = {10, 7, 4};
-  for (int i = 0; i < 3; ++i) {
-    call.AC[i] = c[i];
-    call.AR[i] = r[i];
-    call.AU[i] = u[i];
-  }
+  vbtest::fill(call.AC, {10, 10, 10});
+  vbtest::fill(call.AR, {0, 3, 6});
+  vbtest::fill(call.AU, {10, 7, 4});
   call.N = 3;
   call.LCL = 2;
   call.call(report.path(), "Field voles");
@@ -55,11 +53,8 @@ TEST(REMOVALBinding, LeslieAndRickerAndThePlotArrays) {
   // lm(cpue ~ accumulated catch), lm(log10(cpue) ~ accumulated effort)).
   vdtest::Report report;
   vb::REMOVAL call{};
-  const double c[] = {65, 52, 47, 38, 31, 29, 22}, f[] = {10, 9, 10, 9, 8, 9, 8};
-  for (int i = 0; i < 7; ++i) {
-    call.C[i] = c[i];
-    call.F[i] = f[i];
-  }
+  vbtest::fill(call.C, {65, 52, 47, 38, 31, 29, 22});
+  vbtest::fill(call.F, {10, 9, 10, 9, 8, 9, 8});
   call.XN = 7;
   call.LCL = 2;
   call.ITTT = 1;
@@ -76,13 +71,9 @@ TEST(REMOVALBinding, LeslieAndRickerAndThePlotArrays) {
   EXPECT_NEAR(call.SEN2, 13.01821579, 1e-4);
   EXPECT_NEAR(call.XLL3, 405.3110436, 1e-3);
   EXPECT_NEAR(call.UCL3, 456.3424494, 1e-3);
-  const double y[] = {6.5, 52.0 / 9, 4.7, 38.0 / 9, 3.875, 29.0 / 9, 2.75};
-  const double cc[] = {0, 65, 117, 164, 202, 233, 262}, ff[] = {0, 10, 19, 29, 38, 46, 55};
-  for (int i = 0; i < 7; ++i) {
-    EXPECT_NEAR(call.Y[i], y[i], 1e-12) << i;
-    EXPECT_EQ(call.CC[i], cc[i]) << i;
-    EXPECT_EQ(call.FF[i], ff[i]) << i;
-  }
+  EXPECT_TRUE(vbtest::near(call.Y, {6.5, 52.0 / 9, 4.7, 38.0 / 9, 3.875, 29.0 / 9, 2.75}, 1e-12));
+  EXPECT_TRUE(vbtest::equal(call.CC, {0, 65, 117, 164, 202, 233, 262}));
+  EXPECT_TRUE(vbtest::equal(call.FF, {0, 10, 19, 29, 38, 46, 55}));
   EXPECT_EQ(call.Y[7], 0.0);
   EXPECT_EQ(call.C[0], 65.0);
   EXPECT_EQ(call.XN, 7.0f);

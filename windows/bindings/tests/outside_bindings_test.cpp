@@ -10,6 +10,7 @@
 #include "PRIMSEC_binding.h"
 #include "QUOTIENT_binding.h"
 #include "SPACETST_binding.h"
+#include "binding_checks.h"
 #include "engine_harness.h"
 
 namespace {
@@ -43,9 +44,8 @@ TEST(QUOTIENTBinding, RatioOfMeans) {
   // Eight pairs, infinite population, 95 %: R = 130/30.9, SE 0.1258684301.
   vdtest::Report report;
   vb::QUOTIENT call{};
-  const double y[] = {14, 9, 22, 17, 6, 31, 12, 19}, x[] = {3.2, 2.5, 5.1, 4.0, 1.9, 6.8, 3.0, 4.4};
-  std::copy(std::begin(y), std::end(y), call.y.begin());
-  std::copy(std::begin(x), std::end(x), call.x.begin());
+  vbtest::fill(call.y, {14, 9, 22, 17, 6, 31, 12, 19});
+  vbtest::fill(call.x, {3.2, 2.5, 5.1, 4.0, 1.9, 6.8, 3.0, 4.4});
   call.n = 8;
   call.lcl = 2;
   call.pop = 2;
@@ -72,9 +72,7 @@ TEST(PRIMSECBinding, UnitsAreTheFirstIndex) {
   // s1^2 6.925, s2^2 13.8.
   vdtest::Report report;
   auto call = std::make_unique<vb::PRIMSEC>();
-  const float plots[5][4] = {{12, 18, 9, 15}, {7, 13, 4, 10}, {15, 10, 19, 16}, {9, 14, 6, 11}, {13, 8, 17, 12}};
-  for (int unit = 1; unit <= 5; ++unit)
-    for (int sub = 1; sub <= 4; ++sub) call->X(unit, sub) = plots[unit - 1][sub - 1];
+  vbtest::fillRows(call->X, {{12, 18, 9, 15}, {7, 13, 4, 10}, {15, 10, 19, 16}, {9, 14, 6, 11}, {13, 8, 17, 12}});
   EXPECT_EQ(call->X.data()[1], 7.0f);  // unit 2, subsample 1
   call->design = 1;
   call->n = 5;
@@ -95,13 +93,9 @@ TEST(PRIMSECBinding, UnitsAreTheFirstIndex) {
 
   // Unequal size, method I, finite (code 2) with M0: the four woodlots.
   auto lots = std::make_unique<vb::PRIMSEC>();
-  const float woodlots[4][5] = {{5, 7, 6, 8}, {3, 4, 2}, {9, 11, 10, 8, 12}, {6, 5, 7, 6}};
-  const float taken[4] = {4, 3, 5, 4}, possible[4] = {20, 12, 30, 16};
-  for (int unit = 1; unit <= 4; ++unit) {
-    lots->mTaken[unit - 1] = taken[unit - 1];
-    lots->mPossible[unit - 1] = possible[unit - 1];
-    for (int sub = 1; sub <= static_cast<int>(taken[unit - 1]); ++sub) lots->X(unit, sub) = woodlots[unit - 1][sub - 1];
-  }
+  vbtest::fill(lots->mTaken, {4, 3, 5, 4});
+  vbtest::fill(lots->mPossible, {20, 12, 30, 16});
+  vbtest::fillRows(lots->X, {{5, 7, 6, 8}, {3, 4, 2}, {9, 11, 10, 8, 12}, {6, 5, 7, 6}});
   lots->design = 2;
   lots->n = 4;
   lots->pop = 2;
@@ -131,10 +125,7 @@ TEST(SPACETSTBinding, ResultsComeBackAndTheSumsStayAsGiven) {
   call->area = 16;
   call->xn = 4;
   call->code = 1;
-  call->d[0] = 1;
-  call->d[1] = 2;
-  call->d[2] = 1.5f;
-  call->d[3] = 1.5f;
+  vbtest::fill(call->d, {1, 2, 1.5, 1.5});
   call->call(report.path(), "Oak wood");
   EXPECT_EQ(call->ra, 1.5f);
   EXPECT_EQ(call->re, 1.0f);

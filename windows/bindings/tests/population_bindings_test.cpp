@@ -12,6 +12,7 @@
 #include "KFITTEST_binding.h"
 #include "TELEMARK_binding.h"
 #include "TRAPEQ_binding.h"
+#include "binding_checks.h"
 #include "engine_harness.h"
 
 namespace {
@@ -21,8 +22,7 @@ TEST(TELEMARKBinding, BowdenEstimateAndInputsKept) {
   // mean 2, variance 2, N = 13 / 1.1, var 6.65938119, limits 6.446138891 and 21.66714429.
   vdtest::Report report;
   vb::TELEMARK call{};
-  const float f[] = {2, 3, 0, 1, 4};
-  std::copy(std::begin(f), std::end(f), call.F.begin());
+  vbtest::fill(call.F, {2, 3, 0, 1, 4});
   call.T = 5;
   call.M = 10;
   call.U = 15;
@@ -51,9 +51,8 @@ TEST(TRAPEQBinding, PoissonAndBinomialFits) {
   vdtest::Report report;
   vb::TRAPEQ call{};
   call.S = 10;
-  for (int i = 0; i < 10; ++i) call.X[i] = static_cast<float>(i + 1);
-  const float f[] = {20, 10, 4, 1};
-  std::copy(std::begin(f), std::end(f), call.F.begin());
+  vbtest::fill(call.X, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+  vbtest::fill(call.F, {20, 10, 4, 1});
   call.call(report.path(), "Mice");
   EXPECT_EQ(call.DEN, 35.0f);
   EXPECT_FLOAT_EQ(call.XXBAR, 1.6f);
@@ -66,11 +65,8 @@ TEST(TRAPEQBinding, PoissonAndBinomialFits) {
   // P = 0.8125 (1 - (1 - P)^3): 0.8066247547; EX = 16 dbinom(1:3, 3, P).
   call = vb::TRAPEQ{};
   call.S = 3;
-  const float f3[] = {2, 5, 9};
-  for (int i = 0; i < 3; ++i) {
-    call.X[i] = static_cast<float>(i + 1);
-    call.F[i] = f3[i];
-  }
+  vbtest::fill(call.X, {1, 2, 3});
+  vbtest::fill(call.F, {2, 5, 9});
   call.call(report.path(), "Mice");
   EXPECT_NEAR(call.P6, 0.8066247547, 1e-5);
   EXPECT_NEAR(call.Q6, 1 - 0.8066247547, 1e-5);
@@ -124,8 +120,7 @@ TEST(KFITTESTBinding, AnscombeUAndT) {
   EXPECT_NEAR(call.A, 0.1630707207, 1e-4);
   EXPECT_EQ(call.T, 0.0f);
 
-  const float f[] = {10, 6, 5, 3, 2, 2, 0, 1, 0, 1};
-  std::copy(std::begin(f), std::end(f), call.F.begin());
+  vbtest::fill(call.F, {10, 6, 5, 3, 2, 2, 0, 1, 0, 1});
   call.ITEST = 2;
   call.call(report.path(), "Aphids");
   EXPECT_NEAR(call.T, -6.03371728, 1e-3);

@@ -15,6 +15,7 @@
 #include "FOODRANK_binding.h"
 #include "RESUSE_binding.h"
 #include "USEAVAIL_binding.h"
+#include "binding_checks.h"
 #include "engine_harness.h"
 
 namespace {
@@ -45,11 +46,8 @@ TEST(RESUSEBinding, BreadthAndOverlapLeaveTheInputsAsGiven) {
   breadth->XPRO = 0.25f;
   breadth->LCL = 2;
   breadth->NNN = 100;
-  const float use[4] = {10, 20, 30, 40}, abundance[4] = {5, 10, 20, 65};
-  for (int j = 0; j < 4; ++j) {
-    breadth->R[j] = use[j];
-    breadth->A[j] = abundance[j];
-  }
+  vbtest::fill(breadth->R, {10, 20, 30, 40});
+  vbtest::fill(breadth->A, {5, 10, 20, 65});
   breadth->call(report.path(), "Lizard perches");
   EXPECT_NEAR(breadth->BA, 0.777778, 1e-6);
   EXPECT_NEAR(breadth->FT, 0.966983, 1e-6);
@@ -65,10 +63,8 @@ TEST(RESUSEBinding, BreadthAndOverlapLeaveTheInputsAsGiven) {
   overlap->NS = 3;
   overlap->IRES = 2;
   overlap->IOPT2 = 1;
-  const float rows[3][4] = {{10, 5, 0, 5}, {2, 8, 8, 2}, {0, 0, 10, 10}};
-  for (int i = 1; i <= 3; ++i)
-    for (int j = 1; j <= 4; ++j) overlap->RR(i, j) = rows[i - 1][j - 1];
-  for (int j = 1; j <= 4; ++j) overlap->A[j - 1] = static_cast<float>(j);
+  vbtest::fillRows(overlap->RR, {{10, 5, 0, 5}, {2, 8, 8, 2}, {0, 0, 10, 10}});
+  vbtest::fill(overlap->A, {1, 2, 3, 4});
   overlap->call(report.path(), "Warblers");
   EXPECT_NEAR(overlap->OP(1, 2), 0.490098, 1e-6);
   EXPECT_NEAR(overlap->PS(3, 1), 25.0, 1e-4);
@@ -96,11 +92,8 @@ TEST(USEAVAILBinding, NamesReachTheReportAndTheInputsStay) {
   call->HABIT.set(1, "Grassland");
   call->HABIT.set(2, "Open woodland");
   call->HABIT.set(3, "Riparian willow and alder thicket");
-  const double p[3] = {0.3, 0.5, 0.2}, u[3] = {0, 30, 40};
-  for (int i = 0; i < 3; ++i) {
-    call->P[i] = p[i];
-    call->U[i] = u[i];
-  }
+  vbtest::fill(call->P, {0.3, 0.5, 0.2});
+  vbtest::fill(call->U, {0, 30, 40});
   call->call(report.path(), "Elk winter range");
   EXPECT_NEAR(call->W[1], (30.0 / 70.0) / 0.5, 1e-6);
   EXPECT_EQ(call->NDF, 2);
@@ -137,12 +130,9 @@ TEST(DIETPICKAndFOODRANKBindings, IndicesByFoodType) {
   auto diet = std::make_unique<vb::DIETPICK>();
   diet->NF = 3;
   diet->J = 2;
-  const float env[3] = {100, 200, 700}, eaten[3] = {30, 30, 40}, alive[3] = {0.5f, 0.8f, 0.9f};
-  for (int i = 0; i < 3; ++i) {
-    diet->XN[i] = env[i];
-    diet->R[i] = eaten[i];
-    diet->RR[i] = alive[i];
-  }
+  vbtest::fill(diet->XN, {100, 200, 700});
+  vbtest::fill(diet->R, {30, 30, 40});
+  vbtest::fill(diet->RR, {0.5, 0.8, 0.9});
   diet->call(report.path(), "Trout stomachs");
   EXPECT_NEAR(diet->FR[0], 3.0, 1e-6);
   EXPECT_NEAR(diet->A[0], 0.678458, 1e-6);
@@ -151,11 +141,8 @@ TEST(DIETPICKAndFOODRANKBindings, IndicesByFoodType) {
   auto rank = std::make_unique<vb::FOODRANK>();
   rank->NF = 2;
   rank->NT = 3;
-  const float curves[2][3] = {{0.2f, 0.5f, 0.9f}, {0.1f, 0.2f, 0.3f}};
-  for (int j = 1; j <= 3; ++j) {
-    rank->T[static_cast<std::size_t>(j - 1)] = static_cast<float>(j);
-    for (int i = 1; i <= 2; ++i) rank->XP(i, j) = curves[i - 1][j - 1];
-  }
+  vbtest::fill(rank->T, {1, 2, 3});
+  vbtest::fillRows(rank->XP, {{0.2, 0.5, 0.9}, {0.1, 0.2, 0.3}});
   rank->call(report.path(), "Cafeteria trial");
   EXPECT_EQ(rank->A[0], 1.0f);
   EXPECT_NEAR(rank->A[1], 0.391304, 1e-6);

@@ -12,6 +12,7 @@
 #include "KCLUMP_binding.h"
 #include "PLOTSIZE_binding.h"
 #include "RANDCNT_binding.h"
+#include "binding_checks.h"
 #include "engine_harness.h"
 
 namespace {
@@ -24,9 +25,8 @@ std::string readFile(const std::filesystem::path& path) {
 TEST(CLOSEPOPBinding, ChaoEstimatesAtALongReportPathAndClassesHeldToTheArrays) {
   // Deer mice caught 1..8 times: S = 94; Chao f1^2 / (2 f2) + S = 126.82, limits
   // 108.75 and 167.02; modified 130.87 (110.68, 175.47) at 95 %.
-  const float mice[] = {38, 22, 14, 9, 5, 3, 2, 1};
   vb::CLOSEPOP call{};
-  for (int i = 0; i < 8; ++i) call.FREQ[i] = mice[i];
+  vbtest::fill(call.FREQ, {38, 22, 14, 9, 5, 3, 2, 1});
   call.N = 8;
   call.LCL = 2;
   // A report path longer than the 255 characters most engines hold goes whole.
@@ -67,11 +67,10 @@ TEST(RANDCNTBinding, ClassValuesAndFrequenciesComeBackAsTheEngineLeftThem) {
   // Quadrats holding 0..4 individuals: 12, 20, 11, 5, 2. Mean 1.3, variance 1.1530612,
   // I = 0.8869702, chi-square 43.46 on 49 d.f.; expected 50 dpois(x, 1.3), the class
   // after the last taking the rest.
-  const float f[] = {12, 20, 11, 5, 2};
   vdtest::Report report;
   vb::RANDCNT call{};
   for (int i = 0; i < 100; ++i) call.AX[i] = static_cast<float>(i);
-  for (int i = 0; i < 5; ++i) call.F[i] = f[i];
+  vbtest::fill(call.F, {12, 20, 11, 5, 2});
   call.F[7] = 9;  // beyond the classes used: the engine sets it to 0
   call.NCLASS = 5;
   call.call(report.path(), "Clover");
@@ -81,8 +80,8 @@ TEST(RANDCNTBinding, ClassValuesAndFrequenciesComeBackAsTheEngineLeftThem) {
   EXPECT_NEAR(call.VNEW, 0.8869701727, 1e-6);
   EXPECT_NEAR(call.CHI3, 43.46153846, 1e-4);
   EXPECT_EQ(call.N66, 49);
-  const double expected[] = {13.6265896517, 17.7145665472, 11.5144682557, 4.9896029108, 1.6216209460, 0.5331516886};
-  for (int i = 0; i < 6; ++i) EXPECT_NEAR(call.FP[i], expected[i], 1e-4) << i;
+  EXPECT_TRUE(vbtest::near(
+      call.FP, {13.6265896517, 17.7145665472, 11.5144682557, 4.9896029108, 1.6216209460, 0.5331516886}, 1e-4));
   EXPECT_EQ(call.FP[6], 0.0f);
   EXPECT_EQ(call.F[7], 0.0f);
   EXPECT_EQ(call.F[1], 20.0f);
@@ -98,11 +97,8 @@ TEST(PLOTSIZEBinding, WiegertAndHendricksLeaveTheInputsAsGiven) {
   wiegert.II = 1;
   wiegert.J7 = 2;
   wiegert.N = 3;
-  const float sd[] = {2, 1.5, 3}, cost[] = {1, 2, 0.5};
-  for (int i = 0; i < 3; ++i) {
-    wiegert.VAR[i] = sd[i];
-    wiegert.COST[i] = cost[i];
-  }
+  vbtest::fill(wiegert.VAR, {2, 1.5, 3});
+  vbtest::fill(wiegert.COST, {1, 2, 0.5});
   wiegert.call(report.path(), "Sedges");
   EXPECT_EQ(wiegert.J, 1);
   EXPECT_NEAR(wiegert.A, 3.555555556, 1e-5);
@@ -116,11 +112,8 @@ TEST(PLOTSIZEBinding, WiegertAndHendricksLeaveTheInputsAsGiven) {
   vb::PLOTSIZE hendricks{};
   hendricks.II = 2;
   hendricks.N = 5;
-  const float area[] = {1, 2, 4, 8, 16}, sd2[] = {4.2, 3.3, 2.6, 2.1, 1.7};
-  for (int i = 0; i < 5; ++i) {
-    hendricks.S[i] = area[i];
-    hendricks.VAR[i] = sd2[i];
-  }
+  vbtest::fill(hendricks.S, {1, 2, 4, 8, 16});
+  vbtest::fill(hendricks.VAR, {4.2, 3.3, 2.6, 2.1, 1.7});
   hendricks.C1 = 10;
   hendricks.C2 = 2;
   hendricks.call(report.path(), "Seedlings");
@@ -149,16 +142,14 @@ TEST(KCLUMPBinding, ListOfCountsGivesBackTheFrequenciesTheEngineCounted) {
   call.IDATA = 1;
   call.LCL = 2;
   call.X.fill(vb::KCLUMP::kEndOfList);
-  const float counts[] = {3, 1, 0, 0, 4};
-  for (int i = 0; i < 5; ++i) call.X[i] = counts[i];
+  vbtest::fill(call.X, {3, 1, 0, 0, 4});
   call.F.fill(7);  // overwritten
   call.call(report.path(), "Snails");
   EXPECT_EQ(call.AN, 5.0f);
   EXPECT_NEAR(call.XBAR, 1.6, 1e-6);
   EXPECT_NEAR(call.VAR, 3.3, 1e-5);
   EXPECT_NEAR(call.MORIS, 1.607142857, 1e-5);
-  const float observed[] = {2, 1, 0, 1, 1, 0};
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(call.F[i], observed[i]) << i;
+  EXPECT_TRUE(vbtest::equal(call.F, {2, 1, 0, 1, 1, 0}));
   EXPECT_EQ(call.X[4], 4.0f);
 
   // The same as a frequency table of 58 leaves: mean 1.7068966, variance 3.4038113,
@@ -167,8 +158,7 @@ TEST(KCLUMPBinding, ListOfCountsGivesBackTheFrequenciesTheEngineCounted) {
   table.IDATA = 2;
   table.LCL = 2;
   for (int i = 0; i < vb::KCLUMP::kMaxClasses; ++i) table.X[i] = static_cast<float>(i);
-  const float leaves[] = {20, 13, 9, 6, 4, 3, 2, 1};
-  for (int i = 0; i < 8; ++i) table.F[i] = leaves[i];
+  vbtest::fill(table.F, {20, 13, 9, 6, 4, 3, 2, 1});
   table.call(report.path(), "Leaves");
   EXPECT_EQ(table.NOWORK, 0);
   EXPECT_EQ(table.AN, 58.0f);

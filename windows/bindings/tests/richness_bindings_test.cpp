@@ -13,6 +13,7 @@
 #include "DOUBLING_binding.h"
 #include "JACKSPP_binding.h"
 #include "SUBSAMSP_binding.h"
+#include "binding_checks.h"
 #include "engine_harness.h"
 
 namespace {
@@ -22,10 +23,8 @@ TEST(SUBSAMSPBinding, ResultsComeBackAndTheCountsStayAsTyped) {
   auto call = std::make_unique<vb::SUBSAMSP>();
   call->ZN = 12;
   call->ZNS = 3;
-  call->NN[0] = 2;
-  call->NN[1] = 5;
-  call->NN[2] = 5;
-  call->INTS[0] = 12;
+  vbtest::fill(call->NN, {2, 5, 5});
+  vbtest::fill(call->INTS, {12});
   call->call(report.path(), "Dune transect");
   EXPECT_NEAR(call->SM2[0], 3.0, 1e-6);
   EXPECT_EQ(call->NN[0], 2);  // the engine sorted its copy
@@ -34,9 +33,8 @@ TEST(SUBSAMSPBinding, ResultsComeBackAndTheCountsStayAsTyped) {
   call->ZN = 10;
   call->ZNS = 2;
   call->NN = {};
-  call->NN[0] = 5;
-  call->NN[1] = 5;
-  call->INTS[0] = 5;
+  vbtest::fill(call->NN, {5, 5});
+  vbtest::fill(call->INTS, {5});
   call->call(report.path(), "Dune transect");
   EXPECT_NEAR(call->SM2[0], 1.992063492, 1e-6);
   EXPECT_NEAR(call->VAR2[0], 0.007873519778, 1e-7);
@@ -51,9 +49,7 @@ TEST(SUBSAMSPBinding, ResultsComeBackAndTheCountsStayAsTyped) {
 TEST(JACKSPPBinding, TableByElementAndTheAbundancesStay) {
   vdtest::Report report;
   auto call = std::make_unique<vb::JACKSPP>();
-  const float quadrats[5][5] = {{3, 0, 1, 0, 2}, {1, 1, 0, 0, 0}, {0, 2, 0, 0, 4}, {2, 0, 0, 5, 1}, {0, 0, 0, 0, 3}};
-  for (int j = 1; j <= 5; ++j)
-    for (int i = 1; i <= 5; ++i) call->X(i, j) = quadrats[j - 1][i - 1];
+  vbtest::fillColumns(call->X, {{3, 0, 1, 0, 2}, {1, 1, 0, 0, 0}, {0, 2, 0, 0, 4}, {2, 0, 0, 5, 1}, {0, 0, 0, 0, 3}});
   call->NQ = 5;
   call->NS = 5;
   call->LCL = 2;
@@ -99,8 +95,7 @@ TEST(ALPHADIVBinding, SeriesAndPlot) {
 TEST(DOUBLINGBinding, OctavesComeBack) {
   vdtest::Report report;
   auto call = std::make_unique<vb::DOUBLING>();
-  const float a[10] = {1, 2, 3, 4, 7, 8, 15, 16, 31, 32};
-  for (int i = 0; i < 10; ++i) call->XN4[static_cast<std::size_t>(i)] = a[i];
+  vbtest::fill(call->XN4, {1, 2, 3, 4, 7, 8, 15, 16, 31, 32});
   call->call(report.path(), "Moth trap");
   EXPECT_EQ(call->SN, 10.0f);
   EXPECT_EQ(call->TOT, 119.0f);

@@ -8,6 +8,7 @@
 #include "LAYERCUT_binding.h"
 #include "LYRMEAN_binding.h"
 #include "NEEDSIZE_binding.h"
+#include "binding_checks.h"
 #include "engine_harness.h"
 
 namespace {
@@ -98,10 +99,7 @@ TEST(LAYERCUTBinding, RawDataTableComesBack) {
   vb::LAYERCUT call{};
   call.IDATA = 1;
   call.NSTRATA = 2;
-  call.XD[0] = 0;
-  call.XD[1] = 0;
-  call.XD[2] = 1;
-  call.XD[3] = 3;
+  vbtest::fill(call.XD, {0, 0, 1, 3});
   call.ND = 4;
   call.call(report.path(), "Oaks");
   EXPECT_EQ(call.NCLASS, 3);

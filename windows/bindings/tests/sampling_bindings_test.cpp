@@ -6,6 +6,7 @@
 
 #include "CLUSTNET_binding.h"
 #include "ORDERSAM_binding.h"
+#include "binding_checks.h"
 #include "engine_harness.h"
 
 namespace {
@@ -19,10 +20,8 @@ TEST(CLUSTNETBinding, ResultsComeBackAndTheNetworkCountIsHeld) {
   call.NSU = 100;
   call.NX = 3;
   call.NNET = 2;
-  call.NA[0] = 4;
-  call.XN[0] = 20;
-  call.NA[1] = 2;
-  call.XN[1] = 6;
+  vbtest::fill(call.NA, {4, 2});
+  vbtest::fill(call.XN, {20, 6});
   call.LCL = 2;
   call.call(report.path(), "Sea urchins");
   EXPECT_DOUBLE_EQ(call.XST, 1.6);
@@ -53,9 +52,7 @@ TEST(ORDERSAMBinding, MeasurementsGoColumnByColumnAndStayAsGiven) {
   call.NR = 3;
   call.ITRANS = 2;
   call.LCL = 1;
-  const float data[3][2] = {{1, 4}, {4, 9}, {9, 16}};
-  for (int k = 1; k <= 3; ++k)
-    for (int j = 1; j <= 2; ++j) call.y(k, j) = data[k - 1][j - 1];
+  vbtest::fillRows([&](int cycle, int rank) -> float& { return call.y(cycle, rank); }, {{1, 4}, {4, 9}, {9, 16}});
   call.call(report.path(), "Perch");
   EXPECT_FLOAT_EQ(call.YBAR, 2.5f);
   EXPECT_NEAR(call.SYBAR, 0.4082482905, 1e-6);

@@ -8,6 +8,7 @@
 #include "STEPSAMP_binding.h"
 #include "STOPBAND_binding.h"
 #include "STOPVAR_binding.h"
+#include "binding_checks.h"
 #include "engine_harness.h"
 
 namespace {
@@ -66,15 +67,12 @@ TEST(STEPSAMPBinding, IwaoPlanFillsItsPoints) {
 }
 
 TEST(StoppingRuleBindings, KunoAndGreenFromTheSameSamples) {
-  const float means[] = {2, 4, 6, 8}, variances[] = {3, 9, 20, 32};
   vb::STOPVAR kuno{};
   vb::STOPBAND green{};
   for (vb::StoppingRuleArgs* a : {static_cast<vb::StoppingRuleArgs*>(&kuno), static_cast<vb::StoppingRuleArgs*>(&green)}) {
     a->N = 4;
-    for (int i = 0; i < 4; ++i) {
-      a->X[static_cast<std::size_t>(i)] = means[i];
-      a->S[static_cast<std::size_t>(i)] = variances[i];
-    }
+    vbtest::fill(a->X, {2, 4, 6, 8});
+    vbtest::fill(a->S, {3, 9, 20, 32});
     a->DEN = 5;
     a->SE = 1;
   }

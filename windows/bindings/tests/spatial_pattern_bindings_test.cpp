@@ -9,6 +9,7 @@
 #include "BLOCKVAR_binding.h"
 #include "SPATTEST_binding.h"
 #include "SPREADIX_binding.h"
+#include "binding_checks.h"
 #include "engine_harness.h"
 
 namespace {
@@ -20,10 +21,7 @@ TEST(SPREADIXBinding, ResultsComeBackAndTheInputsStayAsGiven) {
   vb::SPREADIX call{};
   call.IDATA = 1;
   call.X.fill(-99.0f);
-  call.X[0] = 2;
-  call.X[1] = 0;
-  call.X[2] = 5;
-  call.X[3] = 1;
+  vbtest::fill(call.X, {2, 0, 5, 1});
   call.F.fill(3.0f);
   call.call(report.path(), "Meadow quadrats");
   EXPECT_FLOAT_EQ(call.XBAR, 2.0f);
@@ -46,10 +44,7 @@ TEST(SPATTESTBinding, ResultsComeBackAndTheInputsStayAsGiven) {
   call.AREA = 16;
   call.XN = 4;
   call.JKL = 1;
-  call.D[0] = 1;
-  call.D[1] = 2;
-  call.D[2] = 1.5f;
-  call.D[3] = 1.5f;
+  vbtest::fill(call.D, {1, 2, 1.5, 1.5});
   call.call(report.path(), "Oak wood");
   EXPECT_FLOAT_EQ(call.RA, 1.5f);
   EXPECT_FLOAT_EQ(call.RE, 1.0f);
@@ -67,8 +62,7 @@ TEST(SPATTESTBinding, ResultsComeBackAndTheInputsStayAsGiven) {
 TEST(BLOCKVARBinding, ResultsComeBackAndCountsAreHeldToTheArrays) {
   vdtest::Report report;
   vb::BLOCKVAR call{};
-  const float counts[] = {1, 0, 2, 3, 0, 1, 4, 2, 0, 1};
-  std::copy(std::begin(counts), std::end(counts), call.AC.begin());
+  vbtest::fill(call.AC, {1, 0, 2, 3, 0, 1, 4, 2, 0, 1});
   call.NQ = 10;
   call.NM = 4;
   call.call(report.path(), "Transect A");

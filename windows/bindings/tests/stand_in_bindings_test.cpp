@@ -16,6 +16,7 @@
 #include "FREQAVG_binding.h"
 #include "PROPLIM_binding.h"
 #include "RATESCAL_binding.h"
+#include "binding_checks.h"
 #include "engine_harness.h"
 
 namespace {
@@ -31,8 +32,7 @@ TEST(OutsideBindings, LibraryFiles) {
 TEST(EQUITABBinding, MeasuresComeBackAndTheSpeciesCountIsHeld) {
   vdtest::Report report;
   auto call = std::make_unique<vb::EQUITAB>();
-  const float counts[8] = {45, 23, 12, 9, 5, 3, 2, 1};
-  std::copy(counts, counts + 8, call->X.begin());
+  vbtest::fill(call->X, {45, 23, 12, 9, 5, 3, 2, 1});
   call->ICODE = 1;
   call->NSP = 8;
   call->call(report.path(), "Oak wood, May");
@@ -98,19 +98,14 @@ TEST(AGETABLEBinding, TheTableComesBackInTheMembers) {
   vb::AGETABLE call{};
   call.METHOD = 4;
   call.N = 5;
-  const float ages[5] = {200, 150, 90, 50, 20}, deaths[5] = {40, 45, 30, 25, 20};
-  std::copy(ages, ages + 5, call.A.begin());
-  std::copy(deaths, deaths + 5, call.D.begin());
+  vbtest::fill(call.A, {200, 150, 90, 50, 20});
+  vbtest::fill(call.D, {40, 45, 30, 25, 20});
   call.call(report.path(), "Chamois, 1988");
-  const double alive[6] = {200, 150, 90, 50, 20, 0}, lx[6] = {1, .8, .56, .37333333, .18666667, 0};
-  const double qx[6] = {.2, .3, .33333333, .5, 1, 0};
-  for (int i = 0; i < 6; ++i) {
-    EXPECT_EQ(call.L[i], alive[i]) << i;
-    EXPECT_NEAR(call.LX[i], lx[i], 1e-6) << i;
-    EXPECT_NEAR(call.QX[i], qx[i], 1e-6) << i;
-    EXPECT_NEAR(call.PX[i], i < 5 ? 1.0 - qx[i] : 0.0, 1e-6) << i;
-    EXPECT_EQ(call.D[i], i < 5 ? deaths[i] : 0.0f) << i;
-  }
+  EXPECT_TRUE(vbtest::equal(call.L, {200, 150, 90, 50, 20, 0}));
+  EXPECT_TRUE(vbtest::near(call.LX, {1, .8, .56, .37333333, .18666667, 0}, 1e-6));
+  EXPECT_TRUE(vbtest::near(call.QX, {.2, .3, .33333333, .5, 1, 0}, 1e-6));
+  EXPECT_TRUE(vbtest::near(call.PX, {1 - .2, 1 - .3, 1 - .33333333, 1 - .5, 1 - 1, 0}, 1e-6));
+  EXPECT_TRUE(vbtest::equal(call.D, {40, 45, 30, 25, 20, 0}));
   EXPECT_EQ(call.A[0], 200.0f);
 
   // More groups than the arrays hold: 199, so that row 200 is the last written.
@@ -132,11 +127,8 @@ TEST(FREQAVGBinding, AnalysedClassesComeBackWithTheStatistics) {
   call->IDATA = 2;
   call->K = 7;
   call->LCL = 2;
-  const float frequencies[7] = {12, 20, 15, 8, 4, 2, 1};
-  for (int k = 0; k < 7; ++k) {
-    call->CLS[k] = static_cast<float>(k);
-    call->FRQ[k] = frequencies[k];
-  }
+  vbtest::fill(call->CLS, {0, 1, 2, 3, 4, 5, 6});
+  vbtest::fill(call->FRQ, {12, 20, 15, 8, 4, 2, 1});
   call->call(report.path(), "Seedlings per quadrat");
   EXPECT_NEAR(call->YBAR, 1.1288908967, 1e-4);
   EXPECT_NEAR(call->FMEDN, 1.1717514421, 1e-4);

@@ -10,6 +10,7 @@
 #include "LONGEVTY_binding.h"
 #include "SURVCOMP_binding.h"
 #include "SURVTEST_binding.h"
+#include "binding_checks.h"
 #include "engine_harness.h"
 
 namespace {
@@ -19,12 +20,9 @@ TEST(KMSURVBinding, ResultsComeBackAndCorrectedCodesStayAsGiven) {
   // 0.1264911) after period 2 and 0.7 (SE 0.1449138) after period 4.
   vdtest::Report report;
   vb::KMSURV call{};
-  const float r[] = {10, 9, 9, 8}, d[] = {1, 1, 0, 1}, c[] = {0, 1, 1, 0};
-  for (int i = 0; i < 4; ++i) {
-    call.R[i] = r[i];
-    call.D[i] = d[i];
-    call.C[i] = c[i];
-  }
+  vbtest::fill(call.R, {10, 9, 9, 8});
+  vbtest::fill(call.D, {1, 1, 0, 1});
+  vbtest::fill(call.C, {0, 1, 1, 0});
   call.N = 4;
   call.INTVAL = 2;
   call.IDAY = 0;   // the engine reports and corrects its copy
@@ -56,12 +54,9 @@ TEST(DAILYSURBinding, MayfieldAndMaximumLikelihood) {
   // XL (1, 3, 7), X (20, 15, 10), Y (1, 2, 3), 30 days at 95 %.
   vdtest::Report report;
   vb::DAILYSUR call{};
-  const float xl[] = {1, 3, 7}, x[] = {20, 15, 10}, y[] = {1, 2, 3};
-  for (int i = 0; i < 3; ++i) {
-    call.XL[i] = xl[i];
-    call.X[i] = x[i];
-    call.Y[i] = y[i];
-  }
+  vbtest::fill(call.XL, {1, 3, 7});
+  vbtest::fill(call.X, {20, 15, 10});
+  vbtest::fill(call.Y, {1, 2, 3});
   call.N = 3;
   call.XD = 30;
   call.LCL = 2;
@@ -87,13 +82,9 @@ TEST(SURVCOMPBinding, TwoGroups) {
   vb::SURVCOMP call{};
   call.NC = {1, 0};
   call.NUC = {3, 3};
-  call.C1[0] = 4;
-  call.D1[0] = 1;
-  call.D1[1] = 2;
-  call.D1[2] = 3;
-  call.D2[0] = 5;
-  call.D2[1] = 10;
-  call.D2[2] = 15;
+  vbtest::fill(call.C1, {4});
+  vbtest::fill(call.D1, {1, 2, 3});
+  vbtest::fill(call.D2, {5, 10, 15});
   call.XNN = {4, 3};
   call.call(report.path(), "Voles");
   EXPECT_FLOAT_EQ(call.LAM1A, 0.3f);
@@ -111,14 +102,10 @@ TEST(SURVTESTBinding, DecisionCodes) {
   vdtest::Report report;
   vb::SURVTEST call{};
   call.NDAYS = 2;
-  call.R1[0] = 20;
-  call.D1[0] = 1;
-  call.R2[0] = 20;
-  call.D2[0] = 6;
-  call.R1[1] = 19;
-  call.D1[1] = 1;
-  call.R2[1] = 14;
-  call.D2[1] = 5;
+  vbtest::fill(call.R1, {20, 19});
+  vbtest::fill(call.D1, {1, 1});
+  vbtest::fill(call.R2, {20, 14});
+  vbtest::fill(call.D2, {6, 5});
   call.call(report.path(), "Fish");
   const double e = 3.5 + 6.0 * 19.0 / 33.0, v = 1.75 + 19.0 * 14.0 * 6.0 / (33.0 * 33.0);
   EXPECT_NEAR(call.CHI, (2 - e) * (2 - e) / v, 1e-5);
@@ -135,11 +122,8 @@ TEST(LONGEVTYBinding, ExpectationOfLife) {
   // limits 2 -+ 1.984 SE.
   vdtest::Report report;
   vb::LONGEVTY call{};
-  const float n[] = {100, 80, 50, 20, 0}, a[] = {5, 0, 10, 0, 0};
-  for (int i = 0; i < 5; ++i) {
-    call.XNX[i] = n[i];
-    call.AX[i] = a[i];
-  }
+  vbtest::fill(call.XNX, {100, 80, 50, 20, 0});
+  vbtest::fill(call.AX, {5, 0, 10, 0, 0});
   call.M = 5;
   call.CORR = 1;
   call.LABELZ = 4;

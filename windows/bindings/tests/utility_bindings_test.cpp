@@ -11,6 +11,7 @@
 #include "LOGSHIFT_binding.h"
 #include "POWTRANS_binding.h"
 #include "PRECISN_binding.h"
+#include "binding_checks.h"
 #include "engine_harness.h"
 
 namespace {
@@ -21,15 +22,12 @@ TEST(GMFITBinding, BothLinesAndTheirPredictions) {
   // 1.67621; at x = 6: 5.8 and 6.32379.
   vdtest::Report report;
   vb::GMFIT call{};
-  const float x[] = {1, 2, 3, 4, 5}, y[] = {2, 4, 5, 4, 5};
-  for (int i = 0; i < 5; ++i) {
-    call.AAA[i] = x[i];
-    call.BBB[i] = y[i];
-  }
+  vbtest::fill(call.AAA, {1, 2, 3, 4, 5});
+  vbtest::fill(call.BBB, {2, 4, 5, 4, 5});
   call.INDEX = 2;
   call.N = 5;
   call.NP = 1;
-  call.PP[0] = 6;
+  vbtest::fill(call.PP, {6});
   call.call(report.path(), "Voles");
   EXPECT_NEAR(call.XBAR, 3.0, 1e-6);
   EXPECT_NEAR(call.YBAR, 4.0, 1e-6);
@@ -94,11 +92,8 @@ TEST(POWTRANSBinding, IndividualValuesAndFrequencies) {
   // Classes (1, 2, 3, 5) with frequencies (3, 4, 2, 1): lambda -0.13456, limits -1.50744
   // and 1.14204.
   call->Y.fill(0);
-  const float classes[] = {1, 2, 3, 5}, freq[] = {3, 4, 2, 1};
-  for (int i = 0; i < 4; ++i) {
-    call->Y[i] = classes[i];
-    call->F[i] = freq[i];
-  }
+  vbtest::fill(call->Y, {1, 2, 3, 5});
+  vbtest::fill(call->F, {3, 4, 2, 1});
   call->IF8 = 2;
   call->N = 4;
   call->IKON = 2;
@@ -114,8 +109,7 @@ TEST(LOGSHIFTBinding, TableRecommendationAndTheLimitsUsed) {
   // G 0.68686, g1 -0.58613, g2 0.10074 there, the smallest G of the 32.
   vdtest::Report report;
   auto call = std::make_unique<vb::LOGSHIFT>();
-  const double x[] = {0, 1, 2, 3, 5, 8, 13, 21};
-  for (int i = 0; i < 8; ++i) call->X[i] = x[i];
+  vbtest::fill(call->X, {0, 1, 2, 3, 5, 8, 13, 21});
   call->XN = 8;
   call->KKK = 1;
   call->A = 99;
@@ -146,8 +140,7 @@ TEST(PRECISNBinding, BothRecommendations) {
   // 0.0408248, probable range 0.0298859 to 0.111536, precision 0.0816497.
   vdtest::Report report;
   vb::PRECISN call{};
-  const float a[] = {10.1f, 10.4f, 10.2f, 10.5f, 10.3f};
-  for (int i = 0; i < 5; ++i) call.AA[i] = a[i];
+  vbtest::fill(call.AA, {10.1, 10.4, 10.2, 10.5, 10.3});
   call.N = 5;
   call.call(report.path(), "Shell length");
   EXPECT_NEAR(call.SUM, 10.3, 1e-5);

@@ -115,25 +115,22 @@ TEST_F(CountsOrFrequenciesTest, TheLastFrequencyIsTheLastAbove0) {
 TEST_F(CountsOrFrequenciesTest, EachTableIsWrittenToItsLastRowAndReadOverALongerOne) {
   clickOption(w->RadioGroupIDATA->button(0));
   fill(w->AdvStringGrid1, {"4", "", "7"});
-  const QString raw = profile.folder(QStringLiteral("data")) + QStringLiteral("/raw.in");
   w->FMTEdit->setText(QStringLiteral("Study"));
-  save(raw);
-  EXPECT_EQ(vs::testing::readAll(raw),
+  EXPECT_EQ(saved(QStringLiteral("raw.in")),
             QByteArray("Study\r\n"
                        "1\t...data input 1=raw data, 2=frequency distribution\r\n"
                        "1\t4\t...Array of quadrat number and number of  individuals in quadrat\r\n"
                        "2\t0\r\n"
                        "3\t7\r\n"));
   fill(w->AdvStringGrid1, {"1", "1", "1", "1", "1"});
-  load(raw);
+  load(kept(QStringLiteral("raw.in")));
   EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->lastRawRow(), 3);
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 4), QStringLiteral(" "));
 
   clickOption(w->RadioGroupIDATA->button(1));
-  const QString frequencies = profile.folder(QStringLiteral("data")) + QStringLiteral("/frequencies.in");
-  save(frequencies);
-  EXPECT_EQ(vs::testing::readAll(frequencies),
+  const QString frequencies = kept(QStringLiteral("frequencies.in"));
+  EXPECT_EQ(saved(QStringLiteral("frequencies.in")),
             QByteArray("Study\r\n"
                        "2\t...data input 1=raw data, 2=frequency distribution\r\n"
                        "0\t0\t...Array of number of individuals in quadrat and observed frequency\r\n"));

@@ -15,6 +15,7 @@
 #include <limits>
 #include <optional>
 
+#include "column_major.h"
 #include "dialogs.h"
 #include "procedure_window.h"
 #include "result_binding.h"
@@ -383,6 +384,194 @@ TEST_F(WhenTest, AColumnTakesTheArrayIntoItsRowsAsManyAsTheCountAndTheArraySay) 
   const QString shown = column(1);
   run();
   EXPECT_EQ(column(1), shown);
+}
+
+// ---- results computed from the call, columns from an element, columns by option ------
+
+struct ComputedEngine {
+  static constexpr const char* kLibraryFile = "COMPUTEDTEST.DLL";
+  // Inputs.
+  float A = 0;
+  std::int32_t M = 0;
+  std::int32_t N = 0;
+  std::int32_t METHOD = 0;
+  std::int32_t LCL = 0;
+  // Outputs.
+  float LOW = 0;                  // A - LCL
+  float HIGH = 0;                 // A + LCL
+  std::array<float, 5> SERIES{};  // A x 1, A x 2, ... A x 5
+  vb::ColumnMajor<float, 3, 3> GRID{};  // element (i, j): 10 i + j
+  void call(const std::string& report, const std::string& title) {
+    std::ofstream(report, std::ios::binary) << title << "\r\n";
+    LOW = A - static_cast<float>(LCL);
+    HIGH = A + static_cast<float>(LCL);
+    for (std::size_t i = 0; i < SERIES.size(); ++i) SERIES[i] = A * static_cast<float>(i + 1);
+    for (std::size_t i = 1; i <= 3; ++i)
+      for (std::size_t j = 1; j <= 3; ++j) GRID(i, j) = static_cast<float>(10 * i + j);
+  }
+};
+
+class TFormComputedTest : public vw::EngineWindow<ComputedEngine> {
+ public:
+  explicit TFormComputedTest(QWidget* parent = nullptr)
+      : EngineWindow({.className = "TFormPetersen",
+                      .title = QStringLiteral("Computed Test"),
+                      .inputFile = QString(),
+                      .waitText = QString()},
+                     parent) {
+    ANum = addInput("ANum", QStringLiteral("A"), vp::NumberField::Decimal, 3);
+    MNum = addInput("MNum", QStringLiteral("M"), vp::NumberField::Whole);
+    NNum = addInput("NNum", QStringLiteral("N"), vp::NumberField::Whole);
+    RadioGroup1 = addOptions("RadioGroup1", QStringLiteral("Method"), {QStringLiteral("One"), QStringLiteral("Two")},
+                             {}, 0);
+    RadioGroup2 = addConfidenceOptions();
+    ProductNum = resultField("ProductNum", 0);
+    RealNum = resultField("RealNum", 2);
+    SpreadNum = resultField("SpreadNum", 2);
+    ChosenNum = resultField("ChosenNum", 2);
+    PositiveNum = resultField("PositiveNum", 2);
+    addResultRow(label("LabelProduct", QStringLiteral("Product")), {ProductNum, RealNum});
+    addResultRow(label("LabelSpread", QStringLiteral("Spread")), {SpreadNum, ChosenNum, PositiveNum});
+    Table = addResultTable("Table", {.headers = {QString(), QStringLiteral("From 3rd"), QStringLiteral("From 4th"),
+                                                 QStringLiteral("Method 2")},
+                                     .rows = 5,
+                                     .columns = {{},
+                                                 {vw::ResultTableDesign::Form::Fixed, 2},
+                                                 {vw::ResultTableDesign::Form::Fixed, 2},
+                                                 {vw::ResultTableDesign::Form::Fixed, 2}},
+                                     .zeroOnClear = true});
+    bindArgument(ANum, &ComputedEngine::A);
+    bindArgument(MNum, &ComputedEngine::M);
+    bindArgument(NNum, &ComputedEngine::N);
+    bindArgument(RadioGroup1, &ComputedEngine::METHOD);
+    bindArgument(RadioGroup2, &ComputedEngine::LCL);
+    // Whole numbers multiplied in 64 bits; a 32-bit real kept as it is; a difference of
+    // two outputs that a new level clears with the limits.
+    bindResult(ProductNum, [](const ComputedEngine& c) { return static_cast<std::int64_t>(c.M) * c.N; });
+    bindResult(RealNum, [](const ComputedEngine& c) { return c.A; });
+    bindResult(SpreadNum, [](const ComputedEngine& c) { return c.HIGH - c.LOW; }, clearedBy(RadioGroup2));
+    // One field, the output the option picks.
+    bindResult(ChosenNum, &ComputedEngine::LOW, whenChosen(RadioGroup1, 1));
+    bindResult(ChosenNum, &ComputedEngine::HIGH, whenChosen(RadioGroup1, 2));
+    // A computed result under a condition on the call.
+    bindResult(PositiveNum, [](const ComputedEngine& c) { return -c.LOW; },
+               when([](const ComputedEngine& c) { return c.LOW < 0; }));
+    // Rows 2..4 from the third element; rows 1.. from the fourth, as many as N says and
+    // the array holds; column 3 only under the second method.
+    bindColumn(Table, 1, &ComputedEngine::SERIES, rows(3, 2).fromElement(2));
+    bindColumn(Table, 2, &ComputedEngine::SERIES, rowsFrom(&ComputedEngine::N).fromElement(3));
+    bindColumn(Table, 3, &ComputedEngine::SERIES, rows(5), whenChosen(RadioGroup1, 2));
+    Grid = addResultTable("Grid", {.headers = {QString(), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")},
+                                   .rows = 3,
+                                   .zeroOnClear = true});
+    bindMatrix(Grid, &ComputedEngine::GRID, &ComputedEngine::N);
+  }
+  vp::NumberField* ANum;
+  vp::NumberField* MNum;
+  vp::NumberField* NNum;
+  vp::OptionGroup* RadioGroup1;
+  vp::OptionGroup* RadioGroup2;
+  vp::NumberField* ProductNum;
+  vp::NumberField* RealNum;
+  vp::NumberField* SpreadNum;
+  vp::NumberField* ChosenNum;
+  vp::NumberField* PositiveNum;
+  vw::ResultTable* Table;
+  vw::ResultTable* Grid;
+
+  QString grid() const {
+    QStringList rows;
+    for (int r = 1; r <= 3; ++r) rows << Grid->cells(1, r) + QLatin1Char(' ') + Grid->cells(2, r) + QLatin1Char(' ') +
+                                            Grid->cells(3, r);
+    return rows.join(QLatin1Char('|'));
+  }
+  QString column(int col) const {
+    QStringList texts;
+    for (int r = 1; r <= 5; ++r) texts << Table->cells(col, r);
+    return texts.join(QLatin1Char('|'));
+  }
+
+ protected:
+  vw::Check validateInput(const ComputedEngine&) override { return vw::Check::Valid; }
+};
+
+using ComputedTest = BoundWindow<TFormComputedTest>;
+
+TEST_F(ComputedTest, AComputedResultIsShownAsAValueOfItsType) {
+  type(w->ANum, QStringLiteral("1.675"));
+  type(w->MNum, QStringLiteral("100000"));
+  type(w->NNum, QStringLiteral("100000"));
+  run();
+  // 10^10: beyond 32 bits, the product is taken in 64.
+  EXPECT_EQ(w->ProductNum->text(), QStringLiteral("10000000000"));
+  // 1.675 as a 32-bit real lies below 1.675: 1.67, where the decimal would round up.
+  EXPECT_EQ(w->RealNum->text(), QStringLiteral("1.67"));
+  // 95 %: 1.675 -/+ 2, 4 apart.
+  EXPECT_EQ(w->SpreadNum->text(), QStringLiteral("4.00"));
+  EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(ComputedTest, AnOptionOrTheCallPicksWhichOutputAFieldShows) {
+  type(w->ANum, QStringLiteral("1.5"));
+  run();
+  EXPECT_EQ(w->ChosenNum->text(), QStringLiteral("-0.50"));  // the first method: 1.5 - 2
+  EXPECT_EQ(w->PositiveNum->text(), QStringLiteral("0.50"));
+  clickOption(w->RadioGroup1->button(1));
+  run();
+  EXPECT_EQ(w->ChosenNum->text(), QStringLiteral("3.50"));  // the second: 1.5 + 2
+  // With A = 3 the lower limit is 1: the condition fails and the field keeps the 0 of the
+  // change's clearing.
+  type(w->ANum, QStringLiteral("3"));
+  run();
+  EXPECT_EQ(w->ChosenNum->text(), QStringLiteral("5.00"));
+  EXPECT_EQ(w->PositiveNum->text(), QStringLiteral("0.00"));
+}
+
+TEST_F(ComputedTest, AComputedResultNamedWithAnOptionIsClearedByItAlone) {
+  type(w->ANum, QStringLiteral("1.5"));
+  type(w->MNum, QStringLiteral("2"));
+  type(w->NNum, QStringLiteral("3"));
+  run();
+  ASSERT_EQ(w->SpreadNum->text(), QStringLiteral("4.00"));
+  clickOption(w->RadioGroup2->button(2));
+  EXPECT_EQ(w->SpreadNum->text(), QStringLiteral("0.00"));
+  EXPECT_EQ(w->ProductNum->text(), QStringLiteral("6"));
+  EXPECT_EQ(w->RealNum->text(), QStringLiteral("1.50"));
+}
+
+TEST_F(ComputedTest, AColumnFromAnElementStopsAtTheArraysEnd) {
+  type(w->ANum, QStringLiteral("1.5"));
+  type(w->NNum, QStringLiteral("1"));
+  run();
+  // A x 3, A x 4, A x 5 in rows 2..4; row 1 and row 5 keep the 0 of the clearing.
+  EXPECT_EQ(w->column(1), QStringLiteral("0|4.50|6.00|7.50|0"));
+  EXPECT_EQ(w->column(2), QStringLiteral("6.00|0|0|0|0"));
+  // N = 9 asks for more than the two elements from the fourth: only those are shown.
+  type(w->NNum, QStringLiteral("9"));
+  run();
+  EXPECT_EQ(w->column(2), QStringLiteral("6.00|7.50|0|0|0"));
+}
+
+TEST_F(ComputedTest, AColumnUnderAnOptionIsWrittenOnlyWhenItIsChosenAndClearedWhenItChanges) {
+  type(w->ANum, QStringLiteral("0.5"));
+  run();
+  EXPECT_EQ(w->column(3), QStringLiteral("0|0|0|0|0"));
+  clickOption(w->RadioGroup1->button(1));
+  run();
+  EXPECT_EQ(w->column(3), QStringLiteral("0.50|1.00|1.50|2.00|2.50"));
+  clickOption(w->RadioGroup1->button(0));
+  EXPECT_EQ(w->column(3), QStringLiteral("0|0|0|0|0"));
+  EXPECT_EQ(w->column(1), QStringLiteral("0|0|0|0|0"));
+}
+
+TEST_F(ComputedTest, AMatrixFillsTheSquareOfItsCountWithinItsExtents) {
+  type(w->NNum, QStringLiteral("2"));
+  run();
+  // Element (i, j) in row i, column j: 10 i + j.
+  EXPECT_EQ(w->grid(), QStringLiteral("11 12 0|21 22 0|0 0 0"));
+  type(w->NNum, QStringLiteral("7"));
+  run();
+  EXPECT_EQ(w->grid(), QStringLiteral("11 12 13|21 22 23|31 32 33"));
 }
 
 }  // namespace

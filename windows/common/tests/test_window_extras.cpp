@@ -129,11 +129,7 @@ TEST_F(ExtrasWindow, TheListStartsOnItsDefaultAndAChoiceClearsTheResults) {
 
 TEST_F(ExtrasWindow, TheListCodeIsSavedAndACodeReadIsHeldWithinTheList) {
   w->ComboBox1->chooseCode(4);
-  const QString path = profile.folder(QStringLiteral("data")) + QStringLiteral("/units.in");
-  save(path);
-  EXPECT_TRUE(vs::testing::readAll(path).contains("4\t...1=days, 2=weeks, 3=months, 4=years, 5=other\r\n"));
-  open();
-  load(path);
+  EXPECT_TRUE(saveAndReopen(QStringLiteral("units.in")).contains("4\t...1=days, 2=weeks, 3=months, 4=years, 5=other\r\n"));
   EXPECT_EQ(w->ComboBox1->code(), 4);
   EXPECT_EQ(w->ComboBox1->currentText(), "Years");
   struct Case {

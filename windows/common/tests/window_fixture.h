@@ -17,12 +17,14 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QTest>
 #include <QTextDocument>
 #include <functional>
 #include <type_traits>
 
+#include "cross_table.h"
 #include "dialogs.h"
 #include "folders.h"
 #include "form_help.h"
@@ -173,8 +175,10 @@ class WindowFixture : public ::testing::Test {
   }
 
   // What a user has entered, as shown: the text of every field shown that takes typing
-  // (the title too), the item chosen in every option group and the data cells of every
-  // data table, each with its object name.
+  // (the title too), the item chosen in every option group, the data cells of every data
+  // table and the values of every cross table that takes typing (a cross table shows
+  // what it reads at its own decimals: its numbers are compared by value), each with its
+  // object name.
   QStringList inputsShown() const {
     QStringList out;
     for (QLineEdit* e : w->template findChildren<QLineEdit*>()) {
@@ -183,35 +187,82 @@ class WindowFixture : public ::testing::Test {
     }
     for (vp::OptionGroup* g : w->template findChildren<vp::OptionGroup*>())
       out << g->objectName() + QLatin1Char('=') + QString::number(g->index());
-    for (vw::DataTable* t : w->template findChildren<vw::DataTable*>())
-      for (int r = t->fixedRows(); r < t->rowCount(); ++r) {
-        QStringList row;
-        for (int c = t->fixedCols(); c < t->colCount(); ++c) row << t->cells(c, r);
-        out << t->objectName() + QLatin1Char(' ') + QString::number(r) + QLatin1Char('=') + row.join(QLatin1Char('|'));
-      }
+    for (vp::StringGrid* t : w->template findChildren<vp::StringGrid*>())
+      if (qobject_cast<vw::DataTable*>(t))
+        out << cellsOf(t);
+      else if (qobject_cast<vw::CrossTable*>(t) && t->editable())
+        out << cellsOf(t, true);
     return out;
   }
 
-  // "Save Input Data" as `name` in the profile's folder "kept", then "Open Data File" of
-  // that file in a fresh window, no box shown either way. Returns the file's bytes.
-  QByteArray saveAndReopen(const QString& name) {
-    const QString path = profile.folder(QStringLiteral("kept")) + QLatin1Char('/') + name;
+  // What a run has shown: every result field (`resultFieldTexts`) and the cells of every
+  // result table and of every cross table that takes no typing, each with its object name.
+  QStringList shownResults() const {
+    QStringList out = resultFieldTexts();
+    for (vp::StringGrid* t : w->template findChildren<vp::StringGrid*>())
+      if (qobject_cast<vw::ResultTable*>(t) || (qobject_cast<vw::CrossTable*>(t) && !t->editable())) out << cellsOf(t);
+    return out;
+  }
+
+  // Round trips of the input file. Each saves with "Save Input Data" into the profile's
+  // folder "kept" and checks that no box has been shown (a test that expects boxes before
+  // clears `dialogs.asked`) and that the save makes that folder the one the file dialogs
+  // open next.
+  QString kept(const QString& name) { return profile.folder(QStringLiteral("kept")) + QLatin1Char('/') + name; }
+
+  // "Save Input Data" as `name` in "kept" (a file there before is removed first, so no
+  // question is asked). Returns the file's bytes.
+  QByteArray saved(const QString& name) {
+    const QString path = kept(name);
+    QFile::remove(path);
     save(path);
     EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
-    const QByteArray bytes = vs::testing::readAll(path);
+    EXPECT_EQ(vs::GetDefaultFolder(), profile.folder(QStringLiteral("kept")) + QLatin1Char('/'));
+    return vs::testing::readAll(path);
+  }
+
+  // Saves what a loaded file put in the window (`saved`) and expects the file again,
+  // byte for byte: a file in the window's format is saved as it was read.
+  void expectSavedAsRead(const QString& read) {
+    const QString again = QStringLiteral("saved again.in");
+    ASSERT_NE(QFileInfo(read).absoluteFilePath(), QFileInfo(kept(again)).absoluteFilePath());
+    EXPECT_EQ(saved(again), vs::testing::readAll(read)) << read.toStdString();
+  }
+
+  // "Save Input Data" as `name` (`saved`), then "Open Data File" of that file in a fresh
+  // window, no box shown by the load. `first`, when given, is done in the fresh window
+  // before the load: a state of its own (another option, other cells) the file must
+  // replace or leave. Returns the file's bytes.
+  QByteArray saveAndReopen(const QString& name, const std::function<void()>& first = {}) {
+    const QByteArray bytes = saved(name);
     open();
-    load(path);
+    if (first) first();
+    load(kept(name));
     EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
     return bytes;
   }
 
-  // The round trip of the input file: saved and opened in a fresh window, it shows the
-  // same fields, options and table cells (`inputsShown`). Returns the file's bytes, for a
-  // test whose file format fixes them.
-  QByteArray expectRoundTrip(const QString& name) {
+  // The round trip of the input file: saved and opened in a fresh window (`saveAndReopen`),
+  // it shows the same fields, options and table cells (`inputsShown`). Returns the file's
+  // bytes, for a test whose file format fixes them.
+  QByteArray expectRoundTrip(const QString& name, const std::function<void()>& first = {}) {
     const QStringList before = inputsShown();
-    const QByteArray bytes = saveAndReopen(name);
+    const QByteArray bytes = saveAndReopen(name, first);
     EXPECT_EQ(inputsShown(), before);
+    return bytes;
+  }
+
+  // The round trip with a run on each side, for a window that has just run: saved and
+  // opened in a fresh window (`saveAndReopen`, with `first`), which runs to the same
+  // results (`shownResults`, or the test's own `results`). Returns the file's bytes.
+  QByteArray expectSameRunAfterReopening(const QString& name, const std::function<void()>& first = {},
+                                         const std::function<QStringList()>& results = {}) {
+    const auto shown = [&] { return results ? results() : shownResults(); };
+    const QStringList before = shown();
+    const QByteArray bytes = saveAndReopen(name, first);
+    run();
+    EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+    EXPECT_EQ(shown(), before);
     return bytes;
   }
 
@@ -259,6 +310,22 @@ class WindowFixture : public ::testing::Test {
   QPointer<Window> w;
 
  private:
+  // The data cells of a table, one line a row, each with the table's name and row; with
+  // `byValue`, a cell that holds a number as that number's shortest text.
+  static QStringList cellsOf(const vp::StringGrid* t, bool byValue = false) {
+    QStringList out;
+    for (int r = t->fixedRows(); r < t->rowCount(); ++r) {
+      QStringList row;
+      for (int c = t->fixedCols(); c < t->colCount(); ++c) {
+        bool number = false;
+        const double value = t->cells(c, r).toDouble(&number);
+        row << (byValue && number ? QString::number(value, 'g', 17) : t->cells(c, r));
+      }
+      out << t->objectName() + QLatin1Char(' ') + QString::number(r) + QLatin1Char('=') + row.join(QLatin1Char('|'));
+    }
+    return out;
+  }
+
   std::function<ProcedureWindow*()> making_;  // a refusal case's own window, while it opens
 };
 

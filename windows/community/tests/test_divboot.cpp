@@ -20,7 +20,7 @@
 #include <QRadioButton>
 
 #include "form_divboot.h"
-#include "program_random.h"
+#include "seeded_runs.h"
 #include "window_fixture.h"
 
 using namespace vw::testing;
@@ -34,17 +34,7 @@ const QString kNotPositive = QStringLiteral("Values must be greater than 0.");
 const QString kTooMany = QStringLiteral("The total number of individuals cannot be greater than 20,000.");
 const QString kNegative = QStringLiteral("Numbers of individuals cannot be negative.");
 
-// The program's generator starts from a fixed seed while a test runs.
-class FixedSeed {
- public:
-  explicit FixedSeed(std::uint32_t seed) : previous_(vp::setSeedSource([seed] { return seed; })) {}
-  ~FixedSeed() { vp::setSeedSource(previous_); }
-
- private:
-  std::function<std::uint32_t()> previous_;
-};
-
-class DivBootWindow : public WindowFixture<TFormDivBoot> {
+class DivBootWindow : public SeededRunFixture<TFormDivBoot> {
  protected:
   void fill(const QString& n, const QString& counts) {
     enter(w->NSPNum, n);
@@ -122,12 +112,7 @@ TEST_F(DivBootWindow, AFixedSeedGivesTheSameReportTwiceAndTheSeedIsDrawnFromTheP
   const FixedSeed seed(12345);
   type(w->FMTEdit, "Pitfall traps");
   fill("4", "10\r\n6\r\n3\r\n1\r\n");
-  run();
-  const QString first = report();
-  const QStringList shown = estimates() + limits();
-  run();
-  EXPECT_EQ(report(), first);
-  EXPECT_EQ(estimates() + limits(), shown);
+  const QString first = expectRepeatableRuns([this] { return estimates() + limits(); });
 
   // The engine called directly with the seed 192 writes the same report.
   auto call = std::make_unique<vb::HETRESAM>();
@@ -138,9 +123,7 @@ TEST_F(DivBootWindow, AFixedSeedGivesTheSameReportTwiceAndTheSeedIsDrawnFromTheP
   call->N = 4;
   call->LCL = 2;
   call->IX = 192;
-  const QString direct = profile.folder("direct") + "/direct.tmp";
-  call->call(direct.toStdString(), "Pitfall traps");
-  EXPECT_EQ(QString::fromLocal8Bit(vs::testing::readAll(direct)), first);
+  expectEngineWrites(*call, "Pitfall traps", first);
   EXPECT_EQ(w->BMNum[0]->text(), QString::number(call->BM[0], 'f', 3));
 }
 

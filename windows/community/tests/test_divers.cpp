@@ -272,16 +272,10 @@ TEST_F(DiversWindow, TheSpeciesCountSetsTheRowsAndAClickAsksForIt) {
 TEST_F(DiversWindow, SavedFileReopensToTheSameInputsAndResults) {
   type(w->FMTEdit, "Hay meadow, cover");
   fill(1, "5", {"12.5", "8.25", "8.25", "3.125", "0.75"});
-  const QString path = profile.folder("kept") + "/meadow.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path),
+  EXPECT_EQ(saveAndReopen("meadow.in", [&] { fill(0, "2", {"9", "9"}); }),  // a window holding other data
             QByteArray("Hay meadow, cover\r\n2\t...Data type 1=No. of individ 2=Biomass, etc. 3=Proportions\r\n"
                        "5\t...Number of species\r\n12.5\t...array of abundances, or biomass, etc.\r\n8.25\r\n8.25\r\n"
                        "3.125\r\n0.75\r\n"));
-  open();
-  fill(0, "2", {"9", "9"});  // a window holding other data
-  load(path);
-  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->FMTEdit->text(), "Hay meadow, cover");
   EXPECT_EQ(w->RadioGroup1->code(), 2);
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 0), "Biomass, Productivity, Cover");
@@ -297,9 +291,7 @@ TEST_F(DiversWindow, SavedFileReopensToTheSameInputsAndResults) {
   EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
   EXPECT_TRUE(w->XTOTNum->isVisible());
   EXPECT_EQ(cells(1, 4), QStringList({"12", "2", "14", "7"}));
-  save(path);
-  open();
-  load(path);
+  saveAndReopen("meadow.in");
   run();
   EXPECT_EQ(results(), kWorked[5].expected);
 }
@@ -320,11 +312,7 @@ TEST_F(DiversWindow, HugeCountsStayNumbersThatTheFileReadsBack) {
   clickOption(w->RadioGroup1->button(1));
   clickOption(w->RadioGroup1->button(0));
   EXPECT_EQ(cells(1, 3), QStringList({"1E+30", "2", "6"}));
-  const QString path = profile.folder("kept") + "/huge.in";
-  save(path);
-  open();
-  load(path);
-  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
+  saveAndReopen("huge.in");
   EXPECT_EQ(cells(1, 3), QStringList({"1E+30", "2", "6"}));
 }
 
@@ -338,11 +326,7 @@ TEST_F(DiversWindow, SmallValuesSavedReadBackAsTheyWere) {
     run();
     ASSERT_TRUE(messages().empty()) << texts().join("|").toStdString();
     const QStringList before = results();
-    const QString path = profile.folder("kept") + QStringLiteral("/small%1.in").arg(item);
-    save(path);
-    open();
-    load(path);
-    EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
+    saveAndReopen(QStringLiteral("small%1.in").arg(item));
     EXPECT_EQ(cells(1, 3), QStringList({"0.500", "0.250", "0.0004"}));
     run();
     EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();

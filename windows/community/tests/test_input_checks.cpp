@@ -10,6 +10,7 @@
 
 namespace {
 
+using vw::testing::Refusal;
 using vw::testing::WindowFixture;
 
 class BinaryChecks : public WindowFixture<TFormSimilar1> {};
@@ -27,15 +28,11 @@ TEST_F(BinaryChecks, TextInACountIsNamedAndAFileOfAnotherMeasureIsRefused) {
       {"99999999999", QStringLiteral("Number of species present in both samples holds 99999999999, more than the "
                                      "largest whole number the program takes (2147483647).")},
   };
+  // In turn in the window with the sample file, the count set as a file sets it.
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    w->ANum->setText(QString::fromLatin1(c.text));
-    QFile::remove(reportPath());
     dialogs.asked.clear();
-    run();
-    EXPECT_EQ(texts(), QStringList{c.message}) << texts().join(" | ").toStdString();
-    EXPECT_EQ(focusName(), QStringLiteral("ANum"));
-    EXPECT_FALSE(reportExists());
+    expectRefused(Refusal{c.text, {}, nullptr, {vw::testing::written("ANum", c.text)}, c.message, "ANum"});
   }
   // "14.0" is the whole number 14.
   w->ANum->setText(QStringLiteral("14.0"));
@@ -60,16 +57,15 @@ TEST_F(PreferChecks, AmountsWithMoreDecimalsThanShownAreKeptThroughRunAndSave) {
       "1\t60.00\t2.664\t...Prey type, Amount in Environment, Amount in Diet\r\n"
       "2\t40.125\t6.00\r\n"
       "3\t80.00\t20.00\r\n";
-  load(file("precise.in", precise));
+  const QString path = file("precise.in", precise);
+  load(path);
   EXPECT_TRUE(texts().isEmpty()) << texts().join(" | ").toStdString();
   EXPECT_EQ(w->AdvStringGrid1->cells(2, 1), QStringLiteral("2.664"));
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 2), QStringLiteral("40.125"));
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 3), QStringLiteral("80.00"));
   run();
   EXPECT_TRUE(texts().isEmpty()) << texts().join(" | ").toStdString();
-  const QString saved = dataFile(QStringLiteral("saved.in"), {});
-  save(saved);
-  EXPECT_EQ(vs::testing::readAll(saved), precise);
+  expectSavedAsRead(path);
 }
 
 class LogNormChecks : public WindowFixture<TFormLogNorm> {};

@@ -10,6 +10,7 @@
 
 #include "form_lognorm.h"
 #include "number_read.h"
+#include "typed_cell_case.h"
 #include "window_fixture.h"
 
 using namespace vw::testing;
@@ -149,42 +150,28 @@ TEST_P(LogNormRefused, ChecksInOrderAndRunsOnlyWhenAllPass) { expectRefused(GetP
 INSTANTIATE_TEST_SUITE_P(Cases, LogNormRefused, ::testing::ValuesIn(kRefused), refusalName);
 
 TEST_F(LogNormWindow, TypedAbundancesAreWholeNumbersOfZeroOrMore) {
-  struct Case {
-    const char* typed;
-    QStringList messages;
-  };
-  const Case cases[] = {{"12", {}},
-                        {"0", {}},
-                        {"-3", {kNegative}},
-                        {"2.5", {"'2.5' is not a valid integer value."}},
-                        {"", {"'' is not a valid integer value."}}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.typed);
-    w->AdvStringGrid1->setCells(1, 4, "7");
-    dialogs.asked.clear();
-    typeCell(w->AdvStringGrid1, 1, 4, QString::fromLatin1(c.typed));
-    EXPECT_EQ(texts(), c.messages);
-    EXPECT_EQ(w->AdvStringGrid1->cells(1, 4), c.messages.isEmpty() ? QString::fromLatin1(c.typed) : "7");
-  }
+  expectTypedCells(w, dialogs,
+                   {
+                       {"AdvStringGrid1", 1, 4, "12", {}},
+                       {"AdvStringGrid1", 1, 4, "0", {}},
+                       {"AdvStringGrid1", 1, 4, "-3", {kNegative}},
+                       {"AdvStringGrid1", 1, 4, "2.5", {"'2.5' is not a valid integer value."}},
+                       {"AdvStringGrid1", 1, 4, "", {"'' is not a valid integer value."}},
+                   },
+                   "7");
 }
 
 TEST_F(LogNormWindow, SavedRowsReachTheLastPositiveOneAndReopenToTheSameResults) {
   type(w->FMTEdit, "Pond snails");
   // Twelve rows with a 0 in row 5: all twelve are written, the 0 kept.
   fill(lines({40, 22, 13, 9, 0, 6, 4, 3, 2, 2, 1, 1}));
-  const QString path = profile.folder("kept") + "/snails.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path), QByteArray("Pond snails\r\n40\t...Array of abundances\r\n22\r\n13\r\n9\r\n0\r\n6\r\n"
-                                                   "4\r\n3\r\n2\r\n2\r\n1\r\n1\r\n"));
+  EXPECT_EQ(saved("snails.in"), QByteArray("Pond snails\r\n40\t...Array of abundances\r\n22\r\n13\r\n9\r\n0\r\n6\r\n"
+                                           "4\r\n3\r\n2\r\n2\r\n1\r\n1\r\n"));
   // The ten species of the worked example, saved and opened into a window whose rows
   // 11-14 held more: those rows are 0 after the load.
   fill(kTen + lines({0, 0}));
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path).count("\r\n"), 11);
-  open();
-  fill(lines({9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9}));
-  load(path);
-  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
+  EXPECT_EQ(saveAndReopen("snails.in", [&] { fill(lines({9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9})); }).count("\r\n"),
+            11);
   EXPECT_EQ(w->FMTEdit->text(), "Pond snails");
   for (int i = 1; i <= 14; ++i) EXPECT_EQ(w->AdvStringGrid1->cells(1, i), i <= 10 ? kTen.split("\r\n")[i - 1] : "0");
   run();
@@ -217,11 +204,7 @@ TEST_F(LogNormWindow, LargeAbundancesReadBackAsWholeNumbers) {
   run();
   ASSERT_TRUE(messages().empty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->TOTNum->text(), "119");
-  const QString path = profile.folder("kept") + "/large.in";
-  save(path);
-  open();
-  load(path);
-  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
+  saveAndReopen("large.in");
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 11), "25000000");
   run();
   EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();

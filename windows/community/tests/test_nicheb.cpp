@@ -12,6 +12,7 @@
 
 #include "confidence_code.h"
 #include "form_nicheb.h"
+#include "typed_cell_case.h"
 #include "window_fixture.h"
 
 using namespace vw::testing;
@@ -215,28 +216,19 @@ TEST_F(NicheBWindow, UsesThatAreAllZeroAreRefused) {
 TEST_F(NicheBWindow, TypedUsesAndAbundancesAreChecked) {
   fill("100", "4", "0.25", QString());
   clickOption(w->RadioGroup2->button(1));
-  struct Case {
-    int col;
-    const char* typed;
-    QStringList messages;
-  };
-  const Case cases[] = {{1, "3.5", {}},
-                        {1, "0", {}},
-                        {1, "", {}},
-                        {1, "-1", {kTypedUse}},
-                        {1, "x", {"'x' is not a valid floating point value."}},
-                        {2, "0.5", {}},
-                        {2, "0", {kAbundance}},
-                        {2, "-2", {kAbundance}},
-                        {2, "", {kAbundance}}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.col) + c.typed);
-    w->AdvStringGrid1->setCells(c.col, 3, "7");
-    dialogs.asked.clear();
-    typeCell(w->AdvStringGrid1, c.col, 3, QString::fromLatin1(c.typed));
-    EXPECT_EQ(texts(), c.messages);
-    EXPECT_EQ(w->AdvStringGrid1->cells(c.col, 3), c.messages.isEmpty() ? QString::fromLatin1(c.typed) : "7");
-  }
+  expectTypedCells(w, dialogs,
+                   {
+                       {"AdvStringGrid1", 1, 3, "3.5", {}},
+                       {"AdvStringGrid1", 1, 3, "0", {}},
+                       {"AdvStringGrid1", 1, 3, "", {}},
+                       {"AdvStringGrid1", 1, 3, "-1", {kTypedUse}},
+                       {"AdvStringGrid1", 1, 3, "x", {"'x' is not a valid floating point value."}},
+                       {"AdvStringGrid1", 2, 3, "0.5", {}},
+                       {"AdvStringGrid1", 2, 3, "0", {kAbundance}},
+                       {"AdvStringGrid1", 2, 3, "-2", {kAbundance}},
+                       {"AdvStringGrid1", 2, 3, "", {kAbundance}},
+                   },
+                   "7");
 }
 
 TEST_F(NicheBWindow, TheSizeSetsTheRowsAndTheClickAsksForIt) {

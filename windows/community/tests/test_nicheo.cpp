@@ -11,7 +11,9 @@
 
 #include <QLabel>
 
+#include "bad_file_case.h"
 #include "form_nicheo.h"
+#include "typed_cell_case.h"
 #include "window_fixture.h"
 
 using namespace vw::testing;
@@ -251,27 +253,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, NicheORefused, ::testing::ValuesIn(kRefused), re
 TEST_F(NicheOWindow, TypedUsesAndAbundancesAreChecked) {
   fill("3", "4", QString());
   clickOption(w->RadioGroup2->button(1));
-  struct Case {
-    int col;
-    const char* typed;
-    QStringList messages;
-  };
-  const Case cases[] = {{2, "3.5", {}},
-                        {3, "0", {}},
-                        {2, "-1", {kTypedUse}},
-                        {4, "", {"'' is not a valid floating point value."}},
-                        {2, "x", {"'x' is not a valid floating point value."}},
-                        {1, "0.5", {}},
-                        {1, "0", {kAbundance}},
-                        {1, "-2", {kAbundance}}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.col) + c.typed);
-    w->AdvStringGrid1->setCells(c.col, 3, "7");
-    dialogs.asked.clear();
-    typeCell(w->AdvStringGrid1, c.col, 3, QString::fromLatin1(c.typed));
-    EXPECT_EQ(texts(), c.messages);
-    EXPECT_EQ(w->AdvStringGrid1->cells(c.col, 3), c.messages.isEmpty() ? QString::fromLatin1(c.typed) : "7");
-  }
+  expectTypedCells(w, dialogs,
+                   {
+                       {"AdvStringGrid1", 2, 3, "3.5", {}},
+                       {"AdvStringGrid1", 3, 3, "0", {}},
+                       {"AdvStringGrid1", 2, 3, "-1", {kTypedUse}},
+                       {"AdvStringGrid1", 4, 3, "", {"'' is not a valid floating point value."}},
+                       {"AdvStringGrid1", 2, 3, "x", {"'x' is not a valid floating point value."}},
+                       {"AdvStringGrid1", 1, 3, "0.5", {}},
+                       {"AdvStringGrid1", 1, 3, "0", {kAbundance}},
+                       {"AdvStringGrid1", 1, 3, "-2", {kAbundance}},
+                   },
+                   "7");
 }
 
 TEST_F(NicheOWindow, SizesSetTheMatrixAndTheGridsAndTheClickAsksForBoth) {
@@ -351,25 +344,16 @@ TEST_F(NicheOWindow, SavedFileReopensToTheSameInputsAndResults) {
 }
 
 TEST_F(NicheOWindow, FilesWithCodesOrSizesOutOfRangeAreRefused) {
-  struct Case {
-    const char* name;
-    QByteArray content;
-    QString message;
-  };
   const QString badFormat = vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder()));
-  const Case cases[] = {
-      {"species", "T\r\n2\r\n41\r\n", kSpecies},
-      {"states", "T\r\n2\r\n2\r\n301\r\n", kStates},
-      {"usage code", "T\r\n2\r\n2\r\n2\r\n3\r\n", badFormat},
-      {"abundance code", "T\r\n2\r\n2\r\n2\r\n1\r\n1\t1\r\n2\t1\r\n1\t1\r\n2\t2\r\n0\r\n", badFormat},
-      {"not a number", "T\r\n2\r\n2\r\n2\r\n1\r\n1\tmany\r\n", badFormat},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    dialogs.asked.clear();
-    load(dataFile("bad.in", c.content));
-    EXPECT_EQ(texts(), QStringList{c.message});
-  }
+  expectFilesRefused(
+      w, dialogs, profile.folder("data"),
+      {
+          {"species", "T\r\n2\r\n41\r\n", kSpecies},
+          {"states", "T\r\n2\r\n2\r\n301\r\n", kStates},
+          {"usage code", "T\r\n2\r\n2\r\n2\r\n3\r\n", badFormat},
+          {"abundance code", "T\r\n2\r\n2\r\n2\r\n1\r\n1\t1\r\n2\t1\r\n1\t1\r\n2\t2\r\n0\r\n", badFormat},
+          {"not a number", "T\r\n2\r\n2\r\n2\r\n1\r\n1\tmany\r\n", badFormat},
+      });
 }
 
 TEST_F(NicheOWindow, SampleFileRunsToTheHelpTopicsNumbers) {

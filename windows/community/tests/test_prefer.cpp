@@ -5,7 +5,9 @@
 // ln q / (ln .5 + ln .8 + ln .9) = 0.678, 0.218, 0.103; expected 1/3 = 0.333.
 #include <gtest/gtest.h>
 
+#include "bad_file_case.h"
 #include "form_prefer.h"
+#include "typed_cell_case.h"
 #include "window_fixture.h"
 
 using namespace vw::testing;
@@ -186,29 +188,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, PreferRefused, ::testing::ValuesIn(kRefused), re
 
 TEST_F(PreferWindow, TypedAmountsAndProportionsAreChecked) {
   fill("3", QString(), QString());
-  struct Case {
-    int col;
-    const char* typed;
-    QStringList messages;
-  };
-  const Case cases[] = {{1, "0.25", {}},
-                        {2, "12", {}},
-                        {1, "0", {kTypedAmount}},
-                        {2, "-3", {kTypedAmount}},
-                        {2, "", {kTypedAmount}},
-                        {1, "x", {"'x' is not a valid floating point value."}},
-                        {3, "1", {}},
-                        {3, "0.01", {}},
-                        {3, "0", {kTypedAlive}},
-                        {3, "1.5", {kTypedAlive}}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.col) + c.typed);
-    w->AdvStringGrid1->setCells(c.col, 2, "7");
-    dialogs.asked.clear();
-    typeCell(w->AdvStringGrid1, c.col, 2, QString::fromLatin1(c.typed));
-    EXPECT_EQ(texts(), c.messages);
-    EXPECT_EQ(w->AdvStringGrid1->cells(c.col, 2), c.messages.isEmpty() ? QString::fromLatin1(c.typed) : "7");
-  }
+  expectTypedCells(w, dialogs,
+                   {
+                       {"AdvStringGrid1", 1, 2, "0.25", {}},
+                       {"AdvStringGrid1", 2, 2, "12", {}},
+                       {"AdvStringGrid1", 1, 2, "0", {kTypedAmount}},
+                       {"AdvStringGrid1", 2, 2, "-3", {kTypedAmount}},
+                       {"AdvStringGrid1", 2, 2, "", {kTypedAmount}},
+                       {"AdvStringGrid1", 1, 2, "x", {"'x' is not a valid floating point value."}},
+                       {"AdvStringGrid1", 3, 2, "1", {}},
+                       {"AdvStringGrid1", 3, 2, "0.01", {}},
+                       {"AdvStringGrid1", 3, 2, "0", {kTypedAlive}},
+                       {"AdvStringGrid1", 3, 2, "1.5", {kTypedAlive}},
+                   },
+                   "7");
 }
 
 TEST_F(PreferWindow, TheSizeSetsBothTablesAndTheClickAsksForIt) {
@@ -264,24 +257,14 @@ TEST_F(PreferWindow, SavedFileReopensToTheSameInputsAndResults) {
 }
 
 TEST_F(PreferWindow, FilesWithCodesOrSizesOutOfRangeAreRefused) {
-  struct Case {
-    const char* name;
-    QByteArray content;
-    QString message;
-  };
   const QString badFormat = vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder()));
-  const Case cases[] = {
-      {"two food types", "T\r\n2\r\n1\r\n", kFoods},
-      {"too many food types", "T\r\n501\r\n1\r\n", kFoods},
-      {"population code", "T\r\n3\r\n3\r\n1\t1\t1\r\n", badFormat},
-      {"not a number", "T\r\n3\r\n1\r\n1\t100\tmany\r\n", badFormat},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    dialogs.asked.clear();
-    load(dataFile("bad.in", c.content));
-    EXPECT_EQ(texts(), QStringList{c.message});
-  }
+  expectFilesRefused(w, dialogs, profile.folder("data"),
+                     {
+                         {"two food types", "T\r\n2\r\n1\r\n", kFoods},
+                         {"too many food types", "T\r\n501\r\n1\r\n", kFoods},
+                         {"population code", "T\r\n3\r\n3\r\n1\t1\t1\r\n", badFormat},
+                         {"not a number", "T\r\n3\r\n1\r\n1\t100\tmany\r\n", badFormat},
+                     });
 }
 
 TEST_F(PreferWindow, SampleFileRunsToTheHelpTopicsNumbers) {

@@ -17,6 +17,7 @@
 #include <QLabel>
 
 #include "form_select.h"
+#include "typed_cell_case.h"
 #include "window_fixture.h"
 
 using namespace vw::testing;
@@ -217,27 +218,18 @@ TEST_P(SelectRefused, ChecksInOrderAndRunsOnlyWhenAllPass) { expectRefused(GetPa
 INSTANTIATE_TEST_SUITE_P(Cases, SelectRefused, ::testing::ValuesIn(kRefused), refusalName);
 
 TEST_F(SelectWindow, TypedValuesNamesAnyTextAmountsNotNegative) {
-  struct Case {
-    int col;
-    const char* typed;
-    QStringList messages;
-  };
-  const Case cases[] = {{0, "Sedge meadow", {}},
-                        {0, "-5", {}},
-                        {1, "12.5", {}},
-                        {1, "0", {}},
-                        {1, "-0.5", {kNegativeCell}},
-                        {2, "-3", {kNegativeCell}},
-                        {2, "abc", {"'abc' is not a valid floating point value."}}};
   fill("3", QString());
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.typed);
-    w->AdvStringGrid1->setCells(c.col, 2, "7");
-    dialogs.asked.clear();
-    typeCell(w->AdvStringGrid1, c.col, 2, QString::fromLatin1(c.typed));
-    EXPECT_EQ(texts(), c.messages);
-    EXPECT_EQ(w->AdvStringGrid1->cells(c.col, 2), c.messages.isEmpty() ? QString::fromLatin1(c.typed) : "7");
-  }
+  expectTypedCells(w, dialogs,
+                   {
+                       {"AdvStringGrid1", 0, 2, "Sedge meadow", {}},
+                       {"AdvStringGrid1", 0, 2, "-5", {}},
+                       {"AdvStringGrid1", 1, 2, "12.5", {}},
+                       {"AdvStringGrid1", 1, 2, "0", {}},
+                       {"AdvStringGrid1", 1, 2, "-0.5", {kNegativeCell}},
+                       {"AdvStringGrid1", 2, 2, "-3", {kNegativeCell}},
+                       {"AdvStringGrid1", 2, 2, "abc", {"'abc' is not a valid floating point value."}},
+                   },
+                   "7");
 }
 
 TEST_F(SelectWindow, TheSizeSetsTheRowsOfAllThreeTablesAndIsAskedForFirst) {
@@ -290,17 +282,13 @@ TEST_F(SelectWindow, SavedFileReopensToTheSameInputsAndResultsWithoutTheReminder
   run();
   const QStringList before = fields() + indices(1) + limits(3);
   ASSERT_EQ(fields()[0], "8.500");
-  const QString path = profile.folder("kept") + "/deer.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path),
+  dialogs.asked.clear();  // the reminder that choosing estimated amounts shows
+  // No reminder on loading.
+  EXPECT_EQ(saveAndReopen("deer.in"),
             QByteArray("Deer browse survey\r\n2\t...1=Resource Units Known, 2=Resource Units estimated\r\n"
                        "3\t...Number of Habitats or Foods\r\nGrassland\t...Names of Habitats or Foods\r\n"
                        "A name much longer than \r\nWoodland\r\n"
                        "20\t30\t...Estimated Amount Available, Observed Counts\r\n50\t30\r\n30\t40\r\n"));
-  open();
-  dialogs.asked.clear();
-  load(path);
-  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();  // no reminder on loading
   EXPECT_EQ(w->RadioGroup1->code(), 2);
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 0), "Amount Available (Estimated)");
   EXPECT_EQ(w->FMTEdit->text(), "Deer browse survey");

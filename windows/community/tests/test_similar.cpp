@@ -16,6 +16,7 @@
 #include <QLabel>
 
 #include "form_similar.h"
+#include "variant_fixture.h"
 #include "window_fixture.h"
 
 using namespace vw::testing;
@@ -37,13 +38,9 @@ const QString kABC = QStringLiteral("10\t8\t0\r\n0\t2\t1\r\n5\t0\t12\r\n3\t6\t1\
 
 using Matrix = std::vector<QStringList>;
 
-class SimilarWindows : public WindowFixture<TFormSimilar> {
+// `open(window)` opens a fresh window of another of the class's windows.
+class SimilarWindows : public VariantFixture<TFormSimilar, 2> {
  protected:
-  TFormSimilar* make() override { return new TFormSimilar(window_); }
-  void openWindow(int window) {
-    window_ = window;
-    open();
-  }
   // The sizes typed and left, the data pasted from the first value on, the boxes of the
   // exits forgotten.
   void fill(const QString& m, const QString& n, const QString& block) {
@@ -71,8 +68,6 @@ class SimilarWindows : public WindowFixture<TFormSimilar> {
     return w->AdvStringGridOut->value(1, 1) == "0" && w->AdvStringGridOut->value(1, 2) == "0" &&
            w->AdvStringGridY->value(1, 1) == "0";
   }
-
-  int window_ = 2;
 };
 
 struct ShownCase {
@@ -100,7 +95,7 @@ const ShownCase kShown[] = {
 TEST_F(SimilarWindows, EachWindowShowsItsCaptionChoiceLabelsAndTables) {
   for (const ShownCase& c : kShown) {
     SCOPED_TRACE(c.window);
-    openWindow(c.window);
+    open(c.window);
     EXPECT_EQ(w->windowTitle(), QString::fromLatin1(c.caption));
     EXPECT_EQ(w->objectName(), QStringLiteral("TFormSimilar%1").arg(c.window));
     EXPECT_EQ(w->RadioGroup1 != nullptr, c.percentItem != nullptr);
@@ -176,7 +171,7 @@ const RunCase kRuns[] = {
 TEST_F(SimilarWindows, EachWindowShowsItsMatrixAndTheAbundances) {
   for (const RunCase& c : kRuns) {
     SCOPED_TRACE(c.name);
-    openWindow(c.window);
+    open(c.window);
     if (c.typeItem >= 0) chooseType(c.typeItem);
     fill("3", "5", kABC);
     run();
@@ -257,7 +252,7 @@ TEST_P(SimilarRefused, ChecksInOrderAndRunsOnlyWhenAllPass) {
 INSTANTIATE_TEST_SUITE_P(Cases, SimilarRefused, ::testing::ValuesIn(kRefused), refusalName);
 
 TEST_F(SimilarWindows, AnEmptyCellIsNotANumber) {
-  openWindow(4);
+  open(4);
   fill("3", "5", kABC);
   w->AdvStringGridX->setValue(2, 1, "");
   run();
@@ -269,7 +264,7 @@ TEST_F(SimilarWindows, AnEmptyCellIsNotANumber) {
 TEST_F(SimilarWindows, OnlyTheCanberraToHornWindowsClearOnAClickIntoTheData) {
   for (int window = 2; window <= 7; ++window) {
     SCOPED_TRACE(window);
-    openWindow(window);
+    open(window);
     fill("3", "5", kABC);
     run();
     ASSERT_FALSE(cleared());
@@ -346,7 +341,7 @@ TEST_F(SimilarWindows, TypedValuesMustBeNumbersOfZeroOrMore) {
 }
 
 TEST_F(SimilarWindows, MorisitaLabelFollowsTheDataType) {
-  openWindow(6);
+  open(6);
   EXPECT_EQ(w->IDATALabel->text(), "Morisita Coefficient ");
   chooseType(1);
   EXPECT_EQ(w->IDATALabel->text(), "Simplified Morisita-Horn Coefficient");
@@ -379,20 +374,14 @@ TEST_F(SimilarWindows, SavedFileIsTheLayoutAndReopensToTheSameResults) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.window);
-    openWindow(c.window);
+    open(c.window);
     type(w->FMTEdit, "Pond margins");
     if (c.typeItem >= 0) chooseType(c.typeItem);
     fill("2", "3", "1.5\t3\r\n0\t4\r\n2.25\t0.5\r\n");
     run();
     const Matrix before = shown(2);
     const QStringList y = abundances(2, 3);
-    const QString path = profile.folder("kept") + QStringLiteral("/pond%1.in").arg(c.window);
-    save(path);
-    EXPECT_EQ(vs::testing::readAll(path), c.file);
-
-    open();
-    load(path);
-    EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
+    EXPECT_EQ(saveAndReopen(QStringLiteral("pond%1.in").arg(c.window)), c.file);
     EXPECT_EQ(w->FMTEdit->text(), "Pond margins");
     EXPECT_EQ(w->XLIMNum->text(), "2");
     EXPECT_EQ(w->SLIMNum->text(), "3");
@@ -453,7 +442,7 @@ TEST_F(SimilarWindows, ASpeciesAbsentFromEverySampleCountsWhereTheHelpSaysSo) {
   };
   for (const Case& c : {Case{2, "Similar2.in", "9", "2.121", "2.000"}, Case{4, "Similar4.in", "8", "0.59", "0.65"}}) {
     SCOPED_TRACE(c.file);
-    openWindow(c.window);
+    open(c.window);
     load(sample(QString::fromLatin1(c.file)));
     run();
     EXPECT_EQ(w->AdvStringGridOut->value(1, 2), QString::fromLatin1(c.before));
@@ -475,7 +464,7 @@ TEST_F(SimilarWindows, ASpeciesAbsentFromEverySampleCountsWhereTheHelpSaysSo) {
 TEST_F(SimilarWindows, SampleFilesLoadAndRunToTheHelpTopicsNumbers) {
   for (const SampleCase& c : kSamples) {
     SCOPED_TRACE(c.file);
-    openWindow(c.window);
+    open(c.window);
     load(sample(QString::fromLatin1(c.file)));
     EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
     run();
@@ -488,7 +477,7 @@ TEST_F(SimilarWindows, SampleFilesLoadAndRunToTheHelpTopicsNumbers) {
     }
   }
   // The proportions of the first stand of the bird counts.
-  openWindow(2);
+  open(2);
   load(sample("Similar2.in"));
   run();
   EXPECT_EQ(abundances(1, 8), QStringList({"0.300", "0.150", "0.200", "0.125", "0.100", "0.075", "0.050", "0.000"}));

@@ -14,9 +14,11 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
+#include "bad_file_case.h"
 #include "confidence_code.h"
 #include "form_adapt.h"
 #include "form_help.h"
+#include "size_field_case.h"
 #include "window_fixture.h"
 
 using namespace vw::testing;
@@ -133,76 +135,62 @@ TEST_F(AdaptWindow, ConfidenceLevelClearsOnlyTheLimits) {
   EXPECT_TRUE(resultsAreZero());
 }
 
-struct CheckCase {
-  const char* name;
-  const char* units;
-  const char* empty;
-  const char* networks;
-  const char* rows;  // pasted from row 1
-  QStringList expected;  // none: the run goes through
-  const char* focus;     // the field named; "": none
-};
+// The fields and the networks pasted from row 1, then the title typed: at the run the
+// case's message (none: the run goes through) and the field that takes the focus
+// (nullptr: none of the three).
+Refusal checked(const char* name, const char* units, const char* empty, const char* networks, const char* rows,
+                const QString& message, const char* focus) {
+  std::vector<Edit> edits{typed("NSUNum", units), typed("NXNum", empty), typed("NNETNum", networks)};
+  if (*rows) edits.push_back(pasted("AdvStringGrid1", 1, 1, rows));
+  edits.push_back(keyed("FMTEdit", "title"));
+  // The size field's own message on leaving it is not the case's.
+  return Refusal{name, {}, nullptr, edits, message, focus}.showingWhileEditing(std::nullopt);
+}
 
 // The checks in order, all before any network is read into the engine's arguments; the
 // first network at fault is named by its row, and its cell made current.
-const CheckCase kChecks[] = {
-    {"units_2", "2", "3", "2", "4\t20\r\n2\t6\r\n", {kUnits}, "NSUNum"},
-    {"units_501", "501", "3", "2", "4\t20\r\n2\t6\r\n", {kUnits}, "NSUNum"},
-    {"units_before_a_cell_that_is_not_a_number", "2", "3", "2", "abc\t20\r\n", {kUnits}, "NSUNum"},
-    {"units_before_empty_quadrats", "0", "-1", "2", "", {kUnits}, "NSUNum"},
-    {"empty_quadrats_negative", "100", "-1", "2", "4\t20\r\n2\t6\r\n", {kZeroQuadrats}, "NXNum"},
-    {"no_empty_quadrats", "100", "0", "2", "4\t20\r\n2\t6\r\n", {}, ""},
-    {"one_network", "100", "3", "1", "4\t20\r\n", {kNetworkRange}, "NNETNum"},
-    {"networks_501", "100", "3", "501", "", {kNetworkRange}, "NNETNum"},
-    {"network_of_one_unit", "100", "3", "2", "4\t20\r\n1\t0\r\n", {kNetworkUnits + " Network 2 (row 2) has 1."},
-     "AdvStringGrid1"},
-    {"negative_count", "100", "3", "2", "4\t-20\r\n2\t6\r\n", {kOrganisms + " Network 1 (row 1) has -20."},
-     "AdvStringGrid1"},
-    {"units_before_count_in_a_row", "100", "3", "2", "1\t-20\r\n2\t6\r\n",
-     {kNetworkUnits + " Network 1 (row 1) has 1."}, "AdvStringGrid1"},
-    {"fractional_count", "100", "3", "2", "4\t2.5\r\n2\t6\r\n", {"'2.5' is not a valid integer value."}, ""},
-    {"units_that_are_text", "100", "3", "2", "4\t20\r\nsome\t6\r\n", {"'some' is not a valid integer value."}, ""},
+const Refusal kChecks[] = {
+    checked("units_2", "2", "3", "2", "4\t20\r\n2\t6\r\n", kUnits, "NSUNum"),
+    checked("units_501", "501", "3", "2", "4\t20\r\n2\t6\r\n", kUnits, "NSUNum"),
+    checked("units_before_a_cell_that_is_not_a_number", "2", "3", "2", "abc\t20\r\n", kUnits, "NSUNum"),
+    checked("units_before_empty_quadrats", "0", "-1", "2", "", kUnits, "NSUNum"),
+    checked("empty_quadrats_negative", "100", "-1", "2", "4\t20\r\n2\t6\r\n", kZeroQuadrats, "NXNum"),
+    checked("no_empty_quadrats", "100", "0", "2", "4\t20\r\n2\t6\r\n", {}, nullptr),
+    checked("one_network", "100", "3", "1", "4\t20\r\n", kNetworkRange, "NNETNum"),
+    checked("networks_501", "100", "3", "501", "", kNetworkRange, "NNETNum"),
+    checked("network_of_one_unit", "100", "3", "2", "4\t20\r\n1\t0\r\n", kNetworkUnits + " Network 2 (row 2) has 1.",
+            "AdvStringGrid1"),
+    checked("negative_count", "100", "3", "2", "4\t-20\r\n2\t6\r\n", kOrganisms + " Network 1 (row 1) has -20.",
+            "AdvStringGrid1"),
+    checked("units_before_count_in_a_row", "100", "3", "2", "1\t-20\r\n2\t6\r\n",
+            kNetworkUnits + " Network 1 (row 1) has 1.", "AdvStringGrid1"),
+    checked("fractional_count", "100", "3", "2", "4\t2.5\r\n2\t6\r\n", "'2.5' is not a valid integer value.", nullptr),
+    checked("units_that_are_text", "100", "3", "2", "4\t20\r\nsome\t6\r\n", "'some' is not a valid integer value.",
+            nullptr),
 };
 
-class AdaptChecks : public AdaptWindow, public ::testing::WithParamInterface<CheckCase> {};
+class AdaptChecks : public AdaptWindow, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(AdaptChecks, NameTheFirstFaultAndDoNotRun) {
-  const CheckCase& c = GetParam();
-  enter(w->NSUNum, QString::fromLatin1(c.units));
-  enter(w->NXNum, QString::fromLatin1(c.empty));
-  enterSize(w->NNETNum, QString::fromLatin1(c.networks));
-  if (*c.rows) paste(w->AdvStringGrid1, 1, 1, QString::fromLatin1(c.rows));
-  dialogs.asked.clear();  // the size field's own message on leaving it
-  type(w->FMTEdit, "title");
-  run();
-  EXPECT_EQ(texts(), c.expected);
-  for (const auto& m : messages()) EXPECT_EQ(m.first, vp::MessageKind::Error);
-  if (*c.focus)
-    EXPECT_EQ(focusName(), QString::fromLatin1(c.focus));
-  else
+  const Refusal& c = GetParam();
+  expectRefused(c);
+  if (!c.focus)
     for (const char* field : {"NSUNum", "NXNum", "NNETNum"}) EXPECT_NE(focusName(), QString::fromLatin1(field));
-  EXPECT_EQ(reportExists(), c.expected.isEmpty());
-  EXPECT_EQ(resultsAreZero(), !c.expected.isEmpty());
+  EXPECT_EQ(resultsAreZero(), !c.boxes.list.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AdaptChecks, ::testing::ValuesIn(kChecks),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, AdaptChecks, ::testing::ValuesIn(kChecks), refusalName);
 
 TEST_F(AdaptWindow, NetworkCountOutOfRangeOnLeavingAndClickingWarns) {
-  for (const char* n : {"1", "501", ""}) {
-    SCOPED_TRACE(n);
-    dialogs.asked.clear();
-    enterSize(w->NNETNum, QString::fromLatin1(n));
-    EXPECT_EQ(texts(), QStringList{kNetworkRange});
-    EXPECT_EQ(w->AdvStringGrid1->dataRows(), 500);
-    dialogs.asked.clear();
-    clickCell(w->AdvStringGrid1, 2, 3);
-    EXPECT_EQ(texts(), QStringList{kNetworkClick});
-  }
-  enterSize(w->NNETNum, "500");
-  dialogs.asked.clear();
-  clickCell(w->AdvStringGrid1, 2, 3);
-  EXPECT_TRUE(texts().isEmpty());
+  expectSizeField(w, dialogs,
+                  {.field = "NNETNum",
+                   .table = "AdvStringGrid1",
+                   .outOfRange = {"1", "501", ""},
+                   .largestRows = 500,
+                   .cell = {2, 3},
+                   .rangeMessage = kNetworkRange,
+                   .clickMessage = kNetworkClick,
+                   .last = {"500", 500}});
   // Typed values are taken as they are (the run checks them).
   typeCell(w->AdvStringGrid1, 2, 3, "-7");
   typeCell(w->AdvStringGrid1, 1, 3, "2.5");
@@ -266,30 +254,22 @@ TEST_F(AdaptWindow, SavedFileHasTheLayoutAndReopensToTheSameInputs) {
 
 TEST_F(AdaptWindow, BadFilesAreRefusedWithTheirMessages) {
   const QString format = vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder()));
-  struct Case {
-    const char* name;
-    QByteArray content;
-    QString message;
-  };
-  const Case cases[] = {
-      {"sampling_code_3", "Code\r\n3\r\n100\r\n3\r\n2\r\n2\r\n4\t20\r\n2\t6\r\n", format},
-      {"confidence_code_4", "Level\r\n2\r\n100\r\n3\r\n2\r\n4\r\n4\t20\r\n2\t6\r\n", vw::kConfidenceCode},
-      {"networks_600", "Networks\r\n2\r\n100\r\n3\r\n600\r\n2\r\n", kNetworkRange},
-      {"decimal_units", "Units\r\n2\r\n100\r\n3\r\n2\r\n2\r\n4.5\t20\r\n", format},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    example();
-    run();
-    dialogs.asked.clear();
-    const bool zero = resultsAreZero();
-    const QString title = w->FMTEdit->text();
-    load(file("bad.in", c.content));
-    EXPECT_EQ(texts(), QStringList{c.message});
-    // Nothing of the file stays, and the results stand.
-    EXPECT_EQ(resultsAreZero(), zero);
-    EXPECT_EQ(w->FMTEdit->text(), title);
-  }
+  // Nothing of the file stays, and the results stand.
+  expectFilesRefused(
+      w, dialogs, profile.folder("data"),
+      {
+          {"sampling_code_3", "Code\r\n3\r\n100\r\n3\r\n2\r\n2\r\n4\t20\r\n2\t6\r\n", format},
+          {"confidence_code_4", "Level\r\n2\r\n100\r\n3\r\n2\r\n4\r\n4\t20\r\n2\t6\r\n", vw::kConfidenceCode},
+          {"networks_600", "Networks\r\n2\r\n100\r\n3\r\n600\r\n2\r\n", kNetworkRange},
+          {"decimal_units", "Units\r\n2\r\n100\r\n3\r\n2\r\n2\r\n4.5\t20\r\n", format},
+      },
+      {.prepare =
+           [this] {
+             example();
+             run();
+             ASSERT_FALSE(resultsAreZero());
+           },
+       .unchanged = true});
 }
 
 TEST_F(AdaptWindow, SampleFileRunsAsTheHelpTopicShows) {
@@ -299,9 +279,7 @@ TEST_F(AdaptWindow, SampleFileRunsAsTheHelpTopicShows) {
   EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
   const QString help = QString::fromLatin1(vs::testing::readAll(vs::GetHelpFolder() + "Adaptive_Sampling.rtf"));
   for (const QString& shown : results()) EXPECT_TRUE(help.contains(shown)) << shown.toStdString();
-  const QString again = profile.folder("kept") + "/again.in";
-  save(again);
-  EXPECT_EQ(vs::testing::readAll(again), vs::testing::readAll(sample("Adapt.in")));
+  expectSavedAsRead(sample("Adapt.in"));
 }
 
 TEST(AdaptMenu, BothEntriesOpenAFreshWindow) {

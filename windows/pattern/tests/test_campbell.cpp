@@ -19,6 +19,7 @@
 
 #include "form_campbell.h"
 #include "print_texts.h"
+#include "size_field_case.h"
 #include "window_fixture.h"
 
 using namespace vw::testing;
@@ -210,12 +211,13 @@ TEST_F(CampbellWindow, TwentyClassesFillEveryRowOfTheOutputTable) {
 }
 
 TEST_F(CampbellWindow, SizesSetTheRowsOrAskForThemFirst) {
-  enterSize(w->XNNum, "501");
-  EXPECT_EQ(texts(), QStringList{kRange});
-  EXPECT_EQ(w->AdvStringGrid1->dataRows(), 500);
-  dialogs.asked.clear();
-  clickCell(w->AdvStringGrid1, 1, 1);
-  EXPECT_EQ(texts(), QStringList{kClick});
+  expectSizeField(w, dialogs,
+                  {.field = "XNNum",
+                   .table = "AdvStringGrid1",
+                   .outOfRange = {"501"},
+                   .largestRows = 500,
+                   .rangeMessage = kRange,
+                   .clickMessage = kClick});
   dialogs.asked.clear();
   clickCell(w->AdvStringGrid2, 1, 1);
   EXPECT_EQ(texts(), QStringList{kClassClick});
@@ -326,7 +328,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, CampbellChecks, ::testing::ValuesIn(kRefused), r
 TEST_F(CampbellWindow, FileRoundTripOfBothDataEntries) {
   type(w->FMTEdit, QStringLiteral("Limpets"));
   distances("100", kDistances.mid(0, 3), {"0.5", "1", "1.5"});
-  const QString path = profile.folder("kept") + "/limpets.in";
   EXPECT_EQ(saveAndReopen("limpets.in"),
             QByteArray("Limpets\r\n100.000\t...Area of study area\r\n3\t...Number of individuals in study area\r\n"
                        "1\t...Data entry type  1=raw data, 2=sum of dist sq.\r\n"
@@ -344,15 +345,10 @@ TEST_F(CampbellWindow, FileRoundTripOfBothDataEntries) {
   sums();
   enter(w->SUMNum, "2.37");
   enter(w->SSNum, "2.1");
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path),
+  EXPECT_EQ(saveAndReopen("limpets.in"),
             QByteArray("Limpets\r\n100.000\t...Area of study area\r\n3\t...Number of individuals in study area\r\n"
                        "2\t...Data entry type  1=raw data, 2=sum of dist sq.\r\n2.370\t...Sum of distances\r\n"
                        "2.100\t...Sum of distance squared\r\n"));
-  dialogs.asked.clear();  // the question whether to replace the file
-  open();
-  load(path);
-  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->Code, 2);
   EXPECT_TRUE(w->ANNum->isHidden());
   EXPECT_EQ(w->SUMNum->text(), "2.370");
@@ -383,9 +379,7 @@ TEST_F(CampbellWindow, SampleFileLoadsAndRunsAsTheHelpTopicShows) {
   }
   const QString help = QString::fromLatin1(vs::testing::readAll(vs::GetHelpFolder() + "Campbell_Clarke.rtf"));
   for (const QString& n : results() + expected) EXPECT_TRUE(help.contains(n)) << n.toStdString();
-  const QString again = profile.folder("kept") + "/again.in";
-  save(again);
-  EXPECT_EQ(vs::testing::readAll(again), vs::testing::readAll(sample(QStringLiteral("Campbell.in"))));
+  expectSavedAsRead(sample(QStringLiteral("Campbell.in")));
 }
 
 TEST_F(CampbellWindow, SumsShowNoGoodnessOfFitResults) {

@@ -13,6 +13,7 @@
 
 #include "form_clark.h"
 #include "print_texts.h"
+#include "size_field_case.h"
 #include "window_fixture.h"
 
 using namespace vw::testing;
@@ -134,19 +135,15 @@ TEST_F(ClarkWindow, SmallestSampleAndEveryRowOfTheTable) {
 }
 
 TEST_F(ClarkWindow, NumberOfIndividualsSetsTheRowsOrAsksForItFirst) {
-  enterSize(w->XNNum, "7");
-  EXPECT_EQ(w->AdvStringGrid1->dataRows(), 7);
-  EXPECT_TRUE(texts().isEmpty());
-  enterSize(w->XNNum, "2501");
-  EXPECT_EQ(texts(), QStringList{kRange});
-  EXPECT_EQ(w->AdvStringGrid1->dataRows(), 2500);
-  dialogs.asked.clear();
-  clickCell(w->AdvStringGrid1, 1, 1);
-  EXPECT_EQ(texts(), QStringList{kClick});
-  dialogs.asked.clear();
-  enterSize(w->XNNum, "3");
-  clickCell(w->AdvStringGrid1, 1, 1);
-  EXPECT_TRUE(texts().isEmpty());
+  expectSizeField(w, dialogs,
+                  {.field = "XNNum",
+                   .table = "AdvStringGrid1",
+                   .inRange = {"7", 7},
+                   .outOfRange = {"2501"},
+                   .largestRows = 2500,
+                   .rangeMessage = kRange,
+                   .clickMessage = kClick,
+                   .last = {"3", 3}});
   // A typed distance below 0 is refused; 0 is taken.
   typeCell(w->AdvStringGrid1, 1, 2, "-0.5");
   EXPECT_EQ(texts(), QStringList{kNegative});
@@ -211,7 +208,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClarkChecks, ::testing::ValuesIn(kRefused), refu
 TEST_F(ClarkWindow, FileRoundTripOfBothDataEntries) {
   type(w->FMTEdit, QStringLiteral("Ant nests"));
   distances("16", {"1", "2", "1.5", "1.5"});
-  const QString path = profile.folder("kept") + "/nests.in";
   EXPECT_EQ(saveAndReopen("nests.in"),
             QByteArray("Ant nests\r\n16.000\t...Area of study area\r\n4\t...Number of individuals in study area\r\n"
                        "1\t...Data entry type  1=raw data, 2=sum of dist sq.\r\n"
@@ -226,15 +222,10 @@ TEST_F(ClarkWindow, FileRoundTripOfBothDataEntries) {
   sums();
   enter(w->SUMNum, "6");
   enter(w->SSNum, "9.5");
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path),
+  EXPECT_EQ(saveAndReopen("nests.in"),
             QByteArray("Ant nests\r\n16.000\t...Area of study area\r\n4\t...Number of individuals in study area\r\n"
                        "2\t...Data entry type  1=raw data, 2=sum of dist sq.\r\n6.000\t...Sum of distances\r\n"
                        "9.500\t...Sum of distance squared\r\n"));
-  dialogs.asked.clear();  // the question whether to replace the file
-  open();
-  load(path);
-  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->Code, 2);
   EXPECT_EQ(shown(), (std::vector<bool>{false, true, true, true, true}));
   EXPECT_EQ(w->SSNum->text(), "9.500");
@@ -264,9 +255,7 @@ TEST_F(ClarkWindow, SampleFileLoadsAndRunsAsTheHelpTopicShows) {
   EXPECT_EQ(results(), (QStringList{"4.342", "3.536", "0.37724", "2.14", "1.23"}));
   const QString help = QString::fromLatin1(vs::testing::readAll(vs::GetHelpFolder() + "Clarke_Evans.rtf"));
   for (const QString& n : results()) EXPECT_TRUE(help.contains(n)) << n.toStdString();
-  const QString again = profile.folder("kept") + "/again.in";
-  save(again);
-  EXPECT_EQ(vs::testing::readAll(again), vs::testing::readAll(sample(QStringLiteral("Clark.in"))));
+  expectSavedAsRead(sample(QStringLiteral("Clark.in")));
 }
 
 TEST(ClarkMenu, BothEntriesOpenAFreshWindow) {

@@ -234,65 +234,50 @@ TEST_P(CumsqrtCells, OnlyAFrequencyBelowOneIsRefused) {
 INSTANTIATE_TEST_SUITE_P(Cases, CumsqrtCells, ::testing::ValuesIn(kCells),
                          [](const auto& info) { return std::string(info.param.name); });
 
-struct CheckCase {
-  const char* name;
-  bool frequencies;
-  const char *strata, *count;
-  QString rows;  // pasted into the grid of the kind
-  QString expected;
-  const char* focus;  // "" for none
-};
-
-const CheckCase kChecks[] = {
-    {"strata_one", false, "1", "4", "1\r\n2\r\n", kStrataRange, "LYRMEANNum"},
-    {"strata_101", true, "101", "2", "1\t1\r\n2\t1\r\n", kStrataRange, "LYRMEANNum"},
-    {"raw_one", false, "2", "1", "1\r\n", kRawRange, "NDNum"},
-    {"raw_1401", false, "2", "1401", "1\r\n", kRawRange, "NDNum"},
-    // A raw value the tally has no class for is named with its row.
-    {"raw_value_below_the_classes", false, "2", "3", "-5\r\n1e6\r\n2\r\n",
-     {"The raw value in row 1 is -5: raw values must lie from -0.5 to below 1399.5, the classes 0 to 1399 that the "
-      "frequencies are tallied in."},
-     "AdvStringGrid1"},
-    {"raw_value_beyond_the_classes", false, "2", "3", "-0.5\r\n1e6\r\n2\r\n",
-     {"The raw value in row 2 is 1e6: raw values must lie from -0.5 to below 1399.5, the classes 0 to 1399 that the "
-      "frequencies are tallied in."},
-     "AdvStringGrid1"},
-    {"frequency_zero", true, "2", "3", "1\t1\r\n2\t0\r\n3\t1\r\n", kFrequencies, ""},
-    // The frequencies are checked before the number of classes.
-    {"frequency_before_count", true, "2", "1", "1\t0\r\n", kFrequencies, ""},
-    {"classes_one", true, "2", "1", "1\t1\r\n", kClassRange, "NCLASSNum"},
-    {"classes_zero", true, "2", "0", "", kClassRange, "NCLASSNum"},
-    {"classes_1401", true, "2", "1401", "", kFrequencies, ""},
-    {"rows_beyond_count_unchecked", true, "2", "2", "1\t1\r\n2\t1\r\n3\t0\r\n", {}, ""},
-};
-
-class CumsqrtChecks : public CumsqrtWindow, public ::testing::WithParamInterface<CheckCase> {};
-
-TEST_P(CumsqrtChecks, NameTheFirstFaultAndStop) {
-  const CheckCase& c = GetParam();
-  if (c.frequencies) frequencyData();
-  enter(w->LYRMEANNum, "2");
-  vp::NumberField* count = c.frequencies ? w->NCLASSNum : w->NDNum;
-  enter(count, "3");
-  if (!c.rows.isEmpty()) paste(c.frequencies ? w->AdvStringGrid2 : w->AdvStringGrid1, 1, 1, c.rows);
-  w->LYRMEANNum->setText(c.strata);
-  count->setText(c.count);
-  type(w->FMTEdit, "title");
-  dialogs.asked.clear();
-  run();
-  if (c.expected.isEmpty()) {
-    EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
-    EXPECT_TRUE(reportExists());
-    return;
-  }
-  EXPECT_EQ(messages(), errors({c.expected})) << dialogs.messageTexts().join("|").toStdString();
-  // A table check moves no focus: it stays on the button.
-  EXPECT_EQ(focusName().toStdString(), *c.focus ? c.focus : "RunBitBtn1");
-  EXPECT_FALSE(reportExists());
+// Two strata and three values or classes typed and left, `rows` pasted into the grid of
+// the kind, then the number of strata and the count of the kind set as a file sets them
+// and the title typed: at the run the case's message and the field that takes the focus
+// (a table check moves none: it stays on the button).
+Refusal checked(const char* name, bool frequencies, const char* strata, const char* count, const char* rows,
+                const QString& message, const char* focus = "RunBitBtn1") {
+  const char* countField = frequencies ? "NCLASSNum" : "NDNum";
+  std::vector<Edit> edits;
+  if (frequencies) edits.push_back(chosen("RadioGroupIDATA", 1));
+  edits.insert(edits.end(), {typed("LYRMEANNum", "2"), typed(countField, "3")});
+  if (*rows) edits.push_back(pasted(frequencies ? "AdvStringGrid2" : "AdvStringGrid1", 1, 1, rows));
+  edits.insert(edits.end(), {written("LYRMEANNum", strata), written(countField, count), keyed("FMTEdit", "title")});
+  return Refusal{name, {}, nullptr, edits, message, message.isEmpty() ? nullptr : focus}.showingWhileEditing(
+      std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CumsqrtChecks, ::testing::ValuesIn(kChecks),
-                         [](const auto& info) { return std::string(info.param.name); });
+const Refusal kChecks[] = {
+    checked("strata_one", false, "1", "4", "1\r\n2\r\n", kStrataRange, "LYRMEANNum"),
+    checked("strata_101", true, "101", "2", "1\t1\r\n2\t1\r\n", kStrataRange, "LYRMEANNum"),
+    checked("raw_one", false, "2", "1", "1\r\n", kRawRange, "NDNum"),
+    checked("raw_1401", false, "2", "1401", "1\r\n", kRawRange, "NDNum"),
+    // A raw value the tally has no class for is named with its row.
+    checked("raw_value_below_the_classes", false, "2", "3", "-5\r\n1e6\r\n2\r\n",
+            "The raw value in row 1 is -5: raw values must lie from -0.5 to below 1399.5, the classes 0 to 1399 "
+            "that the frequencies are tallied in.",
+            "AdvStringGrid1"),
+    checked("raw_value_beyond_the_classes", false, "2", "3", "-0.5\r\n1e6\r\n2\r\n",
+            "The raw value in row 2 is 1e6: raw values must lie from -0.5 to below 1399.5, the classes 0 to 1399 "
+            "that the frequencies are tallied in.",
+            "AdvStringGrid1"),
+    checked("frequency_zero", true, "2", "3", "1\t1\r\n2\t0\r\n3\t1\r\n", kFrequencies),
+    // The frequencies are checked before the number of classes.
+    checked("frequency_before_count", true, "2", "1", "1\t0\r\n", kFrequencies),
+    checked("classes_one", true, "2", "1", "1\t1\r\n", kClassRange, "NCLASSNum"),
+    checked("classes_zero", true, "2", "0", "", kClassRange, "NCLASSNum"),
+    checked("classes_1401", true, "2", "1401", "", kFrequencies),
+    checked("rows_beyond_count_unchecked", true, "2", "2", "1\t1\r\n2\t1\r\n3\t0\r\n", {}),
+};
+
+class CumsqrtChecks : public CumsqrtWindow, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(CumsqrtChecks, NameTheFirstFaultAndStop) { expectRefused(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, CumsqrtChecks, ::testing::ValuesIn(kChecks), refusalName);
 
 // A count of classes far above the grid: the frequency check reads no row beyond it,
 // and with every row given the count is refused.
@@ -405,9 +390,7 @@ TEST_F(CumsqrtWindow, RawFileLoadsRunsAndSavesAsItWas) {
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 4), "3.0000");
   run();
   EXPECT_EQ(boundaries(2), (QStringList{"1.71", "3.41"}));
-  const QString path = profile.folder("kept") + "/raw.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path), kRawFile);
+  EXPECT_EQ(saved("raw.in"), kRawFile);
 }
 
 TEST_F(CumsqrtWindow, FrequencyFileLoadsRunsAndSavesAsItWas) {
@@ -424,9 +407,7 @@ TEST_F(CumsqrtWindow, FrequencyFileLoadsRunsAndSavesAsItWas) {
   EXPECT_EQ(w->AdvStringGrid2->cells(2, 4), "16");
   run();
   EXPECT_EQ(boundaries(3), (QStringList{"3.33", "6.67", "10.00"}));
-  const QString path = profile.folder("kept") + "/freq.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path), kFrequencyFile);
+  EXPECT_EQ(saved("freq.in"), kFrequencyFile);
 }
 
 TEST_F(CumsqrtWindow, AFrequencyWithAFractionReloadsAsSaved) {

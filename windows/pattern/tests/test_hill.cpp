@@ -15,6 +15,7 @@
 
 #include "form_hill.h"
 #include "print_texts.h"
+#include "size_field_case.h"
 #include "window_fixture.h"
 
 using namespace vw::testing;
@@ -112,15 +113,14 @@ TEST_F(HillWindow, CountsAreSentAsTheyStand) {
 }
 
 TEST_F(HillWindow, SizesOnLeavingTheirFields) {
-  enterSize(w->NQNum, "9");
-  EXPECT_EQ(texts(), QStringList{kQuadrats});
-  EXPECT_EQ(w->AdvStringGrid1->dataRows(), 4000);
-  dialogs.asked.clear();
-  clickCell(w->AdvStringGrid1, 1, 1);
-  EXPECT_EQ(texts(), QStringList{kClick});
-  dialogs.asked.clear();
-  enterSize(w->NQNum, "4000");
-  EXPECT_EQ(w->AdvStringGrid1->dataRows(), 4000);
+  expectSizeField(w, dialogs,
+                  {.field = "NQNum",
+                   .table = "AdvStringGrid1",
+                   .outOfRange = {"9"},
+                   .largestRows = 4000,
+                   .rangeMessage = kQuadrats,
+                   .clickMessage = kClick,
+                   .last = {"4000", 4000}});
   enterSize(w->NQNum, "25");
   EXPECT_EQ(w->AdvStringGrid1->dataRows(), 25);
   // The largest block size says nothing out of range: the table shows all its rows.
@@ -175,7 +175,6 @@ TEST_F(HillWindow, ElevenQuadratsAllowABlockSizeOfFive) {
 TEST_F(HillWindow, FileRoundTripAndALargestBlockSizeOutOfRange) {
   type(w->FMTEdit, QStringLiteral("Sedge"));
   counts(kTransect, "4");
-  const QString path = profile.folder("kept") + "/sedge.in";
   EXPECT_EQ(expectRoundTrip("sedge.in"),
             QByteArray("Sedge\r\n10\t...Total number of quadrats counted\r\n4\t...Maximum block size\r\n"
                        "1\t1\t...array of counts in each quadrat\r\n2\t0\r\n3\t2\r\n4\t3\r\n5\t0\r\n6\t1\r\n7\t4\r\n"
@@ -184,9 +183,7 @@ TEST_F(HillWindow, FileRoundTripAndALargestBlockSizeOutOfRange) {
   EXPECT_EQ(w->AdvStringGrid2->dataRows(), 4);
   run();
   EXPECT_EQ(variances(4), (QStringList{"1.8889", "3.4286", "0.4333", "0.2500"}));
-  const QString again = profile.folder("kept") + "/again.in";
-  save(again);
-  EXPECT_EQ(vs::testing::readAll(again), vs::testing::readAll(path));
+  expectSavedAsRead(kept("sedge.in"));
 
   // A largest block size out of range: all 2000 rows, the counts still read (a count
   // with more decimals than the column shows kept as read); the file ends before 7 of its
@@ -224,9 +221,7 @@ TEST_F(HillWindow, SampleFileLoadsAndRunsAsTheHelpTopicShows) {
   EXPECT_EQ(row(12)[1], "37");
   const QString help = QString::fromLatin1(vs::testing::readAll(vs::GetHelpFolder() + "Contiguous_Quadrats.rtf"));
   for (const QString& n : expected) EXPECT_TRUE(help.contains(n)) << n.toStdString();
-  const QString again = profile.folder("kept") + "/again.in";
-  save(again);
-  EXPECT_EQ(vs::testing::readAll(again), vs::testing::readAll(sample(QStringLiteral("Hill.in"))));
+  expectSavedAsRead(sample(QStringLiteral("Hill.in")));
 }
 
 TEST(HillMenu, BothEntriesOpenAFreshWindow) {

@@ -14,9 +14,10 @@
 
 #include <QFile>
 #include <QLabel>
-#include <functional>
 #include <QRadioButton>
+#include <functional>
 
+#include "counts_or_frequencies_checks.h"
 #include "form_index.h"
 #include "print_texts.h"
 #include "window_fixture.h"
@@ -72,20 +73,7 @@ TEST_F(IndexWindow, ShowsItsDefaults) {
   EXPECT_EQ(w->IDATA, 2);
   EXPECT_EQ(w->LCL, 2);
   // Only the table of the code shows.
-  EXPECT_FALSE(w->AdvStringGrid1->isVisible());
-  EXPECT_TRUE(w->AdvStringGrid2->isVisible());
-  EXPECT_EQ(w->AdvStringGrid1->cells(0, 0), QStringLiteral("Quadrat Number"));
-  EXPECT_EQ(w->AdvStringGrid1->cells(1, 0), QStringLiteral("Number of Individuals in Quadrat"));
-  EXPECT_EQ(w->AdvStringGrid1->dataRows(), 1400);
-  EXPECT_EQ(w->AdvStringGrid1->cells(0, 1400), "1400");
-  EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), " ");
-  EXPECT_EQ(w->AdvStringGrid1->cells(1, 1400), " ");
-  EXPECT_EQ(w->AdvStringGrid2->cells(0, 0), QStringLiteral("Number of Individuals in Quadrat"));
-  EXPECT_EQ(w->AdvStringGrid2->cells(1, 0), QStringLiteral("Frequency"));
-  EXPECT_EQ(w->AdvStringGrid2->fixedCols(), 1);
-  EXPECT_EQ(w->AdvStringGrid2->cells(0, 1), "0");
-  EXPECT_EQ(w->AdvStringGrid2->cells(0, 1400), "1399");
-  EXPECT_EQ(w->AdvStringGrid2->cells(1, 1400), "0");
+  expectCountsOrFrequenciesAsOpened(w->AdvStringGrid1, w->AdvStringGrid2, 1400, 1);
   EXPECT_TRUE(resultsAreZero());
   const auto text = [this](const char* name) { return w->findChild<QLabel*>(QString::fromLatin1(name))->text(); };
   EXPECT_EQ(text("LabelTest"), QStringLiteral("Variance-Mean Ratio Test for a Clumped Distribution"));
@@ -259,20 +247,17 @@ TEST_F(IndexWindow, RawFileWrittenUpToTheLastCountAndReadOverALongerList) {
   type(w->FMTEdit, QStringLiteral("Snails"));
   counts({"3", "1", "0", "4"});
   paste(w->AdvStringGrid1, 1, 2, "\r\n");  // emptied: saved as 0
-  const QString path = profile.folder("kept") + "/snails.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path),
+  // A window holding a longer list: the rows below the file's are reset, so the run
+  // takes the file's four quadrats only.
+  EXPECT_EQ(saveAndReopen("snails.in",
+                          [&] {
+                            counts({"7", "7", "7", "7", "7", "7", "7", "7"});
+                            frequency();
+                            w->AdvStringGrid2->setCells(1, 3, "5");  // the other table is not touched
+                          }),
             ("Snails\r\n1\t...data input 1=raw data, 2=frequency distribution\r\n1\t3\t" + kRawComment +
              "\r\n2\t0\r\n3\t0\r\n4\t4\r\n")
                 .toUtf8());
-  // A window holding a longer list: the rows below the file's are reset, so the run
-  // takes the file's four quadrats only.
-  open();
-  counts({"7", "7", "7", "7", "7", "7", "7", "7"});
-  frequency();
-  w->AdvStringGrid2->setCells(1, 3, "5");  // the other table is not touched
-  load(path);
-  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->IDATA, 1);
   EXPECT_TRUE(w->AdvStringGrid1->isVisible());
   const QStringList cells = {"3", "0", "0", "4", " ", " ", " ", " ", " "};
@@ -284,30 +269,24 @@ TEST_F(IndexWindow, RawFileWrittenUpToTheLastCountAndReadOverALongerList) {
   EXPECT_EQ(w->VAR1Num->text(), "4.2500");
   EXPECT_EQ(w->NDFNum->text(), "3");
   // Saved again: the same file.
-  const QString again = profile.folder("kept") + "/again.in";
-  save(again);
-  EXPECT_EQ(vs::testing::readAll(again), vs::testing::readAll(path));
+  expectSavedAsRead(kept("snails.in"));
   // An empty list still writes its first row.
   open();
   raw();
-  save(path);
-  EXPECT_TRUE(vs::testing::readAll(path).endsWith(("1\t0\t" + kRawComment + "\r\n").toUtf8()));
+  EXPECT_TRUE(saved("snails.in").endsWith(("1\t0\t" + kRawComment + "\r\n").toUtf8()));
 }
 
 TEST_F(IndexWindow, FrequencyFileWrittenUpToTheLastPositiveClass) {
   type(w->FMTEdit, QStringLiteral("Aphids"));
   frequencies({"12", "9", "0", "3", "0", "0"});
-  const QString path = profile.folder("kept") + "/aphids.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path),
+  EXPECT_EQ(saveAndReopen("aphids.in",
+                          [&] {
+                            frequencies({"1", "1", "1", "1", "1", "1", "1"});
+                            raw();
+                          }),
             ("Aphids\r\n2\t...data input 1=raw data, 2=frequency distribution\r\n0\t12\t" + kFrequencyComment +
              "\r\n1\t9\r\n2\t0\r\n3\t3\r\n")
                 .toUtf8());
-  open();
-  frequencies({"1", "1", "1", "1", "1", "1", "1"});
-  raw();
-  load(path);
-  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->IDATA, 2);
   const QStringList cells = {"12", "9", "0", "3", "0", "0", "0"};
   for (int r = 1; r <= cells.size(); ++r) EXPECT_EQ(w->AdvStringGrid2->cells(1, r), cells[r - 1]) << r;
@@ -354,21 +333,11 @@ TEST_F(IndexWindow, SampleFileLoadsAndRunsAsTheHelpTopicShows) {
   EXPECT_NEAR(w->XIPNum->value(), 0.5172350151, 2e-4);
   const QString help = QString::fromLatin1(vs::testing::readAll(vs::GetHelpFolder() + "Indices_Dispersion.rtf"));
   for (const QString& n : results()) EXPECT_TRUE(help.contains(n)) << n.toStdString();
-  const QString again = profile.folder("kept") + "/again.in";
-  save(again);
-  EXPECT_EQ(vs::testing::readAll(again), vs::testing::readAll(sample(QStringLiteral("Index.in"))));
+  expectSavedAsRead(sample(QStringLiteral("Index.in")));
 }
 
 TEST(IndexMenu, BothEntriesOpenAFreshWindow) {
-  vs::testing::Profile profile;
-  vp::AnsweringDialogs dialogs;
-  const int opened = openFromMenus<TFormIndex>("TFormIndex", vs::registerPatternWindows, [](TFormIndex* w) {
-    EXPECT_EQ(w->IDATA, 2);
-    EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), " ");
-    clickOption(w->RadioGroupIDATA->button(0));
-    w->AdvStringGrid1->setCells(1, 1, "4");
-  });
-  EXPECT_EQ(opened, 2);
+  expectMenuEntriesOpenTheTablePairFresh<TFormIndex>("TFormIndex", vs::registerPatternWindows);
 }
 
 }  // namespace

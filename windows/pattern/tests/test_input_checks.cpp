@@ -7,6 +7,7 @@
 
 namespace {
 
+using vw::testing::Refusal;
 using vw::testing::WindowFixture;
 
 class ClarkChecks : public WindowFixture<TFormClark> {};
@@ -20,19 +21,16 @@ TEST_F(ClarkChecks, AreaThatIsNoNumberOrTooLargeIsNamedAndNoEngineRuns) {
       {"1200 m2", QStringLiteral("'1200 m2' is not a valid floating point value.")},
       {"1e40", QStringLiteral("Area of study area holds 1e40. This value is too large.")},
   };
+  // Each in a fresh window with the sample file, the area set as a file sets it.
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    open();
     dialogs.asked.clear();
-    load(sample("Clark.in"));
-    ASSERT_TRUE(texts().isEmpty()) << texts().join(" | ").toStdString();
-    w->AREANum->setText(QString::fromLatin1(c.text));
-    QFile::remove(reportPath());
-    dialogs.asked.clear();
-    run();
-    EXPECT_EQ(texts(), QStringList{c.message}) << texts().join(" | ").toStdString();
-    EXPECT_EQ(focusName(), QStringLiteral("AREANum"));
-    EXPECT_FALSE(reportExists());
+    expectRefused(Refusal{c.text,
+                          [] { return new TFormClark; },
+                          "Clark.in",
+                          {vw::testing::written("AREANum", c.text)},
+                          c.message,
+                          "AREANum"});
   }
 }
 

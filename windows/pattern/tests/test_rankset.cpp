@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include "bad_file_case.h"
 #include "confidence_code.h"
 #include "form_rankset.h"
 #include "window_fixture.h"
@@ -194,56 +195,46 @@ TEST_F(RankSetWindow, ConfidenceLevelClearsOnlyTheLimits) {
   EXPECT_TRUE(resultsAreZero());
 }
 
-struct CheckCase {
-  const char* name;
-  const char* m;
-  const char* nr;
-  QStringList exitMessages;  // on leaving the fields
-  QStringList expected;      // at the run
-  const char* focus;         // where the focus ends; "": not on a size
-};
+// The two sizes typed and left (showing `onLeaving`), then the title typed: at the run the
+// case's messages and the size that takes the focus (nullptr: neither).
+Refusal checked(const char* name, const char* m, const char* nr, const QStringList& onLeaving,
+                const QStringList& messages, const char* focus) {
+  return Refusal{name, {}, nullptr, {typed("MNum", m), typed("NRNum", nr), keyed("FMTEdit", "title")}, messages, focus}
+      .showingWhileEditing(onLeaving);
+}
 
-const CheckCase kChecks[] = {
-    {"ranks_16", "16", "2", {kRanksRange}, {kRanksRange}, "MNum"},
-    {"ranks_1", "1", "2", {kRanksRange}, {kRanksRange}, "MNum"},
-    {"cycles_601", "3", "601", {kCyclesRange}, {kCyclesCheck}, "NRNum"},
-    {"cycles_empty", "3", "", {kCyclesRange}, {kCyclesCheck}, "NRNum"},
+const Refusal kChecks[] = {
+    checked("ranks_16", "16", "2", {kRanksRange}, {kRanksRange}, "MNum"),
+    checked("ranks_1", "1", "2", {kRanksRange}, {kRanksRange}, "MNum"),
+    checked("cycles_601", "3", "601", {kCyclesRange}, {kCyclesCheck}, "NRNum"),
+    checked("cycles_empty", "3", "", {kCyclesRange}, {kCyclesCheck}, "NRNum"),
     // Both checks run, M's first; the measurements are not read.
-    {"both_out_of_range", "16", "700", {kRanksRange, kCyclesRange}, {kRanksRange, kCyclesCheck}, "NRNum"},
+    checked("both_out_of_range", "16", "700", {kRanksRange, kCyclesRange}, {kRanksRange, kCyclesCheck}, "NRNum"),
     // Beyond 32 bits: out of range on leaving; at the run named as a number the program
     // cannot take, before the window's checks.
-    {"ranks_beyond_32_bits", "4294967298", "2", {kRanksRange},
-     {QStringLiteral("Number of measurements to rank (m) holds 4294967298, more than the largest whole number the "
-                     "program takes (2147483647).")},
-     "MNum"},
+    checked("ranks_beyond_32_bits", "4294967298", "2", {kRanksRange},
+            {QStringLiteral("Number of measurements to rank (m) holds 4294967298, more than the largest whole number "
+                            "the program takes (2147483647).")},
+            "MNum"),
     // In range, an empty measurement ends the run before the checks.
-    {"empty_measurement", "2", "2", {}, {"'' is not a valid floating point value."}, ""},
+    checked("empty_measurement", "2", "2", {}, {"'' is not a valid floating point value."}, nullptr),
 };
 
-class RankSetChecks : public RankSetWindow, public ::testing::WithParamInterface<CheckCase> {};
+class RankSetChecks : public RankSetWindow, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(RankSetChecks, ShowTheirMessagesAndDoNotRun) {
-  const CheckCase& c = GetParam();
-  sizes(QString::fromLatin1(c.m), QString::fromLatin1(c.nr));
-  EXPECT_EQ(texts(), c.exitMessages);
-  if (!c.exitMessages.isEmpty()) {
+  const Refusal& c = GetParam();
+  expectRefused(c);
+  // A size out of range leaves the table at its largest.
+  if (!c.whileEditing->list.empty()) {
     EXPECT_EQ(w->AdvStringGrid1->rowCount(), 9001);
   }
-  dialogs.asked.clear();
-  type(w->FMTEdit, "title");
-  run();
-  EXPECT_EQ(texts(), c.expected);
-  for (const auto& m : messages()) EXPECT_EQ(m.first, vp::MessageKind::Error);
-  if (*c.focus)
-    EXPECT_EQ(focusName(), QString::fromLatin1(c.focus));
-  else
+  if (!c.focus)
     for (const char* field : {"MNum", "NRNum"}) EXPECT_NE(focusName(), QString::fromLatin1(field));
-  EXPECT_FALSE(reportExists());
   EXPECT_TRUE(resultsAreZero());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RankSetChecks, ::testing::ValuesIn(kChecks),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, RankSetChecks, ::testing::ValuesIn(kChecks), refusalName);
 
 TEST_F(RankSetWindow, ClickOffAMeasurementCellAsksForTheSizesWhileEitherIsBelowTwo) {
   clickCell(w->AdvStringGrid1, 1, 1);
@@ -303,20 +294,15 @@ TEST_F(RankSetWindow, SavedFileHasTheLayoutAndReopensToTheSameResults) {
   confidence(0);
   run();
   const QStringList shown = results();
-  const QString path = profile.folder("kept") + "/rankset.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path), QByteArray("Shrub heights, transect 4\r\n"
-                                                   "3\t...Number of size classes used in ranking\r\n"
-                                                   "2\t...Transformation Code for Measurements\r\n"
-                                                   "1\t...% Confidence Limits: 1=90  2=95  3=99\r\n"
-                                                   "2\t...Number of cycles sampling was repeated\r\n"
-                                                   "2\t...array of measurements\r\n"
-                                                   "5\r\n9\r\n3\r\n4.125\r\n11\r\n"));
-  open();
   int activations = 0;
-  QObject::connect(w->ComboBox1, &QComboBox::activated, w.data(), [&] { ++activations; });
-  load(path);
-  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  const auto count = [&] { QObject::connect(w->ComboBox1, &QComboBox::activated, w.data(), [&] { ++activations; }); };
+  EXPECT_EQ(saveAndReopen("rankset.in", count), QByteArray("Shrub heights, transect 4\r\n"
+                                                           "3\t...Number of size classes used in ranking\r\n"
+                                                           "2\t...Transformation Code for Measurements\r\n"
+                                                           "1\t...% Confidence Limits: 1=90  2=95  3=99\r\n"
+                                                           "2\t...Number of cycles sampling was repeated\r\n"
+                                                           "2\t...array of measurements\r\n"
+                                                           "5\r\n9\r\n3\r\n4.125\r\n11\r\n"));
   EXPECT_EQ(w->FMTEdit->text(), "Shrub heights, transect 4");
   EXPECT_EQ(w->MNum->text(), "3");
   EXPECT_EQ(w->NRNum->text(), "2");
@@ -339,11 +325,7 @@ TEST_F(RankSetWindow, NoItemChosenSavesCodeZeroAndMeasurementsKeepElevenDigits) 
   sizes("2", "2");
   const char* values[] = {"1234567.891", "0.5", "12", "-3"};
   for (int r = 1; r <= 4; ++r) w->AdvStringGrid1->setCells((r - 1) % 2 + 1, r, values[r - 1]);
-  const QString path = profile.folder("kept") + "/plain.in";
-  save(path);
-  EXPECT_TRUE(vs::testing::readAll(path).contains("0\t...Transformation Code for Measurements\r\n"));
-  open();
-  load(path);
+  EXPECT_TRUE(saveAndReopen("plain.in").contains("0\t...Transformation Code for Measurements\r\n"));
   EXPECT_EQ(w->ComboBox1->currentIndex(), 0);
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), "1234567.8910");
   EXPECT_EQ(w->AdvStringGrid1->cells(2, 2), "0.5000");
@@ -353,31 +335,16 @@ TEST_F(RankSetWindow, NoItemChosenSavesCodeZeroAndMeasurementsKeepElevenDigits) 
 
 TEST_F(RankSetWindow, BadFilesAreRefusedWithTheirMessagesAndReadNoMeasurementBeyondTheTable) {
   const QString format = vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder()));
-  struct Case {
-    const char* name;
-    QByteArray content;
-    QString message;
-    int rows;  // of the table afterwards
-  };
-  const Case cases[] = {
-      {"transformation_10", "T\r\n2\r\n10\r\n2\r\n2\r\n1\r\n2\r\n3\r\n4\r\n", format, 9001},
-      {"confidence_5", "C\r\n2\r\n0\r\n5\r\n2\r\n1\r\n2\r\n3\r\n4\r\n", vw::kConfidenceCode, 9001},
-      {"ranks_16", "M\r\n16\r\n0\r\n2\r\n600\r\n1\r\n", kRanksRange, 9001},
-      {"cycles_601", "N\r\n15\r\n0\r\n2\r\n601\r\n1\r\n", kCyclesRange, 9001},
-      {"text_measurement", "X\r\n2\r\n0\r\n2\r\n2\r\n1\r\nabc\r\n", format, 5},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    open();
-    dialogs.asked.clear();
-    const int rows = w->AdvStringGrid1->rowCount();
-    const QString title = w->FMTEdit->text();
-    load(file("bad.in", c.content));
-    EXPECT_EQ(texts(), QStringList{c.message});
-    // Nothing of the file stays.
-    EXPECT_EQ(w->AdvStringGrid1->rowCount(), rows);
-    EXPECT_EQ(w->FMTEdit->text(), title);
-  }
+  // Each in a fresh window; nothing of the file stays.
+  expectFilesRefused(w, dialogs, profile.folder("data"),
+                     {
+                         {"transformation_10", "T\r\n2\r\n10\r\n2\r\n2\r\n1\r\n2\r\n3\r\n4\r\n", format},
+                         {"confidence_5", "C\r\n2\r\n0\r\n5\r\n2\r\n1\r\n2\r\n3\r\n4\r\n", vw::kConfidenceCode},
+                         {"ranks_16", "M\r\n16\r\n0\r\n2\r\n600\r\n1\r\n", kRanksRange},
+                         {"cycles_601", "N\r\n15\r\n0\r\n2\r\n601\r\n1\r\n", kCyclesRange},
+                         {"text_measurement", "X\r\n2\r\n0\r\n2\r\n2\r\n1\r\nabc\r\n", format},
+                     },
+                     {.prepare = [this] { open(); }, .unchanged = true});
 }
 
 TEST_F(RankSetWindow, LargestTableRuns) {
@@ -401,9 +368,7 @@ TEST_F(RankSetWindow, SampleFileRunsAsTheHelpTopicShows) {
   EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
   const QString help = QString::fromLatin1(vs::testing::readAll(vs::GetHelpFolder() + "Ranked_Set_Sampling.rtf"));
   for (const QString& shown : results()) EXPECT_TRUE(help.contains(shown)) << shown.toStdString();
-  const QString again = profile.folder("kept") + "/again.in";
-  save(again);
-  EXPECT_EQ(vs::testing::readAll(again), vs::testing::readAll(sample("RankSet.in")));
+  expectSavedAsRead(sample("RankSet.in"));
 }
 
 TEST_F(RankSetWindow, LayoutWithItsTableLaidOut) {

@@ -287,9 +287,7 @@ TEST_F(RatioxyWindow, SavedFileIsTheLayoutAndReopensToTheSameRun) {
   run();
   const QStringList expected = {"4.207120", "0.109005", "4.000555", "4.413685"};
   ASSERT_EQ(results(), expected);
-  const QString path = profile.folder("kept") + "/ratioxy.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path),
+  EXPECT_EQ(saveAndReopen("ratioxy.in"),
             QByteArray("Lichen plots\r\n"
                        "8\t...Sample size\r\n"
                        "1\t...% Confidence Limits: 1=90  2=95  3=99\r\n"
@@ -303,10 +301,6 @@ TEST_F(RatioxyWindow, SavedFileIsTheLayoutAndReopensToTheSameRun) {
                        "6\t31\t6.8\r\n"
                        "7\t12\t3.0\r\n"
                        "8\t19\t4.4\r\n"));
-
-  open();
-  load(path);
-  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->FMTEdit->text(), QStringLiteral("Lichen plots"));
   EXPECT_EQ(w->NNum->text(), QStringLiteral("8"));
   EXPECT_EQ(w->AdvStringGrid1->rowCount(), 9);
@@ -341,9 +335,7 @@ TEST_F(RatioxyWindow, ADenominatorTooSmallForOneDecimalSurvivesLoadingAndSaving)
   run();
   EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
   EXPECT_NEAR(w->RNum->value(), 17.5, 2e-6);  // (0.5 + 1.25) / (0.04 + 0.06), in 32-bit reals
-  const QString path = profile.folder("kept") + "/small.in";
-  save(path);
-  EXPECT_TRUE(vs::testing::readAll(path).contains("1\t0.5\t0.04\t...array of numerator, denominator\r\n2\t1.25\t0.06\r\n"));
+  EXPECT_TRUE(saved("small.in").contains("1\t0.5\t0.04\t...array of numerator, denominator\r\n2\t1.25\t0.06\r\n"));
 }
 
 TEST_F(RatioxyWindow, FileWithASizeOrCodeOutOfRangeEndsTheLoad) {

@@ -23,19 +23,16 @@
 #include <map>
 
 #include "form_sample.h"
+#include "variant_fixture.h"
 #include "window_fixture.h"
 
 using namespace vw::testing;
 
 namespace {
 
-class SampleWindows : public WindowFixture<TFormSample> {
+// `open(window)` opens a fresh window of another of the class's windows.
+class SampleWindows : public VariantFixture<TFormSample, 1> {
  protected:
-  TFormSample* make() override { return new TFormSample(window_); }
-  void openWindow(int window) {
-    window_ = window;
-    open();
-  }
   vp::NumberField* field(const QString& name) const { return w->findChild<vp::NumberField*>(name); }
   QLabel* labelOf(QWidget* field) const {
     for (QLabel* l : w->findChildren<QLabel*>())
@@ -60,8 +57,6 @@ class SampleWindows : public WindowFixture<TFormSample> {
     return out;
   }
   QString badFile() const { return vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder())); }
-
-  int window_ = 1;
 };
 
 struct ShownCase {
@@ -109,7 +104,7 @@ const ShownCase kShown[] = {
 TEST_F(SampleWindows, EachWindowShowsItsFieldsOptionsAndResults) {
   for (const ShownCase& c : kShown) {
     SCOPED_TRACE(c.window);
-    openWindow(c.window);
+    open(c.window);
     EXPECT_EQ(w->windowTitle(), QString::fromLatin1(c.caption));
     EXPECT_EQ(w->objectName(), QStringLiteral("TFormSample%1").arg(c.window));
     ASSERT_EQ(inputs().size(), c.fields.size() + 1);
@@ -236,7 +231,7 @@ TEST_F(SampleWindows, EachOtherDesignRunsItsMethod) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.window);
-    openWindow(c.window);
+    open(c.window);
     clickOption(w->RadioGroup1->button(c.confidenceItem));
     enterAll(c.values);
     if (c.finite) chooseFinite(c.finite);
@@ -322,7 +317,7 @@ TEST_F(SampleWindows, EveryFieldOptionAndLoadClearsBothResults) {
     // The design's own code on line 3: a file of another design is refused.
     const QString file =
         dataFile("any.in", "Any\r\n2\r\n" + QByteArray::number(window) + "\r\n1\r\n1\r\n1\r\n1\r\n2\r\n");
-    openWindow(window);
+    open(window);
     chooseFinite("100");
     const auto filled = [&] {
       w->XNNum->setValue(5.0);
@@ -421,7 +416,7 @@ class SampleFiles : public SampleWindows, public ::testing::WithParamInterface<F
 
 TEST_P(SampleFiles, SavedFileHasTheLayoutAndReopensToTheSameRun) {
   const FileCase& c = GetParam();
-  openWindow(c.window);
+  open(c.window);
   type(w->FMTEdit, "Deer mouse mass");
   if (c.relative) clickOption(w->RadioGroup2->button(1));
   clickOption(w->RadioGroup1->button(c.confidenceItem));
@@ -432,18 +427,15 @@ TEST_P(SampleFiles, SavedFileHasTheLayoutAndReopensToTheSameRun) {
   const QStringList before = results();
   std::vector<double> values;
   for (vp::NumberField* f : inputs()) values.push_back(f->value());
-  const QString path = profile.folder("kept") + "/sample.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path), c.file);
-
   // A fresh window whose population size was typed before: an infinite population's file
   // leaves it as it was.
-  open();
-  chooseFinite("77");
-  clickOption(w->RadioGroup3->button(1));
-  w->XNNum->setValue(5.0);
-  load(path);
-  EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
+  EXPECT_EQ(saveAndReopen("sample.in",
+                          [&] {
+                            chooseFinite("77");
+                            clickOption(w->RadioGroup3->button(1));
+                            w->XNNum->setValue(5.0);
+                          }),
+            c.file);
   EXPECT_EQ(results(), QStringList({"0.0", "0.0"}));
   EXPECT_EQ(w->FMTEdit->text(), QStringLiteral("Deer mouse mass"));
   EXPECT_EQ(w->RadioGroup1->code(), c.confidenceItem + 1);
@@ -519,7 +511,7 @@ TEST_F(SampleWindows, SampleFilesLoadAndRun) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
-    openWindow(c.window);
+    open(c.window);
     load(sample(QString::fromLatin1(c.file)));
     run();
     EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();

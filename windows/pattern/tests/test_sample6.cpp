@@ -301,15 +301,8 @@ TEST_P(Sample6Files, SavedFileHoldsTheTypesValuesAndReopensToTheSameRun) {
   clickOption(w->RadioGroup1->button(c.confidenceItem));
   run();
   EXPECT_EQ(results(), c.expected);
-  const QString path = profile.folder("kept") + "/sample6.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path), c.file);
-
   // Reopened in a window of another type: the type read selects its controls.
-  open();
-  chooseType(c.type == 9 ? 8 : 9);
-  load(path);
-  EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
+  EXPECT_EQ(saveAndReopen("sample6.in", [&] { chooseType(c.type == 9 ? 8 : 9); }), c.file);
   EXPECT_EQ(w->type(), c.type);
   EXPECT_EQ(w->RadioGroup1->code(), c.confidenceItem + 1);
   EXPECT_EQ(w->FMTEdit->text(), QStringLiteral("Moose survey"));

@@ -269,46 +269,46 @@ const CheckCase kChecks[] = {
 
 TYPED_TEST(SequentWindow, ChecksRunInOrderAndTheFirstFaultStopsTheRun) {
   const int plan = this->plan();
+  const char* extra = this->w->SSNum ? "SSNum" : this->w->XKNum ? "XKNum" : nullptr;
   for (const CheckCase& c : kChecks) {
     SCOPED_TRACE(c.name);
-    this->open();
-    this->dialogs.asked.clear();
-    QFile::remove(this->reportPath());
     const Inputs& valid = kValid[plan - 1];
     const auto pick = [&valid](const char* given, const char* fallback) {
       return *given == '*' ? fallback : *given == '_' ? valid.lower : *given == '^' ? valid.upper : given;
     };
-    this->enterAll({pick(c.in.alpha, valid.alpha), pick(c.in.beta, valid.beta), pick(c.in.lower, valid.lower),
-                    pick(c.in.upper, valid.upper), pick(c.in.extra, valid.extra)});
-    type(this->w->FMTEdit, QStringLiteral("title"));  // the focus starts elsewhere
-    this->run();
+    std::vector<Edit> edits{keyed("ALNum", pick(c.in.alpha, valid.alpha)), keyed("BENum", pick(c.in.beta, valid.beta)),
+                            keyed("XONENum", pick(c.in.lower, valid.lower)),
+                            keyed("XTWONum", pick(c.in.upper, valid.upper))};
+    if (extra) edits.push_back(keyed(extra, pick(c.in.extra, valid.extra)));
+    edits.push_back(keyed("FMTEdit", "title"));  // the focus starts elsewhere
     const std::string fault = c.fault;
     // A member without a variance or k field has no fifth check.
-    const bool runs = fault.empty() || (fault == "extra" && !this->extra());
-    if (runs) {
-      EXPECT_TRUE(this->messages().empty()) << this->dialogs.messageTexts().join("|").toStdString();
-      EXPECT_TRUE(this->reportExists());
-      EXPECT_NE(this->w->H1Num->value(), 0.0);
-      continue;
+    const bool runs = fault.empty() || (fault == "extra" && !extra);
+    QString message;
+    const char* field = nullptr;
+    if (!runs) {
+      message = fault == "text"    ? QStringLiteral("'abc' is not a valid floating point value.")
+                : fault == "alpha" ? kAlpha
+                : fault == "beta"  ? kBeta
+                : fault == "sum"   ? kRiskSum
+                : fault == "lower" ? (plan == 3 ? kLowerProportion : kLower)
+                : fault == "upper" ? (plan == 3 ? kUpperProportion : kUpper)
+                : fault == "order" ? kOrder
+                : plan == 1        ? kVariance
+                                   : kExponent;
+      field = fault == "alpha" || fault == "text"    ? "ALNum"
+              : fault == "beta" || fault == "sum"    ? "BENum"
+              : fault == "lower"                     ? "XONENum"
+              : fault == "upper" || fault == "order" ? "XTWONum"
+                                                     : extra;
     }
-    const QString message = fault == "text"    ? QStringLiteral("'abc' is not a valid floating point value.")
-                            : fault == "alpha" ? kAlpha
-                            : fault == "beta"  ? kBeta
-                            : fault == "sum"   ? kRiskSum
-                            : fault == "lower" ? (plan == 3 ? kLowerProportion : kLower)
-                            : fault == "upper" ? (plan == 3 ? kUpperProportion : kUpper)
-                            : fault == "order" ? kOrder
-                            : plan == 1        ? kVariance
-                                               : kExponent;
-    vp::NumberField* field = fault == "alpha" || fault == "text"   ? this->w->ALNum
-                             : fault == "beta" || fault == "sum"   ? this->w->BENum
-                             : fault == "lower"                    ? this->w->XONENum
-                             : fault == "upper" || fault == "order" ? this->w->XTWONum
-                                                                   : this->extra();
-    EXPECT_EQ(this->messages(), this->errors({message}));
-    EXPECT_EQ(this->focusName(), field->objectName());
-    EXPECT_FALSE(this->reportExists());
-    this->expectCleared();
+    this->open();
+    this->expectRefused(Refusal{c.name, {}, nullptr, edits, message, field}.showingWhileEditing(std::nullopt));
+    if (runs) {
+      EXPECT_NE(this->w->H1Num->value(), 0.0);
+    } else {
+      this->expectCleared();
+    }
   }
 }
 
@@ -433,8 +433,7 @@ TYPED_TEST(SequentWindow, SavedFileIsTheLayoutAndReopensToTheSameResults) {
   this->enterAll(kValid[plan - 1]);
   this->run();
   const QStringList results = this->resultTexts();
-  const QString path = this->profile.folder("kept") + QStringLiteral("/sequent.in");
-  this->save(path);
+  const QByteArray saved = this->saveAndReopen(QStringLiteral("sequent.in"));
   const char* lines[] = {"1\t... Type of data 1=Means from a normal distribution",
                          "2\t... Type of data 2=Variances from a normal distribution",
                          "3\t... Type of data 3=Proportions, binomial distribution",
@@ -446,12 +445,7 @@ TYPED_TEST(SequentWindow, SavedFileIsTheLayoutAndReopensToTheSameResults) {
                         "\t...Critical upper value for H(2)\r\n";
   if (plan == 1) expected += "4.000\t...Variance for measurements\r\n";
   if (plan == 4) expected += "1.500\t...Negative Binomial Exponent k\r\n";
-  EXPECT_EQ(vs::testing::readAll(path), expected);
-  EXPECT_EQ(vs::GetDefaultFolder(), vs::folderOf(path));
-
-  this->open();
-  this->load(path);
-  EXPECT_TRUE(this->messages().empty()) << this->dialogs.messageTexts().join("|").toStdString();
+  EXPECT_EQ(saved, expected);
   EXPECT_EQ(this->w->FMTEdit->text(), QStringLiteral("Plot 4, second visit"));
   EXPECT_EQ(this->w->XONENum->text(), QString::fromLatin1(criticals[plan - 1][0]));
   this->expectCleared();  // a load clears the results, empty cells included

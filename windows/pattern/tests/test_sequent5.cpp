@@ -175,74 +175,58 @@ TEST_F(Sequent5Window, BlankCellsBecomeZeroWhenTheRunReadsThem) {
   EXPECT_EQ(w->XN1CNum->text(), QStringLiteral("66.4"));  // the third column is not used
 }
 
-struct CheckCase {
-  const char* name;
-  const char *alpha, *beta, *sr;
-  const char* rows;  // pasted from row 1 (taken without the cell checks)
-  std::vector<std::pair<vp::MessageKind, QString>> expected;
-  const char* focus;  // "": no field gets the focus (it stays on "Run Program")
-  bool runs;
-};
+// The three fields typed, then `rows` pasted from row 1 (taken without the cell checks):
+// at the run the case's boxes (none: the run goes through) and the field that takes the
+// focus (nullptr: none, it stays on "Run Program").
+Refusal checked(const char* name, const char* alpha, const char* beta, const char* sr, const char* rows,
+                const QString& message, const char* focus = nullptr) {
+  std::vector<Edit> edits{keyed("ALNum", alpha), keyed("BENum", beta), keyed("SRNum", sr)};
+  if (*rows) edits.push_back(pasted("AdvStringGrid1", 1, 1, rows));
+  return Refusal{name, {}, nullptr, edits, message, focus ? focus : message.isEmpty() ? nullptr : "RunBitBtn1"}
+      .showingWhileEditing(std::nullopt);
+}
 
-const std::vector<CheckCase>& checkCases() {
-  static const std::vector<CheckCase> cases = {
-      {"alpha_zero", "0", "0.05", "10", "", {{vp::MessageKind::Error, kAlpha}}, "ALNum", false},
-      {"alpha_one", "1", "0.05", "10", "", {{vp::MessageKind::Error, kAlpha}}, "ALNum", false},
-      {"beta_zero", "0.05", "0", "10", "", {{vp::MessageKind::Error, kBeta}}, "BENum", false},
-      {"beta_one", "0.05", "1", "10", "", {{vp::MessageKind::Error, kBeta}}, "BENum", false},
-      {"recaptures_below_two", "0.05", "0.05", "1.5", "", {{vp::MessageKind::Error, kRecaptures}}, "SRNum", false},
-      {"recaptures_empty", "0.05", "0.05", "", "", {{vp::MessageKind::Error, kRecaptures}}, "SRNum", false},
-      {"recaptures_two", "0.05", "0.05", "2", "10\t0\t10\r\n12\t2\t10\r\n", {}, "", true},
+const std::vector<Refusal>& checkCases() {
+  static const std::vector<Refusal> cases = {
+      checked("alpha_zero", "0", "0.05", "10", "", kAlpha, "ALNum"),
+      checked("alpha_one", "1", "0.05", "10", "", kAlpha, "ALNum"),
+      checked("beta_zero", "0.05", "0", "10", "", kBeta, "BENum"),
+      checked("beta_one", "0.05", "1", "10", "", kBeta, "BENum"),
+      checked("recaptures_below_two", "0.05", "0.05", "1.5", "", kRecaptures, "SRNum"),
+      checked("recaptures_empty", "0.05", "0.05", "", "", kRecaptures, "SRNum"),
+      checked("recaptures_two", "0.05", "0.05", "2", "10\t0\t10\r\n12\t2\t10\r\n", {}),
       // The sample number ends the message.
-      {"marked_and_new_above_caught", "0.05", "0.05", "10", "10\t0\t10\r\n12\t2\t10\r\n10\t6\t5\r\n",
-       {{vp::MessageKind::Error, sampleFault(3)}}, "", false},
-      {"negative_cell", "0.05", "0.05", "10", "10\t0\t10\r\n12\t-2\t10\r\n", {{vp::MessageKind::Error, kNegative}},
-       "", false},
+      checked("marked_and_new_above_caught", "0.05", "0.05", "10", "10\t0\t10\r\n12\t2\t10\r\n10\t6\t5\r\n",
+              sampleFault(3)),
+      checked("negative_cell", "0.05", "0.05", "10", "10\t0\t10\r\n12\t-2\t10\r\n", kNegative),
       // Row by row: row 2's sum before row 3's negative cell, and within a row the sign
       // first.
-      {"rows_in_order", "0.05", "0.05", "10", "10\t0\t10\r\n5\t3\t3\r\n-1\t0\t0\r\n",
-       {{vp::MessageKind::Error, sampleFault(2)}}, "", false},
-      {"sign_before_sum_in_a_row", "0.05", "0.05", "10", "10\t0\t10\r\n5\t9\t-1\r\n",
-       {{vp::MessageKind::Error, kNegative}}, "", false},
-      {"a_late_row", "0.05", "0.05", "10", "", {{vp::MessageKind::Error, sampleFault(100)}}, "", false},
+      checked("rows_in_order", "0.05", "0.05", "10", "10\t0\t10\r\n5\t3\t3\r\n-1\t0\t0\r\n", sampleFault(2)),
+      checked("sign_before_sum_in_a_row", "0.05", "0.05", "10", "10\t0\t10\r\n5\t9\t-1\r\n", kNegative),
+      checked("a_late_row", "0.05", "0.05", "10", "", sampleFault(100)).then(written("AdvStringGrid1", 2, 100, "1")),
       // No marked animal can be recaptured before any was marked, nor more than are at
       // large (caught unmarked in the samples before).
-      {"recaptured_in_the_first_sample", "0.05", "0.05", "10", "10\t2\t8\r\n",
-       {{vp::MessageKind::Error, markedFault(1)}}, "", false},
-      {"recaptured_more_than_at_large", "0.05", "0.05", "10", "10\t0\t10\r\n30\t12\t18\r\n",
-       {{vp::MessageKind::Error, markedFault(2)}}, "", false},
-      {"recaptured_all_at_large", "0.05", "0.05", "10", "10\t0\t10\r\n30\t10\t20\r\n", {}, "", true},
+      checked("recaptured_in_the_first_sample", "0.05", "0.05", "10", "10\t2\t8\r\n", markedFault(1)),
+      checked("recaptured_more_than_at_large", "0.05", "0.05", "10", "10\t0\t10\r\n30\t12\t18\r\n", markedFault(2)),
+      checked("recaptured_all_at_large", "0.05", "0.05", "10", "10\t0\t10\r\n30\t10\t20\r\n", {}),
       // The fields before the table.
-      {"fields_first", "0.05", "0.05", "1", "10\t0\t10\r\n5\t9\t-1\r\n", {{vp::MessageKind::Error, kRecaptures}},
-       "SRNum", false},
+      checked("fields_first", "0.05", "0.05", "1", "10\t0\t10\r\n5\t9\t-1\r\n", kRecaptures, "SRNum"),
       // A cell that is not a whole number ends the run before any check.
-      {"text_cell", "0", "0.05", "10", "10\t0\t10\r\nten\t0\t0\r\n",
-       {{vp::MessageKind::Error, QStringLiteral("'ten' is not a valid integer value.")}}, "", false},
-      {"decimal_cell", "0.05", "0.05", "10", "10\t0\t10\r\n12\t2.5\t0\r\n",
-       {{vp::MessageKind::Error, QStringLiteral("'2.5' is not a valid integer value.")}}, "", false},
+      checked("text_cell", "0", "0.05", "10", "10\t0\t10\r\nten\t0\t0\r\n",
+              QStringLiteral("'ten' is not a valid integer value.")),
+      checked("decimal_cell", "0.05", "0.05", "10", "10\t0\t10\r\n12\t2.5\t0\r\n",
+              QStringLiteral("'2.5' is not a valid integer value.")),
   };
   return cases;
 }
 
 TEST_F(Sequent5Window, ChecksInOrder) {
-  for (const CheckCase& c : checkCases()) {
+  for (const Refusal& c : checkCases()) {
     SCOPED_TRACE(c.name);
     open();
     dialogs.asked.clear();
-    QFile::remove(reportPath());
-    enterAll(c.alpha, c.beta, c.sr);
-    if (*c.rows) paste(w->AdvStringGrid1, 1, 1, QString::fromLatin1(c.rows));
-    if (std::string(c.name) == "a_late_row") w->AdvStringGrid1->setCells(2, 100, QStringLiteral("1"));
-    run();
-    EXPECT_EQ(dialogs.messageTexts().join("|"), [&] {
-      QStringList texts;
-      for (const auto& m : c.expected) texts << m.second;
-      return texts.join("|");
-    }());
-    EXPECT_EQ(messages(), c.expected);
-    EXPECT_EQ(focusName(), *c.focus ? QString::fromLatin1(c.focus) : QStringLiteral("RunBitBtn1"));
-    EXPECT_EQ(reportExists(), c.runs);
-    if (!c.runs) {
+    expectRefused(c);
+    if (!c.boxes.list.empty()) {
       EXPECT_TRUE(resultsAreZero());
     }
   }
@@ -292,22 +276,18 @@ TEST_F(Sequent5Window, SavedFileKeepsEverySampleUpToTheLastWithCaptures) {
   paste(w->AdvStringGrid1, 1, 1, QStringLiteral("10\t0\t10\r\n12\t2\t10\r\n0\t0\t0\r\n15\t4\t11\r\n"));
   run();
   const QStringList results = estimates();
-  const QString path = profile.folder("kept") + QStringLiteral("/crayfish.in");
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path), QByteArray("Crayfish, Mill Brook\r\n"
-                                                   "5\t... Type of data 5=Schnabel Estimate\r\n"
-                                                   "0.050\t...Alpha\r\n"
-                                                   "0.100\t...Beta\r\n"
-                                                   "10\t...Predetermined number of recaptures for stopping rule\r\n"
-                                                   "10\t0\t10\t...no. captures, recaptures, newly marked\r\n"
-                                                   "12\t2\t10\r\n"
-                                                   "0\t0\t0\r\n"
-                                                   "15\t4\t11\r\n"));
-  open();
   // Something in the table before the load: the load starts from zeros.
-  paste(w->AdvStringGrid1, 1, 6, QStringLiteral("9\t1\t1\r\n"));
-  load(path);
-  EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
+  const auto filled = [&] { paste(w->AdvStringGrid1, 1, 6, QStringLiteral("9\t1\t1\r\n")); };
+  EXPECT_EQ(saveAndReopen(QStringLiteral("crayfish.in"), filled),
+            QByteArray("Crayfish, Mill Brook\r\n"
+                       "5\t... Type of data 5=Schnabel Estimate\r\n"
+                       "0.050\t...Alpha\r\n"
+                       "0.100\t...Beta\r\n"
+                       "10\t...Predetermined number of recaptures for stopping rule\r\n"
+                       "10\t0\t10\t...no. captures, recaptures, newly marked\r\n"
+                       "12\t2\t10\r\n"
+                       "0\t0\t0\r\n"
+                       "15\t4\t11\r\n"));
   EXPECT_EQ(w->FMTEdit->text(), QStringLiteral("Crayfish, Mill Brook"));
   EXPECT_EQ(w->SRNum->text(), QStringLiteral("10.0000"));
   EXPECT_EQ(row(4), (QStringList{"15", "4", "11"}));
@@ -318,14 +298,12 @@ TEST_F(Sequent5Window, SavedFileKeepsEverySampleUpToTheLastWithCaptures) {
 
 // SR is saved as a whole number: the whole part of the field's value.
 TEST_F(Sequent5Window, RecapturesAreSavedAsAWholeNumber) {
-  for (auto [typed, saved] : {std::pair{"10.0000", "10"}, std::pair{"12.7", "12"}, std::pair{"abc", "0"}}) {
+  for (auto [typed, written] : {std::pair{"10.0000", "10"}, std::pair{"12.7", "12"}, std::pair{"abc", "0"}}) {
     SCOPED_TRACE(typed);
     type(w->SRNum, QString::fromLatin1(typed));
-    const QString path = profile.folder("kept") + QStringLiteral("/sr.in");
-    save(path);
-    const QList<QByteArray> lines = vs::testing::readAll(path).split('\n');
+    const QList<QByteArray> lines = saved(QStringLiteral("sr.in")).split('\n');
     ASSERT_GE(lines.size(), 5);
-    EXPECT_EQ(lines[4], QByteArray(saved) + "\t...Predetermined number of recaptures for stopping rule\r");
+    EXPECT_EQ(lines[4], QByteArray(written) + "\t...Predetermined number of recaptures for stopping rule\r");
     // An empty table still writes sample 1.
     EXPECT_EQ(lines[5], QByteArray("0\t0\t0\t...no. captures, recaptures, newly marked\r"));
     EXPECT_EQ(lines.size(), 7);

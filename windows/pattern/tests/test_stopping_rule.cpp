@@ -13,12 +13,15 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-
 #include <cmath>
 
 #include "application.h"
+#include "bad_file_case.h"
+#include "engine_failure.h"
 #include "form_stopping_rule.h"
 #include "notice.h"
+#include "size_field_case.h"
+#include "typed_cell_case.h"
 #include "window_fixture.h"
 
 using namespace vw::testing;
@@ -61,27 +64,6 @@ class StoppingRuleWindow : public WindowTest<Window> {
   }
   bool resultsAreZero(int rows) const {
     return w->AANum->value() == 0 && w->BBNum->value() == 0 && stopRowsAre(1, rows, "0");
-  }
-  // One case of the checks: the inputs, "Run Program", the boxes and the focus.
-  template <class Case>
-  void checkCase(const Case& c) {
-    this->enterSize(w->NNum, QString::fromLatin1(c.n));
-    // Rows 1 to 4 hold samples unless the case pastes its own.
-    paste(w->AdvStringGrid1, 1, 1, kSamples);
-    if (*c.rows) paste(w->AdvStringGrid1, 1, 1, QString::fromLatin1(c.rows));
-    this->enter(w->DENNum, QString::fromLatin1(c.density));
-    this->enter(w->SENum, QString::fromLatin1(c.error));
-    this->dialogs.asked.clear();  // the size field's own message on leaving it
-    type(w->FMTEdit, "title");
-    this->run();
-    EXPECT_EQ(this->texts(), c.expected);
-    for (const auto& m : this->messages()) EXPECT_EQ(m.first, vp::MessageKind::Error);
-    if (*c.focus)
-      EXPECT_EQ(this->focusName(), QString::fromLatin1(c.focus));
-    else
-      for (const char* field : {"NNum", "DENNum", "SENum"}) EXPECT_NE(this->focusName(), QString::fromLatin1(field));
-    EXPECT_FALSE(this->reportExists());
-    EXPECT_EQ(w->AANum->value(), 0);
   }
 };
 
@@ -178,69 +160,87 @@ TEST_F(GreenWindow, RunGivesTaylorsPowerLawAndTheStopLine) {
   EXPECT_TRUE(stopRowsAre(201, 400, kContinue));
 }
 
-struct CheckCase {
-  const char* name;
-  const char* n;
-  const char* rows;  // pasted from row 1 (taken without checks)
-  const char* density;
-  const char* error;
-  QStringList expected;
-  const char* focus;  // the field named; "": none
-};
+// The count typed and left, samples in rows 1 to 4 and the case's own rows pasted over
+// them from row 1 (taken without checks), the density and the standard error typed and
+// left, then the title typed: at the run the case's message and the field that takes the
+// focus (nullptr: none of the three).
+Refusal checked(const char* name, const char* n, const char* rows, const char* density, const char* error,
+                const QString& message, const char* focus) {
+  std::vector<Edit> edits{typed("NNum", n), pasted("AdvStringGrid1", 1, 1, kSamples)};
+  if (*rows) edits.push_back(pasted("AdvStringGrid1", 1, 1, rows));
+  edits.insert(edits.end(), {typed("DENNum", density), typed("SENum", error), keyed("FMTEdit", "title")});
+  // The size field's own message on leaving it is not the case's.
+  return Refusal{name, {}, nullptr, edits, message, focus}.showingWhileEditing(std::nullopt);
+}
 
 // Kuno reads the samples first (a cell that is not a number ends the run), then checks
 // the count, the density and the standard error.
-const CheckCase kKunoChecks[] = {
-    {"too_few_samples", "2", "2\t3\r\n4\t9\r\n", "5", "1", {kRange}, "NNum"},
-    {"too_many_samples", "201", "", "5", "1", {kRange}, "NNum"},
-    {"no_count", "", "", "5", "1", {kRange}, "NNum"},
-    {"beyond_32_bits", "4294967299", "", "5", "1",
-     {QStringLiteral("Number of Samples holds 4294967299, more than the largest whole number the program takes "
-                     "(2147483647).")},
-     "NNum"},
-    {"density_zero", "4", "", "0", "1", {kMean}, "DENNum"},
-    {"density_negative", "4", "", "-2", "1", {kMean}, "DENNum"},
-    {"density_zero_at_32_bits", "4", "", "0.0000000000000000000000000000000000000000000001", "1", {kMean}, "DENNum"},
-    {"error_zero", "4", "", "5", "0", {kVariance}, "SENum"},
-    {"count_before_density", "2", "", "0", "0", {kRange}, "NNum"},
-    {"density_before_error", "4", "", "0", "0", {kMean}, "DENNum"},
+const Refusal kKunoChecks[] = {
+    checked("too_few_samples", "2", "2\t3\r\n4\t9\r\n", "5", "1", kRange, "NNum"),
+    checked("too_many_samples", "201", "", "5", "1", kRange, "NNum"),
+    checked("no_count", "", "", "5", "1", kRange, "NNum"),
+    checked("beyond_32_bits", "4294967299", "", "5", "1",
+            QStringLiteral("Number of Samples holds 4294967299, more than the largest whole number the program takes "
+                           "(2147483647)."),
+            "NNum"),
+    checked("density_zero", "4", "", "0", "1", kMean, "DENNum"),
+    checked("density_negative", "4", "", "-2", "1", kMean, "DENNum"),
+    checked("density_zero_at_32_bits", "4", "", "0.0000000000000000000000000000000000000000000001", "1", kMean,
+            "DENNum"),
+    checked("error_zero", "4", "", "5", "0", kVariance, "SENum"),
+    checked("count_before_density", "2", "", "0", "0", kRange, "NNum"),
+    checked("density_before_error", "4", "", "0", "0", kMean, "DENNum"),
     // No check of the samples' signs at the run: zeros pasted are taken.
-    {"empty_variance_is_not_a_number", "4", "2\t3\r\n4\t\r\n", "5", "1", {"'' is not a valid floating point value."}, ""},
-    {"text_before_the_count_check", "2", "2\tmany\r\n", "5", "1", {"'many' is not a valid floating point value."}, ""},
+    checked("empty_variance_is_not_a_number", "4", "2\t3\r\n4\t\r\n", "5", "1",
+            "'' is not a valid floating point value.", nullptr),
+    checked("text_before_the_count_check", "2", "2\tmany\r\n", "5", "1", "'many' is not a valid floating point value.",
+            nullptr),
     // Above 200 no cell is read.
-    {"text_with_too_many_samples", "250", "2\tmany\r\n", "5", "1", {kRange}, "NNum"},
+    checked("text_with_too_many_samples", "250", "2\tmany\r\n", "5", "1", kRange, "NNum"),
     // The quadratic's three coefficients need three different means (two gave an
     // infinite or undefined A(1) and A(2)).
-    {"all_means_equal", "3", "5\t3\r\n5\t9\r\n5\t20\r\n", "5", "1", {kKunoMeans}, "AdvStringGrid1"},
-    {"two_different_means", "4", "2\t3\r\n2\t9\r\n6\t20\r\n6\t32\r\n", "5", "1", {kKunoMeans}, "AdvStringGrid1"},
-    {"error_before_means", "3", "5\t3\r\n5\t9\r\n5\t20\r\n", "5", "0", {kVariance}, "SENum"},
+    checked("all_means_equal", "3", "5\t3\r\n5\t9\r\n5\t20\r\n", "5", "1", kKunoMeans, "AdvStringGrid1"),
+    checked("two_different_means", "4", "2\t3\r\n2\t9\r\n6\t20\r\n6\t32\r\n", "5", "1", kKunoMeans, "AdvStringGrid1"),
+    checked("error_before_means", "3", "5\t3\r\n5\t9\r\n5\t20\r\n", "5", "0", kVariance, "SENum"),
 };
 
-const CheckCase kGreenChecks[] = {
+const Refusal kGreenChecks[] = {
     // The samples first, to min(N, 200): blanks become "0", and a value not above 0
     // stops the run before the count is checked.
-    {"zero_mean_before_the_count", "2", "2\t3\r\n0\t9\r\n", "5", "1", {kPositive}, ""},
-    {"negative_variance", "4", "2\t3\r\n4\t9\r\n6\t-20\r\n", "5", "1", {kPositive}, ""},
-    {"empty_variance_becomes_zero", "4", "2\t3\r\n4\t\r\n", "5", "1", {kPositive}, ""},
-    {"too_many_samples_with_a_zero", "250", "2\t3\r\n0\t9\r\n", "5", "1", {kPositive}, ""},
-    {"too_few_samples", "2", "2\t3\r\n4\t9\r\n", "5", "1", {kRange}, "NNum"},
-    {"no_count", "", "", "5", "1", {kRange}, "NNum"},
-    {"density_zero", "4", "", "0", "1", {kMean}, "DENNum"},
-    {"error_negative", "4", "", "5", "-1", {kVariance}, "SENum"},
-    {"text_cell", "4", "2\tmany\r\n", "5", "1", {"'many' is not a valid floating point value."}, ""},
+    checked("zero_mean_before_the_count", "2", "2\t3\r\n0\t9\r\n", "5", "1", kPositive, nullptr),
+    checked("negative_variance", "4", "2\t3\r\n4\t9\r\n6\t-20\r\n", "5", "1", kPositive, nullptr),
+    checked("empty_variance_becomes_zero", "4", "2\t3\r\n4\t\r\n", "5", "1", kPositive, nullptr),
+    checked("too_many_samples_with_a_zero", "250", "2\t3\r\n0\t9\r\n", "5", "1", kPositive, nullptr),
+    checked("too_few_samples", "2", "2\t3\r\n4\t9\r\n", "5", "1", kRange, "NNum"),
+    checked("no_count", "", "", "5", "1", kRange, "NNum"),
+    checked("density_zero", "4", "", "0", "1", kMean, "DENNum"),
+    checked("error_negative", "4", "", "5", "-1", kVariance, "SENum"),
+    checked("text_cell", "4", "2\tmany\r\n", "5", "1", "'many' is not a valid floating point value.", nullptr),
     // One mean repeated has no slope of log variance on log mean.
-    {"all_means_equal", "4", "5\t3\r\n5\t9\r\n5\t20\r\n5\t32\r\n", "5", "1", {kGreenMeans}, "AdvStringGrid1"},
+    checked("all_means_equal", "4", "5\t3\r\n5\t9\r\n5\t20\r\n5\t32\r\n", "5", "1", kGreenMeans, "AdvStringGrid1"),
 };
 
-class KunoChecks : public KunoWindow, public ::testing::WithParamInterface<CheckCase> {};
-TEST_P(KunoChecks, NameTheFirstFaultAndDoNotRun) { checkCase(GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Cases, KunoChecks, ::testing::ValuesIn(kKunoChecks),
-                         [](const auto& info) { return std::string(info.param.name); });
+// The case, then no field of the three holds the focus where the case names none, and
+// the results stay at 0.
+template <class Fixture>
+class StoppingRuleChecks : public Fixture, public ::testing::WithParamInterface<Refusal> {
+ protected:
+  void check() {
+    const Refusal& c = this->GetParam();
+    this->expectRefused(c);
+    if (!c.focus)
+      for (const char* field : {"NNum", "DENNum", "SENum"}) EXPECT_NE(this->focusName(), QString::fromLatin1(field));
+    EXPECT_EQ(this->w->AANum->value(), 0);
+  }
+};
 
-class GreenChecks : public GreenWindow, public ::testing::WithParamInterface<CheckCase> {};
-TEST_P(GreenChecks, NameTheFirstFaultAndDoNotRun) { checkCase(GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Cases, GreenChecks, ::testing::ValuesIn(kGreenChecks),
-                         [](const auto& info) { return std::string(info.param.name); });
+class KunoChecks : public StoppingRuleChecks<KunoWindow> {};
+TEST_P(KunoChecks, NameTheFirstFaultAndDoNotRun) { check(); }
+INSTANTIATE_TEST_SUITE_P(Cases, KunoChecks, ::testing::ValuesIn(kKunoChecks), refusalName);
+
+class GreenChecks : public StoppingRuleChecks<GreenWindow> {};
+TEST_P(GreenChecks, NameTheFirstFaultAndDoNotRun) { check(); }
+INSTANTIATE_TEST_SUITE_P(Cases, GreenChecks, ::testing::ValuesIn(kGreenChecks), refusalName);
 
 // Two different means are enough for Green; with a slope of exactly 2 (variances the
 // squares of the means) the stop line divides by b - 2 = 0: no row shows a number, and the
@@ -296,44 +296,28 @@ TEST_F(GreenWindow, TwoHundredSamplesRunAndMoreAreRefused) {
   EXPECT_EQ(texts(), QStringList{kRange});
 }
 
-struct TypedCase {
-  const char* typed;
-  QStringList expected;
-};
-
 TEST_F(KunoWindow, TypedValuesMustBePositiveNumbers) {
-  const TypedCase cases[] = {{"0", {kPositive}},
-                             {"-1.5", {kPositive}},
-                             {"abc", {"'abc' is not a valid floating point value."}},
-                             {"0.25", {}},
-                             {"12", {}}};
   fourSamples();
-  for (const TypedCase& c : cases) {
-    SCOPED_TRACE(c.typed);
-    dialogs.asked.clear();
-    const QString before = w->AdvStringGrid1->cells(2, 3);
-    typeCell(w->AdvStringGrid1, 2, 3, QString::fromLatin1(c.typed));
-    EXPECT_EQ(texts(), c.expected);
-    EXPECT_EQ(w->AdvStringGrid1->cells(2, 3), c.expected.isEmpty() ? QString::fromLatin1(c.typed) : before);
-  }
+  expectTypedCells(w, dialogs,
+                   {
+                       {"AdvStringGrid1", 2, 3, "0", {kPositive}},
+                       {"AdvStringGrid1", 2, 3, "-1.5", {kPositive}},
+                       {"AdvStringGrid1", 2, 3, "abc", {"'abc' is not a valid floating point value."}},
+                       {"AdvStringGrid1", 2, 3, "0.25", {}},
+                       {"AdvStringGrid1", 2, 3, "12", {}},
+                   });
 }
 
 TEST_F(KunoWindow, SizeOutOfRangeOnLeavingAndClickingWarn) {
-  for (const char* n : {"2", "201", ""}) {
-    SCOPED_TRACE(n);
-    dialogs.asked.clear();
-    enterSize(w->NNum, QString::fromLatin1(n));
-    EXPECT_EQ(texts(), QStringList{kRange});
-    EXPECT_EQ(w->AdvStringGrid1->dataRows(), 200);
-    dialogs.asked.clear();
-    clickCell(w->AdvStringGrid1, 1, 2);
-    EXPECT_EQ(texts(), QStringList{kKunoClick});
-  }
-  enterSize(w->NNum, "3");
-  EXPECT_EQ(w->AdvStringGrid1->dataRows(), 3);
-  dialogs.asked.clear();
-  clickCell(w->AdvStringGrid1, 1, 2);
-  EXPECT_TRUE(texts().isEmpty());
+  expectSizeField(w, dialogs,
+                  {.field = "NNum",
+                   .table = "AdvStringGrid1",
+                   .outOfRange = {"2", "201", ""},
+                   .largestRows = 200,
+                   .cell = {1, 2},
+                   .rangeMessage = kRange,
+                   .clickMessage = kKunoClick,
+                   .last = {"3", 3}});
 }
 
 TEST_F(GreenWindow, ClickBeforeTheSizeAsksWithItsOwnWordsAndClearsTheResults) {
@@ -377,34 +361,19 @@ TEST_F(KunoWindow, SavedFileHasTheLayoutAndReopensToTheSameResults) {
 
 TEST_F(GreenWindow, SavedFileReopensAndABadFileChangesNothing) {
   fourSamples();
-  const QString path = profile.folder("kept") + "/green.in";
-  save(path);
-  open();
-  load(path);
+  saveAndReopen("green.in");
   run();
   EXPECT_EQ(w->AANum->text(), "1.7214");
 
-  const QString format = vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder()));
-  struct Case {
-    const char* name;
-    QByteArray content;
-    QString message;
-  };
-  const Case cases[] = {
-      {"count_above_200", "Many\r\n250\r\n5\r\n1\r\n", kRange},
-      {"text_in_a_row", "Text\r\n3\r\n5\r\n1\r\n1\t2\t3\r\n2\tfour\t9\r\n", format},
-  };
   // The window keeps its inputs and its results.
-  const QString title = w->FMTEdit->text(), n = w->NNum->text();
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    dialogs.asked.clear();
-    load(file("bad.in", c.content));
-    EXPECT_EQ(texts(), QStringList{c.message});
-    EXPECT_EQ(w->FMTEdit->text(), title);
-    EXPECT_EQ(w->NNum->text(), n);
-    EXPECT_EQ(w->AANum->text(), "1.7214");
-  }
+  const QString format = vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder()));
+  expectFilesRefused(w, dialogs, profile.folder("data"),
+                     {
+                         {"count_above_200", "Many\r\n250\r\n5\r\n1\r\n", kRange},
+                         {"text_in_a_row", "Text\r\n3\r\n5\r\n1\r\n1\t2\t3\r\n2\tfour\t9\r\n", format},
+                     },
+                     {.unchanged = true});
+  EXPECT_EQ(w->AANum->text(), "1.7214");
 }
 
 // The sample files, as the help topics' worked examples show them.
@@ -416,9 +385,7 @@ TEST_F(KunoWindow, SampleFileRunsAsTheHelpTopicShows) {
   const QString help = QString::fromLatin1(vs::testing::readAll(vs::GetHelpFolder() + "Sequential_Stopping_Rule_Kuno.rtf"));
   for (const QString& shown : {w->AANum->text(), w->BBNum->text(), stop(10), stop(20), stop(50)})
     EXPECT_TRUE(help.contains(shown)) << shown.toStdString();
-  const QString again = profile.folder("kept") + "/again.in";
-  save(again);
-  EXPECT_EQ(vs::testing::readAll(again), vs::testing::readAll(sample("Kuno.in")));
+  expectSavedAsRead(sample("Kuno.in"));
 }
 
 TEST_F(GreenWindow, SampleFileRunsAsTheHelpTopicShows) {
@@ -430,21 +397,13 @@ TEST_F(GreenWindow, SampleFileRunsAsTheHelpTopicShows) {
       QString::fromLatin1(vs::testing::readAll(vs::GetHelpFolder() + "Sequential_Stopping_Rule_Green.rtf"));
   for (const QString& shown : {w->AANum->text(), w->BBNum->text(), stop(1), stop(10), stop(20)})
     EXPECT_TRUE(help.contains(shown)) << shown.toStdString();
-  const QString again = profile.folder("kept") + "/again.in";
-  save(again);
-  EXPECT_EQ(vs::testing::readAll(again), vs::testing::readAll(sample("Green.in")));
+  expectSavedAsRead(sample("Green.in"));
 }
 
 TEST_F(KunoWindow, ReportThatCannotBeWrittenNamesTheEngine) {
-  vs::installEngineNoticeHook();
-  ASSERT_TRUE(QDir().mkpath(reportPath()));
   fourSamples();
-  run();
-  ASSERT_FALSE(texts().isEmpty());
-  EXPECT_EQ(texts().back(),
-            "Unknown error occurred in file STOPVAR.DLL. \n\nRe-installing Verdalis may fix this problem.");
+  expectRunNamesTheFailedEngine(w, dialogs, reportPath(), "STOPVAR.DLL");
   EXPECT_EQ(w->AANum->value(), 0);
-  verdalis_set_notice_hook(nullptr, nullptr);
 }
 
 TEST(StoppingRuleMenus, BothEntriesOfEachOpenAFreshWindow) {

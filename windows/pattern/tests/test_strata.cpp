@@ -406,83 +406,71 @@ TEST_P(StrataCells, TypedValuesAreCheckedByColumn) {
 INSTANTIATE_TEST_SUITE_P(Cases, StrataCells, ::testing::ValuesIn(kCells),
                          [](const auto& info) { return std::string(info.param.name); });
 
-struct CheckCase {
-  const char* name;
-  int index, ioption, icost, i7;  // items
-  const char* ist;
-  QString rows;   // pasted into the stratum table
-  QString costs;  // pasted into the cost table
-  const char *d, *czero, *cost, *d6;
-  QString expected;
-  const char* focus;  // "" for none
-};
+// The options chosen (the allocation through another item, so that its click is a change),
+// two strata typed and left, `rows` and `costs` pasted into their tables, the four fields
+// typed, then the number of strata set as a file sets it and the title typed: at the run
+// the case's message and the field that takes the focus ("": none, a table check leaves it
+// on the button).
+Refusal checked(const char* name, int index, int ioption, int icost, int i7, const char* ist, const QString& rows,
+                const QString& costs, const char* d, const char* czero, const char* cost, const char* d6,
+                const QString& message, const char* focus) {
+  return Refusal{name,
+                 {},
+                 nullptr,
+                 {chosen("RadioGroupINDEX", index),
+                  chosen("RadioGroupIOPTION", ioption == Proportional ? NoAllocation : Proportional),
+                  chosen("RadioGroupIOPTION", ioption), chosen("RadioGroupICOST", icost), chosen("RadioGroupI7", i7),
+                  typed("ISTNum", "2"), pasted("AdvStringGridIN", 1, 1, rows), pasted("AdvStringGridCOST", 1, 1, costs),
+                  keyed("DNum", d), keyed("CZERONum", czero), keyed("COSTNum", cost), keyed("D6Num", d6),
+                  written("ISTNum", ist), keyed("FMTEdit", "title")},
+                 message,
+                 message.isEmpty() ? nullptr
+                 : *focus          ? focus
+                                   : "RunBitBtn1"}
+      .showingWhileEditing(std::nullopt);
+}
 
 const QString kGood = QStringLiteral("100\t10\t5\t4\r\n200\t20\t8\t9\r\n");
 const QString kGoodCosts = QStringLiteral("1\r\n4\r\n");
 
-const CheckCase kChecks[] = {
-    {"strata_one", 0, Optimal, 0, 0, "1", kGood, kGoodCosts, "0", "0", "100", "0", kStrataRange, "ISTNum"},
-    {"strata_31", 0, Optimal, 0, 0, "31", kGood, kGoodCosts, "0", "0", "100", "0", kStrataRange, "ISTNum"},
-    {"size_zero", 0, Optimal, 0, 0, "2", "100\t10\t5\t4\r\n0\t20\t8\t9\r\n", kGoodCosts, "0", "0", "100", "0", kSizes,
-     ""},
-    {"sample_zero", 0, Optimal, 0, 0, "2", "100\t0\t5\t4\r\n", kGoodCosts, "0", "0", "100", "0", kSizes, ""},
+const Refusal kChecks[] = {
+    checked("strata_one", 0, Optimal, 0, 0, "1", kGood, kGoodCosts, "0", "0", "100", "0", kStrataRange, "ISTNum"),
+    checked("strata_31", 0, Optimal, 0, 0, "31", kGood, kGoodCosts, "0", "0", "100", "0", kStrataRange, "ISTNum"),
+    checked("size_zero", 0, Optimal, 0, 0, "2", "100\t10\t5\t4\r\n0\t20\t8\t9\r\n", kGoodCosts, "0", "0", "100", "0",
+            kSizes, ""),
+    checked("sample_zero", 0, Optimal, 0, 0, "2", "100\t0\t5\t4\r\n", kGoodCosts, "0", "0", "100", "0", kSizes, ""),
     // Stratum by stratum: a negative mean in stratum 1 before a zero size in stratum 2,
     // a zero size before a negative mean in the same stratum.
-    {"per_stratum", 0, Optimal, 0, 0, "2", "100\t10\t-5\t4\r\n0\t20\t8\t9\r\n", kGoodCosts, "0", "0", "100", "0",
-     kMeans, ""},
-    {"size_before_mean", 0, Optimal, 0, 0, "2", "100\t0\t-5\t4\r\n", kGoodCosts, "0", "0", "100", "0", kSizes, ""},
-    {"cost_after_mean", 0, Optimal, 0, 0, "2", "100\t10\t5\t-4\r\n", "0\r\n", "0", "0", "100", "0", kMeans, ""},
-    {"cost_zero", 0, Optimal, 0, 0, "2", kGood, "1\r\n0\r\n", "0", "0", "100", "0", kCosts, ""},
-    {"cost_not_used", 0, Optimal, 1, 0, "2", kGood, "1\r\n0\r\n", "0.5", "0", "0", "0", {}, ""},
-    {"proportion_above_one", 1, Proportional, 0, 0, "2", "100\t10\t1.5\r\n", kGoodCosts, "0.5", "0", "0", "0",
-     kProportions, ""},
-    {"precision_proportional", 0, Proportional, 0, 0, "2", kGood, kGoodCosts, "0", "0", "0", "0", kPrecision, "DNum"},
-    {"precision_no_costs", 0, Optimal, 1, 0, "2", kGood, kGoodCosts, "-1", "0", "0", "0", kPrecision, "DNum"},
-    {"width", 0, Optimal, 0, 1, "2", kGood, kGoodCosts, "0", "-1", "0", "0", kPrecisionPerSample, "D6Num"},
-    {"money", 0, Optimal, 0, 0, "2", kGood, kGoodCosts, "0", "-1", "0", "0", kMoney, "COSTNum"},
-    {"overhead", 0, Optimal, 0, 0, "2", kGood, kGoodCosts, "0", "-1", "100", "0", kOverhead, "CZERONum"},
-    {"overhead_zero", 0, Optimal, 0, 0, "2", kGood, kGoodCosts, "0", "0", "100", "0", {}, ""},
-    {"nothing_without_allocation", 0, NoAllocation, 0, 0, "2", kGood, "0\r\n0\r\n", "0", "-1", "0", "0", {}, ""},
+    checked("per_stratum", 0, Optimal, 0, 0, "2", "100\t10\t-5\t4\r\n0\t20\t8\t9\r\n", kGoodCosts, "0", "0", "100", "0",
+            kMeans, ""),
+    checked("size_before_mean", 0, Optimal, 0, 0, "2", "100\t0\t-5\t4\r\n", kGoodCosts, "0", "0", "100", "0", kSizes,
+            ""),
+    checked("cost_after_mean", 0, Optimal, 0, 0, "2", "100\t10\t5\t-4\r\n", "0\r\n", "0", "0", "100", "0", kMeans, ""),
+    checked("cost_zero", 0, Optimal, 0, 0, "2", kGood, "1\r\n0\r\n", "0", "0", "100", "0", kCosts, ""),
+    checked("cost_not_used", 0, Optimal, 1, 0, "2", kGood, "1\r\n0\r\n", "0.5", "0", "0", "0", {}, ""),
+    checked("proportion_above_one", 1, Proportional, 0, 0, "2", "100\t10\t1.5\r\n", kGoodCosts, "0.5", "0", "0", "0",
+            kProportions, ""),
+    checked("precision_proportional", 0, Proportional, 0, 0, "2", kGood, kGoodCosts, "0", "0", "0", "0", kPrecision,
+            "DNum"),
+    checked("precision_no_costs", 0, Optimal, 1, 0, "2", kGood, kGoodCosts, "-1", "0", "0", "0", kPrecision, "DNum"),
+    checked("width", 0, Optimal, 0, 1, "2", kGood, kGoodCosts, "0", "-1", "0", "0", kPrecisionPerSample, "D6Num"),
+    checked("money", 0, Optimal, 0, 0, "2", kGood, kGoodCosts, "0", "-1", "0", "0", kMoney, "COSTNum"),
+    checked("overhead", 0, Optimal, 0, 0, "2", kGood, kGoodCosts, "0", "-1", "100", "0", kOverhead, "CZERONum"),
+    checked("overhead_zero", 0, Optimal, 0, 0, "2", kGood, kGoodCosts, "0", "0", "100", "0", {}, ""),
+    checked("nothing_without_allocation", 0, NoAllocation, 0, 0, "2", kGood, "0\r\n0\r\n", "0", "-1", "0", "0", {}, ""),
     // A sample below 1 unit is named with its row.
-    {"sample_below_one", 0, NoAllocation, 0, 0, "2", "100\t1\t5\t4\r\n200\t0.5\t8\t9\r\n", kGoodCosts, "0", "0",
-     "0", "0",
-     {"The sample size of stratum 2 (row 2) is 0.5: it must lie between 1 and the stratum's physical size, 200."},
-     "AdvStringGridIN"},
+    checked(
+        "sample_below_one", 0, NoAllocation, 0, 0, "2", "100\t1\t5\t4\r\n200\t0.5\t8\t9\r\n", kGoodCosts, "0", "0", "0",
+        "0",
+        {"The sample size of stratum 2 (row 2) is 0.5: it must lie between 1 and the stratum's physical size, 200."},
+        "AdvStringGridIN"),
 };
 
-class StrataChecks : public StrataWindow, public ::testing::WithParamInterface<CheckCase> {};
+class StrataChecks : public StrataWindow, public ::testing::WithParamInterface<Refusal> {};
 
-TEST_P(StrataChecks, NameTheFirstFaultAndStop) {
-  const CheckCase& c = GetParam();
-  choose(w->RadioGroupINDEX, c.index);
-  choose(w->RadioGroupIOPTION, c.ioption == Proportional ? NoAllocation : Proportional);
-  choose(w->RadioGroupIOPTION, c.ioption);
-  choose(w->RadioGroupICOST, c.icost);
-  choose(w->RadioGroupI7, c.i7);
-  strata("2");
-  paste(w->AdvStringGridIN, 1, 1, c.rows);
-  paste(w->AdvStringGridCOST, 1, 1, c.costs);
-  type(w->DNum, c.d);
-  type(w->CZERONum, c.czero);
-  type(w->COSTNum, c.cost);
-  type(w->D6Num, c.d6);
-  w->ISTNum->setText(c.ist);
-  type(w->FMTEdit, "title");
-  dialogs.asked.clear();
-  run();
-  if (c.expected.isEmpty()) {
-    EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
-    EXPECT_TRUE(reportExists());
-    return;
-  }
-  EXPECT_EQ(messages(), errors({c.expected})) << dialogs.messageTexts().join("|").toStdString();
-  // A table check moves no focus: it stays on the button.
-  EXPECT_EQ(focusName().toStdString(), *c.focus ? c.focus : "RunBitBtn1");
-  EXPECT_FALSE(reportExists());
-}
+TEST_P(StrataChecks, NameTheFirstFaultAndStop) { expectRefused(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StrataChecks, ::testing::ValuesIn(kChecks),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, StrataChecks, ::testing::ValuesIn(kChecks), refusalName);
 
 TEST_F(StrataWindow, BlankCellsOfEveryRowCountAsZero) {
   // Cells of rows no longer shown, and of the variances while they are hidden.
@@ -650,21 +638,12 @@ TEST_P(StrataFiles, LoadRunAndSaveGiveTheSameFile) {
   run();
   ASSERT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
   EXPECT_NE(w->XSTNum->value(), 0.0);
-  const QStringList results = [&] {
+  const auto results = [&] {
     QStringList out;
     for (auto* f : resultFields()) out << f->text();
     return out;
-  }();
-  const QString again = profile.folder("kept") + "/again.in";
-  save(again);
-  EXPECT_EQ(vs::testing::readAll(again), c.content);
-
-  open();
-  load(again);
-  run();
-  QStringList reloaded;
-  for (auto* f : resultFields()) reloaded << f->text();
-  EXPECT_EQ(reloaded, results);
+  };
+  EXPECT_EQ(expectSameRunAfterReopening("again.in", {}, results), c.content);
 }
 
 INSTANTIATE_TEST_SUITE_P(Branches, StrataFiles, ::testing::ValuesIn(kFiles),
@@ -713,10 +692,7 @@ TEST_F(StrataWindow, OptimalAllocationWithoutCostsSavedAndReopenedKeepsThePrecis
   type(w->DNum, "0.5");
   run();
   ASSERT_EQ(w->ENNum->text(), "65.9");
-  const QString path = profile.folder("kept") + "/nocost.in";
-  save(path);
-  open();
-  load(path);
+  saveAndReopen("nocost.in");
   EXPECT_EQ(w->DNum->text(), "0.5000");
   run();
   EXPECT_EQ(w->ENNum->text(), "65.9");

@@ -387,25 +387,19 @@ TEST_F(Twostag1Window, SavedFileIsTheLayoutAndReopensWithTwoDecimals) {
   run();
   const QStringList first = results();
   ASSERT_TRUE(messages().empty()) << texts().join("|").toStdString();
-  const QString path = profile.folder("kept") + "/twostage.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path), QByteArray("Oak galls\r\n"
-                                                   "2\t...% Confident Limits 1=90, 2=95, 3=99\r\n"
-                                                   "1\t...Primary Sampling Units size 1=equal 2=unequal\r\n"
-                                                   "3\t...Number of Primary Sampling Units\r\n"
-                                                   "1\t...Number of Primary Units 1=infinite 2=finite\r\n"
-                                                   "2\t...Number of Subsamples in each Primary Unit\r\n"
-                                                   "12\t...Total no. of possible Subsamples in each Primary Unit\r\n"
-                                                   "1\t3\t...Array of measurement in each subsample\r\n"
-                                                   "1\t5\t...Subsample #, measurement in each line\r\n"
-                                                   "2\t7.5\r\n"
-                                                   "2\t6\r\n"
-                                                   "3\t2\r\n"
-                                                   "3\t4\r\n"));
-
-  open();
-  load(path);
-  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
+  EXPECT_EQ(saveAndReopen("twostage.in"), QByteArray("Oak galls\r\n"
+                                                     "2\t...% Confident Limits 1=90, 2=95, 3=99\r\n"
+                                                     "1\t...Primary Sampling Units size 1=equal 2=unequal\r\n"
+                                                     "3\t...Number of Primary Sampling Units\r\n"
+                                                     "1\t...Number of Primary Units 1=infinite 2=finite\r\n"
+                                                     "2\t...Number of Subsamples in each Primary Unit\r\n"
+                                                     "12\t...Total no. of possible Subsamples in each Primary Unit\r\n"
+                                                     "1\t3\t...Array of measurement in each subsample\r\n"
+                                                     "1\t5\t...Subsample #, measurement in each line\r\n"
+                                                     "2\t7.5\r\n"
+                                                     "2\t6\r\n"
+                                                     "3\t2\r\n"
+                                                     "3\t4\r\n"));
   EXPECT_EQ(w->FMTEdit->text(), QStringLiteral("Oak galls"));
   EXPECT_EQ(w->AdvStringGrid1->colCount(), 4);
   EXPECT_EQ(w->AdvStringGrid1->rowCount(), 3);
@@ -423,15 +417,12 @@ TEST_F(Twostag1Window, SavedFileIsTheLayoutAndReopensWithTwoDecimals) {
   clickOption(w->RadioGroupLCL->button(2));
   run();
   const QStringList finite = results();
-  save(path);
-  const QByteArray saved = vs::testing::readAll(path);
+  const QByteArray saved = saveAndReopen("twostage.in");
   EXPECT_TRUE(saved.contains("3\t...% Confident Limits 1=90, 2=95, 3=99\r\n"));
   EXPECT_TRUE(saved.contains("2\t...Number of Primary Units 1=infinite 2=finite\r\n"
                              "30\t...Total no. possible Primary Units\r\n"
                              "2\t...Number of Subsamples in each Primary Unit\r\n"));
   EXPECT_TRUE(saved.contains("1\t3.00\t...Array of measurement in each subsample\r\n"));
-  open();
-  load(path);
   EXPECT_TRUE(possibleUnitsShown());
   EXPECT_EQ(w->NTSUNum->text(), QStringLiteral("30"));
   EXPECT_EQ(w->CL1Label->text(), QStringLiteral("with 99 % confidence limits of"));
@@ -458,9 +449,8 @@ TEST_F(Twostag1Window, AFileOfTheOtherDesignDoesNotSwitchTheChecksOff) {
   EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
   run();
   EXPECT_EQ(messages(), errors({"Number of Possible Subsamples must be at least 2."}));
-  const QString saved = profile.folder("kept") + "/other.in";
-  save(saved);
-  EXPECT_TRUE(vs::testing::readAll(saved).contains("1\t...Primary Sampling Units size 1=equal 2=unequal\r\n"));
+  dialogs.asked.clear();
+  EXPECT_TRUE(saved("other.in").contains("1\t...Primary Sampling Units size 1=equal 2=unequal\r\n"));
 }
 
 TEST_F(Twostag1Window, FileWithASizeOrCodeOutOfRangeEndsTheLoad) {

@@ -455,9 +455,7 @@ TEST_F(Twostag2Window, MethodFourFileOfAFiniteKnownPopulationReopensToTheSameRun
   run();
   const QStringList first = results();
   ASSERT_EQ(first[1], QStringLiteral("6.266071"));
-  const QString path = profile.folder("kept") + "/ponds.in";
-  save(path);
-  const QByteArray saved = vs::testing::readAll(path);
+  const QByteArray saved = saveAndReopen("ponds.in");
   EXPECT_TRUE(saved.contains("1\t...% Confident Limits 1=90, 2=95, 3=99\r\n"
                              "2\t...Primary Sampling Units size 1=equal 2=unequal\r\n"
                              "4\t...Number of Primary Sampling Units\r\n"
@@ -473,9 +471,6 @@ TEST_F(Twostag2Window, MethodFourFileOfAFiniteKnownPopulationReopensToTheSameRun
                              "7\r\n6\r\n8\r\n"
                              "3\t...No. of samples taken in Primary Unit 2\r\n"))
       << saved.toStdString();
-  open();
-  load(path);
-  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->method(), 4);
   EXPECT_EQ(w->AdvStringGrid2->colCount(), 4);
   EXPECT_EQ(w->AdvStringGrid2->cells(3, 1), QStringLiteral("0.12"));
@@ -517,9 +512,8 @@ TEST_F(Twostag2Window, AFileOfTheOtherDesignDoesNotSwitchTheChecksOff) {
   EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
   run();
   EXPECT_EQ(messages(), errors({"Number of Subsamples must be at least 2."}));
-  const QString saved = profile.folder("kept") + "/other.in";
-  save(saved);
-  EXPECT_TRUE(vs::testing::readAll(saved).contains("2\t...Primary Sampling Units size 1=equal 2=unequal\r\n"));
+  dialogs.asked.clear();
+  EXPECT_TRUE(saved("other.in").contains("2\t...Primary Sampling Units size 1=equal 2=unequal\r\n"));
 }
 
 TEST_F(Twostag2Window, FileWithASizeOrCodeOutOfRangeEndsTheLoad) {

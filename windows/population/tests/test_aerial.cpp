@@ -28,6 +28,7 @@
 
 #include "application.h"
 #include "dialogs.h"
+#include "engine_failure.h"
 #include "folders.h"
 #include "form_aerial.h"
 #include "form_help.h"
@@ -36,8 +37,8 @@
 #include "report_output.h"
 #include "rtf_reader.h"
 #include "shell_test_support.h"
-#include "window_registry.h"
 #include "window_fixture.h"
+#include "window_registry.h"
 #include "window_test_support.h"
 
 // Messages in failures as text.
@@ -508,21 +509,16 @@ TEST_P(AerialFiles, SaveOpenAndSaveAgainGiveTheSameFileAndWindow) {
   const FileCase& c = GetParam();
   type(w->FMTEdit, QStringLiteral("Survey"));
   fill(c.survey);
-  const QString first = profile.folder("kept") + "/first.in";
-  save(first);
-  EXPECT_EQ(vs::testing::readAll(first), c.text);
   run();
   const QStringList ran = results();
 
   // A fresh window on the other method and sampling takes the file's.
-  w->close();
-  flushDeletes();
-  w = new AerialProbe;
-  w->show();
-  clickOption(w->RadioGroup3->button(1 - c.survey.sampling));
-  clickOption(w->RadioGroup1->button(c.survey.method == 2 ? 1 : 2));
-  load(first);
-  EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join("|").toStdString();
+  EXPECT_EQ(saveAndReopen("first.in",
+                          [&] {
+                            clickOption(w->RadioGroup3->button(1 - c.survey.sampling));
+                            clickOption(w->RadioGroup1->button(c.survey.method == 2 ? 1 : 2));
+                          }),
+            c.text);
   EXPECT_EQ(w->N, c.survey.method + 1);
   if (c.survey.method != 2) {
     EXPECT_EQ(w->N2, c.survey.sampling + 1);
@@ -533,9 +529,7 @@ TEST_P(AerialFiles, SaveOpenAndSaveAgainGiveTheSameFileAndWindow) {
   EXPECT_EQ(table->dataRows(), 3);
   EXPECT_EQ(w->JLIMITNum->text(), QStringLiteral("3"));
   EXPECT_EQ(w->FMTEdit->text(), QStringLiteral("Survey"));
-  const QString second = profile.folder("kept") + "/second.in";
-  save(second);
-  EXPECT_EQ(vs::testing::readAll(second), c.text);
+  EXPECT_EQ(saved("second.in"), c.text);
   run();
   EXPECT_EQ(results(), ran);
 }
@@ -618,9 +612,7 @@ TEST_F(AerialWindow, SampleFilesLoadAndRun) {
     EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join("|").toStdString();
     EXPECT_EQ(results(), s.expected);
     // Saved again, the sample is the same file.
-    const QString again = profile.folder("kept") + "/" + QString::fromLatin1(s.file);
-    save(again);
-    EXPECT_EQ(vs::testing::readAll(again), vs::testing::readAll(path));
+    expectSavedAsRead(path);
   }
 }
 
@@ -642,15 +634,9 @@ TEST_F(AerialWindow, PlusMinusSignSurvivesSaveOutputAndPrint) {
 }
 
 TEST_F(AerialWindow, ReportThatCannotBeWrittenShowsTheEngineError) {
-  vs::installEngineNoticeHook();
-  ASSERT_TRUE(QDir().mkpath(reportPath()));
   fill({0, 1, "1000", "4", "200", "5", "12\r\n8\r\n15\r\n5"});
-  dialogs.asked.clear();
-  run();
-  EXPECT_EQ(dialogs.messageTexts().value(dialogs.messageTexts().size() - 1),
-            QStringLiteral("Unknown error occurred in file FLYCOUNT.DLL. \n\nRe-installing Verdalis may fix this problem."));
+  expectRunNamesTheFailedEngine(w, dialogs, reportPath(), "FLYCOUNT.DLL");
   EXPECT_TRUE(resultsAreZero());
-  verdalis_set_notice_hook(nullptr, nullptr);
 }
 
 TEST_F(AerialWindow, MainMenuCloses) {

@@ -96,15 +96,13 @@ TEST_F(AnscombWindow, TheUTestNeitherReadsNorSavesTheTable) {
   run();
   EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
   EXPECT_EQ(results(), (QStringList{"-0.274", "1.6805", "0.2"}));
-  const QString path = profile.folder("kept") + "/u.in";
   type(w->FMTEdit, "U only");
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path), QByteArray("U only\r\n"
-                                                   "1\t... Type of test: 1=U-test,  2=T-test of Anscombe\r\n"
-                                                   "30\t...Sample Size\r\n"
-                                                   "1.9666667\t...Observed mean\r\n"
-                                                   "5.136782\t...Observed Variance\r\n"
-                                                   "1.1230\t...Observed negative binomial k exponent\r\n"));
+  EXPECT_EQ(saved("u.in"), QByteArray("U only\r\n"
+                                      "1\t... Type of test: 1=U-test,  2=T-test of Anscombe\r\n"
+                                      "30\t...Sample Size\r\n"
+                                      "1.9666667\t...Observed mean\r\n"
+                                      "5.136782\t...Observed Variance\r\n"
+                                      "1.1230\t...Observed negative binomial k exponent\r\n"));
   chooseTest(1);
   run();
   EXPECT_EQ(dialogs.messageTexts(), QStringList{"'abc' is not a valid floating point value."});
@@ -170,14 +168,14 @@ TEST_F(AnscombWindow, TTestFileWritesTheClassesToTheLastWithQuadratsAndReadsThem
   run();
   const QStringList before = results();
   EXPECT_EQ(saveAndReopen("t.in"), QByteArray("Aphids\r\n"
-                                                "2\t... Type of test: 1=U-test,  2=T-test of Anscombe\r\n"
-                                                "30\t...Sample Size\r\n"
-                                                "1.9666667\t...Observed mean\r\n"
-                                                "5.136782\t...Observed Variance\r\n"
-                                                "1.1230\t...Observed negative binomial k exponent\r\n"
-                                                "0\t10\t...array of observed frequency in quadrats\r\n"
-                                                "1\t6\t   No. of individuals in quadrat,  No. of quadrats)\r\n"
-                                                "2\t5\r\n3\t3\r\n4\t2\r\n5\t2\r\n6\t0\r\n7\t1\r\n8\t0\r\n9\t1\r\n"));
+                                              "2\t... Type of test: 1=U-test,  2=T-test of Anscombe\r\n"
+                                              "30\t...Sample Size\r\n"
+                                              "1.9666667\t...Observed mean\r\n"
+                                              "5.136782\t...Observed Variance\r\n"
+                                              "1.1230\t...Observed negative binomial k exponent\r\n"
+                                              "0\t10\t...array of observed frequency in quadrats\r\n"
+                                              "1\t6\t   No. of individuals in quadrat,  No. of quadrats)\r\n"
+                                              "2\t5\r\n3\t3\r\n4\t2\r\n5\t2\r\n6\t0\r\n7\t1\r\n8\t0\r\n9\t1\r\n"));
   EXPECT_EQ(quadrats(12), (kFrequencies + QStringList{"0", "0"}));
   EXPECT_EQ(w->XNum->text(), "1.9666667");
   run();
@@ -190,20 +188,15 @@ TEST_F(AnscombWindow, TableUpToClass500SavesAndReloadsInFullAndRowsOneAndTwoAlwa
   enterSample();
   w->AdvStringGrid1->setCells(1, 501, "1");
   w->AdvStringGrid1->setCells(1, 250, "2.5");
-  const QString path = profile.folder("kept") + "/full.in";
-  save(path);
-  QByteArray text = vs::testing::readAll(path);
+  const QByteArray text = saveAndReopen("full.in");
   EXPECT_EQ(text.count("\r\n"), 6 + 501);
   EXPECT_TRUE(text.endsWith("499\t0\r\n500\t1\r\n"));
-  open();
-  load(path);
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 501), "1");
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 250), "2.5");
 
   // No quadrats at all: classes 0 and 1 are still written.
   for (int r = 1; r <= 501; ++r) w->AdvStringGrid1->setCells(1, r, "0");
-  save(path);
-  EXPECT_TRUE(vs::testing::readAll(path).endsWith(
+  EXPECT_TRUE(saved("full.in").endsWith(
       "...Observed negative binomial k exponent\r\n0\t0\t...array of observed frequency in quadrats\r\n"
       "1\t0\t   No. of individuals in quadrat,  No. of quadrats)\r\n"));
 }

@@ -14,7 +14,10 @@
 // Table cells are then rounded to 7 significant digits and to their decimals.
 #include <QLabel>
 
+#include "bad_file_case.h"
 #include "form_byth.h"
+#include "size_field_case.h"
+#include "variant_fixture.h"
 #include "window_fixture.h"
 
 using namespace vw::testing;
@@ -38,15 +41,9 @@ const QString kTenPoints = QStringLiteral(
 
 using Rows = std::vector<QStringList>;
 
-class DistanceWindow : public WindowFixture<TFormByth> {
+// `open(procedure)` opens a fresh window of another procedure.
+class DistanceWindow : public VariantFixture<TFormByth, TFormByth::BythRipley> {
  protected:
-  // A fresh window of procedure `p`.
-  void open(TFormByth::Procedure p) {
-    procedure = p;
-    WindowFixture::open();
-  }
-  TFormByth* make() override { return new TFormByth(procedure); }
-  TFormByth::Procedure procedure = TFormByth::BythRipley;
   void choose(vp::OptionGroup* group, int item) { clickOption(group->button(item)); }
   // N points pasted from the first cell, N typed into the size field and left.
   void enterPoints(int n, const QString& block) {
@@ -281,14 +278,14 @@ TEST_F(DistanceWindow, TypedValuesAreCheckedByEachProcedure) {
 
 TEST_F(DistanceWindow, SizeOutOfRangeOnLeavingAndClickingAsksForIt) {
   open(TFormByth::BythRipley);
-  enter(w->NNum, QStringLiteral("7"));
-  EXPECT_EQ(w->AdvStringGrid1->rowCount(), 8);
-  EXPECT_TRUE(texts().isEmpty());
-  enter(w->NNum, QStringLiteral("2"));
-  EXPECT_EQ(w->AdvStringGrid1->rowCount(), 5001);
-  EXPECT_EQ(messages(), (errors({kSize})));
-  clickCell(w->AdvStringGrid1, 1, 1);
-  EXPECT_EQ(messages().back(), errors({kClick}).front());
+  expectSizeField(w, dialogs,
+                  {.field = "NNum",
+                   .table = "AdvStringGrid1",
+                   .inRange = {"7", 7},
+                   .outOfRange = {"2"},
+                   .largestRows = 5000,
+                   .rangeMessage = kSize,
+                   .clickMessage = kClick});
 }
 
 TEST_F(DistanceWindow, SampleFilesGiveTheHelpTopicsWorkedExamples) {
@@ -334,12 +331,8 @@ TEST_F(DistanceWindow, SavedFileIsTheLayoutAndReopensToTheSameRun) {
     run();
     const QString h = w->HNum->text();
     const Rows before = estimates();
-    const QString path = profile.folder(QStringLiteral("kept")) + QStringLiteral("/") + name;
-    save(path);
     // The same bytes as the sample: the code on line 2, the comments of rows 1 and 2.
-    EXPECT_EQ(vs::testing::readAll(path), vs::testing::readAll(sample(name)));
-    open(p);
-    load(path);
+    EXPECT_EQ(saveAndReopen(name), vs::testing::readAll(sample(name)));
     run();
     EXPECT_EQ(w->HNum->text(), h);
     EXPECT_EQ(estimates(), before);
@@ -372,24 +365,15 @@ TEST_F(DistanceWindow, ReaderKeepsLoadedDistancesChecksTheProcedureSizeAndLevel)
   EXPECT_TRUE(report().contains(QStringLiteral("(0 = uniform, 1 = clumped)")));
   EXPECT_EQ(w->HNum->text(), QString::number(14.527696 / (0.004 * 0.004 + 13.0), 'f', 3));
 
-  struct Case {
-    const char* name;
-    QByteArray content;
-    QString message;
-  };
-  const Case cases[] = {
-      {"size_above", "Big\r\n1\r\n5001\r\n2\r\n", kSize},
-      {"size_below", "Small\r\n1\r\n2\r\n2\r\n", kSize},
-      {"level_four", "Level\r\n1\r\n3\r\n4\r\n1\t1\t1\r\n", QStringLiteral("The confidence code must be 1, 2 or 3.")},
-      {"letters", "Letters\r\n1\r\n3\r\n2\r\n1\tx\t1\r\n",
-       vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder()))},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    dialogs.asked.clear();
-    load(file(QStringLiteral("bad.in"), c.content));
-    EXPECT_EQ(texts(), QStringList{c.message});
-  }
+  expectFilesRefused(w, dialogs, profile.folder("data"),
+                     {
+                         {"size_above", "Big\r\n1\r\n5001\r\n2\r\n", kSize},
+                         {"size_below", "Small\r\n1\r\n2\r\n2\r\n", kSize},
+                         {"level_four", "Level\r\n1\r\n3\r\n4\r\n1\t1\t1\r\n",
+                          QStringLiteral("The confidence code must be 1, 2 or 3.")},
+                         {"letters", "Letters\r\n1\r\n3\r\n2\r\n1\tx\t1\r\n",
+                          vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder()))},
+                     });
 }
 
 }  // namespace

@@ -18,11 +18,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-
 #include <map>
 
 #include "application.h"
+#include "bad_file_case.h"
 #include "dialogs.h"
+#include "engine_failure.h"
 #include "folders.h"
 #include "form_catch.h"
 #include "form_help.h"
@@ -30,8 +31,10 @@
 #include "notice.h"
 #include "report_output.h"
 #include "shell_test_support.h"
-#include "window_registry.h"
+#include "size_field_case.h"
+#include "typed_cell_case.h"
 #include "window_fixture.h"
+#include "window_registry.h"
 #include "window_test_support.h"
 
 using vs::testing::Profile;
@@ -340,44 +343,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, CatchRefused, ::testing::ValuesIn(kRefused), ref
 
 TEST_F(CatchWindow, TypedCatchAndEffortMustBeAboveZero) {
   size(QStringLiteral("3"));
-  struct Case {
-    int col;
-    const char* typed;
-    QStringList expected;
-  };
-  const Case cases[] = {
-      {1, "0", {kPositive}},   {1, "-5", {kPositive}}, {2, "0", {kPositive}},
-      {2, "-0.5", {kPositive}}, {1, "12.5", {}},        {2, "0.25", {}},
-      {1, "abc", {"'abc' is not a valid floating point value."}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.typed);
-    dialogs.asked.clear();
-    w->AdvStringGrid1->setCells(c.col, 2, QStringLiteral("7"));
-    typeCell(w->AdvStringGrid1, c.col, 2, QString::fromLatin1(c.typed));
-    EXPECT_EQ(dialogs.messageTexts(), c.expected);
-    EXPECT_EQ(w->AdvStringGrid1->cells(c.col, 2), c.expected.isEmpty() ? QString::fromLatin1(c.typed) : "7");
-  }
+  expectTypedCells(w, dialogs,
+                   {
+                       {"AdvStringGrid1", 1, 2, "0", {kPositive}},
+                       {"AdvStringGrid1", 1, 2, "-5", {kPositive}},
+                       {"AdvStringGrid1", 2, 2, "0", {kPositive}},
+                       {"AdvStringGrid1", 2, 2, "-0.5", {kPositive}},
+                       {"AdvStringGrid1", 1, 2, "12.5", {}},
+                       {"AdvStringGrid1", 2, 2, "0.25", {}},
+                       {"AdvStringGrid1", 1, 2, "abc", {"'abc' is not a valid floating point value."}},
+                   },
+                   "7");
 }
 
 TEST_F(CatchWindow, SizeOutOfRangeOnLeavingAndClickingWarn) {
-  size(QStringLiteral("12"));
-  EXPECT_EQ(w->AdvStringGrid1->dataRows(), 12);
-  EXPECT_TRUE(messages().empty());
-  for (const char* n : {"201", "2", ""}) {
-    SCOPED_TRACE(n);
-    dialogs.asked.clear();
-    size(QString::fromLatin1(n));
-    EXPECT_EQ(messages(), errors({kRange}));
-    EXPECT_EQ(w->AdvStringGrid1->dataRows(), 200);
-    dialogs.asked.clear();
-    clickCell(w->AdvStringGrid1, 1, 3);
-    EXPECT_EQ(messages(), errors({kClick}));
-  }
-  size(QStringLiteral("200"));
-  dialogs.asked.clear();
-  clickCell(w->AdvStringGrid1, 2, 3);
-  EXPECT_TRUE(messages().empty());
+  expectSizeField(w, dialogs,
+                  {.field = "XNNum",
+                   .table = "AdvStringGrid1",
+                   .inRange = {"12", 12},
+                   .outOfRange = {"201", "2", ""},
+                   .largestRows = 200,
+                   .cell = {1, 3},
+                   .rangeMessage = kRange,
+                   .clickMessage = kClick,
+                   .last = {"200", 200}});
 }
 
 TEST_F(CatchWindow, ClickIntoTheTableClearsResultsAndPlots) {
@@ -396,22 +385,16 @@ TEST_F(CatchWindow, SavedFileHasTheLayoutAndReopensToTheSameResults) {
   run();
   const QStringList shownBefore = results();
   ASSERT_NE(w->PNNum->value(), 0);
-  const QString path = profile.folder(QStringLiteral("kept")) + QStringLiteral("/crayfish.in");
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path), QByteArray("Crayfish, Mill Pond\r\n"
-                                                   "5\t...Sample size\r\n"
-                                                   "1\t...Small sample Confidence Limits: 1=yes, 2=no\r\n"
-                                                   "1\t...Confidence limits: 1=90, 2=95, 3=99 %\r\n"
-                                                   "80\t4\t...array of catch and effort\r\n"
-                                                   "61.5\t4\r\n"
-                                                   "50\t4.25\r\n"
-                                                   "33\t3.5\r\n"
-                                                   "30\t4\r\n"));
-  EXPECT_EQ(vs::GetDefaultFolder(), profile.root() + QStringLiteral("/kept/"));
-
-  open();
-  load(path);
-  EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
+  EXPECT_EQ(saveAndReopen(QStringLiteral("crayfish.in")),
+            QByteArray("Crayfish, Mill Pond\r\n"
+                       "5\t...Sample size\r\n"
+                       "1\t...Small sample Confidence Limits: 1=yes, 2=no\r\n"
+                       "1\t...Confidence limits: 1=90, 2=95, 3=99 %\r\n"
+                       "80\t4\t...array of catch and effort\r\n"
+                       "61.5\t4\r\n"
+                       "50\t4.25\r\n"
+                       "33\t3.5\r\n"
+                       "30\t4\r\n"));
   EXPECT_EQ(w->FMTEdit->text(), QStringLiteral("Crayfish, Mill Pond"));
   EXPECT_EQ(w->XNNum->text(), QStringLiteral("5"));
   EXPECT_EQ(w->AdvStringGrid1->dataRows(), 5);
@@ -448,31 +431,22 @@ TEST_F(CatchWindow, LoadedValuesAsTheFileHoldsThem) {
 }
 
 TEST_F(CatchWindow, BadFilesAreRefusedWithTheirMessages) {
-  struct Case {
-    const char* name;
-    QByteArray content;
-    QString message;
-  };
   const QString format = vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder()));
-  const Case cases[] = {
-      {"size_201", "Big\r\n201\r\n2\r\n2\r\n", kRange},
-      {"size_2_point_4", "Small\r\n2.4\r\n2\r\n2\r\n", kRange},
-      {"small_sample_code_3", "Code\r\n3\r\n3\r\n2\r\n", format},
-      {"confidence_code_0", "Code\r\n3\r\n2\r\n0\r\n", format},
-      {"letters_for_catch", "Letters\r\n3\r\n2\r\n2\r\nten\t1\r\n", format},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    enter(QStringLiteral("7"), kPerch);
-    run();
-    dialogs.asked.clear();
-    const QString path = profile.folder(QStringLiteral("data")) + QStringLiteral("/bad.in");
-    vs::testing::writeAll(path, c.content);
-    const bool zero = resultsAreZero();
-    load(path);
-    EXPECT_EQ(dialogs.messageTexts(), QStringList{c.message});
-    EXPECT_EQ(resultsAreZero(), zero);  // a refused file changes nothing, the results neither
-  }
+  // A refused file changes nothing, the results neither.
+  expectFilesRefused(w, dialogs, profile.folder(QStringLiteral("data")),
+                     {
+                         {"size_201", "Big\r\n201\r\n2\r\n2\r\n", kRange},
+                         {"size_2_point_4", "Small\r\n2.4\r\n2\r\n2\r\n", kRange},
+                         {"small_sample_code_3", "Code\r\n3\r\n3\r\n2\r\n", format},
+                         {"confidence_code_0", "Code\r\n3\r\n2\r\n0\r\n", format},
+                         {"letters_for_catch", "Letters\r\n3\r\n2\r\n2\r\nten\t1\r\n", format},
+                     },
+                     {.prepare =
+                          [this] {
+                            enter(QStringLiteral("7"), kPerch);
+                            run();
+                          },
+                      .unchanged = true});
 }
 
 TEST_F(CatchWindow, SampleFileLoadsAndRunsAsTheHelpTopicShows) {
@@ -505,15 +479,9 @@ TEST_F(CatchWindow, SampleFileLoadsAndRunsAsTheHelpTopicShows) {
 }
 
 TEST_F(CatchWindow, ReportThatCannotBeWrittenShowsTheEngineError) {
-  vs::installEngineNoticeHook();
-  ASSERT_TRUE(QDir().mkpath(reportPath()));
   enter(QStringLiteral("7"), kPerch);
-  run();
-  ASSERT_FALSE(dialogs.messageTexts().isEmpty());
-  EXPECT_EQ(dialogs.messageTexts().back(),
-            QStringLiteral("Unknown error occurred in file REMOVAL.DLL. \n\nRe-installing Verdalis may fix this problem."));
+  expectRunNamesTheFailedEngine(w, dialogs, reportPath(), "REMOVAL.DLL");
   EXPECT_TRUE(resultsAreZero());
-  verdalis_set_notice_hook(nullptr, nullptr);
 }
 
 TEST_F(CatchWindow, LayoutKeepsControlsAtTheirSizesAndPlotsSideBySide) {
@@ -542,31 +510,13 @@ TEST_F(CatchWindow, LayoutKeepsControlsAtTheirSizesAndPlotsSideBySide) {
 TEST(CatchMenu, BothEntriesAreEnabledAndOpenAFreshWindow) {
   Profile profile;
   vp::AnsweringDialogs dialogs;
-  vs::WindowFactories factories;
-  vs::registerPopulationWindows(factories);
-  vs::TFormMain main(&factories);
-  const auto actions = main.actionsFor("TFormCatch");
-  ASSERT_EQ(actions.size(), 2);
-  int openings = 0;
-  const auto previous = vs::setModalRunner([&](QDialog* d) {
-    auto* w = qobject_cast<TFormCatch*>(d);
-    EXPECT_TRUE(w);
-    if (!w) return 0;
-    w->show();
-    EXPECT_EQ(w->XNNum->text(), QStringLiteral("0"));
-    EXPECT_EQ(w->ITTT, 2);
-    clickOption(w->RadioGroup1->button(0));
-    ++openings;
-    QTest::mouseClick(w->MainMenuBitBtn1, Qt::LeftButton);
-    return 0;
-  });
-  for (QAction* a : actions) {
-    EXPECT_TRUE(a->isEnabled());
-    a->trigger();
-  }
-  vs::setModalRunner(previous);
-  flushDeletes();
-  EXPECT_EQ(openings, 2);
+  EXPECT_EQ(openFromMenus<TFormCatch>("TFormCatch", vs::registerPopulationWindows,
+                                      [](TFormCatch* w) {
+                                        EXPECT_EQ(w->XNNum->text(), QStringLiteral("0"));
+                                        EXPECT_EQ(w->ITTT, 2);
+                                        clickOption(w->RadioGroup1->button(0));
+                                      }),
+            2);
 }
 
 }  // namespace

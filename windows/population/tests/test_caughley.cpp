@@ -13,7 +13,10 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include "bad_file_case.h"
 #include "form_caughley.h"
+#include "size_field_case.h"
+#include "typed_cell_case.h"
 #include "window_fixture.h"
 
 using namespace vw::testing;
@@ -225,41 +228,27 @@ TEST_F(CaughleyWindow, EveryAnimalCaughtOnceRunsWithoutChao) {
 }
 
 TEST_F(CaughleyWindow, TypedCountsAreCheckedAsTheyAreEntered) {
-  struct Case {
-    const char* typed;
-    QString message;  // empty: accepted
-  };
-  const Case cases[] = {{"-2", kNegativeTyped},
-                        {"1.5", QStringLiteral("'1.5' is not a valid integer value.")},
-                        {"abc", QStringLiteral("'abc' is not a valid integer value.")},
-                        {"0", QString()},
-                        {"17", QString()}};
   enterSize(w->NNum, "5");
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.typed);
-    dialogs.asked.clear();
-    const QString before = w->AdvStringGrid1->cells(1, 2);
-    typeCell(w->AdvStringGrid1, 1, 2, QString::fromLatin1(c.typed));
-    EXPECT_EQ(texts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
-    EXPECT_EQ(w->AdvStringGrid1->cells(1, 2), c.message.isEmpty() ? QString::fromLatin1(c.typed) : before);
-  }
+  expectTypedCells(w, dialogs,
+                   {
+                       {"AdvStringGrid1", 1, 2, "-2", {kNegativeTyped}},
+                       {"AdvStringGrid1", 1, 2, "1.5", {"'1.5' is not a valid integer value."}},
+                       {"AdvStringGrid1", 1, 2, "abc", {"'abc' is not a valid integer value."}},
+                       {"AdvStringGrid1", 1, 2, "0", {}},
+                       {"AdvStringGrid1", 1, 2, "17", {}},
+                   });
 }
 
 TEST_F(CaughleyWindow, SizeSetsAllFourTablesOrWarns) {
-  struct Case {
-    const char* typed;
-    int rows;
-    bool warned;
+  const auto all = [](int rows) -> std::vector<std::pair<const char*, int>> {
+    return {{"AdvStringGrid1", rows}, {"AdvStringGrid2", rows}, {"AdvStringGrid3", rows}, {"AdvStringGrid4", rows}};
   };
-  for (const Case& c : {Case{"4", 4, false}, Case{"0", 100, true}, Case{"3", 3, false}, Case{"101", 100, true},
-                        Case{"100", 100, false}}) {
-    SCOPED_TRACE(c.typed);
-    dialogs.asked.clear();
-    enterSize(w->NNum, QString::fromLatin1(c.typed));
-    EXPECT_EQ(w->AdvStringGrid1->dataRows(), c.rows);
-    for (vw::ResultTable* t : resultTables()) EXPECT_EQ(t->dataRows(), c.rows);
-    EXPECT_EQ(texts(), c.warned ? QStringList{kRange} : QStringList{});
-  }
+  expectSizeSteps(w, dialogs,
+                  {{"NNum", "4", all(4)},
+                   {"NNum", "0", all(100), kRange},
+                   {"NNum", "3", all(3)},
+                   {"NNum", "101", all(100), kRange},
+                   {"NNum", "100", all(100)}});
   w->NNum->setText("2");
   dialogs.asked.clear();
   clickCell(w->AdvStringGrid1, 1, 1);
@@ -285,14 +274,9 @@ TEST_F(CaughleyWindow, SavedFileHasNAloneAndReloadsIntoTheSameTable) {
   type(w->FMTEdit, QStringLiteral("Voles, four nights"));
   enter({"30", "12", "5", "2"});
   clickOption(w->RadioGroup1->button(0));
-  const QString path = profile.folder("kept") + "/voles.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path), QByteArray("Voles, four nights\r\n4\r\n1\t...Confidence limits: 1=90, 2=95, 3=99 %\r\n"
-                                                   "30\t...frequency distribution of no. captured\r\n12\r\n5\r\n2\r\n"));
-  EXPECT_EQ(vs::GetDefaultFolder(), profile.root() + "/kept/");
-  open();
-  load(path);
-  EXPECT_TRUE(texts().isEmpty());
+  EXPECT_EQ(saveAndReopen("voles.in"),
+            QByteArray("Voles, four nights\r\n4\r\n1\t...Confidence limits: 1=90, 2=95, 3=99 %\r\n"
+                       "30\t...frequency distribution of no. captured\r\n12\r\n5\r\n2\r\n"));
   EXPECT_EQ(w->NNum->text(), "4");
   EXPECT_EQ(w->LCL, 1);
   EXPECT_EQ(w->CL1Label->text(), QStringLiteral("90% Confidence Limits"));
@@ -303,8 +287,7 @@ TEST_F(CaughleyWindow, SavedFileHasNAloneAndReloadsIntoTheSameTable) {
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 4), "2");
   // The sample saved again is the same file.
   load(sample(QStringLiteral("Caughley.in")));
-  save(profile.folder("kept") + "/again.in");
-  EXPECT_EQ(vs::testing::readAll(profile.root() + "/kept/again.in"), vs::testing::readAll(sample("Caughley.in")));
+  expectSavedAsRead(sample(QStringLiteral("Caughley.in")));
 }
 
 TEST_F(CaughleyWindow, FileCountsAreShownWithoutDecimalsAndBadSizesOrCodesGiveTheirMessages) {
@@ -321,22 +304,13 @@ TEST_F(CaughleyWindow, FileCountsAreShownWithoutDecimalsAndBadSizesOrCodesGiveTh
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), "12");
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 2), "5");
   EXPECT_EQ(w->LCL, 3);
-  struct Case {
-    const char* name;
-    QByteArray content;
-    QString message;
-  };
-  const Case cases[] = {
-      {"size", "Big\r\n101\r\n2\r\n", kRange},
-      {"code", "Code\r\n3\r\n4\r\n1\r\n2\r\n3\r\n", kCode},
-      {"format", "Bad\r\n3\r\n2\r\n1\r\nx\r\n", vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder()))},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    dialogs.asked.clear();
-    load(file("bad.in", c.content));
-    EXPECT_EQ(texts(), QStringList{c.message});
-  }
+  expectFilesRefused(
+      w, dialogs, profile.folder("data"),
+      {
+          {"size", "Big\r\n101\r\n2\r\n", kRange},
+          {"code", "Code\r\n3\r\n4\r\n1\r\n2\r\n3\r\n", kCode},
+          {"format", "Bad\r\n3\r\n2\r\n1\r\nx\r\n", vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder()))},
+      });
 }
 
 TEST(CaughleyMenu, BothEntriesOpenAFreshWindow) {

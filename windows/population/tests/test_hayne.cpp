@@ -7,7 +7,9 @@
 // 21.56; modified D = (1.9661 - 0.02954 T) D. Type 2 angles are asin(p / r) in degrees
 // (x 57.29578), type 3 sighting distances p / sin(angle) (pi = 3.1415927).
 
+#include "bad_file_case.h"
 #include "form_hayne.h"
+#include "size_field_case.h"
 #include "window_fixture.h"
 
 using namespace vw::testing;
@@ -213,13 +215,14 @@ TEST_F(HayneWindow, AnAngleOfNinetyPassesNinetyAndAHalfIsRefused) {
 }
 
 TEST_F(HayneWindow, SizeOutOfRangeOnLeavingAndClicking) {
-  enter(w->NNum, QStringLiteral("12"));
-  EXPECT_EQ(w->AdvStringGrid1->rowCount(), 13);
-  enter(w->NNum, QStringLiteral("1"));
-  EXPECT_EQ(w->AdvStringGrid1->rowCount(), 1501);
-  EXPECT_EQ(messages(), (errors({kSize})));
-  clickCell(w->AdvStringGrid1, 1, 1);
-  EXPECT_EQ(messages().back(), errors({kClick}).front());
+  expectSizeField(w, dialogs,
+                  {.field = "NNum",
+                   .table = "AdvStringGrid1",
+                   .inRange = {"12", 12},
+                   .outOfRange = {"1"},
+                   .largestRows = 1500,
+                   .rangeMessage = kSize,
+                   .clickMessage = kClick});
 }
 
 TEST_F(HayneWindow, SampleFileGivesTheHelpTopicsExample) {
@@ -253,10 +256,7 @@ TEST_F(HayneWindow, EachTypeKeepsItsColumnsThroughSaveAndReload) {
     run();
     const QStringList before = shown();
     const QStringList heads = headers();
-    const QString path = profile.folder(QStringLiteral("kept")) + QStringLiteral("/type%1.in").arg(type);
-    save(path);
-    const QByteArray saved = vs::testing::readAll(path);
-    const QList<QByteArray> lines = saved.split('\n');
+    const QList<QByteArray> lines = saveAndReopen(QStringLiteral("type%1.in").arg(type)).split('\n');
     ASSERT_GE(lines.size(), 7);
     EXPECT_EQ(lines[1], QByteArray::number(type) +
                             "\t...1=dist,angle, 2=dist,perp dist, 3=perp dist,angle, 4=dist,perp dist,angle\r");
@@ -265,10 +265,6 @@ TEST_F(HayneWindow, EachTypeKeepsItsColumnsThroughSaveAndReload) {
     EXPECT_TRUE(lines[4].endsWith("\t" + comments[type - 1][0] + "\r")) << lines[4].toStdString();
     EXPECT_TRUE(lines[5].endsWith("\t" + comments[type - 1][1] + "\r")) << lines[5].toStdString();
     EXPECT_EQ(lines[4].count('\t'), type == 4 ? 4 : 3);
-
-    open();
-    load(path);
-    EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
     EXPECT_EQ(w->I64, type);
     EXPECT_TRUE(w->RadioGroup1->button(type - 1)->isChecked());
     EXPECT_EQ(headers(), heads);
@@ -283,25 +279,14 @@ TEST_F(HayneWindow, EachTypeKeepsItsColumnsThroughSaveAndReload) {
 
 TEST_F(HayneWindow, SampleFileSavesAsItCameAndBadFilesAreRefused) {
   load(sample(QStringLiteral("Hayne.in")));
-  const QString path = profile.folder(QStringLiteral("kept")) + QStringLiteral("/Hayne.in");
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path), vs::testing::readAll(vs::GetDataFolder() + QStringLiteral("Hayne.in")));
-  struct Case {
-    const char* name;
-    QByteArray content;
-    QString message;
-  };
-  const Case cases[] = {
-      {"type_five", "T\r\n5\r\n100\r\n3\r\n", QStringLiteral("The type of data must be 1, 2, 3 or 4.")},
-      {"observations_above", "N\r\n1\r\n100\r\n1501\r\n", kSize},
-      {"letters", "X\r\n1\r\nlong\r\n", vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder()))},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    dialogs.asked.clear();
-    load(file(QStringLiteral("bad.in"), c.content));
-    EXPECT_EQ(texts(), QStringList{c.message});
-  }
+  expectSavedAsRead(sample(QStringLiteral("Hayne.in")));
+  expectFilesRefused(
+      w, dialogs, profile.folder("data"),
+      {
+          {"type_five", "T\r\n5\r\n100\r\n3\r\n", QStringLiteral("The type of data must be 1, 2, 3 or 4.")},
+          {"observations_above", "N\r\n1\r\n100\r\n1501\r\n", kSize},
+          {"letters", "X\r\n1\r\nlong\r\n", vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder()))},
+      });
   // A length is read as a real into the whole-number field: a whole value in any form is
   // taken, one with a fraction is refused naming the field (never rounded away).
   load(file(QStringLiteral("real.in"), "R\r\n1\r\n250.0\r\n2\r\n1\t3\t30\r\n2\t4\t40\r\n"));

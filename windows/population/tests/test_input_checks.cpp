@@ -10,11 +10,13 @@
 
 namespace {
 
+using vw::testing::Refusal;
 using vw::testing::WindowFixture;
 
 class PetersenChecks : public WindowFixture<TFormPetersen> {};
 
 TEST_F(PetersenChecks, TextOrAValueBeyondTheEnginesRangeIsNamedAndNoEngineRuns) {
+  using vw::testing::typed;
   struct Case {
     const char* text;
     QString message;
@@ -27,15 +29,9 @@ TEST_F(PetersenChecks, TextOrAValueBeyondTheEnginesRangeIsNamedAndNoEngineRuns) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     open();
-    enter(w->XMNum, QString::fromLatin1(c.text));
-    enter(w->CNum, QStringLiteral("50"));
-    enter(w->RNum, QStringLiteral("10"));
-    QFile::remove(reportPath());
-    dialogs.asked.clear();
-    run();
-    EXPECT_EQ(texts(), QStringList{c.message}) << texts().join(" | ").toStdString();
-    EXPECT_EQ(focusName(), QStringLiteral("XMNum"));
-    EXPECT_FALSE(reportExists());
+    expectRefused(Refusal{
+        c.text, {}, nullptr, {typed("XMNum", c.text), typed("CNum", "50"), typed("RNum", "10")}, c.message, "XMNum"}
+                      .showingWhileEditing(std::nullopt));
     EXPECT_EQ(w->XNNum->value(), 0);
   }
 }
@@ -63,14 +59,13 @@ TEST_F(BythChecks, DistancesWithMoreDecimalsThanShownReopenAsTyped) {
       "1\t2.356\t1.96\t...Column1=Point Number, Column2=Distance of point to \r\n"
       "2\t4.10\t2.841\t...nearest neighbour, Column3=Distance of organism to NN\r\n"
       "3\t3.00\t1.50\r\n";
-  load(file("typed.in", typed));
+  const QString path = file("typed.in", typed);
+  load(path);
   EXPECT_TRUE(texts().isEmpty()) << texts().join(" | ").toStdString();
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), QStringLiteral("2.356"));
   EXPECT_EQ(w->AdvStringGrid1->cells(2, 2), QStringLiteral("2.841"));
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 2), QStringLiteral("4.10"));
-  const QString saved = dataFile(QStringLiteral("saved.in"), {});
-  save(saved);
-  EXPECT_EQ(vs::testing::readAll(saved), typed);
+  expectSavedAsRead(path);
 }
 
 }  // namespace

@@ -10,15 +10,15 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QTextDocument>
 #include <QRadioButton>
-
+#include <QTextDocument>
 #include <map>
 
 #include "form_help.h"
 #include "form_jolly.h"
 #include "form_main.h"
 #include "rtf_reader.h"
+#include "typed_cell_case.h"
 #include "window_fixture.h"
 #include "window_registry.h"
 
@@ -238,32 +238,19 @@ TEST_F(JollyWindow, NumberOfSamplesIsReadStrictlyWhereverItIsRead) {
 TEST_F(JollyWindow, TypedValuesAreChecked) {
   enter(w->LEdit, "3");
   typeCell(w->AdvStringGrid1, 1, 1, "10");
-  struct Case {
-    vp::StringGrid* table;
-    int col, row;
-    const char* typed;
-    QStringList messages;
-  };
-  const Case cases[] = {
-      {w->AdvStringGrid1, 2, 1, "11", {kReleasedTyped}},
-      {w->AdvStringGrid1, 2, 1, "10", {}},
-      {w->AdvStringGrid1, 2, 2, "-5", {kNegative}},
-      {w->AdvStringGrid1, 1, 2, "-3", {kNegative}},
-      {w->AdvStringGrid1, 1, 2, "2.5", {"'2.5' is not a valid integer value."}},
-      {w->AdvStringGrid1, 1, 2, "", {"'' is not a valid integer value."}},
-      {w->AdvStringGrid2, 3, 3, "1", {kYellow}},  // capture 2, last capture 2
-      {w->AdvStringGrid2, 2, 3, "1", {kYellow}},  // capture 1, last capture 2
-      {w->AdvStringGrid2, 4, 2, "-2", {kNegative}},
-      {w->AdvStringGrid2, 4, 2, "2", {}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.typed) + " at " + std::to_string(c.col) + "," + std::to_string(c.row));
-    const QString before = c.table->cells(c.col, c.row);
-    dialogs.asked.clear();
-    typeCell(c.table, c.col, c.row, QString::fromLatin1(c.typed));
-    EXPECT_EQ(dialogs.messageTexts(), c.messages);
-    EXPECT_EQ(c.table->cells(c.col, c.row), c.messages.isEmpty() ? QString::fromLatin1(c.typed) : before);
-  }
+  expectTypedCells(w, dialogs,
+                   {
+                       {"AdvStringGrid1", 2, 1, "11", {kReleasedTyped}},
+                       {"AdvStringGrid1", 2, 1, "10", {}},
+                       {"AdvStringGrid1", 2, 2, "-5", {kNegative}},
+                       {"AdvStringGrid1", 1, 2, "-3", {kNegative}},
+                       {"AdvStringGrid1", 1, 2, "2.5", {"'2.5' is not a valid integer value."}},
+                       {"AdvStringGrid1", 1, 2, "", {"'' is not a valid integer value."}},
+                       {"AdvStringGrid2", 3, 3, "1", {kYellow}},  // capture 2, last capture 2
+                       {"AdvStringGrid2", 2, 3, "1", {kYellow}},  // capture 1, last capture 2
+                       {"AdvStringGrid2", 4, 2, "-2", {kNegative}},
+                       {"AdvStringGrid2", 4, 2, "2", {}},
+                   });
 }
 
 TEST_F(JollyWindow, MethodBColumnsFollowTheirText) {
@@ -396,7 +383,6 @@ TEST_F(JollyWindow, SavedFileIsTheLayoutAndReopensToTheSameResults) {
   choose(0);
   run();
   const QStringList estimates = row(w->AdvStringGrid3, 2), limits = row(w->AdvStringGrid4, 3);
-  const QString path = profile.folder("kept") + "/snails.in";
   EXPECT_EQ(expectRoundTrip("snails.in"), QByteArray("Garden snails\r\n"
                                                      "3\t...Number of samples\r\n"
                                                      "1\t...% Confidence limits 1=90, 2=95\r\n"
@@ -417,9 +403,7 @@ TEST_F(JollyWindow, SavedFileIsTheLayoutAndReopensToTheSameResults) {
   EXPECT_EQ(row(w->AdvStringGrid3, 2), estimates);
   EXPECT_EQ(row(w->AdvStringGrid4, 3), limits);
   // Saved again: the same file.
-  const QString again = profile.folder("kept") + "/again.in";
-  save(again);
-  EXPECT_EQ(vs::testing::readAll(again), vs::testing::readAll(path));
+  expectSavedAsRead(kept("snails.in"));
 }
 
 TEST_F(JollyWindow, NumberOfSamplesThatIsNoWholeNumberIsNotSaved) {

@@ -11,13 +11,13 @@
 #include <QAction>
 #include <QLabel>
 #include <QTextDocument>
-
 #include <map>
 
 #include "form_help.h"
 #include "form_leslie.h"
 #include "form_main.h"
 #include "rtf_reader.h"
+#include "typed_cell_case.h"
 #include "window_fixture.h"
 #include "window_registry.h"
 
@@ -239,34 +239,21 @@ TEST_F(LeslieWindow, SizeFieldSizesTheTablesOrWarns) {
 TEST_F(LeslieWindow, TypedValuesAreChecked) {
   enter(w->NTIMENum, "5");
   typeCell(w->AdvStringGrid1, 1, 2, "10");
-  struct Case {
-    vp::StringGrid* table;
-    int col, row;
-    const char* typed;
-    QStringList messages;
-  };
-  const Case cases[] = {
-      {w->AdvStringGrid1, 1, 1, "3", {kYellow}},
-      {w->AdvStringGrid1, 2, 1, "5", {kYellow, kReleasedTyped}},  // every check speaks
-      {w->AdvStringGrid1, 1, 1, "0", {}},
-      {w->AdvStringGrid1, 2, 2, "11", {kReleasedTyped}},
-      {w->AdvStringGrid1, 2, 2, "9", {}},
-      {w->AdvStringGrid1, 1, 3, "-3", {kNegative}},
-      {w->AdvStringGrid1, 1, 3, "2.5", {"'2.5' is not a valid integer value."}},
-      {w->AdvStringGrid2, 3, 3, "1", {kYellow}},   // capture 2, last capture 2
-      {w->AdvStringGrid2, 5, 2, "1", {kYellow}},   // the row of last capture 1
-      {w->AdvStringGrid2, 3, 3, "-1", {kYellow}},
-      {w->AdvStringGrid2, 5, 3, "-1", {kNegative}},
-      {w->AdvStringGrid2, 5, 3, "2", {}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.typed) + " at " + std::to_string(c.col) + "," + std::to_string(c.row));
-    const QString before = c.table->cells(c.col, c.row);
-    dialogs.asked.clear();
-    typeCell(c.table, c.col, c.row, QString::fromLatin1(c.typed));
-    EXPECT_EQ(dialogs.messageTexts(), c.messages);
-    EXPECT_EQ(c.table->cells(c.col, c.row), c.messages.isEmpty() ? QString::fromLatin1(c.typed) : before);
-  }
+  expectTypedCells(w, dialogs,
+                   {
+                       {"AdvStringGrid1", 1, 1, "3", {kYellow}},
+                       {"AdvStringGrid1", 2, 1, "5", {kYellow, kReleasedTyped}},  // every check speaks
+                       {"AdvStringGrid1", 1, 1, "0", {}},
+                       {"AdvStringGrid1", 2, 2, "11", {kReleasedTyped}},
+                       {"AdvStringGrid1", 2, 2, "9", {}},
+                       {"AdvStringGrid1", 1, 3, "-3", {kNegative}},
+                       {"AdvStringGrid1", 1, 3, "2.5", {"'2.5' is not a valid integer value."}},
+                       {"AdvStringGrid2", 3, 3, "1", {kYellow}},  // capture 2, last capture 2
+                       {"AdvStringGrid2", 5, 2, "1", {kYellow}},  // the row of last capture 1
+                       {"AdvStringGrid2", 3, 3, "-1", {kYellow}},
+                       {"AdvStringGrid2", 5, 3, "-1", {kNegative}},
+                       {"AdvStringGrid2", 5, 3, "2", {}},
+                   });
 }
 
 // The study saved as a file and opened, then the title typed. Only the size check moves
@@ -377,9 +364,9 @@ TEST_F(LeslieWindow, SavedFileIsTheLayoutAndReopensToTheSameResults) {
   load(dataFile("case.in", fileOf(fourSessions())));
   type(w->FMTEdit, QStringLiteral("Voles"));
   run();
-  const QString path = profile.folder("kept") + "/voles.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path),
+  // A table row beyond the file's is not touched by the reader.
+  const QByteArray bytes = saveAndReopen("voles.in", [&] { w->AdvStringGrid2->setCount(2, 4, "7"); });
+  EXPECT_EQ(bytes,
             QByteArray("Voles\r\n"
                        "4\t...Number of samples (capture sessions)\r\n"
                        "1\t0\t0\t...Capture session, total caught, total released\r\n"
@@ -391,21 +378,14 @@ TEST_F(LeslieWindow, SavedFileIsTheLayoutAndReopensToTheSameResults) {
                        "1\t0\t0\t0\t0\t\r\n"
                        "2\t0\t0\t3\t0\t\r\n"
                        "3\t0\t0\t0\t4\t\r\n"));
-  EXPECT_EQ(vs::testing::readAll(path), fileOf(fourSessions()));  // the layout the cases here are written in
-  open();
-  // A table row beyond the file's is not touched by the reader.
-  w->AdvStringGrid2->setCount(2, 4, "7");
-  load(path);
-  EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
+  EXPECT_EQ(bytes, fileOf(fourSessions()));  // the layout the cases here are written in
   EXPECT_EQ(w->NTIMENum->text(), "4");
   EXPECT_EQ(w->AdvStringGrid2->count(3, 2), "3");
   EXPECT_EQ(w->AdvStringGrid2->count(2, 4), "7");
   EXPECT_EQ(w->AdvStringGrid2->cells(1, 2), "1");  // the numbers of the file are not read into the headings
   run();
   EXPECT_EQ(time(3), (QStringList{"15.0", "7.5", "0.0", "30.0"}));
-  const QString again = profile.folder("kept") + "/again.in";
-  save(again);
-  EXPECT_EQ(vs::testing::readAll(again), vs::testing::readAll(path));
+  expectSavedAsRead(kept("voles.in"));
 }
 
 TEST_F(LeslieWindow, SizeOutOfRangeInAFileIsRefusedWithItsMessage) {

@@ -29,6 +29,7 @@
 
 #include "application.h"
 #include "dialogs.h"
+#include "engine_failure.h"
 #include "folders.h"
 #include "form_help.h"
 #include "form_line.h"
@@ -37,8 +38,8 @@
 #include "report_output.h"
 #include "rtf_reader.h"
 #include "shell_test_support.h"
-#include "window_registry.h"
 #include "window_fixture.h"
+#include "window_registry.h"
 #include "window_test_support.h"
 
 // Messages in failures as text.
@@ -462,16 +463,10 @@ const QByteArray kThreeLinesFile =
 TEST_F(LineWindow, SavedFileIsTheLayoutAndOpensToTheSameWindow) {
   type(w->FMTEdit, QStringLiteral("Shrubs"));
   fill(kThreeLines);
-  const QString first = profile.folder("kept") + "/first.in";
-  save(first);
-  EXPECT_EQ(vs::testing::readAll(first), kThreeLinesFile);
   run();
   const QStringList ran = results();
-
-  open();
-  clickOption(w->RadioGroupNAREA->button(1));
-  load(first);
-  EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join("|").toStdString();
+  // A fresh window on the other kind of area takes the file's.
+  EXPECT_EQ(saveAndReopen("first.in", [&] { clickOption(w->RadioGroupNAREA->button(1)); }), kThreeLinesFile);
   EXPECT_EQ(w->NAREA, 1);
   EXPECT_TRUE(w->SAREANum->isVisible());
   EXPECT_EQ(w->SAREANum->text(), QStringLiteral("1000.00"));
@@ -485,20 +480,14 @@ TEST_F(LineWindow, SavedFileIsTheLayoutAndOpensToTheSameWindow) {
   EXPECT_EQ(w->AdvStringGrid1->colWidth(0), 22);
   run();
   EXPECT_EQ(results(), ran);
-  // Saved again, the cells are written as they now read.
-  const QString second = profile.folder("kept") + "/second.in";
-  save(second);
+  // Saved again, the cells are written as they now read; that file reopens and saves
+  // the same again.
   QByteArray shown = kThreeLinesFile;
   shown.replace("\t10\t", "\t10.00\t").replace("\t12\r\n", "\t12.00\r\n").replace("\t8\r\n", "\t8.00\r\n");
   shown.replace("1\t0.5\t", "1\t0.50\t").replace("\t2\r\n", "\t2.00\r\n").replace("3\t1\r\n", "3\t1.00\r\n");
   shown.replace("3\t0.5\r\n", "3\t0.50\r\n").replace("3\t4\r\n", "3\t4.00\r\n");
-  EXPECT_EQ(vs::testing::readAll(second), shown);
-  open();
-  load(second);
-  const QString third = profile.folder("kept") + "/third.in";
-  save(third);
-  EXPECT_EQ(vs::testing::readAll(third), shown);
-  EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join("|").toStdString();
+  EXPECT_EQ(saveAndReopen("second.in"), shown);
+  expectSavedAsRead(kept("second.in"));
 }
 
 TEST_F(LineWindow, FirstLineWithoutPlantsSavesAndOpensUnchanged) {
@@ -522,9 +511,7 @@ TEST_F(LineWindow, FirstLineWithoutPlantsSavesAndOpensUnchanged) {
   EXPECT_EQ(w->CL1Label->text(), QStringLiteral("with 90 % confidence limits of"));
   EXPECT_EQ(w->AdvStringGrid1->value(2, 2), QStringLiteral("1.25"));
   EXPECT_EQ(w->AdvStringGrid1->value(1, 1), QStringLiteral("0"));
-  const QString again = profile.folder("kept") + "/again.in";
-  save(again);
-  EXPECT_EQ(vs::testing::readAll(again), text);
+  EXPECT_EQ(saved("again.in"), text);
   run();
   EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join("|").toStdString();
   EXPECT_NE(w->DNum->value(), 0);
@@ -603,9 +590,7 @@ TEST_F(LineWindow, SampleFileLoadsRunsAndSavesAsItIs) {
   EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join("|").toStdString();
   // 24 plants on 6 lines from a baseline of 100 in 5000 square units (by hand, and R).
   EXPECT_EQ(results(), (QStringList{"0.09727", "0.05505", "0.13948", "0.016418", "0.04221", "43.40", "486"}));
-  const QString again = profile.folder("kept") + "/Line.in";
-  save(again);
-  EXPECT_EQ(vs::testing::readAll(again), vs::testing::readAll(path));
+  expectSavedAsRead(path);
 
   QTextDocument topic;
   ASSERT_TRUE(vs::loadRtf(topic, vs::testing::readAll(vs::GetHelpFolder() + QStringLiteral("Line_Intercept.rtf"))));
@@ -614,15 +599,9 @@ TEST_F(LineWindow, SampleFileLoadsRunsAndSavesAsItIs) {
 }
 
 TEST_F(LineWindow, ReportThatCannotBeWrittenShowsTheEngineError) {
-  vs::installEngineNoticeHook();
-  ASSERT_TRUE(QDir().mkpath(reportPath()));
   fill(kThreeLines);
-  dialogs.asked.clear();
-  run();
-  EXPECT_EQ(dialogs.messageTexts().value(dialogs.messageTexts().size() - 1),
-            QStringLiteral("Unknown error occurred in file INTERCPT.DLL. \n\nRe-installing Verdalis may fix this problem."));
+  expectRunNamesTheFailedEngine(w, dialogs, reportPath(), "INTERCPT.DLL");
   EXPECT_TRUE(resultsAreZero());
-  verdalis_set_notice_hook(nullptr, nullptr);
 }
 
 TEST_F(LineWindow, MainMenuCloses) {

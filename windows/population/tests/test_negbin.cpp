@@ -16,6 +16,7 @@
 #include <QTabWidget>
 
 #include "block_selection.h"
+#include "counts_or_frequencies_checks.h"
 #include "form_negbin.h"
 #include "window_fixture.h"
 
@@ -88,21 +89,9 @@ TEST_F(NegBinWindow, ShowsItsDefaults) {
   EXPECT_TRUE(w->RadioGroupLCL->button(1)->isChecked());
   EXPECT_EQ(w->IDATA, 2);
   EXPECT_EQ(w->LCL, 2);
-  // The frequency table shows; the raw one, in the same place, does not.
-  EXPECT_TRUE(w->AdvStringGrid2->isVisible());
-  EXPECT_FALSE(w->AdvStringGrid1->isVisible());
-  EXPECT_EQ(w->AdvStringGrid1->cells(0, 0), QStringLiteral("Quadrat Number"));
-  EXPECT_EQ(w->AdvStringGrid1->cells(1, 0), QStringLiteral("Number of Individuals in Quadrat"));
-  EXPECT_EQ(w->AdvStringGrid1->dataRows(), 4000);
-  EXPECT_EQ(w->AdvStringGrid1->cells(0, 4000), "4000");
-  EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), " ");
-  EXPECT_EQ(w->AdvStringGrid1->cells(1, 4000), " ");
-  EXPECT_EQ(w->AdvStringGrid2->cells(0, 0), QStringLiteral("Number of Individuals in Quadrat"));
-  EXPECT_EQ(w->AdvStringGrid2->cells(1, 0), QStringLiteral("Frequency"));
-  EXPECT_EQ(w->AdvStringGrid2->fixedCols(), 0);  // an ordinary column of class values
-  EXPECT_EQ(w->AdvStringGrid2->cells(0, 1), "0");
-  EXPECT_EQ(w->AdvStringGrid2->cells(0, 4000), "3999");
-  EXPECT_EQ(w->AdvStringGrid2->cells(1, 4000), "0");
+  // The frequency table shows; the raw one, in the same place, does not. The class values
+  // are an ordinary column.
+  expectCountsOrFrequenciesAsOpened(w->AdvStringGrid1, w->AdvStringGrid2, 4000, 0);
   EXPECT_TRUE(vp::usesBlockSelection(w->AdvStringGrid1));
   EXPECT_TRUE(vp::usesBlockSelection(w->AdvStringGrid2));
   EXPECT_EQ(w->AdvStringGrid3->fixedCols(), 0);
@@ -307,17 +296,11 @@ TEST_F(NegBinWindow, ConfidenceLevelZeroesOnlyTheLimits) {
 TEST_F(NegBinWindow, FrequencyFileWrittenUpToTheLastPositiveClassAndReadToTheEnd) {
   type(w->FMTEdit, QStringLiteral("Leaves"));
   frequencies(kLeaves);
-  const QString path = profile.folder("kept") + "/leaves.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path),
+  EXPECT_EQ(saveAndReopen("leaves.in", [&] { w->AdvStringGrid2->setCells(1, 20, "6"); }),  // reset by the load
             QByteArray("Leaves\r\n2\t...data input 1=raw data, 2=frequency distribution\r\n"
                        "2\t...% Confidence Limits 1=90, 2=95, 3=99\r\n"
                        "0\t20\t...Array of number of individuals in quadrat and observed frequency\r\n"
                        "1\t13\r\n2\t9\r\n3\t6\r\n4\t4\r\n5\t3\r\n6\t2\r\n7\t1\r\n"));
-  open();
-  w->AdvStringGrid2->setCells(1, 20, "6");  // reset by the load
-  load(path);
-  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
   for (int r = 1; r <= 8; ++r) EXPECT_EQ(w->AdvStringGrid2->cells(1, r), kLeaves[r - 1]);
   EXPECT_EQ(w->AdvStringGrid2->cells(1, 20), "0");
   run();
@@ -330,17 +313,12 @@ TEST_F(NegBinWindow, RawFileWrittenUpToTheLastCountWithBlanksAsZero) {
   for (auto [row, text] : {std::pair{1, "3"}, {2, "1"}, {5, "4"}}) w->AdvStringGrid1->setCells(1, row, text);
   w->AdvStringGrid1->setCells(1, 3, "");
   clickOption(w->RadioGroupLCL->button(2));
-  const QString path = profile.folder("kept") + "/snails.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path),
+  // A cell below the file's rows is reset to a blank by the load.
+  EXPECT_EQ(saveAndReopen("snails.in", [&] { w->AdvStringGrid1->setCells(1, 9, "8"); }),
             QByteArray("Snails\r\n1\t...data input 1=raw data, 2=frequency distribution\r\n"
                        "3\t...% Confidence Limits 1=90, 2=95, 3=99\r\n"
                        "1\t3\t...Array of quadrat number and number of  individuals in quadrat\r\n"
                        "2\t1\r\n3\t0\r\n4\t0\r\n5\t4\r\n"));
-  open();
-  w->AdvStringGrid1->setCells(1, 9, "8");  // reset to a blank by the load
-  load(path);
-  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->IDATA, 1);
   EXPECT_EQ(w->LCL, 3);
   EXPECT_EQ(w->LabelCL->text(), QStringLiteral("99% Confidence Limits for the Mean"));
@@ -351,8 +329,7 @@ TEST_F(NegBinWindow, RawFileWrittenUpToTheLastCountWithBlanksAsZero) {
   // An empty table still writes its first row.
   open();
   raw();
-  save(path);
-  EXPECT_TRUE(vs::testing::readAll(path).endsWith(
+  EXPECT_TRUE(saved("snails.in").endsWith(
       "1\t0\t...Array of quadrat number and number of  individuals in quadrat\r\n"));
 }
 
@@ -439,22 +416,12 @@ TEST_F(NegBinWindow, SampleFilesLoadAndRunAsTheHelpTopicShows) {
   // Both samples saved again are the same files.
   for (const char* name : {"NegBin.in", "NegBinRaw.in"}) {
     load(sample(QString::fromLatin1(name)));
-    const QString again = profile.folder("kept") + "/again.in";
-    save(again);
-    EXPECT_EQ(vs::testing::readAll(again), vs::testing::readAll(sample(QString::fromLatin1(name)))) << name;
+    expectSavedAsRead(sample(QString::fromLatin1(name)));
   }
 }
 
 TEST(NegBinMenu, BothEntriesOpenAFreshWindow) {
-  vs::testing::Profile profile;
-  vp::AnsweringDialogs dialogs;
-  const int opened = openFromMenus<TFormNegBin>("TFormNegBin", vs::registerPopulationWindows, [](TFormNegBin* w) {
-    EXPECT_EQ(w->IDATA, 2);
-    EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), " ");
-    clickOption(w->RadioGroupIDATA->button(0));
-    w->AdvStringGrid1->setCells(1, 1, "4");
-  });
-  EXPECT_EQ(opened, 2);
+  expectMenuEntriesOpenTheTablePairFresh<TFormNegBin>("TFormNegBin", vs::registerPopulationWindows);
 }
 
 }  // namespace

@@ -493,46 +493,32 @@ TEST_F(PetersenWindow, EscapeKeepsTheWindowAndWhatWasTyped) {
 TEST(PetersenMenu, EntryIsEnabledAndEveryOpeningStartsFromTheDefaults) {
   Profile profile;
   vp::AnsweringDialogs dialogs;
-  vs::WindowFactories factories;
-  vs::registerPopulationWindows(factories);
-  ASSERT_TRUE(factories.has("TFormPetersen"));
-  vs::TFormMain main(&factories);
-  for (QAction* a : main.actionsFor("TFormPetersen")) EXPECT_TRUE(a->isEnabled());
-
   int openings = 0;
-  const auto previous = vs::setModalRunner([&](QDialog* d) {
-    auto* w = qobject_cast<TFormPetersen*>(d);
-    EXPECT_TRUE(w);
-    if (!w) return 0;
-    w->show();
-    if (openings++ == 0) {
-      type(w->FMTEdit, QStringLiteral("first"));
-      type(w->XMNum, QStringLiteral("200"));
-      type(w->CNum, QStringLiteral("300"));
-      type(w->RNum, QStringLiteral("60"));
-      clickOption(w->RadioGroup1->button(0));
-      clickOption(w->RadioGroup2->button(2));
-      EXPECT_EQ(w->LCL, 3);
-      QTest::mouseClick(w->RunBitBtn1, Qt::LeftButton);
-      EXPECT_NE(w->XNNum->value(), 0);
-    } else {
-      EXPECT_EQ(w->FMTEdit->text(), QStringLiteral("Study Name"));
-      for (auto* f : {w->XMNum, w->CNum, w->RNum, w->XNNum}) EXPECT_EQ(f->text(), "0");
-      EXPECT_TRUE(w->RadioGroup1->button(1)->isChecked());
-      EXPECT_TRUE(w->RadioGroup2->button(1)->isChecked());
-      EXPECT_EQ(w->K, 1);
-      EXPECT_EQ(w->LCL, 2);
-      EXPECT_EQ(w->StaticTextPop->text(), QStringLiteral("(Eq. 2.2)"));
-      EXPECT_EQ(w->LabelCL->text(), QStringLiteral("95% Confidence Limits"));
-    }
-    QTest::mouseClick(w->MainMenuBitBtn1, Qt::LeftButton);
-    return 0;
-  });
-  main.actionsFor("TFormPetersen")[0]->trigger();
-  main.actionsFor("TFormPetersen")[1]->trigger();
-  vs::setModalRunner(previous);
-  flushDeletes();
-  EXPECT_EQ(openings, 2);
+  EXPECT_EQ(openFromMenus<TFormPetersen>("TFormPetersen", vs::registerPopulationWindows,
+                                         [&](TFormPetersen* w) {
+                                           if (openings++ == 0) {
+                                             type(w->FMTEdit, QStringLiteral("first"));
+                                             type(w->XMNum, QStringLiteral("200"));
+                                             type(w->CNum, QStringLiteral("300"));
+                                             type(w->RNum, QStringLiteral("60"));
+                                             clickOption(w->RadioGroup1->button(0));
+                                             clickOption(w->RadioGroup2->button(2));
+                                             EXPECT_EQ(w->LCL, 3);
+                                             QTest::mouseClick(w->RunBitBtn1, Qt::LeftButton);
+                                             EXPECT_NE(w->XNNum->value(), 0);
+                                           } else {
+                                             EXPECT_EQ(w->FMTEdit->text(), QStringLiteral("Study Name"));
+                                             for (auto* f : {w->XMNum, w->CNum, w->RNum, w->XNNum})
+                                               EXPECT_EQ(f->text(), "0");
+                                             EXPECT_TRUE(w->RadioGroup1->button(1)->isChecked());
+                                             EXPECT_TRUE(w->RadioGroup2->button(1)->isChecked());
+                                             EXPECT_EQ(w->K, 1);
+                                             EXPECT_EQ(w->LCL, 2);
+                                             EXPECT_EQ(w->StaticTextPop->text(), QStringLiteral("(Eq. 2.2)"));
+                                             EXPECT_EQ(w->LabelCL->text(), QStringLiteral("95% Confidence Limits"));
+                                           }
+                                         }),
+            2);
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 //   maximum of |i/n - (l1 + ... + li) / sum l|.
 #include <QLabel>
 
+#include "bad_file_case.h"
 #include "form_plotles.h"
+#include "variant_fixture.h"
 #include "window_fixture.h"
 
 using namespace vw::testing;
@@ -23,15 +25,9 @@ const QString kClick = QStringLiteral("You must enter the sample size (3-500) be
 const QString kPositive = QStringLiteral("Numbers must be positive.");
 const QString kWidth = QStringLiteral("You must enter a positive value for width of transect.");
 
-class PlotlessWindow : public WindowFixture<TFormPlotles> {
+// `open(procedure)` opens a fresh window of another procedure.
+class PlotlessWindow : public VariantFixture<TFormPlotles, TFormPlotles::OrderedDistance> {
  protected:
-  // A fresh window of procedure `p`.
-  void open(TFormPlotles::Procedure p) {
-    procedure = p;
-    WindowFixture::open();
-  }
-  TFormPlotles* make() override { return new TFormPlotles(procedure); }
-  TFormPlotles::Procedure procedure = TFormPlotles::OrderedDistance;
   void choose(vp::OptionGroup* group, int item) { clickOption(group->button(item)); }
   // Result fields as shown, in a fixed order.
   QStringList shown(const std::vector<vp::NumberField*>& fields) const {
@@ -217,11 +213,7 @@ TEST_F(PlotlessWindow, SavedFileIsTheLayoutAndReopensToTheSameRun) {
     load(sample(name));
     run();
     const QString density = w->DIZZNum->text();
-    const QString path = profile.folder(QStringLiteral("kept")) + QStringLiteral("/") + name;
-    save(path);
-    EXPECT_EQ(vs::testing::readAll(path), vs::testing::readAll(sample(name)));
-    open(p);
-    load(path);
+    EXPECT_EQ(saveAndReopen(name), vs::testing::readAll(sample(name)));
     run();
     EXPECT_EQ(w->DIZZNum->text(), density);
   }
@@ -246,27 +238,18 @@ TEST_F(PlotlessWindow, LoadedValuesKeepTheirDecimals) {
   const double sum = double(1.23456f) + double(0.00004f) + 2.0;
   EXPECT_NEAR(w->DIZZNum->value(), 8.0 / (double(0.004f) * sum), 5e-7);
   // The width is written back with 6 decimals.
-  const QString path = profile.folder(QStringLiteral("kept")) + QStringLiteral("/small.in");
-  save(path);
-  EXPECT_TRUE(vs::testing::readAll(path).contains("\r\n0.004000\t...Width of transect\r\n"));
-  EXPECT_TRUE(vs::testing::readAll(path).startsWith("Small\r\n2\t...1=Ordered Distance Method, 2=Variable Area Method\r\n"));
+  const QByteArray small = saved(QStringLiteral("small.in"));
+  EXPECT_TRUE(small.contains("\r\n0.004000\t...Width of transect\r\n"));
+  EXPECT_TRUE(small.startsWith("Small\r\n2\t...1=Ordered Distance Method, 2=Variable Area Method\r\n"));
 
-  struct Case {
-    const char* name;
-    QByteArray content;
-    QString message;
-  };
-  const Case cases[] = {
-      {"size_above", "Big\r\n2\r\n600\r\n2\r\n", kSize},
-      {"level_zero", "Level\r\n2\r\n3\r\n0\r\n", QStringLiteral("The confidence code must be 1, 2 or 3.")},
-      {"letters", "Letters\r\n2\r\n3\r\n2\r\nwide\r\n", vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder()))},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    dialogs.asked.clear();
-    load(file(QStringLiteral("bad.in"), c.content));
-    EXPECT_EQ(texts(), QStringList{c.message});
-  }
+  expectFilesRefused(
+      w, dialogs, profile.folder("data"),
+      {
+          {"size_above", "Big\r\n2\r\n600\r\n2\r\n", kSize},
+          {"level_zero", "Level\r\n2\r\n3\r\n0\r\n", QStringLiteral("The confidence code must be 1, 2 or 3.")},
+          {"letters", "Letters\r\n2\r\n3\r\n2\r\nwide\r\n",
+           vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder()))},
+      });
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "block_selection.h"
 #include "form_poisson.h"
+#include "size_field_case.h"
 #include "window_fixture.h"
 
 using namespace vw::testing;
@@ -190,20 +191,12 @@ TEST_F(PoissonWindow, TypedFrequenciesAreChecked) {
 }
 
 TEST_F(PoissonWindow, SizeSetsBothTablesOrWarnsAndClicksAskForIt) {
-  struct Case {
-    const char* typed;
-    int rows, resultRows;
-    bool warned;
-  };
-  for (const Case& c : {Case{"5", 5, 7, false}, Case{"1", 100, 100, true}, Case{"2", 2, 4, false},
-                        Case{"99", 99, 100, false}, Case{"150", 100, 100, true}}) {
-    SCOPED_TRACE(c.typed);
-    dialogs.asked.clear();
-    enterSize(w->NCLASSNum, QString::fromLatin1(c.typed));
-    EXPECT_EQ(w->AdvStringGrid1->dataRows(), c.rows);
-    EXPECT_EQ(w->AdvStringGrid2->dataRows(), c.resultRows);
-    EXPECT_EQ(texts(), c.warned ? QStringList{kRange} : QStringList{});
-  }
+  expectSizeSteps(w, dialogs,
+                  {{"NCLASSNum", "5", {{"AdvStringGrid1", 5}, {"AdvStringGrid2", 7}}},
+                   {"NCLASSNum", "1", {{"AdvStringGrid1", 100}, {"AdvStringGrid2", 100}}, kRange},
+                   {"NCLASSNum", "2", {{"AdvStringGrid1", 2}, {"AdvStringGrid2", 4}}},
+                   {"NCLASSNum", "99", {{"AdvStringGrid1", 99}, {"AdvStringGrid2", 100}}},
+                   {"NCLASSNum", "150", {{"AdvStringGrid1", 100}, {"AdvStringGrid2", 100}}, kRange}});
   dialogs.asked.clear();
   clickCell(w->AdvStringGrid1, 1, 2);
   EXPECT_EQ(texts(), QStringList{kClick});
@@ -264,15 +257,10 @@ TEST_F(PoissonWindow, SampleFileLoadsAndRunsAsTheHelpTopicShows) {
 TEST_F(PoissonWindow, SavedFileReloadsIntoTheSameCellsAndTheFirstColumnIsNotRead) {
   type(w->FMTEdit, QStringLiteral("Six classes"));
   enter({"4", "9", "7", "3", "1", "1"});
-  const QString path = profile.folder("kept") + "/six.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path),
+  EXPECT_EQ(expectRoundTrip("six.in"),
             QByteArray("Six classes\r\n6\t...Number of frequency classes\r\n"
                        "0\t4\t...Array of quadrat number and number of individuals in quadrat\r\n"
                        "1\t9\r\n2\t7\r\n3\t3\r\n4\t1\r\n5\t1\r\n"));
-  open();
-  load(path);
-  EXPECT_TRUE(texts().isEmpty());
   EXPECT_EQ(w->AdvStringGrid1->dataRows(), 6);
   EXPECT_EQ(w->AdvStringGrid2->dataRows(), 8);
   const QStringList cells = {"4", "9", "7", "3", "1", "1"};
@@ -292,9 +280,9 @@ TEST_F(PoissonWindow, SavedFileReloadsIntoTheSameCellsAndTheFirstColumnIsNotRead
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), "2");
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 2), "3");
   // The sample saved again is the same file.
+  dialogs.asked.clear();
   load(sample(QStringLiteral("Poisson.in")));
-  save(profile.folder("kept") + "/again.in");
-  EXPECT_EQ(vs::testing::readAll(profile.root() + "/kept/again.in"), vs::testing::readAll(sample("Poisson.in")));
+  expectSavedAsRead(sample(QStringLiteral("Poisson.in")));
   // A size out of range in a file.
   dialogs.asked.clear();
   load(file("big.in", "Big\r\n101\r\n"));

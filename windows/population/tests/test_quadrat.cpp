@@ -12,6 +12,8 @@
 #include <QRadioButton>
 
 #include "form_quadrat.h"
+#include "size_field_case.h"
+#include "typed_cell_case.h"
 #include "window_fixture.h"
 
 using namespace vw::testing;
@@ -267,38 +269,26 @@ TEST_F(QuadratWindow, BlankCellsOfEveryRowBecomeZeroAndOnlyRowsUpToNAreChecked) 
 TEST_F(QuadratWindow, TypedValuesMustBePositive) {
   enterSize(w->NNum, "3");
   typeCell(w->AdvStringGrid1, 2, 2, "5");
-  struct Case {
-    const char* typed;
-    QString message;
-  };
-  const Case cases[] = {{"0", kPositiveTyped},
-                        {"-1", kPositiveTyped},
-                        {"abc", QStringLiteral("'abc' is not a valid floating point value.")},
-                        {"2.5", QString()}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.typed);
-    dialogs.asked.clear();
-    typeCell(w->AdvStringGrid1, 2, 2, QString::fromLatin1(c.typed));
-    EXPECT_EQ(texts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
-    EXPECT_EQ(w->AdvStringGrid1->cells(2, 2), c.message.isEmpty() ? QString::fromLatin1(c.typed) : "5");
-  }
+  // A refused value leaves the 5.
+  expectTypedCells(w, dialogs,
+                   {
+                       {"AdvStringGrid1", 2, 2, "0", {kPositiveTyped}},
+                       {"AdvStringGrid1", 2, 2, "-1", {kPositiveTyped}},
+                       {"AdvStringGrid1", 2, 2, "abc", {"'abc' is not a valid floating point value."}},
+                       {"AdvStringGrid1", 2, 2, "2.5", {}},
+                   });
 }
 
 TEST_F(QuadratWindow, SizeSetsBothTablesOrWarns) {
-  struct Case {
-    const char* typed;
-    int rows;
-    bool warned;
+  const auto both = [](int rows) -> std::vector<std::pair<const char*, int>> {
+    return {{"AdvStringGrid1", rows}, {"AdvStringGrid2", rows}};
   };
-  for (const Case& c : {Case{"5", 5, false}, Case{"2", 80, true}, Case{"80", 80, false}, Case{"3", 3, false},
-                        Case{"81", 80, true}}) {
-    SCOPED_TRACE(c.typed);
-    dialogs.asked.clear();
-    enterSize(w->NNum, QString::fromLatin1(c.typed));
-    EXPECT_EQ(w->AdvStringGrid1->dataRows(), c.rows);
-    EXPECT_EQ(w->AdvStringGrid2->dataRows(), c.rows);
-    EXPECT_EQ(texts(), c.warned ? QStringList{kRange} : QStringList{});
-  }
+  expectSizeSteps(w, dialogs,
+                  {{"NNum", "5", both(5)},
+                   {"NNum", "2", both(80), kRange},
+                   {"NNum", "80", both(80)},
+                   {"NNum", "3", both(3)},
+                   {"NNum", "81", both(80), kRange}});
   dialogs.asked.clear();
   clickCell(w->AdvStringGrid1, 1, 1);
   EXPECT_EQ(texts(), QStringList{kClick});
@@ -348,17 +338,15 @@ TEST_F(QuadratWindow, SavedFilesOfBothLayoutsReloadIntoTheSameWindow) {
   type(w->FMTEdit, QStringLiteral("Three shapes"));
   clickOption(w->RadioGroup2->button(0));
   enter({"4", "2", "8"}, {"1", "3", "1"});
-  const QString wiegert = profile.folder("kept") + "/wiegert.in";
-  save(wiegert);
-  EXPECT_EQ(vs::testing::readAll(wiegert),
+  const QString wiegert = kept("wiegert.in");
+  EXPECT_EQ(saved("wiegert.in"),
             QByteArray("Three shapes\r\n1\t...1=Wiegert Method, 2=Hendricks Method\r\n"
                        "3\t...Number of different quadrat sizes\r\n1\t...1=Variances, 2=Standard Deviations\r\n"
                        "1\t4\t1\t...Quadrat #, Variance or standard \r\n2\t2\t3\t...deviation, cost of one sample \r\n"
                        "3\t8\t1\r\n"));
   hendricks({"1", "2", "4"}, {"4", "3", "2.5"}, "12.5", "3");
-  const QString hendricksFile = profile.folder("kept") + "/hendricks.in";
-  save(hendricksFile);
-  EXPECT_EQ(vs::testing::readAll(hendricksFile),
+  const QString hendricksFile = kept("hendricks.in");
+  EXPECT_EQ(saved("hendricks.in"),
             QByteArray("Three shapes\r\n2\t...1=Wiegert Method, 2=Hendricks Method\r\n"
                        "3\t...Number of different quadrat sizes\r\n"
                        "1\t1\t4\t...Quadrat #, Size of quadrat, St. Dev. \r\n2\t2\t3\r\n3\t4\t2.5\r\n"
@@ -382,9 +370,7 @@ TEST_F(QuadratWindow, SavedFilesOfBothLayoutsReloadIntoTheSameWindow) {
   // The samples saved again are the same files.
   for (const char* name : {"Quadrat.in", "QuadratHendricks.in"}) {
     load(sample(QString::fromLatin1(name)));
-    const QString again = profile.folder("kept") + "/again.in";
-    save(again);
-    EXPECT_EQ(vs::testing::readAll(again), vs::testing::readAll(sample(QString::fromLatin1(name)))) << name;
+    expectSavedAsRead(sample(QString::fromLatin1(name)));
   }
   // A method code the window does not know.
   dialogs.asked.clear();

@@ -8,6 +8,7 @@
 // the mean distance s / sqrt(4 points); per species, its share of the distances.
 #include <QLabel>
 
+#include "bad_file_case.h"
 #include "block_selection.h"
 #include "form_quarter.h"
 #include "window_fixture.h"
@@ -245,11 +246,7 @@ TEST_F(QuarterWindow, SavedFileIsTheLayoutAndReopensToTheSameRun) {
   load(sample(QStringLiteral("Quarter.in")));
   run();
   const Rows before = species();
-  const QString path = profile.folder(QStringLiteral("kept")) + QStringLiteral("/Quarter.in");
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path), vs::testing::readAll(vs::GetDataFolder() + QStringLiteral("Quarter.in")));
-  open();
-  load(path);
+  EXPECT_EQ(saveAndReopen(QStringLiteral("Quarter.in")), vs::testing::readAll(sample(QStringLiteral("Quarter.in"))));
   run();
   EXPECT_EQ(species(), before);
 
@@ -258,9 +255,8 @@ TEST_F(QuarterWindow, SavedFileIsTheLayoutAndReopensToTheSameRun) {
   EXPECT_EQ(w->NPQNum->text(), QStringLiteral("2"));
   EXPECT_EQ(w->AdvStringGrid1->rowCount(), 9);
   EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
-  const QString two = profile.folder(QStringLiteral("kept")) + QStringLiteral("/Two points.in");
-  save(two);
-  EXPECT_EQ(vs::testing::readAll(two).count("\r\n"), 12) << vs::testing::readAll(two).toStdString();
+  const QByteArray two = saved(QStringLiteral("Two points.in"));
+  EXPECT_EQ(two.count("\r\n"), 12) << two.toStdString();
 }
 
 TEST_F(QuarterWindow, ReaderChecksTheCountsAndTheLevel) {
@@ -271,23 +267,14 @@ TEST_F(QuarterWindow, ReaderChecksTheCountsAndTheLevel) {
   EXPECT_EQ(w->AdvStringGrid1->rowCount(), 5);
   EXPECT_EQ(w->AdvStringGrid1->cells(2, 1), QStringLiteral("1.234"));  // kept as read
   EXPECT_EQ(w->AdvStringGrid1->cells(2, 2), QStringLiteral("0.004"));
-  struct Case {
-    const char* name;
-    QByteArray content;
-    QString message;
-  };
-  const Case cases[] = {
-      {"species_above", "S\r\n25\r\n1\r\n2\r\n", kSpecies},
-      {"points_zero", "P\r\n2\r\n0\r\n2\r\n", kPoints},
-      {"level_nine", "L\r\n2\r\n1\r\n9\r\n", QStringLiteral("The confidence code must be 1, 2 or 3.")},
-      {"letters", "X\r\n2\r\n1\r\n2\r\nA\t1\r\n", vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder()))},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    dialogs.asked.clear();
-    load(file(QStringLiteral("bad.in"), c.content));
-    EXPECT_EQ(texts(), QStringList{c.message});
-  }
+  expectFilesRefused(
+      w, dialogs, profile.folder("data"),
+      {
+          {"species_above", "S\r\n25\r\n1\r\n2\r\n", kSpecies},
+          {"points_zero", "P\r\n2\r\n0\r\n2\r\n", kPoints},
+          {"level_nine", "L\r\n2\r\n1\r\n9\r\n", QStringLiteral("The confidence code must be 1, 2 or 3.")},
+          {"letters", "X\r\n2\r\n1\r\n2\r\nA\t1\r\n", vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder()))},
+      });
 }
 
 }  // namespace

@@ -163,9 +163,7 @@ TEST_F(RatioWindow, SavedFileKeepsWholeCountsAsIntegersAndDecimalsInFull) {
   clickOption(w->RadioGroup1->button(0));
   run();
   const QStringList before = results();
-  const QString path = profile.folder("kept") + "/ratio.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path),
+  EXPECT_EQ(saveAndReopen("ratio.in"),
             QByteArray("Pheasants\r\n"
                        "40\t...Number of X-type animals at Time 1\r\n"
                        "60\t...Number of Y-type animals at Time 1\r\n"
@@ -174,10 +172,6 @@ TEST_F(RatioWindow, SavedFileKeepsWholeCountsAsIntegersAndDecimalsInFull) {
                        "-500\t...Net change in No. of X-type between Time 1 and Time 2\r\n"
                        "-100\t...Net change in No. of Y-type between Time 1 and Time 2\r\n"
                        "1\t...% Confidence Limits: 1=90  2=95  3=99\r\n"));
-
-  open();
-  load(path);
-  EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
   EXPECT_EQ(inputs(), (QStringList{"40", "60", "20", "70.25", "-500", "-100"}));
   EXPECT_EQ(w->LCL, 1);
   EXPECT_TRUE(w->RadioGroup1->button(0)->isChecked());

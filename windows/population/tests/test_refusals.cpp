@@ -23,6 +23,7 @@
 #include "form_caughley.h"
 #include "form_ratio.h"
 #include "form_schnabel.h"
+#include "variant_fixture.h"
 #include "window_fixture.h"
 #include "window_registry.h"
 
@@ -214,10 +215,7 @@ TEST_F(CaughleyNoneTwice, UnfittedEstimatesShowBlankWithTheReportsReasons) {
   EXPECT_EQ(w->TOTNum->text(), QStringLiteral("0.00"));
 }
 
-class BythFewPoints : public WindowFixture<TFormByth> {
- protected:
-  TFormByth* make() override { return new TFormByth(TFormByth::BythRipley); }
-};
+class BythFewPoints : public VariantFixture<TFormByth, TFormByth::BythRipley> {};
 
 // With 3 points t (2 degrees of freedom, 4.303 at 95 %) exceeds n = 3: the interval of
 // each reciprocal, 1/N (1 -+ t/n), reaches 0 and the upper limits are unbounded.

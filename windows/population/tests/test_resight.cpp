@@ -201,9 +201,7 @@ TEST_F(ResightWindow, SavedFileIsTheLayoutAndReopensToTheSameResults) {
   clickOption(w->CLRadioGroup->button(2));
   run();
   const QStringList before = results();
-  const QString path = profile.folder("kept") + "/caribou.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path),
+  EXPECT_EQ(saveAndReopen("caribou.in"),
             QByteArray("Caribou collars\r\n"
                        "5\t...Total number of individuals marked\r\n"
                        "10\t...Total number of marked individuals resighted\r\n"
@@ -211,11 +209,6 @@ TEST_F(ResightWindow, SavedFileIsTheLayoutAndReopensToTheSameResults) {
                        "3\t...% Confidence Limits  1=90, 2=95, 3=99\r\n"
                        "1\t2\t...array of capture no. and frequency of capture\r\n"
                        "2\t3\r\n3\t0\r\n4\t1\r\n5\t4\r\n"));
-  EXPECT_EQ(vs::GetDefaultFolder(), profile.root() + "/kept/");
-
-  open();
-  load(path);
-  EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
   EXPECT_EQ(w->IdentEdit->text(), QStringLiteral("Caribou collars"));
   EXPECT_EQ(w->TNum->text(), "5");
   EXPECT_EQ(w->AdvStringGrid1->dataRows(), 5);

@@ -19,11 +19,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-
 #include <map>
 
 #include "application.h"
+#include "bad_file_case.h"
 #include "dialogs.h"
+#include "engine_failure.h"
 #include "folders.h"
 #include "form_help.h"
 #include "form_main.h"
@@ -31,8 +32,9 @@
 #include "notice.h"
 #include "report_output.h"
 #include "shell_test_support.h"
-#include "window_registry.h"
+#include "size_field_case.h"
 #include "window_fixture.h"
+#include "window_registry.h"
 #include "window_test_support.h"
 
 using vs::testing::Profile;
@@ -351,23 +353,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, SchnabelTyped, ::testing::ValuesIn(kTyped),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SchnabelWindow, SizeOutOfRangeOnLeavingAndClickingWarn) {
-  sessions(QStringLiteral("5"));
-  EXPECT_EQ(w->AdvStringGrid1->dataRows(), 5);
-  EXPECT_TRUE(messages().empty());
-  for (const char* n : {"60", "2", ""}) {
-    SCOPED_TRACE(n);
-    dialogs.asked.clear();
-    sessions(QString::fromLatin1(n));
-    EXPECT_EQ(messages(), errors({kRange}));
-    EXPECT_EQ(w->AdvStringGrid1->dataRows(), 50);
-    dialogs.asked.clear();
-    clickCell(w->AdvStringGrid1, 1, 2);
-    EXPECT_EQ(messages(), errors({kClick}));
-  }
-  sessions(QStringLiteral("50"));
-  dialogs.asked.clear();
-  clickCell(w->AdvStringGrid1, 1, 2);
-  EXPECT_TRUE(messages().empty());
+  expectSizeField(w, dialogs,
+                  {.field = "NNum",
+                   .table = "AdvStringGrid1",
+                   .inRange = {"5", 5},
+                   .outOfRange = {"60", "2", ""},
+                   .largestRows = 50,
+                   .cell = {1, 2},
+                   .rangeMessage = kRange,
+                   .clickMessage = kClick,
+                   .last = {"50", 50}});
 }
 
 TEST_F(SchnabelWindow, ClickIntoTheTableClearsTheResults) {
@@ -387,9 +382,7 @@ TEST_F(SchnabelWindow, SavedFileHasTheLayoutAndReopensToTheSameResults) {
   run();
   const QStringList shown = results();
   ASSERT_EQ(shown[4], QStringLiteral("880.0"));
-  const QString path = profile.folder(QStringLiteral("kept")) + QStringLiteral("/grid2.in");
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path),
+  EXPECT_EQ(saveAndReopen(QStringLiteral("grid2.in")),
             QByteArray("Deer mice, grid 2\r\n"
                        "4\t...number of capture sessions\r\n"
                        "1\t...% confidence limits  1=90, 2=95, 3=99\r\n"
@@ -397,11 +390,6 @@ TEST_F(SchnabelWindow, SavedFileHasTheLayoutAndReopensToTheSameResults) {
                        "2\t30\t1\t29\t   column3=number of recaptures\r\n"
                        "3\t30\t2\t28\t   column4=no. of newly marked (less deaths)\r\n"
                        "4\t30\t2\t28\r\n"));
-  EXPECT_EQ(vs::GetDefaultFolder(), profile.root() + QStringLiteral("/kept/"));
-
-  open();
-  load(path);
-  EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
   EXPECT_EQ(w->IdentEdit->text(), QStringLiteral("Deer mice, grid 2"));
   EXPECT_EQ(w->NNum->text(), QStringLiteral("4"));
   EXPECT_EQ(w->LCL, 1);
@@ -428,36 +416,24 @@ TEST_F(SchnabelWindow, ThreeSessionsWriteThreeLinesAndFewerStillWriteThree) {
 }
 
 TEST_F(SchnabelWindow, BadFilesAreRefusedWithTheirMessagesAndChangeNothing) {
-  struct Case {
-    const char* name;
-    QByteArray content;
-    QString message;
-  };
   const QString format = vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder()));
-  const Case cases[] = {
-      {"sessions_above_50", "Too many\r\n51\r\n2\r\n", kRange},
-      {"confidence_code_4", "Code\r\n3\r\n4\r\n1\t10\t0\t10\r\n", format},
-      {"decimal_count", "Decimal\r\n3\r\n2\r\n1\t10\t0.5\t10\r\n", format},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    sessions(QStringLiteral("3"));
-    paste(w->AdvStringGrid1, 1, 1, kByHand);
-    type(w->IdentEdit, QStringLiteral("Before"));
-    run();
-    const QStringList shown = results();
-    const QString sessionsBefore = w->NNum->text();
-    dialogs.asked.clear();
-    const QString path = profile.folder(QStringLiteral("data")) + QStringLiteral("/bad.in");
-    vs::testing::writeAll(path, c.content);
-    load(path);
-    EXPECT_EQ(dialogs.messageTexts(), QStringList{c.message});
-    // The window is as it was: the title, the sessions and the results of the run.
-    EXPECT_EQ(w->IdentEdit->text(), QStringLiteral("Before"));
-    EXPECT_EQ(w->NNum->text(), sessionsBefore);
-    EXPECT_EQ(results(), shown);
-    EXPECT_FALSE(resultsAreZero());
-  }
+  // The window is as it was: the title, the sessions and the results of the run.
+  expectFilesRefused(w, dialogs, profile.folder(QStringLiteral("data")),
+                     {
+                         {"sessions_above_50", "Too many\r\n51\r\n2\r\n", kRange},
+                         {"confidence_code_4", "Code\r\n3\r\n4\r\n1\t10\t0\t10\r\n", format},
+                         {"decimal_count", "Decimal\r\n3\r\n2\r\n1\t10\t0.5\t10\r\n", format},
+                     },
+                     {.prepare =
+                          [this] {
+                            sessions(QStringLiteral("3"));
+                            paste(w->AdvStringGrid1, 1, 1, kByHand);
+                            type(w->IdentEdit, QStringLiteral("Before"));
+                            run();
+                            ASSERT_FALSE(resultsAreZero());
+                          },
+                      .unchanged = true});
+  EXPECT_EQ(w->IdentEdit->text(), QStringLiteral("Before"));
 }
 
 // The sample file, as the help topic's worked example shows it.
@@ -486,16 +462,10 @@ TEST_F(SchnabelWindow, SampleFileLoadsAndRunsAsTheHelpTopicShows) {
 }
 
 TEST_F(SchnabelWindow, ReportThatCannotBeWrittenShowsTheEngineError) {
-  vs::installEngineNoticeHook();
-  ASSERT_TRUE(QDir().mkpath(reportPath()));
   sessions(QStringLiteral("3"));
   paste(w->AdvStringGrid1, 1, 1, kByHand);
-  run();
-  ASSERT_FALSE(dialogs.messageTexts().isEmpty());
-  EXPECT_EQ(dialogs.messageTexts().back(),
-            QStringLiteral("Unknown error occurred in file MRMULTI.DLL. \n\nRe-installing Verdalis may fix this problem."));
+  expectRunNamesTheFailedEngine(w, dialogs, reportPath(), "MRMULTI.DLL");
   EXPECT_TRUE(resultsAreZero());
-  verdalis_set_notice_hook(nullptr, nullptr);
 }
 
 TEST_F(SchnabelWindow, LayoutKeepsControlsAtTheirSizesAndGivesRoomToTableAndPlot) {
@@ -515,31 +485,13 @@ TEST_F(SchnabelWindow, LayoutKeepsControlsAtTheirSizesAndGivesRoomToTableAndPlot
 TEST(SchnabelMenu, BothEntriesAreEnabledAndOpenAFreshWindow) {
   Profile profile;
   vp::AnsweringDialogs dialogs;
-  vs::WindowFactories factories;
-  vs::registerPopulationWindows(factories);
-  vs::TFormMain main(&factories);
-  const auto actions = main.actionsFor("TFormSchnabel");
-  ASSERT_EQ(actions.size(), 2);
-  int openings = 0;
-  const auto previous = vs::setModalRunner([&](QDialog* d) {
-    auto* w = qobject_cast<TFormSchnabel*>(d);
-    EXPECT_TRUE(w);
-    if (!w) return 0;
-    w->show();
-    EXPECT_EQ(w->NNum->text(), QStringLiteral("0"));
-    EXPECT_TRUE(w->Chart1->points().isEmpty());
-    type(w->NNum, QStringLiteral("7"));
-    ++openings;
-    QTest::mouseClick(w->MainMenuBitBtn1, Qt::LeftButton);
-    return 0;
-  });
-  for (QAction* a : actions) {
-    EXPECT_TRUE(a->isEnabled());
-    a->trigger();
-  }
-  vs::setModalRunner(previous);
-  flushDeletes();
-  EXPECT_EQ(openings, 2);
+  EXPECT_EQ(openFromMenus<TFormSchnabel>("TFormSchnabel", vs::registerPopulationWindows,
+                                         [](TFormSchnabel* w) {
+                                           EXPECT_EQ(w->NNum->text(), QStringLiteral("0"));
+                                           EXPECT_TRUE(w->Chart1->points().isEmpty());
+                                           type(w->NNum, QStringLiteral("7"));
+                                         }),
+            2);
 }
 
 }  // namespace

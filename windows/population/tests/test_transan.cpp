@@ -988,10 +988,7 @@ TEST_F(TransanWindow, RawFileRoundTrip) {
   EXPECT_EQ(w->AdvStringGridData->cells(1, 6), QStringLiteral("0"));
 
   // Saved as it was read; the rows after the last one that is not "0" are left out.
-  const QString saved = profile.folder("out") + "/again.in";
-  save(saved);
-  EXPECT_EQ(vs::testing::readAll(saved), kRawFile);
-  EXPECT_EQ(vs::GetDefaultFolder(), profile.root() + "/out/");
+  EXPECT_EQ(saved("again.in"), kRawFile);
 
   // The loaded survey runs: 5 distances up to 0.1 mile, bound 0.125, 2 miles.
   run();
@@ -1005,18 +1002,14 @@ TEST_F(TransanWindow, RawFileRoundTrip) {
 TEST_F(TransanWindow, TrailingZeroRowsAreNotSavedAndTheFirstRowAlwaysIs) {
   enterFlatRaw();
   w->AdvStringGridData->setCells(1, 41, "0.00");  // not exactly "0": written
-  const QString saved = profile.folder("out") + "/flat.in";
-  save(saved);
-  const QList<QByteArray> lines = vs::testing::readAll(saved).split('\n');
+  const QList<QByteArray> lines = saved("flat.in").split('\n');
   // Title, 4 codes and size lines, 3 transects, 4 constraints, 2 raw values, 41 rows.
   ASSERT_EQ(lines.size(), 1 + 4 + 3 + 4 + 2 + 41 + 1);
   EXPECT_EQ(lines[14], QByteArray("0.6\t...perpendicular distances, 1 per line \r"));
   EXPECT_EQ(lines[54], QByteArray("0.00\r"));
   // Nothing but zeros: the first row only.
   for (int r = 1; r <= 41; ++r) w->AdvStringGridData->setCells(1, r, "0");
-  const QString zeros = profile.folder("out") + "/zeros.in";
-  save(zeros);
-  const QList<QByteArray> zero = vs::testing::readAll(zeros).split('\n');
+  const QList<QByteArray> zero = saved("zeros.in").split('\n');
   ASSERT_EQ(zero.size(), 1 + 4 + 3 + 4 + 2 + 1 + 1);
   EXPECT_EQ(zero[14], QByteArray("0\t...perpendicular distances, 1 per line \r"));
 }
@@ -1035,9 +1028,7 @@ TEST_F(TransanWindow, RawFileWithMoreThan900DistancesLoadsTheFirst900) {
   EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
   EXPECT_EQ(w->NALLNum->text(), QStringLiteral("900"));
   EXPECT_EQ(w->LargestSightNum->text(), QStringLiteral("19.500"));
-  const QString saved = profile.folder("out") + "/many.in";
-  save(saved);
-  EXPECT_EQ(vs::testing::readAll(saved).count('\n'), 12 + 900);
+  EXPECT_EQ(saved("many.in").count('\n'), 12 + 900);
 }
 
 const QByteArray kFrequencyFile =
@@ -1071,9 +1062,7 @@ TEST_F(TransanWindow, FrequencyFileRoundTrip) {
   EXPECT_EQ(w->AdvStringGridData->dataRows(), 10);
   EXPECT_EQ(w->AdvStringGridData->cells(0, 0), QStringLiteral("Frequency Class"));
   EXPECT_EQ(w->AdvStringGridData->cells(1, 10), QStringLiteral("4"));
-  const QString saved = profile.folder("out") + "/hares.in";
-  save(saved);
-  EXPECT_EQ(vs::testing::readAll(saved), kFrequencyFile);
+  EXPECT_EQ(saved("hares.in"), kFrequencyFile);
   run();
   EXPECT_EQ(w->DESTNum->text(), QStringLiteral("0.0013333"));
   EXPECT_TRUE(report().contains(QStringLiteral("  99 % Confidence Limits:")));
@@ -1141,9 +1130,7 @@ TEST_F(TransanWindow, SampleFilesLoadAndRunAsTheHelpTopicSays) {
   }
   EXPECT_TRUE(help.contains(QStringLiteral("48.7 m")));
   expectLimitsAround(w->LESTNum2, w->DESTNum2, w->UESTNum2);
-  const QString saved = profile.folder("out") + "/Transan.in";
-  save(saved);
-  EXPECT_EQ(vs::testing::readAll(saved), vs::testing::readAll(vs::GetDataFolder() + QStringLiteral("Transan.in")));
+  expectSavedAsRead(vs::GetDataFolder() + QStringLiteral("Transan.in"));
 
   load(vs::GetDataFolder() + QStringLiteral("TransanFreq.in"));
   EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
@@ -1160,10 +1147,7 @@ TEST_F(TransanWindow, SampleFilesLoadAndRunAsTheHelpTopicSays) {
     }
   }
   expectLimitsAround(w->LESTNum3, w->DESTNum3, w->UESTNum3);
-  const QString savedFrequency = profile.folder("out") + "/TransanFreq.in";
-  save(savedFrequency);
-  EXPECT_EQ(vs::testing::readAll(savedFrequency),
-            vs::testing::readAll(vs::GetDataFolder() + QStringLiteral("TransanFreq.in")));
+  expectSavedAsRead(vs::GetDataFolder() + QStringLiteral("TransanFreq.in"));
 }
 
 }  // namespace

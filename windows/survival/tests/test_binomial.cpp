@@ -11,8 +11,9 @@
 #include <QFile>
 #include <QLabel>
 
-#include "form_binomial.h"
 #include "folders.h"
+#include "form_binomial.h"
+#include "saved_report.h"
 #include "window_fixture.h"
 #include "window_registry.h"
 
@@ -184,14 +185,7 @@ TEST_F(BinomialWindow, TheHelpTopicsExampleAndTheReport) {
   for (const char* quoted : {"0.17500", "0.07338 to 0.32779", "0.09167 to 0.30000", "between 11 and 36"})
     EXPECT_TRUE(help.contains(quoted)) << quoted;
   EXPECT_TRUE(report().contains("(        11 to        36 individuals with the attribute)")) << report().toStdString();
-  const QString out = profile.folder("out") + "/Binom.out";
-  dialogs.fileAnswers.push_back(out);
-  QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
-  EXPECT_EQ(vs::testing::readAll(out), vs::testing::readAll(reportPath()));
-  const QString pdf = profile.folder("out") + "/Binom.pdf";
-  dialogs.printAnswers.push_back(vp::AnsweringDialogs::PrintAnswer::to(pdf));
-  QTest::mouseClick(w->PrintBitBtn1, Qt::LeftButton);
-  EXPECT_GT(QFile(pdf).size(), 0);
+  expectReportSavedAndPrinted(w, dialogs, profile.folder("out"), reportPath());
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include <QLabel>
 
 #include "form_bootstr.h"
-#include "program_random.h"
+#include "seeded_runs.h"
 #include "window_fixture.h"
 
 using namespace vw::testing;
@@ -26,16 +26,7 @@ namespace {
 const QString kRange = QStringLiteral("Number of observations must be between 2 and 9000.");
 const QString kFirst = QStringLiteral("You must enter the number of observations (2-9000) before entering data.");
 
-class FixedSeed {
- public:
-  explicit FixedSeed(std::uint32_t seed) : previous_(vp::setSeedSource([seed] { return seed; })) {}
-  ~FixedSeed() { vp::setSeedSource(previous_); }
-
- private:
-  std::function<std::uint32_t()> previous_;
-};
-
-class BootstrWindow : public WindowFixture<TFormBootstr> {
+class BootstrWindow : public SeededRunFixture<TFormBootstr> {
  protected:
   void fill(const QString& n, const QString& values) {
     enter(w->NNum, n);
@@ -102,12 +93,7 @@ TEST_F(BootstrWindow, AFixedSeedGivesTheSameReportTwiceAndTheSeedIsDrawnFromTheP
   const FixedSeed seed(12345);
   type(w->FMTEdit, "Limpet shell lengths");
   fill("6", "31.5\r\n28.2\r\n35.0\r\n29.9\r\n33.1\r\n30.4\r\n");
-  run();
-  const QString first = report();
-  const QStringList shown = results();
-  run();
-  EXPECT_EQ(report(), first);
-  EXPECT_EQ(results(), shown);
+  const QString first = expectRepeatableRuns([this] { return results(); });
   // The engine called directly with the seed 192 writes the same report.
   auto call = std::make_unique<vb::RESAMEAN>();
   const float x[] = {31.5f, 28.2f, 35.0f, 29.9f, 33.1f, 30.4f};
@@ -115,9 +101,7 @@ TEST_F(BootstrWindow, AFixedSeedGivesTheSameReportTwiceAndTheSeedIsDrawnFromTheP
   call->N = 6;
   call->LCL = 2;
   call->IX = 192;
-  const QString direct = profile.folder("direct") + "/direct.tmp";
-  call->call(direct.toStdString(), "Limpet shell lengths");
-  EXPECT_EQ(QString::fromLocal8Bit(vs::testing::readAll(direct)), first);
+  expectEngineWrites(*call, "Limpet shell lengths", first);
 }
 
 TEST_F(BootstrWindow, ANewConfidenceLevelClearsOnlyTheLimits) {

@@ -10,11 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
-
 #include <QFormLayout>
 #include <QLabel>
 
 #include "form_boxcox.h"
+#include "saved_report.h"
 #include "window_fixture.h"
 
 using namespace vw::testing;
@@ -215,7 +215,6 @@ TEST_F(BoxCoxWindow, NoConstantSetsTheConstantToZero) {
 }
 
 TEST_F(BoxCoxWindow, BothDataFormsAreSavedAndReopened) {
-  const QString path = profile.folder(QStringLiteral("data")) + QStringLiteral("/boxcox.in");
   // Individual values, no constant.
   individual();
   enter(w->NNum, "8");
@@ -223,15 +222,11 @@ TEST_F(BoxCoxWindow, BothDataFormsAreSavedAndReopened) {
   w->FMTEdit->setText("Seeds");
   run();
   const QString lambda = w->LAMNum->text();
-  save(path);
-  EXPECT_EQ(QString::fromLatin1(vs::testing::readAll(path)),
+  EXPECT_EQ(QString::fromLatin1(saveAndReopen("boxcox.in")),
             "Seeds\r\n1\t...Data Input: 1=individual data 2=grouped freq. data\r\n"
             "8\t...Number of Observations\r\n"
             "0.8\t...array of Observed Values.\r\n1.5\r\n2.1\r\n3.9\r\n5.2\r\n7.7\r\n12.0\r\n20.5\r\n"
             "2\t...1= add a constant  2= do not add a constant\r\n");
-  open();
-  load(path);
-  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->RadioGroup2->code(), 1);
   EXPECT_EQ(w->NLabel->text(), "Sample Size");
   EXPECT_TRUE(w->AdvStringGridObserved->isVisible());
@@ -248,18 +243,16 @@ TEST_F(BoxCoxWindow, BothDataFormsAreSavedAndReopened) {
   addConstant("1.25");
   run();
   const QString lambda2 = w->LAMNum->text();
-  save(path);
-  EXPECT_EQ(QString::fromLatin1(vs::testing::readAll(path)),
+  const auto individualFirst = [&] {
+    individual();
+    dialogs.asked.clear();
+  };
+  EXPECT_EQ(QString::fromLatin1(saveAndReopen("boxcox.in", individualFirst)),
             "Study Name\r\n2\t...Data Input: 1=individual data 2=grouped freq. data\r\n"
             "4\t...Number of Frequency Classes\r\n"
             "0\t3\t...array of Frequency of each Y Observed Value.\r\n1\t4\r\n2\t2\r\n4\t1\r\n"
             "1\t...1= add a constant  2= do not add a constant\r\n"
             "1.25\t...Constant to be added to each Y value\r\n");
-  open();
-  individual();
-  dialogs.asked.clear();
-  load(path);
-  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->RadioGroup2->code(), 2);
   EXPECT_EQ(w->RadioGroup1->code(), 1);
   EXPECT_TRUE(w->AdvStringGridFreq->isVisible());
@@ -294,19 +287,9 @@ TEST_F(BoxCoxWindow, EachMenuEntryOpensAFreshWindow) {
 }
 
 TEST_F(BoxCoxWindow, TheSampleReportIsSavedAndPrinted) {
-  load(sample("BoxCox.in"));
-  run();
-  ASSERT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
-  screenshot(w, QStringLiteral("TFormBoxCox-sample"));
-  const QString saved = profile.folder(QStringLiteral("out")) + QStringLiteral("/BoxCox.out");
-  dialogs.fileAnswers.push_back(saved);
-  QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
-  EXPECT_EQ(vs::testing::readAll(saved), vs::testing::readAll(reportPath()));
-  EXPECT_TRUE(vs::testing::readAll(saved).contains("(Program "));
-  const QString pdf = profile.folder(QStringLiteral("out")) + QStringLiteral("/BoxCox.pdf");
-  dialogs.printAnswers.push_back(vp::AnsweringDialogs::PrintAnswer::to(pdf));
-  QTest::mouseClick(w->PrintBitBtn1, Qt::LeftButton);
-  EXPECT_GT(QFileInfo(pdf).size(), 0);
+  const QByteArray saved = expectSampleReportSavedAndPrinted(w, dialogs, sample("BoxCox.in"),
+                                                             profile.folder(QStringLiteral("out")), reportPath());
+  EXPECT_TRUE(saved.contains("(Program "));
 }
 
 }  // namespace

@@ -9,10 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
-
 #include <QFormLayout>
 
 #include "form_constant.h"
+#include "saved_report.h"
+#include "size_field_case.h"
 #include "window_fixture.h"
 
 using namespace vw::testing;
@@ -111,12 +112,7 @@ TEST_F(ConstantWindow, OwnLimitsWithDecimals) {
   EXPECT_EQ(row(2)[0], "0.600");
   EXPECT_EQ(row(32)[0], "3.600");
   EXPECT_TRUE(report().contains("       0.50  "));
-  const QString path = profile.folder("data") + "/Decimal.in";
-  save(path);
-  EXPECT_TRUE(vs::testing::readAll(path).contains("0.5\t4\t...lower and upper c limits\r\n"));
-  open();
-  load(path);
-  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  EXPECT_TRUE(saveAndReopen("Decimal.in").contains("0.5\t4\t...lower and upper c limits\r\n"));
   EXPECT_EQ(w->ANum->value(), 0.5);
   EXPECT_EQ(w->ZNum->value(), 4.0);
   run();
@@ -184,33 +180,27 @@ TEST_F(ConstantWindow, ValuesAreNotCheckedButCellsMustBeNumbers) {
 }
 
 TEST_F(ConstantWindow, SizeAndClicks) {
-  enter(w->XNNum, "5001");
-  EXPECT_EQ(texts(), QStringList{kRange});
-  EXPECT_EQ(w->AdvStringGrid1->rowCount(), 5001);
-  w->FMTEdit->setFocus();
-  dialogs.asked.clear();
-  clickCell(w->AdvStringGrid1, 1, 1);
-  EXPECT_EQ(texts(), QStringList{"You must enter the sample size (3-5000) before entering data."});
-  dialogs.asked.clear();
-  enter(w->XNNum, "12");
-  EXPECT_TRUE(texts().isEmpty());
-  EXPECT_EQ(w->AdvStringGrid1->rowCount(), 13);
+  expectSizeField(w, dialogs,
+                  {.field = "XNNum",
+                   .table = "AdvStringGrid1",
+                   .outOfRange = {"5001"},
+                   .largestRows = 5000,
+                   .rangeMessage = kRange,
+                   .clickMessage = "You must enter the sample size (3-5000) before entering data.",
+                   .leaveBeforeClicking = true,
+                   .last = {"12", 12}});
 }
 
 TEST_F(ConstantWindow, SavedInputReopensWithItsLimits) {
-  const QString path = profile.folder(QStringLiteral("data")) + QStringLiteral("/constant.in");
   fill("8", kValues);
   ownLimits("1", "8");
   w->FMTEdit->setText("Counts");
   run();
-  save(path);
+  const QByteArray bytes = saveAndReopen("constant.in");
   QByteArray want = "Counts\r\n8\t...Sample Size\r\n2\t...1=use default c values, 2=input c values limits\r\n"
                     "1\t8\t...lower and upper c limits\r\n1\t0\t... Data values\r\n2\t1\r\n3\t2\r\n4\t3\r\n5\t5\r\n"
                     "6\t8\r\n7\t13\r\n8\t21\r\n";
-  EXPECT_EQ(vs::testing::readAll(path), want);
-  open();
-  load(path);
-  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  EXPECT_EQ(bytes, want);
   EXPECT_EQ(w->RadioGroup1->code(), 2);
   EXPECT_TRUE(limitsShown());
   EXPECT_EQ(w->ANum->text(), "1");
@@ -222,8 +212,7 @@ TEST_F(ConstantWindow, SavedInputReopensWithItsLimits) {
   // Default limits: no limits line; a code other than 2 reads as the default.
   clickOption(w->RadioGroup1->button(0));
   dialogs.asked.clear();
-  save(path);
-  EXPECT_FALSE(vs::testing::readAll(path).contains("limits\r\n1\t8"));
+  EXPECT_FALSE(saved("constant.in").contains("limits\r\n1\t8"));
   load(file("code.in", "Counts\r\n8\t...n\r\n7\t...code\r\n1\t0\r\n2\t1\r\n3\t2\r\n4\t3\r\n5\t5\r\n6\t8\r\n7\t13\r\n8\t21\r\n"));
   dialogs.asked.clear();
   EXPECT_EQ(w->RadioGroup1->code(), 1);
@@ -254,19 +243,9 @@ TEST_F(ConstantWindow, EachMenuEntryOpensAFreshWindow) {
 }
 
 TEST_F(ConstantWindow, TheSampleReportIsSavedAndPrinted) {
-  load(sample("Constant.in"));
-  run();
-  ASSERT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
-  screenshot(w, QStringLiteral("TFormConstant-sample"));
-  const QString saved = profile.folder(QStringLiteral("out")) + QStringLiteral("/Constant.out");
-  dialogs.fileAnswers.push_back(saved);
-  QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
-  EXPECT_EQ(vs::testing::readAll(saved), vs::testing::readAll(reportPath()));
-  EXPECT_TRUE(vs::testing::readAll(saved).contains("(Program "));
-  const QString pdf = profile.folder(QStringLiteral("out")) + QStringLiteral("/Constant.pdf");
-  dialogs.printAnswers.push_back(vp::AnsweringDialogs::PrintAnswer::to(pdf));
-  QTest::mouseClick(w->PrintBitBtn1, Qt::LeftButton);
-  EXPECT_GT(QFileInfo(pdf).size(), 0);
+  const QByteArray saved = expectSampleReportSavedAndPrinted(w, dialogs, sample("Constant.in"),
+                                                             profile.folder(QStringLiteral("out")), reportPath());
+  EXPECT_TRUE(saved.contains("(Program "));
 }
 
 }  // namespace

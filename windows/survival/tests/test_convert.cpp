@@ -9,6 +9,7 @@
 #include <QLabel>
 
 #include "form_convert.h"
+#include "saved_report.h"
 #include "window_fixture.h"
 
 using namespace vw::testing;
@@ -142,14 +143,7 @@ TEST_F(ConvertWindow, ChecksInOrderWithTheirMessages) {
 TEST_F(ConvertWindow, SaveOutputPrintAndTheHelpTopicsExamples) {
   finite("0.92", "30", "365");
   run();
-  const QString saved = profile.folder(QStringLiteral("out")) + QStringLiteral("/Convert.out");
-  dialogs.fileAnswers.push_back(saved);
-  QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
-  EXPECT_EQ(vs::testing::readAll(saved), vs::testing::readAll(reportPath()));
-  const QString pdf = profile.folder(QStringLiteral("out")) + QStringLiteral("/Convert.pdf");
-  dialogs.printAnswers.push_back(vp::AnsweringDialogs::PrintAnswer::to(pdf));
-  QTest::mouseClick(w->PrintBitBtn1, Qt::LeftButton);
-  EXPECT_GT(QFile(pdf).size(), 0);
+  expectReportSavedAndPrinted(w, dialogs, profile.folder(QStringLiteral("out")), reportPath());
 
   const QByteArray help = vs::testing::readAll(vs::GetHelpFolder() + QStringLiteral("Conversion_Survival_Rates.rtf"));
   // The help's examples are the two conversions above.

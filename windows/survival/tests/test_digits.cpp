@@ -11,6 +11,8 @@
 #include <QFileInfo>
 
 #include "form_digits.h"
+#include "saved_report.h"
+#include "size_field_case.h"
 #include "window_fixture.h"
 
 using namespace vw::testing;
@@ -93,30 +95,23 @@ TEST_P(DigitsRefused, TheSizeComesFirst) { expectRefused(GetParam()); }
 INSTANTIATE_TEST_SUITE_P(Cases, DigitsRefused, ::testing::ValuesIn(kRefused), refusalName);
 
 TEST_F(DigitsWindow, SizeAndClicks) {
-  enter(w->NNum, "5001");
-  EXPECT_EQ(texts(), QStringList{kRange});
-  EXPECT_EQ(w->AdvStringGrid1->rowCount(), 5001);
-  w->FMTEdit->setFocus();
-  dialogs.asked.clear();
-  clickCell(w->AdvStringGrid1, 1, 1);
-  EXPECT_EQ(texts(), QStringList{"You must enter the sample size (3-5000) before entering data."});
-  dialogs.asked.clear();
-  enter(w->NNum, "5");
-  EXPECT_TRUE(texts().isEmpty());
-  EXPECT_EQ(w->AdvStringGrid1->rowCount(), 6);
+  expectSizeField(w, dialogs,
+                  {.field = "NNum",
+                   .table = "AdvStringGrid1",
+                   .outOfRange = {"5001"},
+                   .largestRows = 5000,
+                   .rangeMessage = kRange,
+                   .clickMessage = "You must enter the sample size (3-5000) before entering data.",
+                   .leaveBeforeClicking = true,
+                   .last = {"5", 5}});
 }
 
 TEST_F(DigitsWindow, SavedInputReopensWithTheValuesAsWritten) {
   fill("5", "10.1\r\n10.4\r\n10.2\r\n10.5\r\n10.3004\r\n");
   w->FMTEdit->setText("Shells");
-  const QString path = profile.folder(QStringLiteral("data")) + QStringLiteral("/digit.in");
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path),
+  EXPECT_EQ(saveAndReopen("digit.in"),
             "Shells\r\n5\t...Sample size\r\n10.1\t...array of data measurements\r\n10.4\r\n10.2\r\n10.5\r\n"
             "10.3004\r\n");
-  open();
-  load(path);
-  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->FMTEdit->text(), "Shells");
   EXPECT_EQ(w->AdvStringGrid1->rowCount(), 6);
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), "10.100");
@@ -124,13 +119,11 @@ TEST_F(DigitsWindow, SavedInputReopensWithTheValuesAsWritten) {
   // form, and the run uses it: the mean is 51.5004 / 5 = 10.30008.
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 5), "10.3004");
   run();
-  QStringList kept = kResults;
-  kept[0] = QStringLiteral("10.3001");
-  EXPECT_EQ(fields(), kept);
+  QStringList read = kResults;
+  read[0] = QStringLiteral("10.3001");
+  EXPECT_EQ(fields(), read);
   // The next save writes the value read, not a rounded one.
-  const QString again = profile.folder(QStringLiteral("data")) + QStringLiteral("/digit2.in");
-  save(again);
-  EXPECT_TRUE(vs::testing::readAll(again).endsWith("\r\n10.3004\r\n"));
+  EXPECT_TRUE(saved("digit2.in").endsWith("\r\n10.3004\r\n"));
   // A size out of range in a file: its message, and the load ends there.
   dialogs.asked.clear();
   load(file("big.in", "Big\r\n6000\t...n\r\n1\r\n"));
@@ -157,19 +150,9 @@ TEST_F(DigitsWindow, EachMenuEntryOpensAFreshWindow) {
 }
 
 TEST_F(DigitsWindow, TheSampleReportIsSavedAndPrinted) {
-  load(sample("Digit.in"));
-  run();
-  ASSERT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
-  screenshot(w, QStringLiteral("TFormDigits-sample"));
-  const QString saved = profile.folder(QStringLiteral("out")) + QStringLiteral("/Digit.out");
-  dialogs.fileAnswers.push_back(saved);
-  QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
-  EXPECT_EQ(vs::testing::readAll(saved), vs::testing::readAll(reportPath()));
-  EXPECT_TRUE(vs::testing::readAll(saved).contains("(Program "));
-  const QString pdf = profile.folder(QStringLiteral("out")) + QStringLiteral("/Digit.pdf");
-  dialogs.printAnswers.push_back(vp::AnsweringDialogs::PrintAnswer::to(pdf));
-  QTest::mouseClick(w->PrintBitBtn1, Qt::LeftButton);
-  EXPECT_GT(QFileInfo(pdf).size(), 0);
+  const QByteArray saved = expectSampleReportSavedAndPrinted(w, dialogs, sample("Digit.in"),
+                                                             profile.folder(QStringLiteral("out")), reportPath());
+  EXPECT_TRUE(saved.contains("(Program "));
 }
 
 }  // namespace

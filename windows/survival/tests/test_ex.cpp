@@ -12,8 +12,9 @@
 #include <QLabel>
 
 #include "confidence_code.h"
-#include "form_ex.h"
 #include "folders.h"
+#include "form_ex.h"
+#include "saved_report.h"
 #include "window_fixture.h"
 #include "window_registry.h"
 
@@ -271,15 +272,8 @@ TEST_F(ExWindow, SampleFileRunsToTheHelpTopicsNumbers) {
     EXPECT_TRUE(help.contains(quoted)) << quoted;
 
   // Save Output copies the report; Print prints it.
-  const QString out = profile.folder("out") + "/Ex.out";
-  dialogs.fileAnswers.push_back(out);
-  QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
-  EXPECT_EQ(vs::testing::readAll(out), vs::testing::readAll(reportPath()));
-  EXPECT_TRUE(vs::testing::readAll(out).contains("EXPECTATION OF LIFE =    2.694 years"));
-  const QString pdf = profile.folder("out") + "/Ex.pdf";
-  dialogs.printAnswers.push_back(vp::AnsweringDialogs::PrintAnswer::to(pdf));
-  QTest::mouseClick(w->PrintBitBtn1, Qt::LeftButton);
-  EXPECT_GT(QFile(pdf).size(), 0);
+  const QByteArray out = expectReportSavedAndPrinted(w, dialogs, profile.folder("out"), reportPath());
+  EXPECT_TRUE(out.contains("EXPECTATION OF LIFE =    2.694 years"));
 }
 
 TEST_F(ExWindow, BothMenuEntriesOpenOnYears) {

@@ -10,6 +10,7 @@
 
 #include <QLabel>
 
+#include "bad_file_case.h"
 #include "confidence_code.h"
 #include "form_finney.h"
 #include "window_fixture.h"
@@ -216,22 +217,13 @@ TEST_F(FinneyWindow, SavedFileReopensToTheSameInputsAndResults) {
 }
 
 TEST_F(FinneyWindow, FilesWithCodesOrSizesOutOfRangeAreRefused) {
-  struct Case {
-    const char* name;
-    QByteArray content;
-    QString message;
-  };
-  const Case cases[] = {
-      {"confidence", "T\r\n0\r\n3\r\n0\r\n2\r\n4\r\n8\r\n", vw::kConfidenceCode},
-      {"size", "T\r\n0\r\n5001\r\n2\r\n", kSize},
-      {"not a number", "T\r\n0\r\n3\r\n2\r\n2\r\nfour\r\n", vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder()))},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    dialogs.asked.clear();
-    load(dataFile("bad.in", c.content));
-    EXPECT_EQ(texts(), QStringList{c.message});
-  }
+  expectFilesRefused(w, dialogs, profile.folder("data"),
+                     {
+                         {"confidence", "T\r\n0\r\n3\r\n0\r\n2\r\n4\r\n8\r\n", vw::kConfidenceCode},
+                         {"size", "T\r\n0\r\n5001\r\n2\r\n", kSize},
+                         {"not a number", "T\r\n0\r\n3\r\n2\r\n2\r\nfour\r\n",
+                          vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder()))},
+                     });
 }
 
 TEST_F(FinneyWindow, SampleFileRunsToTheHelpTopicsNumbers) {

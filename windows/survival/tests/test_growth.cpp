@@ -8,12 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
-
 #include <QLabel>
 #include <QTextDocument>
 
 #include "form_growth.h"
+#include "menu_entry_runs.h"
 #include "rtf_reader.h"
+#include "saved_report.h"
 #include "window_fixture.h"
 
 using namespace vw::testing;
@@ -158,16 +159,11 @@ TEST_F(GrowthWindow, SavedInputsReopenWithTheSameResults) {
   clickOption(w->RadioGroup1->button(2));
   run();
   const QStringList first = results();
-  const QString path = profile.folder("data") + "/perch.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path), QByteArray("Perch\r\n"
-                                                   "5\t...Time period between measurements\r\n"
-                                                   "3\t...Time units (1=Days, 2=Weeks, 3=Months, 4=Years)\r\n"
-                                                   "10.000\t...Size at time 1\r\n"
-                                                   "20.250\t...Size at time 2\r\n"));
-  open();
-  load(path);
-  EXPECT_TRUE(texts().isEmpty());
+  EXPECT_EQ(saveAndReopen("perch.in"), QByteArray("Perch\r\n"
+                                                  "5\t...Time period between measurements\r\n"
+                                                  "3\t...Time units (1=Days, 2=Weeks, 3=Months, 4=Years)\r\n"
+                                                  "10.000\t...Size at time 1\r\n"
+                                                  "20.250\t...Size at time 2\r\n"));
   EXPECT_EQ(w->RadioGroup1->code(), 3);
   EXPECT_EQ(w->A6Label->text(), "% per month");
   EXPECT_EQ(w->XNum->text(), "10.000");
@@ -208,31 +204,15 @@ TEST_F(GrowthWindow, TheSampleFileGivesWhatItsHelpTopicQuotes) {
 // A window opened from either menu entry works on its own: the sample file opens and runs
 // in each.
 TEST(GrowthMenu, EachEntryOpensAWorkingWindow) {
-  vs::testing::Profile profile;
-  vp::AnsweringDialogs dialogs;
-  EXPECT_EQ(openFromMenus<TFormGrowth>("TFormGrowth", vs::registerSurvivalWindows,
-                                 [&](TFormGrowth* w) {
-                                   dialogs.fileAnswers.push_back(vs::GetDataFolder() + "Growth.in");
-                                   QTest::mouseClick(w->OpenBitBtn1, Qt::LeftButton);
-                                   QTest::mouseClick(w->RunBitBtn1, Qt::LeftButton);
-                                   EXPECT_EQ(w->A6Num->text(), "10.1105");
-                                 }),
-            2);
-  EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+  expectEachMenuEntryRuns<TFormGrowth>("TFormGrowth", vs::registerSurvivalWindows, "Growth.in", {},
+                                       [](TFormGrowth* w) { EXPECT_EQ(w->A6Num->text(), "10.1105"); });
 }
 
 TEST_F(GrowthWindow, SaveOutputAndPrintGiveTheReport) {
   load(sample("Growth.in"));
   run();
   ASSERT_TRUE(reportExists());
-  const QString saved = profile.folder("out") + "/report.out";
-  dialogs.fileAnswers.push_back(saved);
-  QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
-  EXPECT_EQ(vs::testing::readAll(saved), vs::testing::readAll(reportPath()));
-  const QString pdf = profile.folder("out") + "/report.pdf";
-  dialogs.printAnswers.push_back(vp::AnsweringDialogs::PrintAnswer::to(pdf));
-  QTest::mouseClick(w->PrintBitBtn1, Qt::LeftButton);
-  EXPECT_GT(QFileInfo(pdf).size(), 0);
+  expectReportSavedAndPrinted(w, dialogs, profile.folder("out"), reportPath());
   EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
 }
 

@@ -8,43 +8,37 @@
 
 namespace {
 
+using vw::testing::Refusal;
 using vw::testing::WindowFixture;
 
 class GrowthChecks : public WindowFixture<TFormGrowth> {};
 
 TEST_F(GrowthChecks, FieldsAreCheckedByTheirKindAndTheEnginesRange) {
   struct Case {
-    vp::NumberField* TFormGrowth::*field;
+    const char* field;
     const char* text;
     QString message;  // empty: the engine runs
   };
   const Case cases[] = {
-      {&TFormGrowth::XNum, "12,4", QStringLiteral("'12,4' is not a valid floating point value.")},
-      {&TFormGrowth::ITIMENum, "sixteen", QStringLiteral("'sixteen' is not a valid integer value.")},
-      {&TFormGrowth::ITIMENum, "99999999999",
+      {"XNum", "12,4", QStringLiteral("'12,4' is not a valid floating point value.")},
+      {"ITIMENum", "sixteen", QStringLiteral("'sixteen' is not a valid integer value.")},
+      {"ITIMENum", "99999999999",
        QStringLiteral("Time period between measurements holds 99999999999, more than the largest whole number "
                       "the program takes (2147483647).")},
-      {&TFormGrowth::ITIMENum, "16.0", QString()},
-      {&TFormGrowth::YNum, "1e40", QString()},
+      {"ITIMENum", "16.0", QString()},
+      {"YNum", "1e40", QString()},
   };
+  // Each in a fresh window with the sample file, the field set as a file sets it; a refused
+  // one keeps the focus.
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    open();
     dialogs.asked.clear();
-    load(sample("Growth.in"));
-    ASSERT_TRUE(texts().isEmpty()) << texts().join(" | ").toStdString();
-    (w->*c.field)->setText(QString::fromLatin1(c.text));
-    QFile::remove(reportPath());
-    dialogs.asked.clear();
-    run();
-    if (c.message.isEmpty()) {
-      EXPECT_TRUE(texts().isEmpty()) << texts().join(" | ").toStdString();
-      EXPECT_TRUE(reportExists());
-      continue;
-    }
-    EXPECT_EQ(texts(), QStringList{c.message}) << texts().join(" | ").toStdString();
-    EXPECT_EQ(w->focusWidget(), w->*c.field);
-    EXPECT_FALSE(reportExists());
+    expectRefused(Refusal{c.text,
+                          [] { return new TFormGrowth; },
+                          "Growth.in",
+                          {vw::testing::written(c.field, c.text)},
+                          c.message,
+                          c.message.isEmpty() ? nullptr : c.field});
   }
 }
 

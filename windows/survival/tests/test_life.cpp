@@ -13,8 +13,9 @@
 #include <QFormLayout>
 #include <QLabel>
 
-#include "form_life.h"
 #include "folders.h"
+#include "form_life.h"
+#include "saved_report.h"
 #include "window_fixture.h"
 #include "window_registry.h"
 
@@ -248,9 +249,7 @@ TEST_F(LifeWindow, SavedFilesReopenForMethodsFourAndSix) {
   fill(4, "5", "", "200\t40\r\n150\t45\r\n90\t30\r\n50\t25\r\n20\t20\r\n");
   run();
   const QStringList before = resultRow(3);
-  const QString four = profile.folder("kept") + "/chamois.in";
-  save(four);
-  EXPECT_EQ(vs::testing::readAll(four),
+  EXPECT_EQ(saved("chamois.in"),
             QByteArray("Chamois, Val Ferret\r\n5\t...Number of age groups\r\n4\t...Method of life table (1 to 6)\r\n"
                        "0\t200\t40\t...Age interval, # in Age Class, deaths\r\n1\t150\t45\r\n2\t90\t30\r\n"
                        "3\t50\t25\r\n4\t20\t20\r\n"));
@@ -258,16 +257,15 @@ TEST_F(LifeWindow, SavedFilesReopenForMethodsFourAndSix) {
   open();
   type(w->FMTEdit, "Moose calves");
   fill(6, "3", "0.0625", "50\r\n30\r\n10\r\n");
-  const QString six = profile.folder("kept") + "/moose.in";
-  save(six);
   // r is written in full, since 3 decimals would change it.
-  EXPECT_EQ(vs::testing::readAll(six),
+  EXPECT_EQ(saved("moose.in"),
             QByteArray("Moose calves\r\n3\t...Number of age groups\r\n6\t...Method of life table (1 to 6)\r\n"
                        "0\t50\t...Age interval, Number Alive\r\n1\t30\r\n2\t10\r\n"
                        "0.0625\t...Instantaneous rate of population growth\r\n"));
 
+  // Both opened, one after the other, in one fresh window.
   open();
-  load(four);
+  load(kept("chamois.in"));
   EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->FMTEdit->text(), "Chamois, Val Ferret");
   EXPECT_EQ(w->RadioGroup1->code(), 4);
@@ -280,7 +278,7 @@ TEST_F(LifeWindow, SavedFilesReopenForMethodsFourAndSix) {
   run();
   EXPECT_EQ(resultRow(3), before);
 
-  load(six);
+  load(kept("moose.in"));
   EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->RadioGroup1->code(), 6);
   EXPECT_EQ(w->AdvStringGrid1->colCount(), 2);
@@ -325,15 +323,8 @@ TEST_F(LifeWindow, SampleFileRunsToTheHelpTopicsNumbers) {
   for (const char* quoted : {"Life.in", "176.6", "0.8410", "33.3865", "0.6948"})
     EXPECT_TRUE(help.contains(quoted)) << quoted;
 
-  const QString out = profile.folder("out") + "/Life.out";
-  dialogs.fileAnswers.push_back(out);
-  QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
-  EXPECT_EQ(vs::testing::readAll(out), vs::testing::readAll(reportPath()));
-  EXPECT_TRUE(vs::testing::readAll(out).contains("LIFE TABLE"));
-  const QString pdf = profile.folder("out") + "/Life.pdf";
-  dialogs.printAnswers.push_back(vp::AnsweringDialogs::PrintAnswer::to(pdf));
-  QTest::mouseClick(w->PrintBitBtn1, Qt::LeftButton);
-  EXPECT_GT(QFile(pdf).size(), 0);
+  const QByteArray out = expectReportSavedAndPrinted(w, dialogs, profile.folder("out"), reportPath());
+  EXPECT_TRUE(out.contains("LIFE TABLE"));
 }
 
 }  // namespace

@@ -9,13 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
-
 #include <QTextDocument>
-
 #include <vector>
 
 #include "form_likerat.h"
+#include "menu_entry_runs.h"
 #include "rtf_reader.h"
+#include "saved_report.h"
 #include "window_fixture.h"
 
 using namespace vw::testing;
@@ -267,16 +267,15 @@ TEST_F(LikeRatWindow, ChecksRunInOrderAndEachStopsTheRun) {
        "'x' is not a valid floating point value.", "RunBitBtn1"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     open();
-    workedExample();
-    counts(c.counts);
-    if (c.table) (w->*c.table)->setCells(1, 1, c.time);
-    QFile::remove(reportPath());
-    dialogs.asked.clear();
-    run();
-    EXPECT_EQ(texts(), QStringList{c.message}) << c.what;
-    EXPECT_EQ(focusName(), QString::fromLatin1(c.focus)) << c.what;
-    EXPECT_FALSE(reportExists()) << c.what;
+    // The worked example, then the case's counts and time set as a file sets them.
+    const Edit setUp = done<TFormLikeRat>([this, &c](TFormLikeRat* window) {
+      workedExample();
+      counts(c.counts);
+      if (c.table) (window->*c.table)->setCells(1, 1, c.time);
+    });
+    expectRefused(Refusal{c.what, {}, nullptr, {setUp}, c.message, c.focus}.showingWhileEditing(std::nullopt));
   }
 }
 
@@ -286,9 +285,7 @@ TEST_F(LikeRatWindow, SavedInputsReopenWithTheSameResultsAndAnEmptyTableWritesNo
   w->AdvStringGrid1->setFocus();
   w->FMTEdit->setFocus();
   run();
-  const QString path = profile.folder("data") + "/worked.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path),
+  EXPECT_EQ(saveAndReopen("worked.in"),
             QByteArray("Worked\r\n"
                        "4\t...Sample size for Group 1\r\n"
                        "3\t...Sample size for Group 2\r\n"
@@ -303,9 +300,6 @@ TEST_F(LikeRatWindow, SavedInputsReopenWithTheSameResultsAndAnEmptyTableWritesNo
                        "1\t5\t...Time to death for UNCENSORED observations in Group 2\r\n"
                        "2\t10\r\n"
                        "3\t15\r\n"));
-  open();
-  load(path);
-  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->FMTEdit->text(), "Worked");
   EXPECT_EQ(shownRows(), std::vector<int>({1, 3, -1, 3}));
   EXPECT_EQ(w->AdvStringGridG1UC->cells(1, 3), "3.00");
@@ -313,11 +307,7 @@ TEST_F(LikeRatWindow, SavedInputsReopenWithTheSameResultsAndAnEmptyTableWritesNo
   run();
   EXPECT_EQ(results(), QStringList({"0.30000", "0.10000", "1.726"}));
   // Saved again, the file reads back the same.
-  const QString again = profile.folder("data") + "/again.in";
-  save(again);
-  open();
-  load(again);
-  run();
+  expectSameRunAfterReopening("again.in", {}, [&] { return results(); });
   EXPECT_EQ(results(), QStringList({"0.30000", "0.10000", "1.726"}));
 }
 
@@ -355,32 +345,17 @@ TEST_F(LikeRatWindow, TheSampleFileGivesWhatItsHelpTopicQuotes) {
 // A window opened from either menu entry works on its own: the sample file opens and runs
 // in each.
 TEST(LikeRatMenu, EachEntryOpensAWorkingWindow) {
-  vs::testing::Profile profile;
-  vp::AnsweringDialogs dialogs;
-  EXPECT_EQ(openFromMenus<TFormLikeRat>("TFormLikeRat", vs::registerSurvivalWindows,
-                                 [&](TFormLikeRat* w) {
-                                   EXPECT_FALSE(w->AdvStringGridG1C->isVisible());
-                                   dialogs.fileAnswers.push_back(vs::GetDataFolder() + "LikeRat.in");
-                                   QTest::mouseClick(w->OpenBitBtn1, Qt::LeftButton);
-                                   QTest::mouseClick(w->RunBitBtn1, Qt::LeftButton);
-                                   EXPECT_EQ(w->CHINum->text(), "4.478");
-                                 }),
-            2);
-  EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+  expectEachMenuEntryRuns<TFormLikeRat>(
+      "TFormLikeRat", vs::registerSurvivalWindows, "LikeRat.in",
+      [](TFormLikeRat* w) { EXPECT_FALSE(w->AdvStringGridG1C->isVisible()); },
+      [](TFormLikeRat* w) { EXPECT_EQ(w->CHINum->text(), "4.478"); });
 }
 
 TEST_F(LikeRatWindow, SaveOutputAndPrintGiveTheReport) {
   load(sample("LikeRat.in"));
   run();
   ASSERT_TRUE(reportExists());
-  const QString saved = profile.folder("out") + "/report.out";
-  dialogs.fileAnswers.push_back(saved);
-  QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
-  EXPECT_EQ(vs::testing::readAll(saved), vs::testing::readAll(reportPath()));
-  const QString pdf = profile.folder("out") + "/report.pdf";
-  dialogs.printAnswers.push_back(vp::AnsweringDialogs::PrintAnswer::to(pdf));
-  QTest::mouseClick(w->PrintBitBtn1, Qt::LeftButton);
-  EXPECT_GT(QFileInfo(pdf).size(), 0);
+  expectReportSavedAndPrinted(w, dialogs, profile.folder("out"), reportPath());
   EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
 }
 

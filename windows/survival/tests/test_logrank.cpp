@@ -9,6 +9,7 @@
 #include <QLabel>
 
 #include "form_logrank.h"
+#include "saved_report.h"
 #include "window_fixture.h"
 
 using namespace vw::testing;
@@ -226,17 +227,12 @@ TEST_F(LogRankWindow, SaveInputDataThenOpenGivesTheSameInputsAndResults) {
   fill(kSurvdiff);
   run();
   const QString chi = w->CHINum->text();
-  const QString path = profile.folder(QStringLiteral("saved")) + QStringLiteral("/voles.in");
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path),
+  EXPECT_EQ(expectRoundTrip("voles.in"),
             QByteArray("Voles, two grids\r\n4\t...Number of time periods\r\n"
                        "1\t10\t1\t...Time Period, Number at Risk, Number of Deaths - Group 1\r\n"
                        "2\t9\t0\r\n3\t9\t1\r\n4\t8\t1\r\n"
                        "1\t10\t0\t...Time Period, Number at Risk, Number of Deaths - Group 2\r\n"
                        "2\t10\t1\r\n3\t9\t0\r\n4\t9\t0\r\n"));
-  open();
-  load(path);
-  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->FMTEdit->text(), QStringLiteral("Voles, two grids"));
   EXPECT_EQ(w->NDAYSNum->text(), "4");
   for (int r = 1; r <= 4; ++r) {
@@ -276,14 +272,7 @@ TEST_F(LogRankWindow, SampleFileGivesTheHelpTopicsExample) {
   EXPECT_TRUE(help.contains("GROUP 1 has a higher survival rate than GROUP 2."));
   EXPECT_TRUE(report().contains(QStringLiteral("CHI-SQUARED =         5.54")));
 
-  const QString saved = profile.folder(QStringLiteral("out")) + QStringLiteral("/LogRank.out");
-  dialogs.fileAnswers.push_back(saved);
-  QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
-  EXPECT_EQ(vs::testing::readAll(saved), vs::testing::readAll(reportPath()));
-  const QString pdf = profile.folder(QStringLiteral("out")) + QStringLiteral("/LogRank.pdf");
-  dialogs.printAnswers.push_back(vp::AnsweringDialogs::PrintAnswer::to(pdf));
-  QTest::mouseClick(w->PrintBitBtn1, Qt::LeftButton);
-  EXPECT_GT(QFile(pdf).size(), 0);
+  expectReportSavedAndPrinted(w, dialogs, profile.folder(QStringLiteral("out")), reportPath());
 }
 
 TEST(LogRankMenu, BothEntriesOpenAFreshWindow) {

@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include "form_mayfiel.h"
+#include "saved_report.h"
 #include "window_fixture.h"
 
 using namespace vw::testing;
@@ -182,11 +183,7 @@ TEST_F(MayfieldWindow, DaysThatAreNoWholeNumberAreRefusedAndAWholeValueReadsAsIt
   EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->SMNum->text(), "0.960386");
   EXPECT_EQ(report(), whole);
-  const QString path = profile.folder(QStringLiteral("saved")) + QStringLiteral("/whole.in");
-  save(path);
-  EXPECT_TRUE(vs::testing::readAll(path).endsWith("\r\n30\t...Days to adjust survival rate to\r\n"));
-  open();
-  load(path);
+  EXPECT_TRUE(saveAndReopen("whole.in").endsWith("\r\n30\t...Days to adjust survival rate to\r\n"));
   run();
   EXPECT_EQ(report(), whole);
 }
@@ -314,16 +311,11 @@ TEST_F(MayfieldWindow, SaveInputDataThenOpenGivesTheSameInputsAndResults) {
   clickOption(w->RadioGroup1->button(0));
   run();
   const QStringList before = resultTexts();
-  const QString path = profile.folder(QStringLiteral("saved")) + QStringLiteral("/hares.in");
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path),
+  EXPECT_EQ(saveAndReopen("hares.in"),
             QByteArray("Snowshoe hares 2024\r\n3\t...Sample size (number of lines in input table)\r\n"
                        "1\t...% Confidence Limits 1=90, 2=95, 3=99\r\n"
                        "1\t20\t1\t...Length of time between checks, # found alive, # found dead\r\n3\t15\t2\r\n7\t10\t3\r\n"
                        "30\t...Days to adjust survival rate to\r\n"));
-  open();
-  load(path);
-  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->FMTEdit->text(), QStringLiteral("Snowshoe hares 2024"));
   EXPECT_EQ(w->NNum->text(), "3");
   EXPECT_EQ(w->XDNum->text(), "30");
@@ -364,14 +356,7 @@ TEST_F(MayfieldWindow, SampleFileGivesTheHelpTopicsExample) {
   for (const QString& v : resultTexts()) EXPECT_TRUE(help.contains(v.toLatin1())) << v.toStdString();
 
   // "Save Output " copies the report; "Print" prints it.
-  const QString saved = profile.folder(QStringLiteral("out")) + QStringLiteral("/Mayfield.out");
-  dialogs.fileAnswers.push_back(saved);
-  QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
-  EXPECT_EQ(vs::testing::readAll(saved), vs::testing::readAll(reportPath()));
-  const QString pdf = profile.folder(QStringLiteral("out")) + QStringLiteral("/Mayfield.pdf");
-  dialogs.printAnswers.push_back(vp::AnsweringDialogs::PrintAnswer::to(pdf));
-  QTest::mouseClick(w->PrintBitBtn1, Qt::LeftButton);
-  EXPECT_GT(QFile(pdf).size(), 0);
+  expectReportSavedAndPrinted(w, dialogs, profile.folder(QStringLiteral("out")), reportPath());
 }
 
 TEST(MayfieldMenu, BothEntriesOpenAFreshWindow) {

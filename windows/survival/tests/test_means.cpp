@@ -16,8 +16,9 @@
 #include <QTabWidget>
 
 #include "confidence_code.h"
-#include "form_means.h"
 #include "folders.h"
+#include "form_means.h"
+#include "saved_report.h"
 #include "window_fixture.h"
 #include "window_registry.h"
 
@@ -334,9 +335,7 @@ TEST_F(MeansWindow, SavedFilesReopenToTheSameInputsAndResults) {
   type(w->FMTEdit, "Wing length, chiffchaffs");
   classes("8", kF2);
   clickOption(w->RadioGroup1->button(0));
-  const QString freq = profile.folder("kept") + "/wings.in";
-  save(freq);
-  EXPECT_EQ(vs::testing::readAll(freq),
+  EXPECT_EQ(saved("wings.in"),
             QByteArray("Wing length, chiffchaffs\r\n2\t...data input 1=raw data, 2=frequency distribution\r\n"
                        "0\t...Transformation Code (0=no transformation)\r\n1\t...% Confidence Limits 1=90, 2=95, 3=99\r\n"
                        "8\t...Number of frequency classes\r\n"
@@ -347,15 +346,14 @@ TEST_F(MeansWindow, SavedFilesReopenToTheSameInputsAndResults) {
   type(w->FMTEdit, "Limpets");
   raw("12", kF1);
   clickOption(w->RadioGroup3->button(5));
-  const QString measurements = profile.folder("kept") + "/limpets.in";
-  save(measurements);
-  EXPECT_TRUE(vs::testing::readAll(measurements)
+  EXPECT_TRUE(saved("limpets.in")
                   .startsWith("Limpets\r\n1\t...data input 1=raw data, 2=frequency distribution\r\n"
                               "5\t...Transformation Code (0=no transformation)\r\n2\t...% Confidence Limits 1=90, 2=95, 3=99\r\n"
                               "12\t...Sample size\r\n1\t4.25\t...Array of Sample number, Measurements\r\n2\t5.125\r\n"));
 
+  // Both opened, one after the other, in one fresh window.
   open();
-  load(freq);
+  load(kept("wings.in"));
   EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
   EXPECT_TRUE(freqShown());
   EXPECT_EQ(w->RadioGroup1->code(), 1);
@@ -365,7 +363,7 @@ TEST_F(MeansWindow, SavedFilesReopenToTheSameInputsAndResults) {
   run();
   EXPECT_EQ(stats(), kF2Stats);
 
-  load(measurements);
+  load(kept("limpets.in"));
   EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
   EXPECT_TRUE(rawShown());
   EXPECT_EQ(w->RadioGroup3->code(), 5);
@@ -424,15 +422,8 @@ TEST_F(MeansWindow, SampleFileRunsToTheHelpTopicsNumbers) {
                              "-0.12113", "0.01388", "0.06098", "4.22359", "39.9"})
     EXPECT_TRUE(help.contains(quoted)) << quoted;
 
-  const QString out = profile.folder("out") + "/Means.out";
-  dialogs.fileAnswers.push_back(out);
-  QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
-  EXPECT_EQ(vs::testing::readAll(out), vs::testing::readAll(reportPath()));
-  EXPECT_TRUE(vs::testing::readAll(out).contains("MEANS FOR RAW DATA OR FREQUENCY DISTRIBUTIONS"));
-  const QString pdf = profile.folder("out") + "/Means.pdf";
-  dialogs.printAnswers.push_back(vp::AnsweringDialogs::PrintAnswer::to(pdf));
-  QTest::mouseClick(w->PrintBitBtn1, Qt::LeftButton);
-  EXPECT_GT(QFile(pdf).size(), 0);
+  const QByteArray out = expectReportSavedAndPrinted(w, dialogs, profile.folder("out"), reportPath());
+  EXPECT_TRUE(out.contains("MEANS FOR RAW DATA OR FREQUENCY DISTRIBUTIONS"));
 }
 
 // The help sends the reader to the result pages by the titles of their tabs, and to no

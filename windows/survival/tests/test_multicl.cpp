@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "form_multicl.h"
+#include "typed_cell_case.h"
 #include "window_fixture.h"
 
 using namespace vw::testing;
@@ -156,25 +157,16 @@ TEST_P(MulticlRefused, ChecksInOrderAndRunsOnlyWhenAllPass) { expectRefused(GetP
 INSTANTIATE_TEST_SUITE_P(Cases, MulticlRefused, ::testing::ValuesIn(kRefused), refusalName);
 
 TEST_F(MulticlWindow, TypedNamesAreAnyTextAndCountsWholeNumbersNotNegative) {
-  struct Case {
-    int col;
-    const char* typed;
-    QStringList messages;
-  };
-  const Case cases[] = {{0, "Reed bed", {}},
-                        {0, "-3", {}},
-                        {1, "12", {}},
-                        {1, "-1", {kNegative}},
-                        {1, "2.5", {"'2.5' is not a valid integer value."}}};
   fill("4", QString());
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.typed);
-    w->AdvStringGridIn->setCells(c.col, 2, "7");
-    dialogs.asked.clear();
-    typeCell(w->AdvStringGridIn, c.col, 2, QString::fromLatin1(c.typed));
-    EXPECT_EQ(texts(), c.messages);
-    EXPECT_EQ(w->AdvStringGridIn->cells(c.col, 2), c.messages.isEmpty() ? QString::fromLatin1(c.typed) : "7");
-  }
+  expectTypedCells(w, dialogs,
+                   {
+                       {"AdvStringGridIn", 0, 2, "Reed bed", {}},
+                       {"AdvStringGridIn", 0, 2, "-3", {}},
+                       {"AdvStringGridIn", 1, 2, "12", {}},
+                       {"AdvStringGridIn", 1, 2, "-1", {kNegative}},
+                       {"AdvStringGridIn", 1, 2, "2.5", {"'2.5' is not a valid integer value."}},
+                   },
+                   "7");
 }
 
 TEST_F(MulticlWindow, TheSizeSetsBothTablesAndIsAskedForFirst) {

@@ -15,14 +15,14 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
-
 #include <QTextDocument>
-
 #include <array>
 #include <vector>
 
 #include "form_pollock.h"
+#include "menu_entry_runs.h"
 #include "rtf_reader.h"
+#include "saved_report.h"
 #include "window_fixture.h"
 
 using namespace vw::testing;
@@ -235,20 +235,18 @@ TEST_F(PollockWindow, ChecksRunInOrderAndEachStopsTheRun) {
        "RunBitBtn1"},
   };
   for (const RunCase& c : cases) {
+    SCOPED_TRACE(c.what);
     open();
     // Set as a file would, so that no field exit speaks before the run.
-    w->NNum->setText(c.n);
-    w->INTVALNum->setText(c.interval);
-    if (c.convert) w->RadioGroup2->chooseCode(1);
-    w->XNEWNum->setText(c.newInterval);
-    periods(c.rows);
-    if (c.badRow) w->AdvStringGrid1->setCells(c.badCol, c.badRow, c.badText);
-    QFile::remove(reportPath());
-    dialogs.asked.clear();
-    run();
-    EXPECT_EQ(texts(), QStringList{c.message}) << c.what;
-    EXPECT_EQ(focusName(), QString::fromLatin1(c.focus)) << c.what;
-    EXPECT_FALSE(reportExists()) << c.what;
+    const Edit setUp = done<TFormPollock>([this, &c](TFormPollock* window) {
+      window->NNum->setText(c.n);
+      window->INTVALNum->setText(c.interval);
+      if (c.convert) window->RadioGroup2->chooseCode(1);
+      window->XNEWNum->setText(c.newInterval);
+      periods(c.rows);
+      if (c.badRow) window->AdvStringGrid1->setCells(c.badCol, c.badRow, c.badText);
+    });
+    expectRefused(Refusal{c.what, {}, nullptr, {setUp}, c.message, c.focus}.showingWhileEditing(std::nullopt));
   }
 }
 
@@ -340,9 +338,7 @@ TEST_F(PollockWindow, SavedInputsReopenWithTheSameResults) {
   run();
   const QStringList first = whole();
   const QStringList firstStep = step(1);
-  const QString path = profile.folder("data") + "/hares.in";
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path),
+  EXPECT_EQ(saveAndReopen("hares.in"),
             QByteArray("Hares\r\n"
                        "2\t...1=days, 2=weeks, 3=months, 4=years, 5=other\r\n"
                        "4\t...number of days\r\n"
@@ -354,9 +350,6 @@ TEST_F(PollockWindow, SavedInputsReopenWithTheSameResults) {
                        "2\t9\t1\t1\r\n"
                        "3\t9\t0\t1\r\n"
                        "4\t8\t1\t0\r\n"));
-  open();
-  load(path);
-  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->FMTEdit->text(), "Hares");
   EXPECT_EQ(w->ComboBox1->currentText(), "Weeks");
   EXPECT_EQ(w->NNum->text(), "4");
@@ -422,32 +415,17 @@ TEST_F(PollockWindow, TheSampleFileGivesWhatItsHelpTopicQuotes) {
 // A window opened from either menu entry works on its own: the sample file opens and runs
 // in each.
 TEST(PollockMenu, EachEntryOpensAWorkingWindow) {
-  vs::testing::Profile profile;
-  vp::AnsweringDialogs dialogs;
-  EXPECT_EQ(openFromMenus<TFormPollock>("TFormPollock", vs::registerSurvivalWindows,
-                                 [&](TFormPollock* w) {
-                                   EXPECT_EQ(w->AdvStringGrid1->rowCount(), 801);
-                                   dialogs.fileAnswers.push_back(vs::GetDataFolder() + "Kaplan.in");
-                                   QTest::mouseClick(w->OpenBitBtn1, Qt::LeftButton);
-                                   QTest::mouseClick(w->RunBitBtn1, Qt::LeftButton);
-                                   EXPECT_EQ(w->SUMNum->text(), "0.72557");
-                                 }),
-            2);
-  EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+  expectEachMenuEntryRuns<TFormPollock>(
+      "TFormPollock", vs::registerSurvivalWindows, "Kaplan.in",
+      [](TFormPollock* w) { EXPECT_EQ(w->AdvStringGrid1->rowCount(), 801); },
+      [](TFormPollock* w) { EXPECT_EQ(w->SUMNum->text(), "0.72557"); });
 }
 
 TEST_F(PollockWindow, SaveOutputAndPrintGiveTheReport) {
   load(sample("Kaplan.in"));
   run();
   ASSERT_TRUE(reportExists());
-  const QString saved = profile.folder("out") + "/report.out";
-  dialogs.fileAnswers.push_back(saved);
-  QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
-  EXPECT_EQ(vs::testing::readAll(saved), vs::testing::readAll(reportPath()));
-  const QString pdf = profile.folder("out") + "/report.pdf";
-  dialogs.printAnswers.push_back(vp::AnsweringDialogs::PrintAnswer::to(pdf));
-  QTest::mouseClick(w->PrintBitBtn1, Qt::LeftButton);
-  EXPECT_GT(QFileInfo(pdf).size(), 0);
+  expectReportSavedAndPrinted(w, dialogs, profile.folder("out"), reportPath());
   EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
 }
 

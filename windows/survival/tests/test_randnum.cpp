@@ -13,7 +13,7 @@
 
 #include "folders.h"
 #include "form_randnum.h"
-#include "program_random.h"
+#include "seeded_runs.h"
 #include "window_fixture.h"
 
 using namespace vw::testing;
@@ -22,15 +22,6 @@ namespace {
 
 const QString kHowMany = QStringLiteral("Generation of random numbers is limited to between 1 and 3000.");
 const QString kLimits = QStringLiteral("Check your lower and upper limits - not currently valid.");
-
-class FixedSeed {
- public:
-  explicit FixedSeed(std::uint32_t seed) : previous_(vp::setSeedSource([seed] { return seed; })) {}
-  ~FixedSeed() { vp::setSeedSource(previous_); }
-
- private:
-  std::function<std::uint32_t()> previous_;
-};
 
 class RandNumWindow : public WindowFixture<TFormRandNum> {
  protected:

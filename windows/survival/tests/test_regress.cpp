@@ -12,6 +12,7 @@
 #include <QFileInfo>
 
 #include "form_regress.h"
+#include "saved_report.h"
 #include "window_fixture.h"
 
 using namespace vw::testing;
@@ -224,9 +225,7 @@ TEST_F(RegressWindow, SavedInputReopensWithTheSameResults) {
   w->FMTEdit->setText("Mussels");
   run();
   const QStringList before = fields();
-  const QString path = profile.folder(QStringLiteral("data")) + QStringLiteral("/regress.in");
-  save(path);
-  EXPECT_EQ(QString::fromLatin1(vs::testing::readAll(path)),
+  EXPECT_EQ(QString::fromLatin1(saveAndReopen("regress.in")),
             "Mussels\r\n"
             "1\t...1=Y variable is 1st column,  2=Y variable is 2nd column of array\r\n"
             "6\t...Transformation Code of Y (0=no transformation)\r\n"
@@ -237,9 +236,6 @@ TEST_F(RegressWindow, SavedInputReopensWithTheSameResults) {
             "2\t...Sample size of number of points for predictions\r\n"
             "6\t...Array of points of X values for predicted regressions\r\n"
             "7.5\r\n");
-  open();
-  load(path);
-  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->FMTEdit->text(), "Mussels");
   EXPECT_EQ(w->RadioGroup1->code(), 1);
   EXPECT_EQ(w->ComboBox1->currentText(), "Square root");
@@ -301,19 +297,9 @@ TEST_F(RegressWindow, EachMenuEntryOpensAFreshWindow) {
 }
 
 TEST_F(RegressWindow, TheSampleReportIsSavedAndPrinted) {
-  load(sample("Regress.in"));
-  run();
-  ASSERT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
-  screenshot(w, QStringLiteral("TFormRegress-sample"));
-  const QString saved = profile.folder(QStringLiteral("out")) + QStringLiteral("/Regress.out");
-  dialogs.fileAnswers.push_back(saved);
-  QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
-  EXPECT_EQ(vs::testing::readAll(saved), vs::testing::readAll(reportPath()));
-  EXPECT_TRUE(vs::testing::readAll(saved).contains("(Program "));
-  const QString pdf = profile.folder(QStringLiteral("out")) + QStringLiteral("/Regress.pdf");
-  dialogs.printAnswers.push_back(vp::AnsweringDialogs::PrintAnswer::to(pdf));
-  QTest::mouseClick(w->PrintBitBtn1, Qt::LeftButton);
-  EXPECT_GT(QFileInfo(pdf).size(), 0);
+  const QByteArray saved = expectSampleReportSavedAndPrinted(w, dialogs, sample("Regress.in"),
+                                                             profile.folder(QStringLiteral("out")), reportPath());
+  EXPECT_TRUE(saved.contains("(Program "));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QLabel>
 
 #include "form_repeat.h"
+#include "saved_report.h"
 #include "window_fixture.h"
 
 using namespace vw::testing;
@@ -257,17 +258,12 @@ TEST_F(RepeatWindow, SaveInputDataThenOpenGivesTheSameInputsAndResults) {
   clickOption(w->RadioGroup1->button(2));
   run();
   const QStringList before = resultTexts();
-  const QString path = profile.folder(QStringLiteral("saved")) + QStringLiteral("/tarsus.in");
-  save(path);
-  EXPECT_EQ(vs::testing::readAll(path),
+  EXPECT_EQ(saveAndReopen("tarsus.in"),
             QByteArray("Tarsus lengths\r\n4\t...Number of groups\r\n"
                        "1\t2\t...Number of measurements for each group\r\n2\t3\r\n3\t2\r\n4\t3\r\n"
                        "3\t...% Confidence Limits: 1=90  2=95  3=99\r\n"
                        "1\t10\t...Group #, Measurement data for each group\r\n1\t12\r\n2\t15\r\n2\t14\r\n2\t16\r\n"
                        "3\t9\r\n3\t8\r\n4\t11\r\n4\t13\r\n4\t12\r\n"));
-  open();
-  load(path);
-  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->FMTEdit->text(), QStringLiteral("Tarsus lengths"));
   EXPECT_EQ(w->NNum->text(), "4");
   EXPECT_TRUE(w->RadioGroup1->button(2)->isChecked());
@@ -311,14 +307,7 @@ TEST_F(RepeatWindow, SampleFileGivesTheHelpTopicsExample) {
   const QByteArray help = vs::testing::readAll(vs::GetHelpFolder() + QStringLiteral("Repeatability.rtf"));
   for (const QString& v : resultTexts()) EXPECT_TRUE(help.contains(v.toLatin1())) << v.toStdString();
 
-  const QString saved = profile.folder(QStringLiteral("out")) + QStringLiteral("/Repeat.out");
-  dialogs.fileAnswers.push_back(saved);
-  QTest::mouseClick(w->SaveBitBtn1, Qt::LeftButton);
-  EXPECT_EQ(vs::testing::readAll(saved), vs::testing::readAll(reportPath()));
-  const QString pdf = profile.folder(QStringLiteral("out")) + QStringLiteral("/Repeat.pdf");
-  dialogs.printAnswers.push_back(vp::AnsweringDialogs::PrintAnswer::to(pdf));
-  QTest::mouseClick(w->PrintBitBtn1, Qt::LeftButton);
-  EXPECT_GT(QFile(pdf).size(), 0);
+  expectReportSavedAndPrinted(w, dialogs, profile.folder(QStringLiteral("out")), reportPath());
 }
 
 // The help names the tables and results as the window heads them, each name a word of its
