@@ -524,7 +524,7 @@ TEST_F(SampleWindows, SampleFilesLoadAndRun) {
 // the finite correction of it 1.5E43 / (1 + 1.5E43 / 400), beyond it too). Both blank, with
 // the reason, never "Inf" or "NaN".
 TEST_F(SampleWindows, ASizeBeyondAnyNumberShowsBlankWithTheReason) {
-  openWindow(1);
+  open(1);
   load(sample("Sample1.in"));
   enter(w->DNum, "1e-20");
   run();
