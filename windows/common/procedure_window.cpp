@@ -404,6 +404,8 @@ void ProcedureWindow::holdsReal64(vp::NumberField* field) { markReal64(field); }
 
 bool ProcedureWindow::typedValuesValid() { return run_->typedValuesValid(takesReal32(), inputTables_); }
 
+bool ProcedureWindow::smallValuesValid() { return !takesReal32() || run_->smallValuesValid(inputTables_); }
+
 Check ProcedureWindow::refuse(QWidget* field, const QString& message) { return run_->refuse(field, message); }
 
 Check ProcedureWindow::refuseAt(vp::StringGrid* table, int col, int row, const QString& message) {

@@ -473,6 +473,9 @@ class ProcedureWindow : public QDialog {
   // every number field and the values of the input tables (typed_values.h). A refusal
   // shows its box and moves the focus; false ends the run.
   bool typedValuesValid();
+  // After the window's checks passed, where the engine takes 32-bit reals: a value other
+  // than 0 that it would get as 0 or rounded (typed_values.h) is named, and the run ends.
+  bool smallValuesValid();
 
  private:
   friend class InputFileBinding;
@@ -630,6 +633,7 @@ class EngineWindow : public ProcedureWindow {
     }
     const Check check = validateInput(call);
     if (check == Check::Stop) return;
+    if (check == Check::Valid && !smallValuesValid()) return;
     warn(call, check);
     if (check != Check::Valid) return;
     callEngine(

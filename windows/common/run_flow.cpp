@@ -34,6 +34,14 @@ bool RunFlow::typedValuesValid(bool real32, const std::vector<vp::StringGrid*>& 
   return false;
 }
 
+bool RunFlow::smallValuesValid(const std::vector<vp::StringGrid*>& inputTables) {
+  const auto refusal = tooSmallValue(window_, inputTables);
+  if (!refusal) return true;
+  vp::showError(window_, refusal->message);
+  if (refusal->control) refusal->control->setFocus();
+  return false;
+}
+
 Check RunFlow::refuse(QWidget* control, const QString& message) {
   notValid(control, message);
   return Check::Stop;

@@ -43,6 +43,10 @@ class RunFlow {
   // when `real32`, the values of `inputTables`. A refusal shows its box and moves the
   // focus; false ends the run.
   bool typedValuesValid(bool real32, const std::vector<vp::StringGrid*>& inputTables);
+  // After the window's checks, where the engine takes 32-bit reals: a field or a cell of
+  // `inputTables` that is not 0 but would reach the engine as 0 or rounded. A refusal
+  // shows its box and moves the focus; false ends the run.
+  bool smallValuesValid(const std::vector<vp::StringGrid*>& inputTables);
   // An error box, focus to `control`; the run stops.
   Check refuse(QWidget* control, const QString& message);
   // An error box, focus to the cell (col, row) of `table`; the run stops.

@@ -52,6 +52,10 @@ bool cellAccepted(QWidget* window, DataTable* table, int col, int row, const QSt
         vp::showError(window, QStringLiteral("This value is too large."));
         return false;
       }
+      if (table->kind(col) != Column::Text && real32 && belowReal32(text)) {
+        vp::showError(window, QStringLiteral("This value is too small."));
+        return false;
+      }
     }
     if (const ColumnRule* failed = failedRule(table, col, text)) {
       vp::showError(window, failed->message);

@@ -16,6 +16,10 @@ namespace vw {
 namespace {
 
 bool beyondFloat(double v) { return std::isinf(vb::real32(v)); }
+// A value other than 0 that a 32-bit real holds only as 0 or with fewer digits than the
+// others (below the smallest normal 32-bit real): typed, it would reach the engine as a
+// silent 0 or a rounded value.
+bool belowFloat(double v) { return v != 0.0 && std::fabs(vb::real32(v)) < std::numeric_limits<float>::min(); }
 
 QString cellName(const vp::StringGrid* table, int col, int row) {
   QString heading = table->fixedRows() > 0 ? table->cells(col, 0).simplified() : QString();
@@ -50,6 +54,10 @@ QString tooLargeMessage(const QString& where, const QString& text) {
   return QStringLiteral("%1 holds %2. This value is too large.").arg(where, text.trimmed());
 }
 
+QString tooSmallMessage(const QString& where, const QString& text) {
+  return QStringLiteral("%1 holds %2. This value is too small.").arg(where, text.trimmed());
+}
+
 namespace {
 constexpr const char* kReal64 = "verdalisReal64";
 }
@@ -59,6 +67,11 @@ void markReal64(QWidget* field) { field->setProperty(kReal64, true); }
 bool beyondReal32(const QString& text) {
   const auto v = vp::parseRealNumber(text);
   return v && beyondFloat(*v);
+}
+
+bool belowReal32(const QString& text) {
+  const auto v = vp::parseRealNumber(text);
+  return v && belowFloat(*v);
 }
 
 std::optional<Refusal> refusedField(QWidget* window, bool real32) {
@@ -91,6 +104,24 @@ std::optional<Refusal> refusedCell(const std::vector<vp::StringGrid*>& tables) {
       for (int col = t->fixedCols(); col < t->colCount(); ++col) {
         const QString text = t->cells(col, row);
         if (beyondReal32(text)) return Refusal{t, tooLargeMessage(cellName(t, col, row), text), false};
+      }
+  }
+  return std::nullopt;
+}
+
+std::optional<Refusal> tooSmallValue(QWidget* window, const std::vector<vp::StringGrid*>& tables) {
+  for (vp::NumberField* f : window->findChildren<vp::NumberField*>()) {
+    if (f->isReadOnly() || !f->isEnabled() || !f->isVisibleTo(window) || f->kind() == vp::NumberField::Whole ||
+        f->property(kReal64).toBool())
+      continue;
+    if (belowReal32(f->text())) return Refusal{f, tooSmallMessage(fieldCaption(f), f->text()), false};
+  }
+  for (vp::StringGrid* t : tables) {
+    if (!t || !t->isVisibleTo(t->window())) continue;
+    for (int row = t->fixedRows(); row < t->rowCount(); ++row)
+      for (int col = t->fixedCols(); col < t->colCount(); ++col) {
+        const QString text = t->cells(col, row);
+        if (belowReal32(text)) return Refusal{t, tooSmallMessage(cellName(t, col, row), text), false};
       }
   }
   return std::nullopt;

@@ -11,6 +11,10 @@
 //   * a whole number beyond 32 bits: a message naming the field.
 //   * where the engine takes 32-bit reals: a field or an input table cell beyond their
 //     range (about 3.4E38), "This value is too large." naming the field or the cell.
+//   * after the window's own checks (which name a value that is 0 in 32 bits in their own
+//     words), where the engine takes 32-bit reals: a field or cell other than 0 below the
+//     smallest normal 32-bit real (about 1.2E-38), which would reach the engine as 0 or
+//     rounded, "This value is too small." naming it.
 #include <QString>
 #include <optional>
 #include <vector>
@@ -40,8 +44,13 @@ std::optional<Refusal> refusedField(QWidget* window, bool real32);
 // The first cell of `tables` (the rows and columns shown) holding a real beyond the
 // range of a 32-bit real.
 std::optional<Refusal> refusedCell(const std::vector<vp::StringGrid*>& tables);
+// The first input decimal field of `window` (not one marked real64), then the first cell
+// of `tables`, holding a real other than 0 below the smallest normal 32-bit real.
+std::optional<Refusal> tooSmallValue(QWidget* window, const std::vector<vp::StringGrid*>& tables);
 // A typed cell text beyond the range of a 32-bit real.
 bool beyondReal32(const QString& text);
+// A typed cell text other than 0 below the smallest normal 32-bit real.
+bool belowReal32(const QString& text);
 // Marks a field whose value goes to a 64-bit real argument: refusedField does not hold it
 // to the 32-bit range.
 void markReal64(QWidget* field);
@@ -49,5 +58,6 @@ void markReal64(QWidget* field);
 // The messages.
 QString beyond32BitsMessage(const QString& where, const QString& text);
 QString tooLargeMessage(const QString& where, const QString& text);
+QString tooSmallMessage(const QString& where, const QString& text);
 
 }  // namespace vw

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include <cmath>
+
 namespace {
 
 const QString kWidthComment = QStringLiteral("...Desired width of confidence interval as percentage");
@@ -81,6 +83,12 @@ void TFormSample6::optionChosen(vp::OptionGroup* group) {
 bool TFormSample6::readInput(vb::NEEDSIZE& call) {
   call.ITYPE = type();
   return true;
+}
+
+// The transect length from a sample size beyond any number is beyond it too.
+void TFormSample6::showResults(const vb::NEEDSIZE& call) {
+  SampleSizeWindow::showResults(call);
+  if (!std::isfinite(call.XLENG)) notEstimable({XLENGNum}, kBeyondAnyNumber);
 }
 
 vw::Check TFormSample6::validateInput(const vb::NEEDSIZE& call) {

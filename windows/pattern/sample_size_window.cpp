@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <cmath>
 
 #include "dialogs.h"
 
@@ -61,6 +62,16 @@ vw::Check SampleSizeWindow::refuseUnlessPositive(float v, vp::NumberField* field
 vw::Check SampleSizeWindow::checkFinite(const vb::NEEDSIZE& call) {
   if (call.KFIN != kFinite) return vw::Check::Valid;
   return refuseUnlessPositive(call.XFIN, XFINNum, QStringLiteral("Value for Size of Finite Population must be positive."));
+}
+
+const QString SampleSizeWindow::kBeyondAnyNumber =
+    QStringLiteral("The sample size needed is too large to be computed.");
+
+void SampleSizeWindow::showResults(const vb::NEEDSIZE& call) {
+  std::vector<vp::NumberField*> beyond;
+  if (!std::isfinite(call.XN)) beyond.push_back(XNNum);
+  if (!std::isfinite(call.XNN)) beyond.push_back(XNNNum);
+  if (!beyond.empty()) notEstimable(beyond, kBeyondAnyNumber);
 }
 
 // The fields show up to 5 decimals: the file keeps what they show.

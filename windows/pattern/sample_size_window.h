@@ -56,6 +56,11 @@ class SampleSizeWindow : public vw::EngineWindow<vb::NEEDSIZE> {
   // The check every window makes last, while the population is finite.
   vw::Check checkFinite(const vb::NEEDSIZE& call);
 
+  // A precision so fine (or a spread so wide) that the size needed lies beyond any number
+  // the engine computes with: the sizes so taken show blank with the reason.
+  void showResults(const vb::NEEDSIZE& call) override;
+  static const QString kBeyondAnyNumber;
+
   // An input file item: a real with the field's decimals, at least 3. (Codes go through
   // `fileCode` without a message of their own: a code that names no item makes the file
   // one of another layout.)

@@ -160,13 +160,17 @@ vw::Check TFormBoxCox::validateInput(const vb::POWTRANS& call) {
   // two different values (frequencies are whole numbers, so that makes two observations).
   vw::DataTable* table = IF8 == 1 ? AdvStringGridObserved : AdvStringGridFreq;
   const int valueColumn = IF8 == 1 ? 1 : 0;
-  bool any = false, different = false;
+  // The engine adds the constant in 32 bits: a constant so large that it swallows the
+  // differences leaves the values equal as well.
+  const auto shifted = [&](float y) { return IKON == 1 ? vb::real32(static_cast<double>(y) + call.XKONST) : y; };
+  bool any = false, different = false, differentShifted = false;
   float first = 0.0f;
   for (int i = 0; i < rows_; ++i) {
     const auto k = static_cast<std::size_t>(i);
     if (IF8 != 1 && !(call.F[k] > 0.0f)) continue;
     if (!any) first = call.Y[k];
     different = different || call.Y[k] != first;
+    differentShifted = differentShifted || shifted(call.Y[k]) != shifted(first);
     any = true;
   }
   if (!any) {
@@ -177,6 +181,9 @@ vw::Check TFormBoxCox::validateInput(const vb::POWTRANS& call) {
     table->setCurrentCell(valueColumn, 1);
     return refuse(table, QStringLiteral("All observed values are equal, so no transformation can be estimated."));
   }
+  if (!differentShifted)
+    return refuse(XKONSTNum, QStringLiteral("The constant to be added is so large that all values become equal, so "
+                                            "no transformation can be estimated."));
   return vw::Check::Valid;
 }
 

@@ -77,6 +77,16 @@ vw::Check TFormGrowth::validateInput(const vb::RISERATE& call) {
   return vw::Check::Valid;
 }
 
+// Sizes that differ by hundreds of orders of magnitude give ratios, and rates from them,
+// beyond any number: those show blank with the reason.
+void TFormGrowth::showResults(const vb::RISERATE& call) {
+  const std::vector<vp::NumberField*> undefined = vw::showFinite(
+      {{A1Num, call.A1}, {A2Num, call.A2}, {A3Num, call.A3}, {A4Num, call.A4}, {A5Num, call.A5}, {A6Num, call.A6}});
+  if (!undefined.empty())
+    notEstimable(undefined, QStringLiteral("The sizes at time 1 and time 2 are too far apart, so these rates of growth "
+                                           "cannot be computed."));
+}
+
 void TFormGrowth::inputFileLayout(vp::DataLayout& file) {
   fileValue(file, ITIMENum, QStringLiteral("...Time period between measurements"));
   // A unit code outside the list takes the nearest unit.

@@ -1313,8 +1313,14 @@ TEST_F(WindowBase, TextAndValuesBeyondTheEnginesRangeInFieldsAreNamedAtTheRun) {
                       "takes (2147483647).")},
       {"real_beyond_32_bits", &TFormSumTest::ScaleNum, "1e40",
        QStringLiteral("Scale holds 1e40. This value is too large.")},
+      // A value other than 0 that a 32-bit real holds only as 0 (or with fewer digits).
+      {"real_below_32_bits", &TFormSumTest::ScaleNum, "1e-308",
+       QStringLiteral("Scale holds 1e-308. This value is too small.")},
+      {"real_32_bits_hold_only_rounded", &TFormSumTest::ScaleNum, "-1e-40",
+       QStringLiteral("Scale holds -1e-40. This value is too small.")},
       {"whole_value_with_decimals", &TFormSumTest::NNum, "3.0", QString()},
       {"largest_32_bit_real", &TFormSumTest::ScaleNum, "3.4e38", QString()},
+      {"smallest_32_bit_real", &TFormSumTest::ScaleNum, "1.2e-38", QString()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -1348,6 +1354,14 @@ TEST_F(WindowBase, CellBeyondThe32BitRangeIsRefusedTypedAndNamedAtTheRun) {
   EXPECT_TRUE(dialogs.messageTexts().isEmpty());
   run();
   EXPECT_EQ(dialogs.messageTexts(), QStringList{QStringLiteral("Row 2 of \"Value\" holds -1E+40. This value is too large.")});
+  EXPECT_FALSE(QFile::exists(vs::ReportPathIn(vs::GetDefaultFolder())));
+  // One other than 0 that a 32-bit real holds only as 0, the same way.
+  dialogs.asked.clear();
+  load(file("tiny.in", "Tiny\r\n3\r\n2\r\n1\r\n1\t4\r\n2\t1e-50\r\n3\t1\r\n"));
+  EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+  run();
+  EXPECT_EQ(dialogs.messageTexts(),
+            QStringList{QStringLiteral("Row 2 of \"Value\" holds 1E-50. This value is too small.")});
   EXPECT_FALSE(QFile::exists(vs::ReportPathIn(vs::GetDefaultFolder())));
 }
 

@@ -191,6 +191,23 @@ TEST_F(LogSerWindow, ExtremeNumbersOfIndividualsRunToAnEnd) {
   }
 }
 
+// N near the largest double: the variance (ln 2 alpha over a square that x near 1 takes to 0)
+// and the plot's 32-bit abundances (each up to N) lie beyond any number. They show blank with
+// the reason, never "Inf" or "NaN"; alpha and x stand.
+TEST_F(LogSerWindow, ResultsBeyondAnyNumberShowBlankWithTheReason) {
+  fill("1e308", "98");
+  run();
+  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  const QStringList shown = results();
+  EXPECT_FALSE(shown[0].isEmpty());
+  EXPECT_FALSE(shown[5].isEmpty());
+  EXPECT_EQ(shown.mid(1, 4), QStringList(4, QString()));
+  for (int row : {1, 50, 98})
+    for (int col : {1, 2}) EXPECT_EQ(w->AdvStringGrid1->cells(col, row), QString()) << col << " " << row;
+  EXPECT_EQ(w->ResultNoteLabel->reasons(),
+            "The total number of individuals is too large for these results to be computed.");
+}
+
 TEST_F(LogSerWindow, SavedFileKeepsNInTheWideExponentFormAndReopensToTheSameResults) {
   type(w->FMTEdit, "Moth trap, one night");
   fill("100", "20");

@@ -290,6 +290,9 @@ Refusal refused(const char* name, const char* area, const char* n, const char* c
 
 const Refusal kRefused[] = {
     refused("area_zero", "0", "20", "4", 1, {}, {}, kArea, "AreaNum"),
+    // An area other than 0 that the engine's 32-bit real holds only as 0.
+    refused("area_below_32_bits", "1e-308", "20", "4", 1, {}, {},
+            QStringLiteral("Area of study area holds 1e-308. This value is too small."), "AreaNum"),
     refused("too_few", "100", "2", "4", 1, {}, {}, kRange, "XNNum"),
     refused("too_many", "100", "501", "4", 1, {}, {}, kRange, "XNNum"),
     // Sums stop after the number of individuals.

@@ -173,6 +173,9 @@ Refusal refused(const char* name, const char* area, const char* n, int code,
 const Refusal kRefused[] = {
     refused("area_zero", "0", "4", 1, {{1, "1"}}, "0", kArea, "AREANum"),
     refused("area_negative", "-5", "4", 1, {}, "0", kArea, "AREANum"),
+    // An area other than 0 that the engine's 32-bit real holds only as 0.
+    refused("area_below_32_bits", "1e-308", "4", 1, {}, "0",
+            QStringLiteral("Area of study area holds 1e-308. This value is too small."), "AREANum"),
     refused("too_few", "16", "2", 1, {}, "0", kRange, "XNNum"),
     refused("too_many", "16", "2501", 1, {}, "0", kRange, "XNNum"),
     // Sums: no distance is read or checked, whatever the number.

@@ -519,4 +519,18 @@ TEST_F(SampleWindows, SampleFilesLoadAndRun) {
   }
 }
 
+// A precision so fine that the size needed passes the largest 32-bit real the engine keeps
+// it in: Sample1.in with 1E-20 % in place of 15 %, (100 * 2.0 * 0.62 / 1E-20)^2 = 1.5E43 (and
+// the finite correction of it 1.5E43 / (1 + 1.5E43 / 400), beyond it too). Both blank, with
+// the reason, never "Inf" or "NaN".
+TEST_F(SampleWindows, ASizeBeyondAnyNumberShowsBlankWithTheReason) {
+  open(1);
+  load(sample("Sample1.in"));
+  enter(w->DNum, "1e-20");
+  run();
+  EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
+  EXPECT_EQ(results(), QStringList({"", ""}));
+  EXPECT_EQ(w->ResultNoteLabel->reasons(), "The sample size needed is too large to be computed.");
+}
+
 }  // namespace

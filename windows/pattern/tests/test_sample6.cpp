@@ -373,4 +373,16 @@ TEST_F(Sample6Window, SampleFileLoadsAndRuns) {
   EXPECT_EQ(results(), QStringList({"300.0", "0.0", "375.0"}));
 }
 
+// A margin so narrow that the sightings needed pass the largest 32-bit real: 1E-20 % in
+// place of 20 %, 300 (20 / 1E-20)^2 = 1.2E45 sightings, and the transect from them. Both
+// blank with the reason; the size for a finite population, not made, stays 0.
+TEST_F(Sample6Window, ASizeBeyondAnyNumberShowsBlankWithTheReason) {
+  load(sample("Sample6.in"));
+  enter(w->DNum, "1e-20");
+  run();
+  EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
+  EXPECT_EQ(results(), QStringList({"", "0.0", ""}));
+  EXPECT_EQ(w->ResultNoteLabel->reasons(), "The sample size needed is too large to be computed.");
+}
+
 }  // namespace

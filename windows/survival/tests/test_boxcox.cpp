@@ -24,6 +24,8 @@ namespace {
 const QString kRange = QStringLiteral("Number of frequency classes must be between 3 and 9000.");
 const QString kNegative = QStringLiteral("Values cannot be negative");
 const QString kZero = QStringLiteral("Y values of 0 are not allowed.  You must add a constant to your data.");
+const QString kSwallowed = QStringLiteral(
+    "The constant to be added is so large that all values become equal, so no transformation can be estimated.");
 const QString kConstant = QStringLiteral(
     "The contant you are adding does not iliminate Y values of 0.  Choose a different constant to add to your data.");
 const QString kValues = QStringLiteral("0.8\r\n1.5\r\n2.1\r\n3.9\r\n5.2\r\n7.7\r\n12.0\r\n20.5\r\n");
@@ -150,6 +152,11 @@ const Refusal kRefused[] = {
     refused("zero_with_a_constant", true, "3", "1\r\n0\r\n2\r\n", "0.5", QString(), nullptr),
     refused("negative_constant_that_keeps_values_positive", true, "3", "1\r\n0.5\r\n2\r\n", "-0.25", QString(),
             nullptr),
+    // The engine adds the constant in 32 bits (24 binary digits): 1E11 + 1, + 2 and + 3 are
+    // one value there, 1E6 + 1, + 2 and + 3 still three.
+    refused("constant_swallows_the_differences", true, "3", "1\r\n2\r\n3\r\n", "99999999999", kSwallowed,
+            "XKONSTNum"),
+    refused("large_constant_that_keeps_them_apart", true, "3", "1\r\n2\r\n3\r\n", "1e6", QString(), nullptr),
 };
 
 class BoxCoxRefused : public BoxCoxWindow, public ::testing::WithParamInterface<Refusal> {};

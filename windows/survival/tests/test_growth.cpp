@@ -107,6 +107,31 @@ TEST_F(GrowthWindow, APeriodOrASizeThatGivesNoRateIsRefused) {
   }
 }
 
+// Sizes hundreds of orders of magnitude apart: the ratios and the rates from them lie beyond
+// any number and show blank with the reason; the others stand. By hand: 1E-308 to 57.9 in
+// 16 weeks, absolute growth 57.9, relative growth 2 57.9 / 57.9 / 16 = 0.125; 1 to 1E307 in
+// one week, instantaneous rate 307 ln 10 = 706.8936, change 100 (1E307 - 1) %, beyond a double.
+TEST_F(GrowthWindow, RatesBeyondAnyNumberShowBlankWithTheReason) {
+  const QString reason =
+      QStringLiteral("The sizes at time 1 and time 2 are too far apart, so these rates of growth cannot be computed.");
+  struct Case {
+    const char *x, *y, *t;
+    QStringList shown;
+  };
+  for (const Case& c : {Case{"1e-308", "57.9", "16", {"57.9000", "", "0.1250", "", "", ""}},
+                        Case{"1", "1e307", "1", {"1E+307", "1E+307", "2.0000", "1E+307", "706.8936", ""}}}) {
+    SCOPED_TRACE(c.x);
+    open();
+    enter(w->XNum, c.x);
+    enter(w->YNum, c.y);
+    enter(w->ITIMENum, c.t);
+    run();
+    EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+    EXPECT_EQ(results(), c.shown);
+    EXPECT_EQ(w->ResultNoteLabel->reasons(), reason);
+  }
+}
+
 TEST_F(GrowthWindow, APeriodBeyond32BitsIsRefused) {
   enter(w->XNum, "10");
   enter(w->YNum, "20");
