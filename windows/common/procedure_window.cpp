@@ -425,7 +425,7 @@ void ProcedureWindow::notEstimable(const std::vector<vp::NumberField*>& fields, 
 }
 
 QString ProcedureWindow::undefinedResultsReason() {
-  return QStringLiteral("A result left blank cannot be computed from these data.");
+  return QStringLiteral("A result left blank cannot be computed from these values: they are too large or too small.");
 }
 
 void ProcedureWindow::notEstimable(vp::StringGrid* table, const std::vector<ResultCell>& cells, const QString& reason) {

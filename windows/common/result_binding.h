@@ -59,6 +59,7 @@
 #include "fields.h"
 #include "option_group.h"
 #include "data_table.h"
+#include "result_note.h"
 
 namespace vw {
 
@@ -170,15 +171,14 @@ class EngineBinding {
   template <class A, class Owner>
   void column(ResultTable* table, int col, A Owner::*array, ColumnRows<Engine> rows, When<Engine> when = {}) {
     static_assert(std::is_base_of_v<Owner, Engine>, "a member of the engine's arguments");
-    results_.push_back([table, col, array, rows, when](const Engine& call) {
+    results_.push_back([this, table, col, array, rows, when](const Engine& call) {
       if (!when(call)) return;
       const auto& values = call.*array;
       const int size = static_cast<int>(std::size(values));
       const int element = std::clamp(rows.element, 0, size);
       const int n = std::clamp(rows.count(call), 0, size - element);
       table->beginUpdate();
-      for (int i = 0; i < n; ++i)
-        table->setValue(col, rows.first + i, static_cast<double>(values[static_cast<std::size_t>(element + i)]));
+      for (int i = 0; i < n; ++i) show(*table, col, rows.first + i, values[static_cast<std::size_t>(element + i)]);
       table->endUpdate();
     });
   }
@@ -186,7 +186,7 @@ class EngineBinding {
   void matrix(ResultTable* table, Matrix Owner::*member, std::function<int(const Engine&)> count,
               When<Engine> when = {}) {
     static_assert(std::is_base_of_v<Owner, Engine>, "a member of the engine's arguments");
-    results_.push_back([table, member, count, when](const Engine& call) {
+    results_.push_back([this, table, member, count, when](const Engine& call) {
       if (!when(call)) return;
       const Matrix& values = call.*member;
       const int n = std::max(count(call), 0);
@@ -195,7 +195,7 @@ class EngineBinding {
       table->beginUpdate();
       for (int i = 1; i <= rows; ++i)
         for (int j = 1; j <= cols; ++j)
-          table->setValue(j, i, static_cast<double>(values(static_cast<std::size_t>(i), static_cast<std::size_t>(j))));
+          show(*table, j, i, values(static_cast<std::size_t>(i), static_cast<std::size_t>(j)));
       table->endUpdate();
     });
   }
@@ -208,10 +208,16 @@ class EngineBinding {
   }
   // From now on a bound result that is not a finite number shows blank.
   void blankUndefined() { blankUndefined_ = true; }
-  // Shows the bound results; returns the fields left blank because their value is not a
-  // finite number (a result the data leave undefined).
-  std::vector<vp::NumberField*> showResults(const Engine& call) const {
-    undefined_.clear();
+  // The fields and table cells the last showing left blank because their value is not a
+  // finite number (results the data leave undefined).
+  struct Undefined {
+    std::vector<vp::NumberField*> fields;
+    std::vector<std::pair<ResultTable*, ResultCell>> cells;
+    bool empty() const { return fields.empty() && cells.empty(); }
+  };
+  // Shows the bound results; returns those left blank.
+  Undefined showResults(const Engine& call) const {
+    undefined_ = {};
     for (const auto& show : results_) show(call);
     return std::exchange(undefined_, {});
   }
@@ -226,17 +232,27 @@ class EngineBinding {
     if constexpr (std::is_floating_point_v<M>) {
       if (blankUndefined_ && !std::isfinite(value)) {
         field.setText(QString());
-        undefined_.push_back(&field);
+        undefined_.fields.push_back(&field);
         return;
       }
     }
     showValue(field, value);
   }
+  // An output array's element in a table cell, the same way.
+  template <class M>
+  void show(ResultTable& table, int col, int row, M value) const {
+    if (blankUndefined_ && !std::isfinite(static_cast<double>(value))) {
+      table.setCells(col, row, QString());
+      undefined_.cells.push_back({&table, {col, row}});
+      return;
+    }
+    table.setValue(col, row, static_cast<double>(value));
+  }
 
   std::vector<std::function<void(const Engine&)>> results_;
   OptionClearing clearing_;
   bool blankUndefined_ = false;
-  mutable std::vector<vp::NumberField*> undefined_;
+  mutable Undefined undefined_;
 };
 
 }  // namespace vw

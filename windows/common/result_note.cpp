@@ -2,8 +2,6 @@
 
 #include <QPalette>
 
-#include <cmath>
-
 #include "fields.h"
 #include "string_grid.h"
 
@@ -38,17 +36,6 @@ QString ResultNote::reasons() const { return reasons_.join(QLatin1Char('\n')); }
 void showBlank(const std::vector<vp::NumberField*>& fields) {
   for (vp::NumberField* f : fields)
     if (f) f->setText(QString());
-}
-
-std::vector<vp::NumberField*> showFinite(const std::vector<std::pair<vp::NumberField*, double>>& values) {
-  std::vector<vp::NumberField*> undefined;
-  for (const auto& [field, v] : values) {
-    if (std::isfinite(v))
-      field->setValue(v);
-    else
-      undefined.push_back(field);
-  }
-  return undefined;
 }
 
 void showBlank(vp::StringGrid* table, const std::vector<ResultCell>& cells) {

@@ -46,9 +46,6 @@ struct ResultCell {
 
 // Shows each field blank: a result the run could not estimate.
 void showBlank(const std::vector<vp::NumberField*>& fields);
-// Shows each value in its field, all but those that are not finite (NaN, an infinity):
-// their fields are returned, for `notEstimable` with the reason.
-std::vector<vp::NumberField*> showFinite(const std::vector<std::pair<vp::NumberField*, double>>& values);
 // Shows each cell of `table` blank, the same way.
 void showBlank(vp::StringGrid* table, const std::vector<ResultCell>& cells);
 

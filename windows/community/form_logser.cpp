@@ -2,9 +2,6 @@
 
 #include <QLabel>
 
-#include <algorithm>
-#include <cmath>
-
 #include "confidence_code.h"
 #include "number_format.h"
 
@@ -63,6 +60,11 @@ TFormLogSer::TFormLogSer(QWidget* parent)
   const Rows species = rowsFrom([](const vb::ALPHADIV& call) { return static_cast<int>(call.S); });
   bindColumn(AdvStringGrid1, 1, &vb::ALPHADIV::WH, species);
   bindColumn(AdvStringGrid1, 2, &vb::ALPHADIV::Z7, species);
+  // A number of individuals near the largest a 64-bit real holds takes the variance and the
+  // plot's 32-bit abundances beyond any number: those show blank with the reason.
+  explainUndefined([](const vb::ALPHADIV&) {
+    return QStringLiteral("The total number of individuals is too large for these results to be computed.");
+  });
 }
 
 void TFormLogSer::showDefaults() { CLLabel->setText(confidenceLimitsLabel(RadioGroup1->code(), kForLimits)); }
@@ -86,25 +88,6 @@ vw::Check TFormLogSer::validateInput(const vb::ALPHADIV& call) {
     return refuse(XNNum, QStringLiteral("With as many individuals as species (N = S) Fisher's alpha is infinite: the "
                                         "total number of individuals must be greater than the number of species."));
   return vw::Check::Valid;
-}
-
-// A number of individuals near the largest a 64-bit real holds takes the variance and the
-// plot's 32-bit abundances beyond any number: those show blank with the reason.
-void TFormLogSer::showResults(const vb::ALPHADIV& call) {
-  const QString reason =
-      QStringLiteral("The total number of individuals is too large for these results to be computed.");
-  const std::vector<vp::NumberField*> undefined =
-      vw::showFinite({{ALPHANum, call.ALPHA}, {VARNum, call.VAR}, {SENum, call.SE}, {XLCLNum, call.XLCL},
-                      {XUCLNum, call.XUCL}, {XNum, call.X}});
-  if (!undefined.empty()) notEstimable(undefined, reason);
-  std::vector<vw::ResultCell> cells;
-  const int ranks = std::clamp(static_cast<int>(call.S), 0, vb::ALPHADIV::kMaxRanks);
-  for (int i = 0; i < ranks; ++i) {
-    const auto k = static_cast<std::size_t>(i);
-    if (!std::isfinite(call.WH[k])) cells.push_back({1, i + 1});
-    if (!std::isfinite(call.Z7[k])) cells.push_back({2, i + 1});
-  }
-  if (!cells.empty()) notEstimable(AdvStringGrid1, cells, reason);
 }
 
 // After the title: N in the wide exponent form (read in any notation, shown as read), S,

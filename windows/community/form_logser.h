@@ -33,6 +33,5 @@ class TFormLogSer : public vw::EngineWindow<vb::ALPHADIV> {
   void optionChosen(vp::OptionGroup* group) override;
   bool readInput(vb::ALPHADIV& call) override;
   vw::Check validateInput(const vb::ALPHADIV& call) override;
-  void showResults(const vb::ALPHADIV& call) override;
   void inputFileLayout(vp::DataLayout& file) override;
 };

@@ -148,6 +148,9 @@ TFormCampbell::TFormCampbell(QWidget* parent)
   bindColumn(AdvStringGridOut, 1, &vb::SPATTEST::XL, rowsFrom([this](const vb::SPATTEST&) { return classRows(); }));
   bindColumn(AdvStringGridOut, 2, &vb::SPATTEST::XOBS, rowsFrom([this](const vb::SPATTEST&) { return classRows(); }));
   bindColumn(AdvStringGridOut, 3, &vb::SPATTEST::XEXP, rowsFrom([this](const vb::SPATTEST&) { return classRows(); }));
+  // Values at the ends of the range a 32-bit real holds can take a result beyond any
+  // number: it shows blank, with the reason.
+  explainUndefined();
 }
 
 void TFormCampbell::showCode() {

@@ -53,6 +53,9 @@ TFormClark::TFormClark(QWidget* parent)
   // The sum and sum of squares only for data given as them.
   bindArgument(SUMNum, &vb::SPACETST::sum, when([this](const vb::SPACETST&) { return Code == 2; }));
   bindArgument(SSNum, &vb::SPACETST::ss, when([this](const vb::SPACETST&) { return Code == 2; }));
+  // Values at the ends of the range a 32-bit real holds can take a result beyond any
+  // number: it shows blank, with the reason.
+  explainUndefined();
 }
 
 bool TFormClark::readInput(vb::SPACETST& call) {

@@ -2,7 +2,6 @@
 
 #include <QLabel>
 
-#include <cmath>
 
 namespace {
 
@@ -83,12 +82,6 @@ void TFormSample6::optionChosen(vp::OptionGroup* group) {
 bool TFormSample6::readInput(vb::NEEDSIZE& call) {
   call.ITYPE = type();
   return true;
-}
-
-// The transect length from a sample size beyond any number is beyond it too.
-void TFormSample6::showResults(const vb::NEEDSIZE& call) {
-  SampleSizeWindow::showResults(call);
-  if (!std::isfinite(call.XLENG)) notEstimable({XLENGNum}, kBeyondAnyNumber);
 }
 
 vw::Check TFormSample6::validateInput(const vb::NEEDSIZE& call) {

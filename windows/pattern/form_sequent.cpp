@@ -122,6 +122,9 @@ TFormSequent::TFormSequent(int plan, QWidget* parent)
   bindResult(XN2Num, &vb::STEPSAMP::XN2);
   bindResult(XN3Num, &vb::STEPSAMP::XN3);
   bindResult(X3Num, &vb::STEPSAMP::X3);
+  // Values at the ends of the range a 32-bit real holds can take a result beyond any
+  // number: it shows blank, with the reason.
+  explainUndefined();
 }
 
 // Means: every result 0 and "0" in the table. Variances: the result fields 0, the table's

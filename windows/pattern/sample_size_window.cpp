@@ -4,7 +4,6 @@
 #include <QLabel>
 
 #include <algorithm>
-#include <cmath>
 
 #include "dialogs.h"
 
@@ -40,6 +39,9 @@ void SampleSizeWindow::addResults(const QString& xnEquation, const QString& xnnE
   // A size the engine does not work out for the design or the population stays 0.
   bindResult(XNNum, &vb::NEEDSIZE::XN);
   bindResult(XNNNum, &vb::NEEDSIZE::XNN);
+  // A size beyond any number (a tiny margin, a huge variation) shows blank, with the reason;
+  // so does a transect length worked out from it.
+  explainUndefined([](const vb::NEEDSIZE&) { return kBeyondAnyNumber; });
   std::vector<QWidget*> xn, xnn;
   if (!xnEquation.isEmpty()) xn.push_back(XNEqLabel = label("XNEqLabel", xnEquation, true));
   xn.push_back(XNNum);
@@ -66,13 +68,6 @@ vw::Check SampleSizeWindow::checkFinite(const vb::NEEDSIZE& call) {
 
 const QString SampleSizeWindow::kBeyondAnyNumber =
     QStringLiteral("The sample size needed is too large to be computed.");
-
-void SampleSizeWindow::showResults(const vb::NEEDSIZE& call) {
-  std::vector<vp::NumberField*> beyond;
-  if (!std::isfinite(call.XN)) beyond.push_back(XNNum);
-  if (!std::isfinite(call.XNN)) beyond.push_back(XNNNum);
-  if (!beyond.empty()) notEstimable(beyond, kBeyondAnyNumber);
-}
 
 // The fields show up to 5 decimals: the file keeps what they show.
 void SampleSizeWindow::fileReal(vp::DataLayout& file, vp::NumberField* field, const QString& comment) {

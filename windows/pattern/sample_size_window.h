@@ -58,7 +58,6 @@ class SampleSizeWindow : public vw::EngineWindow<vb::NEEDSIZE> {
 
   // A precision so fine (or a spread so wide) that the size needed lies beyond any number
   // the engine computes with: the sizes so taken show blank with the reason.
-  void showResults(const vb::NEEDSIZE& call) override;
   static const QString kBeyondAnyNumber;
 
   // An input file item: a real with the field's decimals, at least 3. (Codes go through

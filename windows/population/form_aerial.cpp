@@ -104,6 +104,9 @@ TFormAerial::TFormAerial(QWidget* parent)
   bindResult(CLNum, &vb::FLYCOUNT::CL);
   bindResult(CLPNum, &vb::FLYCOUNT::CLP);
   bindResult(Z88Num, &vb::FLYCOUNT::Z88);
+  // Values at the ends of the range a 32-bit real holds can take a result beyond any
+  // number: it shows blank, with the reason.
+  explainUndefined();
 }
 
 void TFormAerial::showDefaults() {

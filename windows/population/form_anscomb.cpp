@@ -56,6 +56,9 @@ TFormAnscomb::TFormAnscomb(QWidget* parent)
   bindResult(SENum, &vb::KFITTEST::SETT, tTest);
   bindResult(TestNum, &vb::KFITTEST::U, uTest);
   bindResult(SENum, &vb::KFITTEST::SEU, uTest);
+  // Values at the ends of the range a 32-bit real holds can take a result beyond any
+  // number: it shows blank, with the reason.
+  explainUndefined();
 }
 
 void TFormAnscomb::showTest(std::int32_t code) {

@@ -102,6 +102,9 @@ TFormLine::TFormLine(QWidget* parent)
   bindResult(CLNum, &vb::INTERCPT::CL);
   bindResult(CLPNum, &vb::INTERCPT::CLP);
   bindArgument(SAREANum, &vb::INTERCPT::SAREA, when([this](const vb::INTERCPT&) { return NAREA == 1; }));
+  // Values at the ends of the range a 32-bit real holds can take a result beyond any
+  // number: it shows blank, with the reason.
+  explainUndefined();
 }
 
 void TFormLine::showDefaults() {

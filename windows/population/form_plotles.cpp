@@ -105,6 +105,9 @@ TFormPlotles::TFormPlotles(Procedure procedure, QWidget* parent)
     bindResult(XMAXDFNum, &vb::ORDDIST::XMAXDF);
     bindResult(XCRITNum, &vb::ORDDIST::XCRIT);
   }
+  // Values at the ends of the range a 32-bit real holds can take a result beyond any
+  // number: it shows blank, with the reason.
+  explainUndefined();
 }
 
 void TFormPlotles::showDefaults() {

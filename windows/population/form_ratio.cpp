@@ -35,6 +35,13 @@ Kelker kelker(const vb::CHGPROP& c) {
 
 QString proportion(double p) { return QString::number(p, 'f', 4); }
 
+// In the small-sample form the upper limit is 1 / (1/N - SE): when the interval of 1/N
+// reaches 0 it has no upper limit, and the report calls the estimate totally unreliable.
+bool noUpperLimit(const vb::CHGPROP& call) { return !(call.UCL >= call.XN) || !std::isfinite(call.UCL); }
+const QString kNoUpperLimit = QStringLiteral(
+    "The confidence interval of 1/N is wider than 1/N itself: the upper limits cannot be estimated and the "
+    "population estimate is totally unreliable.");
+
 }  // namespace
 
 TFormRatio::TFormRatio(QWidget* parent)
@@ -94,6 +101,9 @@ TFormRatio::TFormRatio(QWidget* parent)
   bindResult(XN2Num, &vb::CHGPROP::XN2);
   bindResult(XLL2Num, &vb::CHGPROP::XLL2, clearedBy(RadioGroup1));
   bindResult(UCL2Num, &vb::CHGPROP::UCL2, clearedBy(RadioGroup1));
+  // Values at the ends of the range a 32-bit real holds can take a result beyond any
+  // number: it shows blank, with the reason (that of the upper limits when theirs is it).
+  explainUndefined([](const vb::CHGPROP& call) { return noUpperLimit(call) ? kNoUpperLimit : undefinedResultsReason(); });
 }
 
 void TFormRatio::showDefaults() {
@@ -148,12 +158,7 @@ vw::Check TFormRatio::validateInput(const vb::CHGPROP& call) {
 }
 
 void TFormRatio::showResults(const vb::CHGPROP& call) {
-  // In the small-sample form the upper limit is 1 / (1/N - SE): when the interval of 1/N
-  // reaches 0 it has no upper limit, and the report calls the estimate totally unreliable.
-  if (!(call.UCL >= call.XN) || !std::isfinite(call.UCL))
-    notEstimable({UCLNum, UCL2Num}, QStringLiteral("The confidence interval of 1/N is wider than 1/N itself: the "
-                                                   "upper limits cannot be estimated and the population estimate "
-                                                   "is totally unreliable."));
+  if (noUpperLimit(call)) notEstimable({UCLNum, UCL2Num}, kNoUpperLimit);
   // A population has no limit below 0.
   const QString belowZero = QStringLiteral("A lower confidence limit below 0 cannot be a population size: the "
                                            "interval is too wide for these samples.");

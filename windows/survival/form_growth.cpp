@@ -52,6 +52,12 @@ TFormGrowth::TFormGrowth(QWidget* parent)
   bindResult(A4Num, &vb::RISERATE::A4);
   bindResult(A5Num, &vb::RISERATE::A5);
   bindResult(A6Num, &vb::RISERATE::A6);
+  // Sizes that differ by hundreds of orders of magnitude give ratios, and rates from them,
+  // beyond any number: those show blank with the reason.
+  explainUndefined([](const vb::RISERATE&) {
+    return QStringLiteral("The sizes at time 1 and time 2 are too far apart, so these rates of growth cannot be "
+                          "computed.");
+  });
 }
 
 void TFormGrowth::showUnits() {
@@ -75,16 +81,6 @@ vw::Check TFormGrowth::validateInput(const vb::RISERATE& call) {
   if (!(call.X > 0)) return refuse(XNum, QStringLiteral("The size at time 1 must be greater than 0."));
   if (!(call.Y > 0)) return refuse(YNum, QStringLiteral("The size at time 2 must be greater than 0."));
   return vw::Check::Valid;
-}
-
-// Sizes that differ by hundreds of orders of magnitude give ratios, and rates from them,
-// beyond any number: those show blank with the reason.
-void TFormGrowth::showResults(const vb::RISERATE& call) {
-  const std::vector<vp::NumberField*> undefined = vw::showFinite(
-      {{A1Num, call.A1}, {A2Num, call.A2}, {A3Num, call.A3}, {A4Num, call.A4}, {A5Num, call.A5}, {A6Num, call.A6}});
-  if (!undefined.empty())
-    notEstimable(undefined, QStringLiteral("The sizes at time 1 and time 2 are too far apart, so these rates of growth "
-                                           "cannot be computed."));
 }
 
 void TFormGrowth::inputFileLayout(vp::DataLayout& file) {

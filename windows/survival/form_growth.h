@@ -34,7 +34,6 @@ class TFormGrowth : public vw::EngineWindow<vb::RISERATE> {
   void showDefaults() override;
   void optionChosen(vp::OptionGroup* group) override;
   vw::Check validateInput(const vb::RISERATE& call) override;
-  void showResults(const vb::RISERATE& call) override;
   void inputFileLayout(vp::DataLayout& file) override;
 
  private:

@@ -57,34 +57,16 @@ const QStringList kDecimalValues = {QStringLiteral("0"),      QStringLiteral("-1
                                     kFortyDigits,             QStringLiteral("3.4e38"),  QStringLiteral("-3.4e38"),
                                     QStringLiteral("1.2e-38")};
 
-// Faults known and not yet mended: values at the ends of the 32-bit real range that take an
-// engine's 32-bit arithmetic beyond any number, so the window shows what follows. Each case
-// still runs (no crash, no hang); only its results are not checked. Mend one, drop its line.
+// Faults known and not yet mended (none now): a window, a field, a value and what the window
+// shows. Each case still runs (no crash, no hang); only its results are not checked, and
+// every case listed must be reached. Mend one, drop its line.
 struct KnownFault {
   const char* window;
   const char* field;
   const char* value;
   const char* shows;
 };
-const KnownFault kKnownFaults[] = {
-    {"TFormRatio", "RXNum", "-3.4e38", "XLL2Num and UCL2Num Inf"},
-    {"TFormRatio", "RYNum", "3.4e38", "XLL2Num and UCL2Num Inf"},
-    {"TFormAnscomb", "XNum", "3.4e38", "TestNum, SENum Inf, ANum NaN"},
-    {"TFormAnscomb", "XNum", "1.2e-38", "TestNum -Inf, ANum Inf"},
-    {"TFormAnscomb", "SSNum", "3.4e38", "TestNum -Inf, ANum Inf"},
-    {"TFormAnscomb", "XKNum", "1.2e-38", "SENum Inf"},
-    {"TFormAerial", "AreaNum", "1.2e-38", "Z88Num Inf"},
-    {"TFormAerial", "AR2Num", "3.4e38", "Z88Num Inf"},
-    {"TFormLine", "SAREANum", "1.2e-38", "DNum, UCLNum, SEYNum, CLNum Inf, XCLNum, CLPNum NaN"},
-    {"TFormLine", "WIDTHNum", "3.4e38", "DNum, UCLNum, SEYNum, CLNum, RNum Inf, XCLNum, CLPNum NaN"},
-    {"TFormPlotles2", "WIDTHNum", "1.2e-38", "DISS2Num, BISSNum, DIKKNum, BIKKNum Inf"},
-    {"TFormClark", "AREANum", "1.2e-38", "ZEDNum, RRNum Inf"},
-    {"TFormCampbell", "AreaNum", "3.4e38", "CHINum Inf"},
-    {"TFormCampbell", "AreaNum", "1.2e-38", "ZEDNum, RRNum, TTNum, ZED2Num, CHINum Inf"},
-    {"TFormSequent1", "XTWONum", "3.4e38", "the table's stop lines Inf"},
-    {"TFormSequent4", "XTWONum", "3.4e38", "X4Num Inf"},
-    {"TFormSequent4", "XKNum", "3.4e38", "XN5Num -Inf"},
-    {"TFormSequent4", "XKNum", "1.2e-38", "every result and the table NaN"},
+const std::vector<KnownFault> kKnownFaults = {
 };
 
 bool knownFault(const QString& window, const QString& field, const QString& value) {

@@ -340,7 +340,7 @@ TEST_F(UndefinedResults, ADeclaredWindowShowsThemBlankWithTheReasonAndTheNextRun
   };
   const Case cases[] = {
       {"not_declared", Explained::No, "Inf", ""},
-      {"default_reason", Explained::ByDefault, "", "A result left blank cannot be computed from these data."},
+      {"default_reason", Explained::ByDefault, "", "A result left blank cannot be computed from these values: they are too large or too small."},
       {"own_reason", Explained::OwnReason, "", "B times 10 is too large."},
   };
   for (const Case& c : cases) {

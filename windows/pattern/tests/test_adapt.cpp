@@ -174,8 +174,9 @@ class AdaptChecks : public AdaptWindow, public ::testing::WithParamInterface<Ref
 TEST_P(AdaptChecks, NameTheFirstFaultAndDoNotRun) {
   const Refusal& c = GetParam();
   expectRefused(c);
-  if (!c.focus)
+  if (!c.focus) {
     for (const char* field : {"NSUNum", "NXNum", "NNETNum"}) EXPECT_NE(focusName(), QString::fromLatin1(field));
+  }
   EXPECT_EQ(resultsAreZero(), !c.boxes.list.empty());
 }
 

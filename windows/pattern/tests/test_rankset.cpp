@@ -229,8 +229,9 @@ TEST_P(RankSetChecks, ShowTheirMessagesAndDoNotRun) {
   if (!c.whileEditing->list.empty()) {
     EXPECT_EQ(w->AdvStringGrid1->rowCount(), 9001);
   }
-  if (!c.focus)
+  if (!c.focus) {
     for (const char* field : {"MNum", "NRNum"}) EXPECT_NE(focusName(), QString::fromLatin1(field));
+  }
   EXPECT_TRUE(resultsAreZero());
 }
 

@@ -228,8 +228,9 @@ class StoppingRuleChecks : public Fixture, public ::testing::WithParamInterface<
   void check() {
     const Refusal& c = this->GetParam();
     this->expectRefused(c);
-    if (!c.focus)
+    if (!c.focus) {
       for (const char* field : {"NNum", "DENNum", "SENum"}) EXPECT_NE(this->focusName(), QString::fromLatin1(field));
+    }
     EXPECT_EQ(this->w->AANum->value(), 0);
   }
 };
