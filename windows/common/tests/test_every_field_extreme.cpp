@@ -26,6 +26,7 @@
 #include "folders.h"
 #include "number_read.h"
 #include "procedure_window.h"
+#include "registered_windows.h"
 #include "shell_test_support.h"
 #include "string_grid.h"
 #include "window_registry.h"
@@ -93,29 +94,8 @@ bool numberOrBlank(const QString& text) {
   return t.isEmpty() || vp::parseRealNumber(t).has_value();
 }
 
-class EveryFieldExtreme : public ::testing::Test {
+class EveryFieldExtreme : public RegisteredWindows {
  protected:
-  static void SetUpTestSuite() { vs::registerAllWindows(factories()); }
-  static vs::WindowFactories& factories() {
-    static vs::WindowFactories f;
-    return f;
-  }
-  void TearDown() override { closeWindow(); }
-
-  bool make(const QString& className) {
-    closeWindow();
-    const vs::WindowFactory* factory = factories().find(className);
-    if (!factory) return false;
-    w = qobject_cast<vw::ProcedureWindow*>((*factory)(nullptr));
-    if (!w) return false;
-    w->show();
-    w->activateWindow();
-    return QTest::qWaitForWindowActive(w);
-  }
-  void closeWindow() {
-    if (w) w->close();
-    flushDeletes();
-  }
   void load(const QString& path) {
     dialogs.fileAnswers.push_back(path);
     QTest::mouseClick(w->OpenBitBtn1, Qt::LeftButton);
@@ -148,7 +128,6 @@ class EveryFieldExtreme : public ::testing::Test {
 
   vs::testing::Profile profile;
   YesDialogs dialogs;
-  QPointer<vw::ProcedureWindow> w;
 };
 
 TEST_F(EveryFieldExtreme, NoResultShowsNonsense) {

@@ -32,6 +32,7 @@
 #include "number_read.h"
 #include "option_group.h"
 #include "procedure_window.h"
+#include "registered_windows.h"
 #include "shell_test_support.h"
 #include "string_grid.h"
 #include "window_registry.h"
@@ -86,37 +87,9 @@ Cut cutAtLastNumber(const QByteArray& text) {
   return {text.left(at), text.left(at) + "x" + text.mid(at + length)};
 }
 
-class EveryInputFile : public ::testing::Test {
+class EveryInputFile : public RegisteredWindows {
  protected:
-  static void SetUpTestSuite() { vs::registerAllWindows(factories()); }
-  static vs::WindowFactories& factories() {
-    static vs::WindowFactories f;
-    return f;
-  }
-  void TearDown() override { closeWindow(); }
-
-  vw::ProcedureWindow* make(const char* className) {
-    closeWindow();
-    const vs::WindowFactory* factory = factories().find(QString::fromLatin1(className));
-    if (!factory) return nullptr;
-    w = qobject_cast<vw::ProcedureWindow*>((*factory)(nullptr));
-    if (!w) return nullptr;
-    w->show();
-    w->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-    return w;
-  }
-  void closeWindow() {
-    if (w) w->close();
-    flushDeletes();
-  }
-  // The classes with an input file, each with its sample files (the window table).
-  static std::vector<std::pair<QString, QStringList>> samples() {
-    std::vector<std::pair<QString, QStringList>> out;
-    for (const vs::WindowClass& c : vs::windowClasses())
-      if (*c.inputFile) out.emplace_back(QString::fromLatin1(c.className), vs::sampleFiles(c));
-    return out;
-  }
+  vw::ProcedureWindow* make(const char* className) { return RegisteredWindows::make(QString::fromLatin1(className)); }
   void load(const QString& path) {
     dialogs.fileAnswers.push_back(path);
     w->OpenBitBtn1Click();
@@ -135,7 +108,6 @@ class EveryInputFile : public ::testing::Test {
 
   Profile profile;
   vp::AnsweringDialogs dialogs;
-  QPointer<vw::ProcedureWindow> w;
 };
 
 TEST_F(EveryInputFile, SampleFilesLoadAndSaveOpenSaveGivesTheSameBytes) {
