@@ -645,11 +645,8 @@ class EngineWindow : public ProcedureWindow {
           call.call(report.toLocal8Bit().toStdString(), title.toLatin1().toStdString());
         },
         [&] {
-          if (const auto undefined = binding_.showResults(call); !undefined.empty()) {
-            const QString reason = undefinedReason_ ? undefinedReason_(call) : undefinedResultsReason();
-            if (!undefined.fields.empty()) notEstimable(undefined.fields, reason);
-            for (const auto& [table, cell] : undefined.cells) notEstimable(table, {cell}, reason);
-          }
+          if (binding_.showResults(call))
+            ResultNoteLabel->add(undefinedReason_ ? undefinedReason_(call) : undefinedResultsReason());
           showResults(call);
         });
   }

@@ -59,7 +59,6 @@
 #include "fields.h"
 #include "option_group.h"
 #include "data_table.h"
-#include "result_note.h"
 
 namespace vw {
 
@@ -128,6 +127,11 @@ struct ColumnRows {
 template <class Engine>
 class EngineBinding {
  public:
+  // The bound results refer to the binding they belong to: it stays where it was made.
+  EngineBinding() = default;
+  EngineBinding(const EngineBinding&) = delete;
+  EngineBinding& operator=(const EngineBinding&) = delete;
+
   template <class M, class Owner>
   void argument(const vp::NumberField* field, M Owner::*member, When<Engine> when = {}) {
     static_assert(std::is_base_of_v<Owner, Engine>, "a member of the engine's arguments");
@@ -208,18 +212,12 @@ class EngineBinding {
   }
   // From now on a bound result that is not a finite number shows blank.
   void blankUndefined() { blankUndefined_ = true; }
-  // The fields and table cells the last showing left blank because their value is not a
-  // finite number (results the data leave undefined).
-  struct Undefined {
-    std::vector<vp::NumberField*> fields;
-    std::vector<std::pair<ResultTable*, ResultCell>> cells;
-    bool empty() const { return fields.empty() && cells.empty(); }
-  };
-  // Shows the bound results; returns those left blank.
-  Undefined showResults(const Engine& call) const {
-    undefined_ = {};
+  // Shows the bound results; true when one was left blank because its value is not a
+  // finite number (a result the data leave undefined).
+  bool showResults(const Engine& call) const {
+    leftBlank_ = false;
     for (const auto& show : results_) show(call);
-    return std::exchange(undefined_, {});
+    return leftBlank_;
   }
   bool clearOnly(const vp::OptionGroup* group) const { return clearing_.clearOnly(group); }
 
@@ -232,7 +230,7 @@ class EngineBinding {
     if constexpr (std::is_floating_point_v<M>) {
       if (blankUndefined_ && !std::isfinite(value)) {
         field.setText(QString());
-        undefined_.fields.push_back(&field);
+        leftBlank_ = true;
         return;
       }
     }
@@ -243,7 +241,7 @@ class EngineBinding {
   void show(ResultTable& table, int col, int row, M value) const {
     if (blankUndefined_ && !std::isfinite(static_cast<double>(value))) {
       table.setCells(col, row, QString());
-      undefined_.cells.push_back({&table, {col, row}});
+      leftBlank_ = true;
       return;
     }
     table.setValue(col, row, static_cast<double>(value));
@@ -252,7 +250,7 @@ class EngineBinding {
   std::vector<std::function<void(const Engine&)>> results_;
   OptionClearing clearing_;
   bool blankUndefined_ = false;
-  mutable Undefined undefined_;
+  mutable bool leftBlank_ = false;
 };
 
 }  // namespace vw
