@@ -97,16 +97,26 @@ std::optional<Refusal> refusedField(QWidget* window, bool real32) {
   return std::nullopt;
 }
 
-std::optional<Refusal> refusedCell(const std::vector<vp::StringGrid*>& tables) {
+namespace {
+
+// The first cell of the tables shown whose text `refused` holds, named by `message`.
+template <class Test, class Message>
+std::optional<Refusal> firstCell(const std::vector<vp::StringGrid*>& tables, Test refused, Message message) {
   for (vp::StringGrid* t : tables) {
     if (!t || !t->isVisibleTo(t->window())) continue;
     for (int row = t->fixedRows(); row < t->rowCount(); ++row)
       for (int col = t->fixedCols(); col < t->colCount(); ++col) {
         const QString text = t->cells(col, row);
-        if (beyondReal32(text)) return Refusal{t, tooLargeMessage(cellName(t, col, row), text), false};
+        if (refused(text)) return Refusal{t, message(cellName(t, col, row), text), false};
       }
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Refusal> refusedCell(const std::vector<vp::StringGrid*>& tables) {
+  return firstCell(tables, beyondReal32, tooLargeMessage);
 }
 
 std::optional<Refusal> tooSmallValue(QWidget* window, const std::vector<vp::StringGrid*>& tables) {
@@ -116,15 +126,7 @@ std::optional<Refusal> tooSmallValue(QWidget* window, const std::vector<vp::Stri
       continue;
     if (belowReal32(f->text())) return Refusal{f, tooSmallMessage(fieldCaption(f), f->text()), false};
   }
-  for (vp::StringGrid* t : tables) {
-    if (!t || !t->isVisibleTo(t->window())) continue;
-    for (int row = t->fixedRows(); row < t->rowCount(); ++row)
-      for (int col = t->fixedCols(); col < t->colCount(); ++col) {
-        const QString text = t->cells(col, row);
-        if (belowReal32(text)) return Refusal{t, tooSmallMessage(cellName(t, col, row), text), false};
-      }
-  }
-  return std::nullopt;
+  return firstCell(tables, belowReal32, tooSmallMessage);
 }
 
 }  // namespace vw
