@@ -430,15 +430,19 @@ TEST_F(EveryInputFile, SeventeenDigitRealIsShownUsedAndSavedAsRead) {
       w->RunBitBtn1Click();
       const QStringList sampleRun = dialogs.messageTexts();
 
-      // The first real with a fraction that the window shows (a value of a block the
-      // file's options leave out is read and dropped), moved to its neighbour towards 0.
+      // The first real (a number written with a point) that the window shows (a value of
+      // a block the file's options leave out is read and dropped), moved to its neighbour
+      // towards 0.
       const std::vector<Token> tokens = numberTokens(text);
       QString exact, original;
       double v = 0;
       int tried = 0;
       for (const Token& t : tokens) {
         const double x = *vp::parseRealNumber(t.text);
-        if (std::trunc(x) == x) continue;
+        if (!t.text.contains(u'.') || x == 0) continue;
+        // The log-series window's number of individuals, a count kept in its own form of
+        // 15 digits with a four-digit exponent.
+        if (t.text.contains(QRegularExpression(QStringLiteral("E[+-][0-9]{4}$")))) continue;
         if (++tried > 6) break;
         v = std::nextafter(x, 0.0);
         exact = vp::exactForm(v);
@@ -451,7 +455,7 @@ TEST_F(EveryInputFile, SeventeenDigitRealIsShownUsedAndSavedAsRead) {
         EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
         bool shown = false;
         for (QLineEdit* e : w->findChildren<QLineEdit*>()) shown = shown || vp::parseRealNumber(e->text()) == v;
-        for (vw::DataTable* d : w->findChildren<vw::DataTable*>())
+        for (vp::StringGrid* d : w->findChildren<vp::StringGrid*>())
           for (int r = 1; r < d->rowCount() && !shown; ++r)
             for (int c = 0; c < d->colCount() && !shown; ++c) shown = vp::parseRealNumber(d->cells(c, r)) == v;
         if (shown) {
@@ -459,7 +463,7 @@ TEST_F(EveryInputFile, SeventeenDigitRealIsShownUsedAndSavedAsRead) {
           break;
         }
       }
-      if (tried == 0) continue;  // no real with a fraction
+      if (tried == 0) continue;  // no real
       ASSERT_FALSE(original.isEmpty()) << "no field or cell holds a value as read";
       ++replaced;
       SCOPED_TRACE(("the value " + original + " as " + exact).toStdString());
