@@ -107,7 +107,6 @@ WindowFrame::WindowFrame(QWidget* window) : QObject(window), window_(window) {
   scroll_->setWidget(content_);
   outer->addWidget(scroll_);
   content_->installEventFilter(this);
-  scroll_->viewport()->installEventFilter(this);
 
   titleRow_ = new QHBoxLayout;
   grid_->addLayout(titleRow_, 0, 0, 1, 2);
@@ -303,18 +302,7 @@ void WindowFrame::nameControls() {
 bool WindowFrame::eventFilter(QObject* watched, QEvent* event) {
   // Something in the grid changed its size or was shown or hidden.
   if (watched == content_ && event->type() == QEvent::LayoutRequest) requestFit();
-  // The view changed its size: the content scrolls, or no longer does.
-  if (watched == scroll_->viewport() && event->type() == QEvent::Resize) holdContent();
   return QObject::eventFilter(watched, event);
-}
-
-// A window that scrolls up and down anyway scrolls over its whole content: its tables keep
-// their rows rather than give them up for nothing. Between the grid's smallest height and
-// its full height the tables give up rows and nothing scrolls.
-void WindowFrame::holdContent() {
-  const bool scrolls = leastHeight() > scroll_->viewport()->height();
-  const int hold = scrolls ? std::max(content_->sizeHint().height(), leastHeight()) : 0;
-  if (content_->minimumHeight() != hold) content_->setMinimumHeight(hold);
 }
 
 void WindowFrame::requestFit() {
@@ -333,14 +321,14 @@ void WindowFrame::fit() {
   nameControls();
   const QSize full = fullSize();
   const QSize before = window_->size();
+  // (A larger smallest size may make the window larger at once: the growth below is
+  // counted from the size before, not added to that.)
   window_->setMinimumSize(smallestSize());
-  if (window_->size() != before) keepOnScreen();  // made larger by its smallest size
-  holdContent();
   const bool sized = !(window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
   if (opened_ && sized && lastFull_.isValid()) {
     // Grown by what the full size grew, up to the screen; never shrunk.
     const QSize room = available();
-    QSize wanted = window_->size();
+    QSize wanted = before;
     wanted.rwidth() += std::max(0, full.width() - lastFull_.width());
     wanted.rheight() += std::max(0, full.height() - lastFull_.height());
     wanted = wanted.boundedTo(room).expandedTo(window_->size().boundedTo(room));
@@ -349,11 +337,9 @@ void WindowFrame::fit() {
       wanted = withScrollRoom(wanted, room).expandedTo(wanted);
       scrollRoom_ = true;
     }
-    if (wanted != window_->size()) {
-      window_->resize(wanted);
-      keepOnScreen();
-    }
+    if (wanted != window_->size()) window_->resize(wanted);
   }
+  if (window_->size() != before) keepOnScreen();
   lastFull_ = full;
   fitting_ = false;
 }

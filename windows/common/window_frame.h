@@ -29,8 +29,7 @@
 //                 screen
 //   smallest size the grid's smallest (controls at their natural sizes, tables at their
 //                 smallest) within the screen and within a 1366 x 768 laptop screen;
-//                 below the grid's smallest the window scrolls, over its content at its
-//                 full height (the tables keep their rows when it scrolls anyway)
+//                 below the grid's smallest the window scrolls
 // A column is never narrower than its heading and widest text, and a heading row never
 // lower than a turned heading (vp::StringGrid::widenToTexts, after every change of a
 // table's texts). When what the window shows grows (a size field gives its tables more
@@ -134,7 +133,6 @@ class WindowFrame : public QObject {
   QSize available() const;
   int leastHeight() const;
   QSize withScrollRoom(QSize size, QSize room) const;
-  void holdContent();
   void keepOnScreen();
 
   int titleWidth() const;
