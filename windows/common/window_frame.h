@@ -72,7 +72,8 @@ class WindowFrame : public QObject {
   // Lays the frame into `window` (which has no layout yet).
   explicit WindowFrame(QWidget* window);
 
-  // The widget that holds the grid, inside the scroll area; every control lies in it.
+  // The widget that holds the grid, inside the scroll area; every control lies in it but
+  // the buttons, which lie in the bar over the scroll area's view (buttonBar()).
   QWidget* content() const { return content_; }
   QScrollArea* scrollArea() const { return scroll_; }
 
