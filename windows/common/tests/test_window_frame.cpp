@@ -75,6 +75,15 @@ class FramedWindow : public QDialog {
 
 QScreen* desktop() { return vw::testing::testScreen(vw::testing::kDesktopScreen); }
 
+// Shows `w` on the screen `on` and lets the frame settle.
+void showOn(FramedWindow& w, const vw::testing::TestScreen& on) {
+  QScreen* screen = vw::testing::testScreen(on);
+  ASSERT_TRUE(screen) << "no screen " << on.name;
+  w.setScreen(screen);
+  w.show();
+  settle();
+}
+
 // ---- growth ----------------------------------------------------------------------------
 
 struct Growth {
@@ -145,13 +154,9 @@ TEST(FrameOpening, AWindowLargerThanTheAreaOpensWithinIt) {
 TEST(FrameOpening, AWindowLargerThanTheScreenOpensWithinItsAvailableArea) {
   for (const vw::testing::TestScreen& s : {vw::testing::kDesktopScreen, vw::testing::kLaptopScreen}) {
     SCOPED_TRACE(s.name);
-    QScreen* screen = vw::testing::testScreen(s);
-    ASSERT_TRUE(screen);
     FramedWindow w(60, 8, QSize(1000, 2000));
-    w.setScreen(screen);
-    w.show();
-    settle();
-    const QRect area = screen->availableGeometry();
+    showOn(w, s);
+    const QRect area = w.screen()->availableGeometry();
     EXPECT_TRUE(area.contains(w.frameGeometry()));
     EXPECT_TRUE(w.scroll()->verticalScrollBar()->isVisible());
   }
@@ -160,12 +165,8 @@ TEST(FrameOpening, AWindowLargerThanTheScreenOpensWithinItsAvailableArea) {
 // A window taller than the screen but narrower opens as wide as its content and the
 // scroll bar: it scrolls up and down, not sideways; the table keeps its eight rows.
 TEST(FrameOpening, AWindowThatScrollsUpAndDownIsWiderByTheScrollBar) {
-  QScreen* screen = vw::testing::testScreen(vw::testing::kLaptopScreen);
-  ASSERT_TRUE(screen);
   FramedWindow w(2, 12, QSize(300, 900));
-  w.setScreen(screen);
-  w.show();
-  settle();
+  showOn(w, vw::testing::kLaptopScreen);
   const QScrollBar* upDown = w.scroll()->verticalScrollBar();
   EXPECT_TRUE(upDown->isVisible());
   EXPECT_FALSE(w.scroll()->horizontalScrollBar()->isVisible());
@@ -206,12 +207,8 @@ TEST(FrameOpening, AsWideAsItsCaptionNeeds) {
 // Wherever a window taller than the screen is scrolled, its buttons lie whole in view;
 // where their place is in view, they stand in it.
 TEST(FrameButtons, StayInViewWhereverTheWindowScrolls) {
-  QScreen* screen = vw::testing::testScreen(vw::testing::kLaptopScreen);
-  ASSERT_TRUE(screen);
   FramedWindow w(2, 8, QSize(300, 1500));
-  w.setScreen(screen);
-  w.show();
-  settle();
+  showOn(w, vw::testing::kLaptopScreen);
   QWidget* view = w.scroll()->viewport();
   QScrollBar* upDown = w.scroll()->verticalScrollBar();
   ASSERT_TRUE(upDown->isVisible());
