@@ -271,6 +271,28 @@ ztp <- function(f) {
   c(mean, uniroot(function(m) m / (1 - exp(-m)) - mean, c(1e-9, 100), tol = 1e-14)$root)
 }
 for (f in list(c(20, 10, 5, 2, 1), c(1, 1, 1), c(1, 1), c(8, 2), c(0, 0, 0, 2, 1, 2))) near("-", ztp(f), 1e-12)
+# The zero-truncated binomial: P as the end of the method's iteration P = A (1 - Q^S) from
+# P = A (A = mean / S; it stops when a step is below 1E-5) and as the root of
+# S P / (1 - Q^S) = mean, the expected frequencies DEN dbinom(i, S, P) / (1 - Q^S), which
+# add up to DEN, and the chi-squared of observed against expected.
+ztb <- function(f) {
+  S <- length(f); x <- seq_along(f); N <- sum(f); A <- sum(x * f) / N / S
+  p <- A; prev <- A
+  for (t in 1:2000) { p <- A * (1 - (1 - p)^S); if (abs(p - prev) < f32(1e-5)) break; prev <- p }
+  root <- uniroot(function(q) S * q / (1 - (1 - q)^S) - A * S, c(1e-6, 1), tol = 1e-14)$root
+  e <- N * dbinom(x, S, p) / (1 - (1 - p)^S)
+  list(p = p, root = root, e = e, chi2 = sum((f - e)^2 / e))
+}
+for (f in list(c(30, 10, 0, 2, 0), c(10, 12, 8, 4, 1), c(10, 6, 4))) {
+  z <- ztb(f)
+  near("-", c(z$p, z$root, z$chi2), 1e-12)
+  near("-", z$e, 1e-14)
+}
+z <- ztb(c(30, 10, 0, 2, 0))
+expect("RareCapturesReportTheTruncatedFit", c(sprintf("Estimated P =  %.5f", z$p), sprintf("\"%.2f\"", z$e)))
+z <- ztb(c(10, 12, 8, 4, 1))
+expect("BinomialReport", c(sprintf("Estimated P =  %.5f", z$p), sprintf("\"%.2f\"", z$e)))
+expect("BinomialWithThreeSamplingTimes", sprintf("\"%.2f\"", ztb(c(10, 6, 4))$e[3]))
 
 ## FLUSHLT: Hayne's estimate D = n/(2L) mean(1/r) with the sighting distances r, its
 ## variance D^2 (1/n + sum(1/r - mean)^2/(mean^2 n (n - 1))); the modified estimate D C with
@@ -506,11 +528,18 @@ expect("-", paste0("{", quoted(e[1:6], "%.2f"), "}"))  # the rest, too small for
 expect("-", sprintf("%.6e", e[7:10]))                  # the general form, to seven digits
 near("-", e[1:5], 1e-9)
 # Three occasions: the zero-truncated binomial P solves mean = 3 P / (1 - (1 - P)^3); its
-# expected frequencies are the animals times dbinom, not divided by 1 - Q^3, as the
-# method defines them (they add up to 16 (1 - Q^3)).
+# expected frequencies are the animals times dbinom divided by 1 - Q^3, the truncated fit,
+# adding up to the 16 animals.
 P <- uniroot(function(p) 3 * p / (1 - (1 - p)^3) - 39 / 16, c(1e-6, 1), tol = 1e-14)$root
-expect("-", c(sprintf("\"%.4f\"", c(39 / 16, P)), paste0("{", quoted(16 * dbinom(1:3, 3, P), "%.2f"), "}")))
-near("-", c(P, 16 * dbinom(1:3, 3, P)), 1e-9)
+expect("-", c(sprintf("\"%.4f\"", c(39 / 16, P)), paste0("{", quoted(16 * dbinom(1:3, 3, P) / (1 - (1 - P)^3), "%.2f"), "}")))
+near("-", c(P, 16 * dbinom(1:3, 3, P) / (1 - (1 - P)^3)), 1e-9)
+# Five occasions, 30, 10, 0, 2, 0 animals caught 1..5 times: rare captures, where the
+# truncation matters most; the window shows the expected frequencies of the method's P
+# (the iteration's end).
+z <- ztb(c(30, 10, 0, 2, 0))
+expect("-", c(sprintf("\"%.4f\"", c(58 / 42, z$p)), paste0("{", quoted(z$e, "%.2f"), "}"),
+              sprintf("Estimated P =  %.5f", z$p)))
+near("-", c(z$p, z$e), 1e-6)
 # Petersen (MRTWO): the window's cases by the normal limits (the window's own figures
 # within 1E-7, its arithmetic partly in 32 bits) and by the binomial limits.
 test_file("windows/population/tests/test_petersen.cpp")
