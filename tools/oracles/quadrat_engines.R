@@ -82,6 +82,8 @@ near("HendricksSlopes", hendricks(c(1, 2, 4, 8, 16), c(5, 6, 7.5, 9, 12))["slope
 h <- hendricks(c(0.25, 0.5, 1, 2, 4, 8), c(14, 11.5, 9.8, 8.1, 7.0, 5.9), 12, 1.5)
 near("HendricksSecondSetAgainstLm", h, 1e-7)
 expect("HendricksSecondSetAgainstLm", sprintf("Log (Variance) = %10.4f + %10.4f Log", h["ay"], h["slope"]))
+expect("HendricksSecondSetAgainstLm", sprintf("(Correlation coefficient = %7.4f)", h["r"]))
+expect("HendricksSecondSetAgainstLm", sprintf("Optimum Quadrat Size = %12.4f", h["a"]))
 h <- hendricks(c(1, 2, 4, 8), c(20, 12, 7.5, 4.4))
 near("HendricksSlopeBelowMinusOne", h, 1e-7)
 
