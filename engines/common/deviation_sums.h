@@ -17,8 +17,12 @@
 // Each value is asked for once a pass, so a value that is costly to form (a transformed
 // count) may be formed in the callable; it must give the same value on both passes.
 #include <cstdint>
+#include <limits>
 
 namespace vd {
+
+// The sums about the mean of no values.
+inline constexpr double kSumsOfNothing = std::numeric_limits<double>::quiet_NaN();
 
 // One variable: its weight in all (the number of values, or the sum of the frequencies),
 // its (weighted) sum, its mean and the (weighted) sum of squares about the mean.
@@ -29,8 +33,9 @@ struct DeviationSums {
   double squares = 0.0;
 };
 
-// Values value(0) .. value(count - 1), each counted once. Without values the mean is not a
-// number (0/0), as the one-pass form gives it.
+// Values value(0) .. value(count - 1), each counted once. Without values (or with weights
+// adding up to 0) the mean and the sums of squares and products are not numbers (0/0), as
+// the one-pass form gives them.
 template <class Value>
 DeviationSums deviationSums(std::int32_t count, Value value) {
   DeviationSums s;
@@ -41,6 +46,7 @@ DeviationSums deviationSums(std::int32_t count, Value value) {
     const double d = static_cast<double>(value(i)) - s.mean;
     s.squares += d * d;
   }
+  if (s.n == 0.0) s.squares = kSumsOfNothing;
   return s;
 }
 
@@ -61,6 +67,7 @@ DeviationSums deviationSums(std::int32_t count, Value value, Weight weight) {
     const double d = static_cast<double>(value(i)) - s.mean;
     s.squares += w * d * d;
   }
+  if (s.n == 0.0) s.squares = kSumsOfNothing;
   return s;
 }
 
@@ -90,6 +97,7 @@ CrossSums crossSums(std::int32_t count, X x, Y y) {
     s.yy += dy * dy;
     s.xy += dx * dy;
   }
+  if (s.n == 0.0) s.xx = s.yy = s.xy = kSumsOfNothing;
   return s;
 }
 

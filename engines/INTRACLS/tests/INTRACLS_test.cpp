@@ -228,10 +228,6 @@ TEST(INTRACLS, EqualGroupSizesAndLargeSamples) {
   EXPECT_NEAR(o.xul, 0.9967529, 1e-5);
 }
 
-}  // namespace
-
-namespace {
-
 // Wing lengths near 70 mm of eight sparrows measured two to four times (the sample file):
 // the differences are tenths of a millimetre, so sums of squares formed in one pass in 32
 // bits kept too few digits (the component among birds came out 4.81250). R: SA
