@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "deviation_sums.h"
 #include "engine_frame.h"
 #include "stat_tables.h"
 
@@ -87,13 +88,11 @@ VERDALIS_ENGINE_ENTRY RANDCNT(const char* FILEZ, float* AX, float* F, float* XBA
     ax[kClasses] = ax[kClasses - 1] + 1.0;  // count value of the tail after a full table
     f[kClasses] = 0.0;
 
-    R4 xn, s1, s2;
-    for (int i = 0; i < nclass; ++i) {
-      f5[i] = f[i];
-      xn += f[i];
-      s1 += ax[i] * f[i];
-      s2 += ax[i] * ax[i] * f[i];
-    }
+    // The number of quadrats, the mean count and the sum of squares about it, in double.
+    for (int i = 0; i < nclass; ++i) f5[i] = f[i];
+    const vd::DeviationSums counts =
+        vd::deviationSums(nclass, [&](std::int32_t i) { return ax[i]; }, [&](std::int32_t i) { return f[i]; });
+    const R4 xn = counts.n;
     const std::int32_t n = vd::toInt(xn);
     for (int i = ncl - 1; i < kWork; ++i) {
       f[i] = 0.0;
@@ -101,8 +100,8 @@ VERDALIS_ENGINE_ENTRY RANDCNT(const char* FILEZ, float* AX, float* F, float* XBA
     }
     for (int i = ncl - 1; i < kClasses; ++i) F[i] = 0.0f;
 
-    const R4 var = (s2 - s1 * s1 / xn) / (xn - 1.0);
-    const R4 xbar = s1 / xn;
+    const R4 var = counts.squares / (counts.n - 1.0);
+    const R4 xbar = counts.mean;
     *VAR = var.value();
     *XBAR = xbar.value();
     *N = n;

@@ -116,6 +116,10 @@ stopifnot(sum(E[7:8]) < 3, sum(E[6:8]) > 3)
 chi <- sum((Oc - Ec)^2 / Ec); G <- 2 * sum(Oc * log(Oc / Ec)) / (1 + (6 + 1) / (6 * 100))
 expect(T, c(sprintf("Chi-squared = %8.2f   (with  4", chi), sprintf("\"%.5f\"", pchi(chi, 4)),
             sprintf("Williams = %10.3f", G), sprintf("\"%.5f\"", pchi(G, 4))))
+x <- 0:99; f <- round(6000 * dpois(x, 60)); N <- sum(f); m <- sum(x * f) / N
+T <- "ManyQuadratsOfLargeCountsKeepTheDigitsOfTheirVariance"
+near(T, c(m, sum(f * (x - m)^2) / (N - 1)), 1e-9)
+expect(T, c(sprintf("%d", N), sprintf("Variance = %15.7g ", f32(sum(f * (x - m)^2) / (N - 1)))))
 expect("SmallMeanAndVarianceInExponentForm", c(sprintf("%.2f and %.2f / 99 = %.7f", 0.05, 4.75, 4.75 / 99),
        sprintf("\"%.7fE-01\"", 4.75 / 99 * 10)))
 

@@ -209,6 +209,25 @@ TEST(Randcnt, StatisticsAndPooling) {
   }
 }
 
+// 6002 quadrats holding 0 to 99 organisms, about 60 each (6000 dpois(x, 60) rounded): the
+// squared counts add up to 21,964,357, past 2^24, and the variance formed in one pass in 32
+// bits came out 59.93599701. Formed about the mean: R's 59.93616506 (mean 59.99650117),
+// printed to seven digits as its 32-bit value, 59.93616.
+TEST(Randcnt, ManyQuadratsOfLargeCountsKeepTheDigitsOfTheirVariance) {
+  std::vector<float> freq(100);
+  double p = std::exp(-60.0);
+  for (int x = 0; x < 100; ++x) {
+    if (x > 0) p *= 60.0 / x;
+    freq[static_cast<std::size_t>(x)] = static_cast<float>(std::nearbyint(6000.0 * p));
+  }
+  PoissonRun r(freq);
+  r.call(100);
+  EXPECT_EQ(r.n, 6002);
+  EXPECT_NEAR(r.xbar, 59.99650117, 4e-6);
+  EXPECT_NEAR(r.var, 59.93616506, 4e-6);
+  EXPECT_TRUE(r.report.contains("Variance =        59.93616 ")) << r.report.lines()[9];
+}
+
 TEST(Randcnt, FullTableKeepsItsTailClassInside) {
   // 100 classes: the tail class 101 lives in the engine's own arrays.
   std::vector<float> freq(100, 0.0f);
