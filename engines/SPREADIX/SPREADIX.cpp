@@ -57,7 +57,6 @@ VERDALIS_ENGINE_ENTRY SPREADIX(const char* FILEZ, std::int32_t* IDATA, float* X,
     }
     const R4 xn = counts.n;
     const R4 sx = counts.sum;
-    const double sx2 = counts.squares + counts.sum * counts.mean;  // the sum of the squared counts
     const std::int32_t n = vd::toInt(xn);
 
     const R4 xbar = counts.mean;
@@ -76,7 +75,7 @@ VERDALIS_ENGINE_ENTRY SPREADIX(const char* FILEZ, std::int32_t* IDATA, float* X,
     out.write("(2X,'DESCRIPTIVE STATISTICS FOR DATA',/,4X,'Mean =',F12.4,4X,'Variance =',F14.5,/,4X,'Variance-','Mean Ratio =',F9.3)",
               xbar, var, vnew);
 
-    const R4 moris = counts.n * (sx2 - counts.sum) / (counts.sum * counts.sum - counts.sum);
+    const R4 moris = counts.n * (counts.rawSquares - counts.sum) / (counts.sum * counts.sum - counts.sum);
     R4 alph8 = vd::PCHI(chi2.value(), ndf);
     if (alph8 < 0.000005) alph8 = 0.0;
     *MORIS = moris.value();

@@ -25,12 +25,15 @@ namespace vd {
 inline constexpr double kSumsOfNothing = std::numeric_limits<double>::quiet_NaN();
 
 // One variable: its weight in all (the number of values, or the sum of the frequencies),
-// its (weighted) sum, its mean and the (weighted) sum of squares about the mean.
+// its (weighted) sum, its mean and the (weighted) sum of squares about the mean; and the
+// sum of the squared values themselves (about 0), which an index such as Morisita's takes
+// as it is (a variance takes `squares`).
 struct DeviationSums {
   double n = 0.0;
   double sum = 0.0;
   double mean = 0.0;
   double squares = 0.0;
+  double rawSquares = 0.0;
 };
 
 // Values value(0) .. value(count - 1), each counted once. Without values (or with weights
@@ -39,7 +42,11 @@ struct DeviationSums {
 template <class Value>
 DeviationSums deviationSums(std::int32_t count, Value value) {
   DeviationSums s;
-  for (std::int32_t i = 0; i < count; ++i) s.sum += static_cast<double>(value(i));
+  for (std::int32_t i = 0; i < count; ++i) {
+    const double x = static_cast<double>(value(i));
+    s.sum += x;
+    s.rawSquares += x * x;
+  }
   s.n = count;
   s.mean = s.sum / s.n;
   for (std::int32_t i = 0; i < count; ++i) {
@@ -58,7 +65,10 @@ DeviationSums deviationSums(std::int32_t count, Value value, Weight weight) {
   for (std::int32_t i = 0; i < count; ++i) {
     const double w = static_cast<double>(weight(i));
     s.n += w;
-    if (w != 0.0) s.sum += w * static_cast<double>(value(i));
+    if (w == 0.0) continue;
+    const double x = static_cast<double>(value(i));
+    s.sum += w * x;
+    s.rawSquares += w * x * x;
   }
   s.mean = s.sum / s.n;
   for (std::int32_t i = 0; i < count; ++i) {

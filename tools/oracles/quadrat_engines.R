@@ -131,6 +131,14 @@ expect("SmallMeanAndVarianceInExponentForm", c(sprintf("%.2f and %.2f / 99 = %.7
 ## class.
 test_file("engines/KCLUMP/tests/KCLUMP_test.cpp")
 suppressPackageStartupMessages(library(MASS))
+# Twenty quadrats of some 2500: the mean, var() (the report prints its 32-bit value to nine
+# digits) and Morisita's index.
+x <- c(2110, 2480, 1975, 3320, 2755, 2290, 3010, 1830, 2640, 2905, 2215, 3460, 2050, 2570, 2820, 1920, 3150, 2385,
+       2705, 2460)
+T <- "LargeCountsKeepTheDigitsOfTheirVariance"
+near(T, c(mean(x), length(x) * sum(x * (x - 1)) / (sum(x) * (sum(x) - 1))), 1e-9)
+near(T, var(x), 1e-10)
+expect(T, c(sprintf("Mean = %11.4f", mean(x)), sprintf("Variance =  %.9g", f32(var(x)))))
 kclump <- function(f, how, classes = length(f)) {
   x <- seq_along(f) - 1; N <- sum(f); S <- sum(x * f); m <- S / N; v <- sum(f * (x - m)^2) / (N - 1)
   chi <- (N - 1) * v / m; Id <- N * sum(f * x * (x - 1)) / (S * (S - 1))
