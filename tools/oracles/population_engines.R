@@ -193,6 +193,10 @@ expect("UnknownAreaLeavesPopulationSizeAlone", sprintf("Density is %14.4f per", 
 # The half-width at 90 and 99 %: t (2 D.F., 32 bits) times the standard error of the known
 # area's run; a line crossing no plant still counts (sums 4 and 0, lengths 10 and 30).
 near("ConfidenceCodeChangesOnlyTAndLabel", c(k[["se"]], f32(t3(2, 1)), f32(t3(2, 3))), 1e-7)
+# Eight lines of some 250 m, one plant of some 0.4 m on each, area unknown.
+o <- intercept(f32(c(250.4, 251.1, 249.7, 250.9, 250.2, 249.5, 251.3, 250.6)),
+               as.list(c(0.4, 0.398, 0.401, 0.399, 0.4, 0.401, 0.398, 0.399)), 20, 0, 2)
+expect("LongLinesOfLikeLengthKeepTheDigitsOfTheirSpread", sprintf("%.9g", o[c("D", "se", "lo", "hi")]))
 z <- intercept(c(10, 30), list(0.25, numeric(0)), 20, 0, 2)
 expect("LineWithoutPlantsStillCounts", c(sprintf("%.1ff);  // 4 / 40", z["D"]), sprintf("0.1 * std::sqrt(%.1f)", (z[["se"]] / z[["D"]])^2 * 1)))
 
