@@ -111,6 +111,11 @@ near("BinomialFormWithPoissonLimitsAndOneDegreeOfFreedom",
      schnabel(c(30, 30, 30), c(0, 3, 5), c(30, 27, 25))[1:3], 2e-8)
 near("UnboundedUpperLimitsAreInfinite", schnabel(c(20, 20, 20, 20), c(0, 6, 1, 9), c(20, 14, 19, 11))[1:2], 1e-8)
 near("UnboundedUpperLimitsAreInfinite", schnabel(c(100, 100), c(0, 60), c(100, 40))[4:5], 1e-8)
+C <- c(2000, 2100, 1950, 2050, 2020, 1980, 2070, 2000, 2050, 2100); R <- c(0, 211, 378, 562, 701, 819, 977, 1050, 1177, 1296)
+o <- schnabel(C, R, C - R)
+T <- "LargeSamplesCloseToTheLineKeepTheDigitsOfTheirLimits"
+near(T, o[1:3], 1e-10)
+expect(T, sprintf("%.1f", o[2:3]))
 
 ## MRTWO: Petersen's estimate, (M + 1)(C + 1)/(R + 1) - 1 without replacement (Chapman) or
 ## M (C + 1)/(R + 1) with; the normal approximation to the proportion marked p = R/C with
