@@ -87,7 +87,9 @@ TFormByth::TFormByth(Procedure procedure, QWidget* parent)
     });
   } else {
     AdvStringGrid2->setCells(1, 1, QStringLiteral("Population Estimate"));
-    AdvStringGrid2->setCells(2, 1, QStringLiteral("Standard Error of the population estimate"));
+    // The standard error is that of 1/N, the mean area per individual, as the T-square
+    // window heads it.
+    AdvStringGrid2->setCells(2, 1, QStringLiteral("Standard Error of the Reciprocal of N"));
     AdvStringGrid2->setCells(0, 2, QStringLiteral("<p>N<sub>1</sub> (Eq. 5.20)</p>"));
     AdvStringGrid2->setCells(0, 3, QStringLiteral("<p>N<sub>2</sub> (Eq. 5.21)</p>"));
     AdvStringGrid2->setCells(0, 4, QStringLiteral("<p>N<sub>3</sub> (Eq. 5.24)</p>"));

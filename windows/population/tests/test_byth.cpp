@@ -90,7 +90,7 @@ TEST_F(DistanceWindow, BythAndRipleyShowsItsDefaults) {
   EXPECT_EQ(e->cells(3, 0), QStringLiteral("95% Confidence Limits"));
   EXPECT_EQ(e->mergeAnchor(4, 0), QPoint(3, 0));
   EXPECT_EQ((QStringList{e->cells(1, 1), e->cells(2, 1), e->cells(3, 1), e->cells(4, 1)}),
-            (QStringList{"Population Estimate", "Standard Error of the population estimate", "Lower", "Upper"}));
+            (QStringList{"Population Estimate", "Standard Error of the Reciprocal of N", "Lower", "Upper"}));
   EXPECT_EQ(e->cells(0, 2), QStringLiteral("<p>N<sub>1</sub> (Eq. 5.20)</p>"));
   EXPECT_EQ(e->cells(0, 5), QStringLiteral("<p>N<sub>3</sub> per ha</p>"));
   EXPECT_TRUE(estimatesAreZero());
