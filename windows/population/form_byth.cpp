@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int kMaxPoints = vb::NEARDIST::kMaxPoints;
+constexpr int kSmallestTabledPoints = 5;  // the first row of the critical values of Hines' test
 const QString kSize = QStringLiteral("Sample size must be between 3 and 5000.");
 const QString kClick = QStringLiteral("You must enter the sample size (3-5000) before entering data.");
 const QString kPositive = QStringLiteral("You must enter positive values.");
@@ -211,6 +212,12 @@ void TFormByth::showResults(const vb::NEARDIST& call) {
   if (tsquare()) {
     LabelAccept->setText(verdict(call.H, call.CREG, call.CAGG));
     LabelAccept->setVisible(!LabelAccept->text().isEmpty());
+    // Hines' table starts at 5 points (2n = 10): below it the engine takes that row.
+    if (call.N < kSmallestTabledPoints)
+      ResultNoteLabel->add(QStringLiteral("With %1 points the critical values of h(T) shown, and the verdict, are those "
+                                          "of the smallest number of points tabled, %2.")
+                               .arg(call.N)
+                               .arg(kSmallestTabledPoints));
   }
 }
 
