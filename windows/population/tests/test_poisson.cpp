@@ -87,9 +87,9 @@ TEST_F(PoissonWindow, RunGivesTheMomentsTheTestsAndTheExpectedFrequencies) {
   EXPECT_EQ(w->GWILL2Num->text(), "0.503");
   EXPECT_EQ(w->NDF5Num->text(), "2");
   EXPECT_NEAR(w->ALPHAXNum->value(), 0.7775528274, 0.005);
-  // Each test its own table's small expected frequencies: with no cells combined 13.627,
-  // 17.715, 11.514, 4.990, 1.622, 0.533, three below 5 and one below 1; combined 13.627,
-  // 17.715, 11.514 and 7.144, none below 5.
+  // Each test its own table's small expected frequencies: with no cells combined three
+  // below 5 and one below 1 (4.990, 1.622, 0.533); with the last three combined
+  // 13.627, 17.715, 11.514 and 7.144, none below 5.
   EXPECT_EQ(w->N5Num->text(), "3");
   EXPECT_EQ(w->N1Num->text(), "1");
   EXPECT_EQ(w->N5CNum->text(), "0");
