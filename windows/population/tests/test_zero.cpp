@@ -38,6 +38,20 @@ class ZeroWindow : public WindowFixture<TFormZero> {
     for (int r = 1; r < grid->rowCount(); ++r) out << grid->cells(col, r);
     return out;
   }
+  // A binomial fit: S and the counts typed, the run, the totals, P and the expected
+  // frequencies shown, with the binomial's label and note.
+  void expectBinomialFit(const char* s, const QStringList& counts, const char* animals, const char* mean,
+                         const char* p, const QStringList& expected) {
+    enterCounts(s, counts);
+    run();
+    EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
+    EXPECT_EQ(w->DENNum->text(), animals);
+    EXPECT_EQ(w->XXBARNum->text(), mean);
+    EXPECT_EQ(w->XMPNum->text(), p);
+    EXPECT_EQ(w->XMPLabel->text(), kBinomial);
+    EXPECT_TRUE(noteShown());
+    EXPECT_EQ(column(w->AdvStringGrid2, 2), expected);
+  }
   bool noteShown() const { return w->PLabel->isVisible() && w->PLabel2->isVisible(); }
   bool noteHidden() const { return !w->PLabel->isVisible() && !w->PLabel2->isVisible(); }
 };
@@ -89,15 +103,7 @@ TEST_F(ZeroWindow, PoissonFit) {
 }
 
 TEST_F(ZeroWindow, BinomialFitSwitchesTheLabelAndTheNoteAndBack) {
-  enterCounts("3", {"2", "5", "9"});
-  run();
-  EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
-  EXPECT_EQ(w->DENNum->text(), "16");
-  EXPECT_EQ(w->XXBARNum->text(), "2.4375");
-  EXPECT_EQ(w->XMPNum->text(), "0.8066");
-  EXPECT_EQ(w->XMPLabel->text(), kBinomial);
-  EXPECT_TRUE(noteShown());
-  EXPECT_EQ(column(w->AdvStringGrid2, 2), (QStringList{"1.46", "6.08", "8.46"}));
+  expectBinomialFit("3", {"2", "5", "9"}, "16", "2.4375", "0.8066", {"1.46", "6.08", "8.46"});
 
   // A change clears the numbers; the label and the note keep their state.
   enter(w->SNum, "10");
@@ -116,17 +122,10 @@ TEST_F(ZeroWindow, BinomialFitSwitchesTheLabelAndTheNoteAndBack) {
 
 // Rare captures: the binomial fit truncated at 0 expects as many animals as were caught.
 TEST_F(ZeroWindow, BinomialFitExpectsTheAnimalsCaught) {
-  enterCounts("5", {"30", "10", "0", "2", "0"});
-  run();
-  EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
-  EXPECT_EQ(w->DENNum->text(), "42");
-  EXPECT_EQ(w->XXBARNum->text(), "1.3810");
-  EXPECT_EQ(w->XMPNum->text(), "0.1622");
-  EXPECT_EQ(w->XMPLabel->text(), kBinomial);
-  const QStringList shown = column(w->AdvStringGrid2, 2);
-  EXPECT_EQ(shown, (QStringList{"28.58", "11.06", "2.14", "0.21", "0.01"}));
+  expectBinomialFit("5", {"30", "10", "0", "2", "0"}, "42", "1.3810", "0.1622",
+                    {"28.58", "11.06", "2.14", "0.21", "0.01"});
   double total = 0;
-  for (const QString& e : shown) total += e.toDouble();
+  for (const QString& e : column(w->AdvStringGrid2, 2)) total += e.toDouble();
   EXPECT_NEAR(total, 42.0, 0.005);
   EXPECT_TRUE(report().contains(QStringLiteral("     Estimated P =  0.16218\r\n")));
   EXPECT_TRUE(report().contains(QStringLiteral("       3          0.        2.14\r\n")));
