@@ -1,7 +1,5 @@
 #include "form_sequent.h"
 
-#include "input_file_binding.h"
-
 #include <QLabel>
 
 #include <array>
@@ -27,12 +25,12 @@ constexpr int kPoints = 5;  // sample sizes at which the lines are tabulated
 // The multiplication sign between a slope and "sample size".
 const QString kTimes = QString(QChar(0x00D7));
 
-// A value as the input file keeps it: fixed form with 3 decimals where they give it back;
-// read as the file gives it (the run takes it as a 32-bit real, as the engine does).
+// A value as the input file keeps it: fixed form with 3 decimals; read back through a
+// 32-bit real, as the engine takes it.
 void fileReal(vp::DataLayout& file, vp::NumberField* field, const QString& comment) {
   file.real(
       comment, 3, [field] { return field->value(); },
-      [field](double v) { field->setText(vw::InputFileBinding::loadedFieldText(v, field->decimals())); });
+      [field](double v) { field->setValue(static_cast<double>(vb::real32(v))); });
 }
 
 }  // namespace

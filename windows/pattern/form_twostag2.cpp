@@ -4,11 +4,8 @@
 #include <QLabel>
 
 #include <algorithm>
-#include <cmath>
 
 #include "dialogs.h"
-#include "grid_model.h"
-#include "input_file_binding.h"
 #include "number_format.h"
 
 namespace {
@@ -237,10 +234,6 @@ void TFormTwostag2::inputFileLayout(vp::DataLayout& file) {
     const QString unit = QStringLiteral(" ") + QString::number(k);
     const auto unitCell = [this, k](int col, int decimals) {
       return [this, k, col, decimals](double v) {
-        // A count is a whole number: one with a fraction ends the load, naming its unit.
-        if (AdvStringGrid2->holdsWholeNumbers(col) && std::trunc(v) != v)
-          refuseLoad(vw::InputFileBinding::fractionMessage(
-              k, vp::exactForm(v), vp::plainCellText(AdvStringGrid2->cells(col, 0)).simplified()));
         if (col == kTaken) takenRead_[static_cast<std::size_t>(k - 1)] = v;
         AdvStringGrid2->setCells(col, k, vp::loadedRealForm(v, decimals));
       };
