@@ -6,8 +6,11 @@
 //   0.1858820266, 0.03181680688, 0.004667980095, ...
 // Reference values: tools/oracles/population_engines.R.
 //   S = 3 with 2, 5, 9: mean 2.4375 > 3 / 4, the zero-truncated binomial
-//   P = 0.8125 (1 - (1 - P)^3): 0.8066247547, expected 16 dbinom(1:3, 3, P): 1.44781989,
-//   6.03928058, 8.397202392.
+//   P = 0.8125 (1 - (1 - P)^3): 0.8066247547, expected 16 dbinom(1:3, 3, P) / (1 - Q^3):
+//   1.458365434, 6.083269132, 8.458365434 (adding up to the 16 animals).
+//   S = 5 with 30, 10, 0, 2, 0: mean 1.380952, P 0.1621839 at the end of the method's
+//   iteration, expected 42 dbinom(1:5, 5, P) / (1 - Q^5): 28.578434, 11.064393, 2.141839,
+//   0.207308, 0.008026 (42 in all; the engine's test checks their chi-squared).
 #include <gtest/gtest.h>
 
 #include "form_zero.h"
@@ -34,6 +37,20 @@ class ZeroWindow : public WindowFixture<TFormZero> {
     QStringList out;
     for (int r = 1; r < grid->rowCount(); ++r) out << grid->cells(col, r);
     return out;
+  }
+  // A binomial fit: S and the counts typed, the run, the totals, P and the expected
+  // frequencies shown, with the binomial's label and note.
+  void expectBinomialFit(const char* s, const QStringList& counts, const char* animals, const char* mean,
+                         const char* p, const QStringList& expected) {
+    enterCounts(s, counts);
+    run();
+    EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
+    EXPECT_EQ(w->DENNum->text(), animals);
+    EXPECT_EQ(w->XXBARNum->text(), mean);
+    EXPECT_EQ(w->XMPNum->text(), p);
+    EXPECT_EQ(w->XMPLabel->text(), kBinomial);
+    EXPECT_TRUE(noteShown());
+    EXPECT_EQ(column(w->AdvStringGrid2, 2), expected);
   }
   bool noteShown() const { return w->PLabel->isVisible() && w->PLabel2->isVisible(); }
   bool noteHidden() const { return !w->PLabel->isVisible() && !w->PLabel2->isVisible(); }
@@ -86,15 +103,7 @@ TEST_F(ZeroWindow, PoissonFit) {
 }
 
 TEST_F(ZeroWindow, BinomialFitSwitchesTheLabelAndTheNoteAndBack) {
-  enterCounts("3", {"2", "5", "9"});
-  run();
-  EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
-  EXPECT_EQ(w->DENNum->text(), "16");
-  EXPECT_EQ(w->XXBARNum->text(), "2.4375");
-  EXPECT_EQ(w->XMPNum->text(), "0.8066");
-  EXPECT_EQ(w->XMPLabel->text(), kBinomial);
-  EXPECT_TRUE(noteShown());
-  EXPECT_EQ(column(w->AdvStringGrid2, 2), (QStringList{"1.45", "6.04", "8.40"}));
+  expectBinomialFit("3", {"2", "5", "9"}, "16", "2.4375", "0.8066", {"1.46", "6.08", "8.46"});
 
   // A change clears the numbers; the label and the note keep their state.
   enter(w->SNum, "10");
@@ -109,6 +118,17 @@ TEST_F(ZeroWindow, BinomialFitSwitchesTheLabelAndTheNoteAndBack) {
   EXPECT_EQ(w->XMPNum->text(), "1.0270");
   EXPECT_EQ(w->XMPLabel->text(), kPoisson);
   EXPECT_TRUE(noteHidden());
+}
+
+// Rare captures: the binomial fit truncated at 0 expects as many animals as were caught.
+TEST_F(ZeroWindow, BinomialFitExpectsTheAnimalsCaught) {
+  expectBinomialFit("5", {"30", "10", "0", "2", "0"}, "42", "1.3810", "0.1622",
+                    {"28.58", "11.06", "2.14", "0.21", "0.01"});
+  double total = 0;
+  for (const QString& e : column(w->AdvStringGrid2, 2)) total += e.toDouble();
+  EXPECT_NEAR(total, 42.0, 0.005);
+  EXPECT_TRUE(report().contains(QStringLiteral("     Estimated P =  0.16218\r\n")));
+  EXPECT_TRUE(report().contains(QStringLiteral("       3          0.        2.14\r\n")));
 }
 
 TEST_F(ZeroWindow, SizeFieldSizesBothTablesOrWarns) {
