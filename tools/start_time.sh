@@ -75,8 +75,6 @@ awk '{ gsub(/\\/, "\\\\"); gsub(/"/, "\\\""); gsub(/\t/, "\\t"); print "\"" $0 "
 
 qt=$(pkg-config --cflags --libs Qt6Widgets)
 # shellcheck disable=SC2086
-c++ -O2 -fPIC -std=c++17 -o "$work/bare_window" "$here/start_time/bare_window.cpp" $qt
-# shellcheck disable=SC2086
 c++ -O2 -fPIC -std=c++17 -I"$work" -I"$here/start_time" -o "$work/menu_window" "$here/start_time/menu_window.cpp" $qt
 needed=()
 while read -r lib; do needed+=("-l:$lib"); done < <(readelf -d "$program" | awk '/\(NEEDED\)/ { gsub(/[][]/, "", $5); print $5 }')
@@ -109,6 +107,8 @@ $check && exit 0
 
 # ---- Timing.
 cc -O2 -o "$work/first_window" "$here/start_time/first_window.c" -lX11
+# shellcheck disable=SC2086
+c++ -O2 -fPIC -std=c++17 -o "$work/bare_window" "$here/start_time/bare_window.cpp" $qt
 
 # A display of its own, so that no other program's window is taken for ours.
 display=""
