@@ -67,13 +67,22 @@ void NMAKER(double& DSEED, float AVAL, const R4* PVAL, float EXPECT, std::int32_
     }
     // Product of uniforms in logarithmic form; the count stops at CAP.
     std::int32_t count = CAP;
-    R4 SUM = 0.0;
-    for (std::int32_t k = 1; k <= CAP; ++k) {
-      SUM = SUM + std::log(double(nextUniform(DSEED)));
-      if (SUM <= -LAMBDA) {
-        count = k - 1;
-        break;
+    const auto countWith = [&](auto&& uniform) {
+      R4 SUM = 0.0;
+      for (std::int32_t k = 1; k <= CAP; ++k) {
+        SUM = SUM + std::log(double(uniform()));
+        if (SUM <= -LAMBDA) {
+          count = k - 1;
+          break;
+        }
       }
+    };
+    if (seedSkippable(DSEED)) {
+      UniformRun run(DSEED);
+      countWith([&run] { return run.next(); });
+      DSEED = run.seed();
+    } else {
+      countWith([&DSEED] { return nextUniform(DSEED); });
     }
     RNUMBR[i] = count;
     NMADE = NMADE + count;
@@ -146,6 +155,12 @@ void MULTIN(std::int32_t* IR, std::int32_t NMADE, const ClassBounds& cb, double&
   for (std::int32_t i = 0; i < NOC; ++i) IR[i] = 0;
   if (!cb.usable) {
     for (std::int32_t n = 0; n < NMADE; ++n) ++IR[classOf(nextUniform(DSEED), NOC, cb.PROB)];
+    return;
+  }
+  if (seedSkippable(DSEED)) {
+    UniformRun run(DSEED);
+    for (std::int32_t n = 0; n < NMADE; ++n) ++IR[boundedClass(cb, run.next())];
+    DSEED = run.seed();
     return;
   }
   for (std::int32_t n = 0; n < NMADE; ++n) ++IR[boundedClass(cb, nextUniform(DSEED))];
