@@ -141,7 +141,12 @@ for ((i = 1; i <= rounds; i++)); do
   order=(0 1 2 3)
   ((i % 2)) || order=(3 2 1 0)
   for k in "${order[@]}"; do
-    read -r w c <<<"$("$work/first_window" "${paths[$k]}")"
+    # A start that shows no window is timed again, once.
+    if ! t=$("$work/first_window" "${paths[$k]}") && ! t=$("$work/first_window" "${paths[$k]}"); then
+      echo "start_time: ${names[$k]} showed no window in round $i" >&2
+      exit 1
+    fi
+    read -r w c <<<"$t"
     echo "$i ${names[$k]} $w $c" >>"$work/times"
   done
   awk -v i="$i" '$1 == i { w[$2] = $3 * 1000; c[$2] = $4 * 1000 } END {
