@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <exception>
+#include <optional>
 
 #include "busy_cursor.h"
 #include "cross_table.h"
@@ -220,39 +221,38 @@ void InputFileBinding::open() {
   WindowSnapshot before(w_);
   vp::DataReadResult read;
   bool failed = false;
+  // A large file takes a moment: the wait cursor meanwhile, until the window shows what
+  // was read.
+  std::optional<vp::BusyCursor> busy(std::in_place);
   {
-    // A large file takes a moment: the wait cursor meanwhile, until the window shows
-    // what was read.
-    const vp::BusyCursor busy;
-    {
-      const WindowResults::Held held(*w_.results_);
-      // Every table filled first and repainted once at the end.
-      const vp::GridUpdates filling(&w_);
-      try {
-        const vp::DataLayout file = layout();
-        w_.prepareLoad();
-        read = vp::readDataFile(in, file);
-        if (!read.ok()) {
-          failed = true;
-          vp::showMessage(&w_, vp::incorrectFormatMessage(vs::GetDataFolder()));
-        }
-      } catch (const LoadRefused&) {
-        failed = true;  // the window's own message has been shown
-      } catch (const vp::CellConversionError& e) {
-        failed = true;
-        w_.conversionFailed(e);
-      } catch (const std::exception&) {
+    const WindowResults::Held held(*w_.results_);
+    // Every table filled first and repainted once at the end.
+    const vp::GridUpdates filling(&w_);
+    try {
+      const vp::DataLayout file = layout();
+      w_.prepareLoad();
+      read = vp::readDataFile(in, file);
+      if (!read.ok()) {
         failed = true;
         vp::showMessage(&w_, vp::incorrectFormatMessage(vs::GetDataFolder()));
       }
-      if (!failed) w_.loadFinished();
-      if (failed) before.restore([this] { w_.sizes().reapplyAll(); });
+    } catch (const LoadRefused&) {
+      failed = true;  // the window's own message has been shown
+    } catch (const vp::CellConversionError& e) {
+      failed = true;
+      w_.conversionFailed(e);
+    } catch (const std::exception&) {
+      failed = true;
+      vp::showMessage(&w_, vp::incorrectFormatMessage(vs::GetDataFolder()));
     }
-    if (failed) return;
-    // Results never stand beside inputs that did not produce them.
-    w_.clearResults();
-    vp::showChangesNow();
+    if (!failed) w_.loadFinished();
+    if (failed) before.restore([this] { w_.sizes().reapplyAll(); });
   }
+  if (failed) return;
+  // Results never stand beside inputs that did not produce them.
+  w_.clearResults();
+  vp::showChangesNow();
+  busy.reset();
   if (read.missingValues > 0) vp::showWarning(&w_, vp::missingValuesMessage(read.missingValues));
   if (read.rowsCutAt > 0) vp::showWarning(&w_, vp::rowsCutMessage(read.rowsCutAt));
 }
