@@ -19,7 +19,6 @@ RefitPool::~RefitPool() {
     std::lock_guard<std::mutex> lock(mutex_);
     stop_ = true;
   }
-  start_.notify_all();
   items_.notify_all();
   for (std::thread& t : workers_) t.join();
 }
@@ -41,45 +40,29 @@ int RefitPool::defaultThreads() {
   return n == 0 ? 1 : std::min<int>(static_cast<int>(n), kMostThreads);
 }
 
-// Takes ready items of the current job until none is left. A worker also waits for
-// items still to be published; the caller (id 0), which publishes them, does not.
-void RefitPool::drain(int id) {
-  for (;;) {
-    int i;
-    Job job;
-    void* context;
-    bool last;
-    {
-      std::unique_lock<std::mutex> lock(mutex_);
-      if (id != 0) items_.wait(lock, [&] { return stop_ || next_ < ready_ || next_ >= count_; });
-      if (stop_ || next_ >= ready_) return;
-      i = next_++;
-      last = next_ == count_;
-      job = job_;
-      context = context_;
-    }
-    // The workers still waiting for an item have none to wait for.
-    if (last) items_.notify_all();
-    job(context, i, work_[static_cast<std::size_t>(id)]);
-  }
+bool RefitPool::makeOne(std::unique_lock<std::mutex>& lock, int id) {
+  if (next_ >= ready_) return false;
+  const int i = next_++;
+  ++making_;
+  const Job job = job_;
+  void* const context = context_;
+  lock.unlock();
+  job(context, i, work_[static_cast<std::size_t>(id)]);
+  lock.lock();
+  --making_;
+  if (next_ >= count_ && making_ == 0) done_.notify_one();
+  return true;
 }
 
+// A worker makes the items handed over, whichever job they belong to, and otherwise waits
+// for some: between jobs no item is ready, so a worker never touches a job that finish()
+// has returned from.
 void RefitPool::workerLoop(int id) {
-  std::uint64_t seen = 0;
+  std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
-    {
-      std::unique_lock<std::mutex> lock(mutex_);
-      start_.wait(lock, [&] { return stop_ || round_ != seen; });
-      if (stop_) return;
-      seen = round_;
-      ++busy_;
-    }
-    drain(id);
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      --busy_;
-    }
-    done_.notify_one();
+    items_.wait(lock, [&] { return stop_ || next_ < ready_; });
+    if (stop_) return;
+    makeOne(lock, id);
   }
 }
 
@@ -90,9 +73,6 @@ void RefitPool::start(int count, Job job, void* context) {
   count_ = count < 0 ? 0 : count;
   ready_ = 0;
   next_ = 0;
-  if (workers_.empty()) return;
-  ++round_;
-  start_.notify_all();
 }
 
 void RefitPool::publish(int ready) {
@@ -109,15 +89,16 @@ void RefitPool::publish(int ready) {
 }
 
 void RefitPool::finish() {
-  publish(count_);
   if (workers_.empty()) {
     for (int i = 0; i < count_; ++i) job_(context_, i, work_[0]);
     return;
   }
-  drain(0);
+  publish(count_);
   std::unique_lock<std::mutex> lock(mutex_);
-  // Every index handed out, and every worker that woke for this round finished.
-  done_.wait(lock, [&] { return next_ >= count_ && busy_ == 0; });
+  while (makeOne(lock, 0)) {
+  }
+  // Every item handed out and made.
+  done_.wait(lock, [&] { return next_ >= count_ && making_ == 0; });
 }
 
 void RefitPool::run(int count, Job job, void* context) {

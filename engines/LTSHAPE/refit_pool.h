@@ -50,21 +50,22 @@ class RefitPool {
 
  private:
   void workerLoop(int id);
-  void drain(int id);
+  // Makes one item if one is ready (true), with the lock held on entry and on return.
+  bool makeOne(std::unique_lock<std::mutex>& lock, int id);
 
   std::vector<FitWork> work_;
   std::vector<std::thread> workers_;
   std::mutex mutex_;
-  std::condition_variable start_, items_, done_;
-  std::uint64_t round_ = 0;
+  std::condition_variable items_, done_;
   bool stop_ = false;
-  int busy_ = 0;
-  // The current job; `next_` hands out the indices below `ready_`.
+  // The current job; `next_` hands out the indices below `ready_`; `making_` items are
+  // being made.
   Job job_ = nullptr;
   void* context_ = nullptr;
   int count_ = 0;
   int ready_ = 0;
   int next_ = 0;
+  int making_ = 0;
 };
 
 }  // namespace vd::ltshape
