@@ -291,13 +291,16 @@ void search(bool lower, float PERC, float INIT, R4& EST, double& DSEED, const Se
     FREQ[t] = 0.0;
     classBounds(bounds, NOC, PROB);
     // The surveys are drawn in order, a batch at a time; their refits may run on several
-    // threads; the refitted densities are then taken in order, a refit that solves no
-    // candidate leaving the density of the one before (0 before the first). The drawing
-    // thread draws each survey's counts and skips the uniforms of its sightings; the
-    // refit puts them into classes from the seed they start at, so the classes are those
-    // of drawing them in order, and most of the drawing runs on the workers too.
+    // threads, each as soon as its survey is drawn; the refitted densities are then taken
+    // in order, a refit that solves no candidate leaving the density of the one before (0
+    // before the first). The drawing thread draws each survey's counts and skips the
+    // uniforms of its sightings; the refit puts them into classes from the seed they
+    // start at, so the classes are those of drawing them in order, and most of the
+    // drawing runs on the workers too.
     for (std::int32_t b0 = 0; b0 < s.NBIN; b0 += kBatch) {
       const std::int32_t count = s.NBIN - b0 < kBatch ? s.NBIN - b0 : kBatch;
+      // Each survey's refit may start on a worker while the next one is drawn.
+      if (s.pool) s.pool->start(count, refit, &batch);
       for (std::int32_t b = 0; b < count; ++b) {
         std::int32_t NMADE = 0;
         NMAKER(DSEED, AVAL, PVAL, EXPECT, NMADE, s.NTRAN, RNUMBR, s.RLONG, countCap(s.NALL));
@@ -312,9 +315,10 @@ void search(bool lower, float PERC, float INIT, R4& EST, double& DSEED, const Se
           for (std::int32_t k = 0; k < NOC; ++k)
             batch.BFQ[b][k] = IR[k] * double(s.RNOC) / (2.0 * s.BOUND * s.TRANSL);
         }
+        if (s.pool) s.pool->publish(b + 1);
       }
       if (s.pool) {
-        s.pool->run(count, refit, &batch);
+        s.pool->finish();
       } else {
         for (std::int32_t b = 0; b < count; ++b) refit(&batch, b, w);
       }

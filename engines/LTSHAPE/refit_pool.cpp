@@ -41,7 +41,7 @@ int RefitPool::defaultThreads() {
 }
 
 bool RefitPool::makeOne(std::unique_lock<std::mutex>& lock, int id) {
-  if (next_ >= count_) return false;
+  if (next_ >= ready_) return false;
   const int i = next_++;
   ++making_;
   const Job job = job_;
@@ -54,32 +54,56 @@ bool RefitPool::makeOne(std::unique_lock<std::mutex>& lock, int id) {
   return true;
 }
 
-// A worker makes the items of whatever job there is and otherwise waits for one: between
-// jobs none is left, so a worker never touches a job that run() has returned from.
+// A worker makes the items handed over, whichever job they belong to, and otherwise waits
+// for some: between jobs no item is ready, so a worker never touches a job that finish()
+// has returned from.
 void RefitPool::workerLoop(int id) {
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
-    items_.wait(lock, [&] { return stop_ || next_ < count_; });
+    items_.wait(lock, [&] { return stop_ || next_ < ready_; });
     if (stop_) return;
     makeOne(lock, id);
   }
 }
 
-void RefitPool::run(int count, Job job, void* context) {
-  if (workers_.empty()) {
-    for (int i = 0; i < count; ++i) job(context, i, work_[0]);
-    return;
-  }
-  std::unique_lock<std::mutex> lock(mutex_);
+void RefitPool::start(int count, Job job, void* context) {
+  std::lock_guard<std::mutex> lock(mutex_);
   job_ = job;
   context_ = context;
   count_ = count < 0 ? 0 : count;
+  ready_ = 0;
   next_ = 0;
-  items_.notify_all();
+}
+
+void RefitPool::publish(int ready) {
+  int added;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ready = std::clamp(ready, ready_, count_);
+    added = ready - ready_;
+    ready_ = ready;
+  }
+  if (workers_.empty() || added == 0) return;
+  if (added == 1) items_.notify_one();
+  else items_.notify_all();
+}
+
+void RefitPool::finish() {
+  if (workers_.empty()) {
+    for (int i = 0; i < count_; ++i) job_(context_, i, work_[0]);
+    return;
+  }
+  publish(count_);
+  std::unique_lock<std::mutex> lock(mutex_);
   while (makeOne(lock, 0)) {
   }
   // Every item handed out and made.
   done_.wait(lock, [&] { return next_ >= count_ && making_ == 0; });
+}
+
+void RefitPool::run(int count, Job job, void* context) {
+  start(count, job, context);
+  finish();
 }
 
 }  // namespace vd::ltshape

@@ -1,5 +1,6 @@
 // The refits' worker threads: as many as the processors the calling thread may run on
-// (its CPU set, as taskset confines it), at most 8, and every item of a job made once.
+// (its CPU set, as taskset confines it), at most 8, and every item of a job made once,
+// never before it was handed over.
 // Expected values: by hand (the CPU sets are made by the test).
 #include <gtest/gtest.h>
 
@@ -83,18 +84,18 @@ TEST(RefitThreads, FollowTheCallingThreadsCpuSet) {
   EXPECT_EQ(chosen, 3);
 }
 
-// Every item of a job made once, all before run() returns, whatever the number of
-// threads; a pool makes job after job, never an item of a job it has returned from.
-TEST(RefitThreads, EveryItemMadeOnceBeforeTheJobEnds) {
+// Items handed over one at a time while workers already make the earlier ones (as the
+// surveys are drawn): each made once, none before it was handed over, all before
+// finish() returns; a pool makes several jobs one after another.
+TEST(RefitThreads, EveryItemMadeOnceAfterItWasHandedOver) {
   struct Job {
     std::vector<std::atomic<int>> made;
-    std::atomic<bool> over{false};
-    std::atomic<int> late{0};
+    std::atomic<int> handedOver{0};
+    std::atomic<int> early{0};
     explicit Job(int n) : made(static_cast<std::size_t>(n)) {}
     static void make(void* context, int i, FitWork&) {
       auto& job = *static_cast<Job*>(context);
-      if (job.over) ++job.late;
-      if (i % 3 == 0) std::this_thread::yield();
+      if (i >= job.handedOver.load()) ++job.early;
       ++job.made[static_cast<std::size_t>(i)];
     }
   };
@@ -103,14 +104,24 @@ TEST(RefitThreads, EveryItemMadeOnceBeforeTheJobEnds) {
     for (int count : {0, 1, 40, 1000}) {
       for (int round = 0; round < 3; ++round) {
         Job job(count);
-        pool.run(count, &Job::make, &job);
-        job.over = true;
+        pool.start(count, &Job::make, &job);
+        for (int i = 0; i < count; ++i) {
+          job.handedOver = i + 1;
+          pool.publish(i + 1);
+          if (i % 7 == 0) std::this_thread::yield();
+        }
+        pool.finish();
         int once = 0;
         for (auto& m : job.made) once += m.load() == 1 ? 1 : 0;
         EXPECT_EQ(once, count) << threads << " threads, " << count << " items";
-        std::this_thread::yield();
-        EXPECT_EQ(job.late.load(), 0) << threads << " threads, " << count << " items";
+        EXPECT_EQ(job.early.load(), 0) << threads << " threads, " << count << " items";
       }
+      // All handed over at once.
+      Job job(count);
+      pool.run(count, &Job::make, &job);
+      int once = 0;
+      for (auto& m : job.made) once += m.load() == 1 ? 1 : 0;
+      EXPECT_EQ(once, count);
     }
   }
 }
