@@ -116,6 +116,10 @@ QString nameIn(QLayout* layout, QWidget* control) {
     QLayoutItem* item = layout->itemAt(i);
     return item ? item->widget() : nullptr;
   };
+  // A caption that only joins the row to the one above ("with ... Degrees of Freedom"):
+  // the words after the field name it.
+  if (caption == QLatin1String("with"))
+    if (auto* l = qobject_cast<QLabel*>(neighbour(index + 1)); l && !labelWords(l).isEmpty()) return labelWords(l);
   if (const QString end = limitEnd(neighbour(index - 1), neighbour(index + 1)); !end.isEmpty())
     return joined(caption, end);
   int place = 1;
@@ -187,14 +191,33 @@ Place placeOf(const QList<QLayout*>& layouts, QWidget* control) {
 
 // The heading of the section `control` lies in: the nearest caption above it in its column
 // with no control beside it, else the title of its result page or its group.
-QString sectionOf(const Place& p, QWidget* control) {
-  for (int i = p.index - 1; p.column && i >= 0; --i) {
-    std::vector<QWidget*> widgets;
-    widgetsOf(p.column->itemAt(i), widgets);
-    if (std::any_of(widgets.begin(), widgets.end(), isControl)) continue;
-    for (QWidget* w : widgets)
-      if (auto* l = qobject_cast<QLabel*>(w); l && !labelWords(l).isEmpty()) return labelWords(l);
+// A caption row: a row of a column that holds labels and no control.
+bool isCaptionRow(QLayout* column, int i) {
+  // In a form only a row across the form is one; the others are fields with their labels.
+  if (auto* form = qobject_cast<QFormLayout*>(column)) {
+    int row = 0;
+    QFormLayout::ItemRole role = QFormLayout::LabelRole;
+    form->getItemPosition(i, &row, &role);
+    if (role != QFormLayout::SpanningRole) return false;
   }
+  std::vector<QWidget*> widgets;
+  widgetsOf(column->itemAt(i), widgets);
+  return !std::any_of(widgets.begin(), widgets.end(), isControl);
+}
+
+// The words of the first shown label of item `i` of `column`.
+QString captionAt(QLayout* column, int i) {
+  std::vector<QWidget*> widgets;
+  widgetsOf(column->itemAt(i), widgets);
+  for (QWidget* w : widgets)
+    if (auto* l = qobject_cast<QLabel*>(w); l && !l->isHidden() && !labelWords(l).isEmpty()) return labelWords(l);
+  return {};
+}
+
+QString sectionOf(const Place& p, QWidget* control) {
+  for (int i = p.index - 1; p.column && i >= 0; --i)
+    if (isCaptionRow(p.column, i))
+      if (const QString caption = captionAt(p.column, i); !caption.isEmpty()) return caption;
   for (QWidget* w = control; w && w->parentWidget(); w = w->parentWidget()) {
     if (auto* group = qobject_cast<QGroupBox*>(w); group && !group->title().simplified().isEmpty())
       return group->title().simplified();
@@ -218,13 +241,16 @@ QString rowWordsOf(const Place& p) {
 }
 
 // The result the row of `control` follows: the name of the first control in the nearest
-// row above it that holds one.
-QString resultAbove(const Place& p, const QHash<QWidget*, QString>& names) {
+// row above it that holds one and is not itself told apart by what it follows (a row of
+// degrees of freedom between a test and its probability), within its section.
+QString resultAbove(const Place& p, const QHash<QWidget*, QString>& names, const QSet<QWidget*>& followers) {
   for (int i = p.index - 1; p.column && i >= 0; --i) {
+    if (isCaptionRow(p.column, i) && !captionAt(p.column, i).isEmpty()) return {};  // its section begins
     std::vector<QWidget*> widgets;
     widgetsOf(p.column->itemAt(i), widgets);
-    for (QWidget* w : widgets)
-      if (names.contains(w)) return names.value(w);
+    const auto first = std::find_if(widgets.begin(), widgets.end(), [&](QWidget* w) { return names.contains(w); });
+    if (first == widgets.end() || followers.contains(*first)) continue;
+    return names.value(*first);
   }
   return {};
 }
@@ -239,6 +265,20 @@ std::map<QString, std::vector<QWidget*>> sharedNames(const std::vector<QWidget*>
   return byName;
 }
 
+// What tells a control from others of its name.
+struct Told {
+  QString base;     // the name from what stands beside it
+  QString section;  // the heading of its section
+  QString words;    // the other words of its row
+  QString above;    // the result its row follows
+  QString name() const {
+    QString prefix = above.isEmpty() ? section : above;
+    while (prefix.endsWith(u':') || prefix.endsWith(u' ')) prefix.chop(1);
+    return (prefix.isEmpty() ? QString() : prefix + QStringLiteral(": ")) + base +
+           (words.isEmpty() ? QString() : u' ' + words);
+  }
+};
+
 // Tells apart the controls that share a name (see control_names.h); a control its window
 // named keeps its name.
 void tellApart(QWidget* content, const QList<QLayout*>& layouts, QHash<QWidget*, QString>& names) {
@@ -246,28 +286,39 @@ void tellApart(QWidget* content, const QList<QLayout*>& layouts, QHash<QWidget*,
   for (QWidget* w : content->findChildren<QWidget*>())
     if (names.contains(w)) order.push_back(w);
   const auto renamable = [](QWidget* w) { return w->accessibleName().isEmpty() || w->property(kFrameNamed).toBool(); };
+  QHash<QWidget*, Told> told;
+  for (QWidget* w : order) told.insert(w, Told{names.value(w), {}, {}, {}});
   enum Step { Section, RowWords, Above };
   for (const Step step : {Section, RowWords, Above}) {
-    for (const auto& [name, shared] : sharedNames(order, names)) {
-      QHash<QWidget*, QString> told;
-      for (QWidget* w : shared) {
+    const auto shared = sharedNames(order, names);
+    QSet<QWidget*> followers;
+    for (const auto& [name, controls] : shared) followers.unite(QSet<QWidget*>(controls.begin(), controls.end()));
+    QHash<QWidget*, QString> said;
+    for (const auto& [name, controls] : shared) {
+      QSet<QString> distinct;
+      for (QWidget* w : controls) {
         const Place p = placeOf(layouts, w);
-        told.insert(w, step == Section ? sectionOf(p, w) : step == RowWords ? rowWordsOf(p) : resultAbove(p, names));
+        const QString t = step == Section    ? sectionOf(p, w)
+                          : step == RowWords ? rowWordsOf(p)
+                                             : resultAbove(p, names, followers);
+        said.insert(w, t);
+        distinct.insert(t);
       }
-      const QList<QString> said = told.values();
-      if (QSet<QString>(said.begin(), said.end()).size() < 2) continue;  // all the same: tells nothing
-      for (QWidget* w : shared) {
-        const QString t = told.value(w);
-        if (t.isEmpty() || !renamable(w)) continue;
-        names[w] = step == RowWords ? name + u' ' + t : t + QStringLiteral(": ") + name;
+      if (distinct.size() < 2) {  // all the same: tells nothing
+        for (QWidget* w : controls) said.remove(w);
       }
+    }
+    for (auto it = said.cbegin(); it != said.cend(); ++it) {
+      if (it.value().isEmpty() || !renamable(it.key())) continue;
+      Told& t = told[it.key()];
+      (step == Section ? t.section : step == RowWords ? t.words : t.above) = it.value();
+      names[it.key()] = t.name();
     }
   }
   // Still shared: the second and those after it by their place.
-  for (const auto& [name, shared] : sharedNames(order, names)) {
+  for (const auto& [name, shared] : sharedNames(order, names))
     for (std::size_t i = 1; i < shared.size(); ++i)
       if (renamable(shared[i])) names[shared[i]] = QStringLiteral("%1 (%2)").arg(name).arg(i + 1);
-  }
 }
 
 }  // namespace
