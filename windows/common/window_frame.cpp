@@ -10,15 +10,18 @@
 #include <QScreen>
 #include <QStyle>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
 
+#include "button_bar.h"
 #include "control_names.h"
 #include "grid_model.h"
 #include "string_grid.h"
+#include "window_placement.h"
 
 namespace vw {
 
@@ -46,8 +49,9 @@ WindowFrame::WindowFrame(QWidget* window) : QObject(window), window_(window) {
   // The option groups share the width of the widest, even where rows that span both
   // columns (the buttons) make the column wider.
   grid_->addLayout(options_, 1, 1, Qt::AlignTop | Qt::AlignLeft);
-  buttons_ = new QHBoxLayout;
-  grid_->addLayout(buttons_, 2, 0, 1, 2);
+  buttonBar_ = new ButtonBar(scroll_);
+  buttons_ = buttonBar_->row();
+  grid_->addWidget(buttonBar_->place(), 2, 0, 1, 2);
   results_ = new QVBoxLayout;
   grid_->addLayout(results_, 4, 0, 1, 2, Qt::AlignTop);
   spaceToTables();
@@ -73,6 +77,8 @@ int WindowFrame::titleWidth() const {
   const int frame = titleField_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, titleField_);
   return titleField_->fontMetrics().horizontalAdvance(titleField_->text()) + 2 * frame + 8;
 }
+
+QWidget* WindowFrame::buttonBar() const { return buttonBar_->bar(); }
 
 void WindowFrame::setPanel(QWidget* panel) { grid_->addWidget(panel, 3, 0, 1, 2); }
 
@@ -129,29 +135,47 @@ void WindowFrame::spaceToTables() {
 
 QSize WindowFrame::fullSize() const {
   // The scroll area has no frame and the window no margins: the grid's natural size,
-  // wide enough for the whole study title.
+  // wide enough for the whole study title and for the caption.
   QSize full = content_->sizeHint().expandedTo(content_->minimumSizeHint());
   if (titleField_ && titleField_->isVisibleTo(window_)) {
     const QMargins m = grid_->contentsMargins();
     const int title = m.left() + m.right() + titleLabel_->sizeHint().width() + titleRow_->spacing() + titleWidth();
     full.setWidth(std::max(full.width(), title));
   }
+  full.setWidth(std::max(full.width(), WindowPlacement::captionWidth(window_)));
   return full;
 }
 
-QSize WindowFrame::available() const {
+QRect WindowFrame::screenArea() const {
   QScreen* screen = window_->screen();
-  if (!screen) return kLaptopWorkArea;
-  QSize area = screen->availableGeometry().size();
-  // The title bar and borders the window system puts around the window.
-  if (QWindow* w = window_->windowHandle()) {
-    const QMargins m = w->frameMargins();
-    area -= QSize(m.left() + m.right(), m.top() + m.bottom());
-  }
-  return area;
+  return screen ? screen->availableGeometry() : QRect(QPoint(0, 0), kLaptopWorkArea);
 }
 
-QSize WindowFrame::openingSize() const { return fullSize().boundedTo(available()); }
+QSize WindowFrame::available() const {
+  // Less the title bar and borders the window system puts around the window.
+  return (screenArea() - WindowPlacement::decoration(window_)).size();
+}
+
+int WindowFrame::leastHeight() const { return content_->minimumSizeHint().height(); }
+
+QSize WindowFrame::withScrollRoom(QSize size, QSize room) const {
+  // A window that scrolls up and down is wider by the scroll bar, so that the bar takes
+  // nothing from what it shows across.
+  if (leastHeight() > std::min(size.height(), room.height()))
+    size.rwidth() += scroll_->verticalScrollBar()->sizeHint().width();
+  return size.boundedTo(room);
+}
+
+QRect WindowFrame::openingGeometry(const QRect& area) const {
+  const QMargins decoration = WindowPlacement::decoration(window_);
+  const QSize size = withScrollRoom(fullSize(), (area - decoration).size());
+  // Over the window it opens from, else in the middle of the area.
+  const QWidget* from = window_->parentWidget() ? window_->parentWidget()->window() : nullptr;
+  const QPoint centre = from && from->isVisible() ? from->frameGeometry().center() : area.center();
+  return WindowPlacement::opening(size, area, decoration, centre);
+}
+
+QSize WindowFrame::openingSize() const { return openingGeometry(screenArea()).size(); }
 
 QSize WindowFrame::smallestSize() const {
   return content_->minimumSizeHint().boundedTo(available()).boundedTo(kLaptopWorkArea);
@@ -203,19 +227,26 @@ void WindowFrame::fit() {
   for (vp::StringGrid* table : changed) table->widenToTexts();
   nameControls();
   const QSize full = fullSize();
+  const QSize before = window_->size();
+  // (A larger smallest size may make the window larger at once: the growth below is
+  // counted from the size before, not added to that.)
   window_->setMinimumSize(smallestSize());
   const bool sized = !(window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
   if (opened_ && sized && lastFull_.isValid()) {
     // Grown by what the full size grew, up to the screen; never shrunk.
-    QSize wanted = window_->size();
+    const QSize room = available();
+    QSize wanted = before;
     wanted.rwidth() += std::max(0, full.width() - lastFull_.width());
     wanted.rheight() += std::max(0, full.height() - lastFull_.height());
-    wanted = wanted.boundedTo(available()).expandedTo(window_->size().boundedTo(available()));
-    if (wanted != window_->size()) {
-      window_->resize(wanted);
-      keepOnScreen();
+    wanted = wanted.boundedTo(room).expandedTo(window_->size().boundedTo(room));
+    if (!scrollRoom_ && leastHeight() > wanted.height()) {
+      // It starts to scroll up and down: wider by the scroll bar.
+      wanted = withScrollRoom(wanted, room).expandedTo(wanted);
+      scrollRoom_ = true;
     }
+    if (wanted != window_->size()) window_->resize(wanted);
   }
+  if (window_->size() != before) keepOnScreen();
   lastFull_ = full;
   fitting_ = false;
 }
@@ -223,7 +254,10 @@ void WindowFrame::fit() {
 void WindowFrame::aboutToShow() {
   opened_ = false;
   fit();
-  window_->resize(openingSize());
+  // Placed by the frame, so that the window with its title bar lies on the screen.
+  const QRect opening = openingGeometry(screenArea());
+  scrollRoom_ = leastHeight() > opening.height();
+  window_->setGeometry(opening);
 }
 
 void WindowFrame::shown() {
@@ -233,15 +267,9 @@ void WindowFrame::shown() {
 }
 
 void WindowFrame::keepOnScreen() {
-  QScreen* screen = window_->screen();
-  if (!screen || !window_->isVisible()) return;
-  const QRect area = screen->availableGeometry();
-  QRect g = window_->frameGeometry();
-  if (g.right() > area.right()) g.moveRight(area.right());
-  if (g.bottom() > area.bottom()) g.moveBottom(area.bottom());
-  if (g.left() < area.left()) g.moveLeft(area.left());
-  if (g.top() < area.top()) g.moveTop(area.top());
-  if (g.topLeft() != window_->frameGeometry().topLeft()) window_->move(g.topLeft());
+  if (!window_->isVisible() || !window_->screen()) return;
+  const QRect g = WindowPlacement::within(window_->geometry(), screenArea(), WindowPlacement::decoration(window_));
+  if (g != window_->geometry()) window_->setGeometry(g);
 }
 
 void WindowFrame::placeBeside(QWidget* field, const std::vector<QWidget*>& widgets) {
