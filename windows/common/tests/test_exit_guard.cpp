@@ -56,6 +56,14 @@ class ExitGuardTest : public ::testing::Test {
     window.reset();
     flushDeletes();
   }
+  // A count field added to the window, whose fraction is refused with a plain box and 0.
+  vp::NumberField* zeroingCount() {
+    auto* count = new vp::NumberField(vp::NumberField::Decimal, 0, window.get());
+    window->layout()->addWidget(count);
+    count->show();
+    guard->addCheck(count, vw::ValueRule::whole(), kSecond, vw::OnRefusal::Zero);
+    return count;
+  }
   bool atMost10(vp::TextField* field, const QString& message) {
     if (field->text().toInt() <= 10) return true;
     vp::showError(window.get(), message);
@@ -189,10 +197,7 @@ TEST_F(ExitGuardTest, ACheckWhoseFocusGoesOnLetsTheClickAct) {
 
 // A zeroing refusal left by a click: its plain box, the field 0, and the click acts.
 TEST_F(ExitGuardTest, AZeroingRefusalLeftByAClickLetsTheClickAct) {
-  auto* count = new vp::NumberField(vp::NumberField::Decimal, 0, window.get());
-  window->layout()->addWidget(count);
-  count->show();
-  guard->addCheck(count, vw::ValueRule::whole(), kSecond, vw::OnRefusal::Zero);
+  vp::NumberField* count = zeroingCount();
   type(count, QStringLiteral("10.5"));
   QTest::mouseClick(pressed, Qt::LeftButton);
   EXPECT_EQ(dialogs.messageTexts(), QStringList{kSecond});
@@ -241,10 +246,7 @@ TEST(ExitRules, EachRuleTakesItsValuesUpToItsBounds) {
 
 // A refusal that zeroes the field: a plain box, the field 0, the focus goes on.
 TEST_F(ExitGuardTest, AZeroingRefusalShowsAPlainBoxAndTheFocusGoesOn) {
-  auto* count = new vp::NumberField(vp::NumberField::Decimal, 0, window.get());
-  window->layout()->addWidget(count);
-  count->show();
-  guard->addCheck(count, vw::ValueRule::whole(), kSecond, vw::OnRefusal::Zero);
+  vp::NumberField* count = zeroingCount();
   type(count, QStringLiteral("10.5"));
   QTest::keyClick(count, Qt::Key_Tab);
   ASSERT_EQ(dialogs.messages().size(), 1u);
