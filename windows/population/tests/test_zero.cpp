@@ -160,9 +160,10 @@ TEST_F(ZeroWindow, TypedCountsAreChecked) {
     const char* kept;
   };
   const Case cases[] = {{"-1", {kNegativeTyped}, "3"},
-                        {"abc", {"'abc' is not a valid floating point value."}, "3"},
+                        {"abc", {"'abc' is not a valid integer value."}, "3"},
                         {"", {"'' is not a valid floating point value."}, "3"},
-                        {"2.5", {}, "2.5"},
+                        // A number of individuals is a whole number.
+                        {"2.5", {"'2.5' is not a valid integer value."}, "3"},
                         {"0", {}, "0"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -219,22 +220,47 @@ TEST_F(ZeroWindow, TheRunCountsBlankCellsAsZeroAndNamesTextThatIsNoNumber) {
   EXPECT_EQ(w->DENNum->text(), "0");
 }
 
-TEST_F(ZeroWindow, SavedFileIsTheLayoutAndReopensWithDecimalCountsUnchanged) {
+TEST_F(ZeroWindow, SavedFileIsTheLayoutAndReopensWithTheCountsUnchanged) {
   type(w->FMTEdit, "Voles, 4 nights");
-  enterCounts("4", {"12", "2.5", "3", "0"});
+  enterCounts("4", {"12", "2", "3", "0"});
   run();
   const QString mean = w->XXBARNum->text();
   EXPECT_EQ(expectRoundTrip("voles.in"), QByteArray("Voles, 4 nights\r\n"
                                                     "4\t...Number of sampling times\r\n"
                                                     "1\t12\t...Column 1 = Number of times caught\r\n"
-                                                    "2\t2.5\t   Column 2 = Number of individuals caught per time\r\n"
+                                                    "2\t2\t   Column 2 = Number of individuals caught per time\r\n"
                                                     "3\t3\r\n"
                                                     "4\t0\r\n"));
   EXPECT_EQ(w->SNum->text(), "4");
   EXPECT_EQ(w->AdvStringGrid2->dataRows(), 4);
-  EXPECT_EQ(column(w->AdvStringGrid1, 1), (QStringList{"12", "2.5", "3", "0"}));
+  EXPECT_EQ(column(w->AdvStringGrid1, 1), (QStringList{"12", "2", "3", "0"}));
   run();
   EXPECT_EQ(w->XXBARNum->text(), mean);
+}
+
+// Both columns of the file are whole numbers: a count or a number of times caught with a
+// fraction is refused on loading, naming its row and column, and nothing changes.
+TEST_F(ZeroWindow, FractionInAFileIsRefusedNamingItsRowAndColumn) {
+  enterCounts("4", {"12", "2", "3", "0"});
+  const QStringList counts = column(w->AdvStringGrid1, 1);
+  struct Case {
+    QByteArray rows;
+    QString message;
+  };
+  const Case cases[] = {
+      {"1\t5.5\r\n2\t2\r\n3\t1\r\n",
+       "Row 1 holds 5.5 in column \"Number of Individuals Caught (F)\", which is not a whole number."},
+      {"1\t5\r\n2.5\t2\r\n3\t1\r\n",
+       "Row 2 holds 2.5 in column \"Number of Times Caught (X)\", which is not a whole number."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rows.toStdString());
+    dialogs.asked.clear();
+    load(dataFile("fraction.in", "Voles\r\n3\t...Number of sampling times\r\n" + c.rows));
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{c.message});
+    EXPECT_EQ(w->SNum->text(), "4");
+    EXPECT_EQ(column(w->AdvStringGrid1, 1), counts);
+  }
 }
 
 TEST_F(ZeroWindow, ReaderZeroesTheCountsFirstAndTakesTheTimesCaughtFromTheFile) {
