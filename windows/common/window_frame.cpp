@@ -5,7 +5,6 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTextDocumentFragment>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QScreen>
@@ -19,79 +18,12 @@
 #include <algorithm>
 
 #include "button_bar.h"
+#include "control_names.h"
 #include "grid_model.h"
 #include "string_grid.h"
 #include "window_placement.h"
 
 namespace vw {
-
-namespace {
-
-// The property that marks a name the frame gave (and renews when the labels change).
-constexpr char kFrameNamed[] = "vwFrameNamed";
-
-// A label's text as words: markup and line breaks read as what they show.
-QString labelWords(const QLabel* label) {
-  QString text = label->text();
-  if (label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
-    text = QTextDocumentFragment::fromHtml(text).toPlainText();
-  return text.simplified();
-}
-
-QLabel* labelAt(QGridLayout* grid, int row, int col) {
-  QLayoutItem* item = grid->itemAtPosition(row, col);
-  return item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
-}
-
-// What a reader sees beside `control` in `layout`, if `control` stands in it.
-QString nameIn(QLayout* layout, QWidget* control) {
-  const int index = layout->indexOf(control);
-  if (index < 0) return {};
-  if (auto* form = qobject_cast<QFormLayout*>(layout)) {
-    if (auto* l = qobject_cast<QLabel*>(form->labelForField(control))) return labelWords(l);
-    return {};
-  }
-  if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
-    int row = 0, col = 0, rows = 0, cols = 0;
-    grid->getItemPosition(index, &row, &col, &rows, &cols);
-    QStringList parts;
-    if (QLabel* l = col > 0 ? labelAt(grid, row, 0) : nullptr) parts << labelWords(l);
-    if (QLabel* l = row > 0 ? labelAt(grid, 0, col) : nullptr) parts << labelWords(l);
-    parts.removeAll(QString());
-    return parts.join(QStringLiteral(", "));
-  }
-  // A row of a caption and its fields (a result row): the caption, the first item; the
-  // second field of the row and those after it with their place ("95% Confidence
-  // Limits (2)").
-  QWidget* first = layout->itemAt(0) ? layout->itemAt(0)->widget() : nullptr;
-  if (!first || first == control || qobject_cast<QLineEdit*>(first)) return {};
-  QString caption;
-  if (auto* l = qobject_cast<QLabel*>(first)) {
-    caption = labelWords(l);
-  } else {
-    QStringList words;  // a caption made of several labels (a symbol with a subscript)
-    for (QLabel* l : first->findChildren<QLabel*>()) words << labelWords(l);
-    caption = words.join(QString());
-  }
-  if (caption.isEmpty()) return {};
-  int place = 1;
-  for (int i = 1; i < index; ++i)
-    if (qobject_cast<QLineEdit*>(layout->itemAt(i)->widget())) ++place;
-  return place == 1 ? caption : QStringLiteral("%1 (%2)").arg(caption).arg(place);
-}
-
-// A table by its headings.
-QString tableName(const vp::StringGrid* table) {
-  QStringList headings;
-  for (int c = 0; c < table->colCount(); ++c) {
-    if (table->isColumnHidden(c)) continue;
-    const QString h = vp::plainCellText(table->cells(c, 0));
-    if (!h.isEmpty()) headings << h;
-  }
-  return headings.isEmpty() ? QStringLiteral("Table") : QStringLiteral("Table: ") + headings.join(QStringLiteral(", "));
-}
-
-}  // namespace
 
 WindowFrame::WindowFrame(QWidget* window) : QObject(window), window_(window) {
   auto* outer = new QVBoxLayout(window);
@@ -272,32 +204,7 @@ void WindowFrame::watchTables() {
   }
 }
 
-void WindowFrame::nameControls() {
-  std::vector<QWidget*> controls;
-  for (QWidget* w : content_->findChildren<QWidget*>()) {
-    if (!(qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<vp::StringGrid*>(w))) continue;
-    if (qobject_cast<QComboBox*>(w->parentWidget())) continue;  // a list's own line
-    if (!w->accessibleName().isEmpty() && !w->property(kFrameNamed).toBool()) continue;  // named by its window
-    controls.push_back(w);
-  }
-  if (controls.empty()) return;
-  QHash<QWidget*, QString> buddies;
-  for (QLabel* l : content_->findChildren<QLabel*>())
-    if (l->buddy()) buddies.insert(l->buddy(), labelWords(l));
-  const QList<QLayout*> layouts = content_->findChildren<QLayout*>();
-  for (QWidget* w : controls) {
-    QString name = buddies.value(w);
-    for (QLayout* layout : layouts) {
-      if (!name.isEmpty()) break;
-      name = nameIn(layout, w);
-    }
-    if (name.isEmpty())
-      if (auto* table = qobject_cast<vp::StringGrid*>(w)) name = tableName(table);
-    if (name.isEmpty()) continue;
-    if (w->accessibleName() != name) w->setAccessibleName(name);
-    w->setProperty(kFrameNamed, true);
-  }
-}
+void WindowFrame::nameControls() { vw::nameControls(content_); }
 
 bool WindowFrame::eventFilter(QObject* watched, QEvent* event) {
   // Something in the grid changed its size or was shown or hidden.

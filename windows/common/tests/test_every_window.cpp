@@ -31,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -225,15 +226,21 @@ void expectTablesWhole(QWidget* content, bool allColumns) {
   }
 }
 
-// Every field, list and table has a name for assistive tools.
+// Every field, list and table has a name for assistive tools, and no two of them the same
+// name: a reader that hears the name knows which one it is in.
 void expectAccessibleNames(QWidget* content) {
+  std::map<QString, std::string> named;  // name -> the first control that has it
   for (QWidget* c : content->findChildren<QWidget*>()) {
     if (!shown(c)) continue;
-    const bool named = (qobject_cast<QLineEdit*>(c) && !qobject_cast<QComboBox*>(c->parentWidget())) ||
-                       qobject_cast<QComboBox*>(c) || qobject_cast<vp::StringGrid*>(c);
-    if (named) {
-      EXPECT_FALSE(c->accessibleName().isEmpty()) << controlName(c) << " has no accessible name";
-    }
+    const bool control = (qobject_cast<QLineEdit*>(c) && !qobject_cast<QComboBox*>(c->parentWidget())) ||
+                         qobject_cast<QComboBox*>(c) || qobject_cast<vp::StringGrid*>(c);
+    if (!control) continue;
+    const QString name = c->accessibleName();
+    EXPECT_FALSE(name.isEmpty()) << controlName(c) << " has no accessible name";
+    if (name.isEmpty()) continue;
+    const auto [first, added] = named.emplace(name, controlName(c));
+    EXPECT_TRUE(added) << controlName(c) << " has the accessible name of " << first->second << ": \""
+                       << name.toStdString() << "\"";
   }
 }
 
