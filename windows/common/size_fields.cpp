@@ -29,6 +29,12 @@ const SizeFields::Size* SizeFields::find(const vp::NumberField* field) const {
 
 bool SizeFields::isSize(const vp::NumberField* field) const { return field && find(field); }
 
+std::optional<std::int32_t> SizeFields::least(const vp::NumberField* field) const {
+  const Size* s = field ? find(field) : nullptr;
+  if (!s) return std::nullopt;
+  return s->lo;
+}
+
 std::optional<std::int32_t> SizeFields::inRange(const Size& s) const {
   const auto n = s.field->int32();
   if (!n || *n < s.lo || *n > s.hi) return std::nullopt;

@@ -44,6 +44,8 @@ class SizeFields {
   bool isSize(const vp::NumberField* field) const;
   // The size's value when it lies in its range; nothing for a field that is no size.
   std::optional<std::int32_t> inRange(const vp::NumberField* field) const;
+  // The least value of the size's range; nothing for a field that is no size.
+  std::optional<std::int32_t> least(const vp::NumberField* field) const;
 
   // A data table follows `size` by its rows (`setRowsForSize`) or its columns, and asks
   // for it first. Nothing when `size` is no size field.
