@@ -160,6 +160,15 @@ vw::Check TFormTwostag1::validateInput(const vb::PRIMSEC& call) {
   return vw::Check::Valid;
 }
 
+// Values all equal leave no variation at all: the shares of the two stages are 0 / 0, and
+// so is the optimal number of subsamples.
+void TFormTwostag1::showResults(const vb::PRIMSEC& call) {
+  if (call.s1sq == 0.0 && call.s2sq == 0.0)
+    notEstimable({PP1Num, PP2Num, ZMNum},
+                 QStringLiteral("Every value is the same: there is no variation to share between the primary units and "
+                                "the subsamples, and no optimal number of subsamples."));
+}
+
 std::pair<int, int> TFormTwostag1::measurementOf(int row) const {
   const std::int64_t perUnit = std::max<std::int64_t>(MSSNum->whole(), 1);
   const std::int64_t line = std::max(row, 1) - 1;
