@@ -97,6 +97,8 @@ TFormTwostag1::TFormTwostag1(QWidget* parent)
   bindResult(XLLNum, &vb::PRIMSEC::lower);
   bindResult(SENum, &vb::PRIMSEC::se);
   bindResult(XULNum, &vb::PRIMSEC::upper);
+  // Values of 0 or more (the checks refuse others) have no mean below 0.
+  lowerLimitAtLeast(XLLNum, 0.0, kMeanNotNegative);
   bindResult(PP1Num, &vb::PRIMSEC::pp1);
   bindResult(PP2Num, &vb::PRIMSEC::pp2);
   bindResult(S1Num, &vb::PRIMSEC::s1sq);

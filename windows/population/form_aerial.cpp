@@ -194,8 +194,9 @@ vw::Check TFormAerial::validateInput(const vb::FLYCOUNT& call) {
     for (int i = 0; i < rows; ++i) s = vb::real32(static_cast<double>(s) + a[static_cast<std::size_t>(i)]);
     return s;
   };
-  if (total(call.DY) == 0 || (use.areas && total(call.DZ) == 0) || (use.times && total(call.DN) == 0))
-    fail(nullptr, QStringLiteral("You must enter data in the table."));
+  const bool empty =
+      total(call.DY) == 0 || (use.areas && total(call.DZ) == 0) || (use.times && total(call.DN) == 0);
+  if (empty) fail(nullptr, QStringLiteral("You must enter data in the table."));
 
   // Typed values are refused below 0, but pasted and loaded ones are not: a negative
   // count, area or number of selections gives a meaningless estimate.
@@ -208,6 +209,20 @@ vw::Check TFormAerial::validateInput(const vb::FLYCOUNT& call) {
     refuseNegative(nullptr, QStringLiteral("The numbers in the table"));
     valid = false;
     focus = use.table;
+  }
+  // Drawn in proportion to size, each transect listed (an area above 0) was selected at
+  // least once: one selected 0 times would count in the densities but not in their number.
+  if (use.times && use.areas && !empty && !negative) {
+    for (int i = 0; i < rows; ++i) {
+      const auto k = static_cast<std::size_t>(i);
+      if (call.DZ[k] > 0 && !(call.DN[k] > 0)) {
+        fail(nullptr, QStringLiteral("Transect %1 has an area but was selected 0 times: each transect listed must "
+                                     "have been selected at least once.")
+                          .arg(i + 1));
+        focus = use.table;
+        break;
+      }
+    }
   }
   if (focus) focus->setFocus();
   return valid ? vw::Check::Valid : vw::Check::Stop;

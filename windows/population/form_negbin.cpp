@@ -123,6 +123,7 @@ TFormNegBin::TFormNegBin(QWidget* parent)
   // A new confidence level clears only the limits.
   bindResult(TLCNum, &vb::KCLUMP::TLC, clearedBy(RadioGroupLCL));
   bindResult(TUCNum, &vb::KCLUMP::TUC, clearedBy(RadioGroupLCL));
+  lowerLimitAtLeast(TLCNum, 0.0, QStringLiteral("as a mean count cannot be negative"));
   bindResult(KNum, &vb::KCLUMP::K, when(estimated));
   bindResult(CHI3Num, &vb::KCLUMP::CHI3, when(fitted));
   bindResult(NDF2Num, &vb::KCLUMP::NDF2, when(fitted));

@@ -393,6 +393,12 @@ const Refusal kRefused[] = {
             "AdvStringGrid3"),
     refused("negative_times_and_empty", {2, 0, "1000", "4", nullptr, nullptr, "5\t2\t-1\r\n0\t0\t1"},
             errors({kCheck5, kNegative}), "AdvStringGrid4"),
+    // A transect listed (its area above 0) but selected 0 times would count among the
+    // densities but not in their number: the variance came out negative.
+    refused("method3_a_transect_never_selected", {2, 0, "1000", "4", nullptr, nullptr, "5\t2\t1\r\n3\t1\t0"},
+            errors({QStringLiteral("Transect 2 has an area but was selected 0 times: each transect listed must have "
+                                   "been selected at least once.")}),
+            "AdvStringGrid4"),
 };
 
 class AerialRefused : public AerialWindow, public ::testing::WithParamInterface<Refusal> {};

@@ -173,6 +173,14 @@ const Refusal kRefused[] = {
     refused("decimal_limits_reversed", "8", "6.5", "2.5", kLimits, "ANum"),
     refused("decimal_limits_equal", "8", "0.5", "0.50", kLimits, "ANum"),
     refused("reversed_but_default", "8", nullptr, nullptr, QString(), nullptr),
+    // Values all equal have no skewness or kurtosis to make 0 (they showed rounding noise
+    // of 1E+16): refused, naming the table.
+    {"all_values_equal",
+     {},
+     nullptr,
+     {typed("XNNum", "4"), pasted("AdvStringGrid1", 1, 1, "3\r\n3\r\n3\r\n3\r\n")},
+     QStringLiteral("All values are equal, so no constant for the log transformation can be estimated."),
+     "AdvStringGrid1"},
 };
 
 class ConstantRefused : public ConstantWindow, public ::testing::WithParamInterface<Refusal> {};
