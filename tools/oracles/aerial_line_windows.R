@@ -36,6 +36,10 @@ test_file("windows/population/tests/test_aerial.cpp")
 # The surveys of the window tests, then the sample files.
 expect("-", aerial(m1(1000, 200, 5, c(12, 8, 15, 5), c(1, 1, 1, 1), FALSE)))             # method 1 without
 expect("-", aerial(m1(1000, 200, 5, c(12, 8, 15), c(2, 1, 1), TRUE)))                    # method 1 with
+v <- m1(1000, 200, 5, c(0, 12), c(1, 1), TRUE)  # held at 0 (the window shows it with the note)
+T <- "ALowerLimitBelowZeroShowsAtZeroWithItsNote"
+expect(T, quoted(v[1:4], c("%.4f", "%.0f", "%.4f", "%.4f"))); expect(T, quoted(v[5:9], c("%.0f", "%.0f", "%.0f", "%.2f", "%.2f")))
+expect(T, sprintf("%.0f", v[["Y"]] - v[["CL"]]))
 expect("-", aerial(m2(300, 50, c(10, 20, 6), c(2, 5, 1.5), c(1, 1, 1), FALSE)))          # method 2 without
 expect("-", aerial(m2(300, 50, c(10, 20, 6), c(2, 5, 1.5), c(2, 1, 1), TRUE)))           # method 2 with
 expect("-", aerial(m3(300, c(10, 20, 6), c(2, 5, 1.5), c(2, 1, 1))))                     # method 3

@@ -623,17 +623,19 @@ class EngineWindow : public ProcedureWindow {
   //     lowerLimitAtLeast(XCLNum, 0.0, QStringLiteral("as a density cannot be negative"));
   // A limit the run shows only under a condition is checked only under it (`when`, as its
   // binding: a field the run left as it was is not raised).
+  // An engine that raises the limit in its report as well says so (`InReport::RaisedToo`).
   void lowerLimitAtLeast(vp::NumberField* limit, std::function<double(const Engine&)> bound, QString what,
-                         When when = {}) {
+                         When when = {}, InReport report = InReport::FormulasValue) {
     checks().addLowerBound(
         limit,
         [this, bound = std::move(bound), when = std::move(when)] {
           return shown_ && when(*shown_) ? bound(*shown_) : -HUGE_VAL;
         },
-        std::move(what));
+        std::move(what), report);
   }
-  void lowerLimitAtLeast(vp::NumberField* limit, double bound, QString what, When when = {}) {
-    lowerLimitAtLeast(limit, [bound](const Engine&) { return bound; }, std::move(what), std::move(when));
+  void lowerLimitAtLeast(vp::NumberField* limit, double bound, QString what, When when = {},
+                         InReport report = InReport::FormulasValue) {
+    lowerLimitAtLeast(limit, [bound](const Engine&) { return bound; }, std::move(what), std::move(when), report);
   }
   static ClearedBy clearedBy(const vp::OptionGroup* group) { return vw::clearedBy(group); }
   static ClearedBy clearedBy(std::initializer_list<const vp::OptionGroup*> groups) { return vw::clearedBy(groups); }

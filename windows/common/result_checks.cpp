@@ -14,11 +14,11 @@ bool showsNumber(const vp::NumberField* field) {
 
 }  // namespace
 
-QString raisedLimitNote(double bound, const QString& what) {
+QString raisedLimitNote(double bound, const QString& what, InReport report) {
   const QString b = vp::generalForm(bound);
-  return QStringLiteral("A lower confidence limit below %1 is shown raised to %1, %2; the report gives the "
-                        "formula's value.")
-      .arg(b, what);
+  const QString inReport = report == InReport::FormulasValue ? QStringLiteral("the report gives the formula's value")
+                                                             : QStringLiteral("so does the report");
+  return QStringLiteral("A lower confidence limit below %1 is shown raised to %1, %2; %3.").arg(b, what, inReport);
 }
 
 void ResultChecks::check() const {
@@ -38,7 +38,7 @@ void ResultChecks::check() const {
     const double bound = b.bound();
     if (!(b.limit->value() < bound)) continue;
     b.limit->setValue(bound);
-    note_->add(raisedLimitNote(bound, b.what));
+    note_->add(raisedLimitNote(bound, b.what, b.report));
   }
 }
 

@@ -43,9 +43,13 @@ struct TestFields {
 inline const QString kNoDegreeOfFreedom =
     QStringLiteral("A test with fewer than 1 degree of freedom cannot be made: it is left blank.");
 
+// What the report shows of a lower limit that the window shows raised to its bound: the
+// formula's value, or (an engine that raises it itself) the bound as well.
+enum class InReport { FormulasValue, RaisedToo };
+
 // The note of a lower limit shown raised to its bound: the bound in the general form and
 // what it is ("the number of animals already removed", "as a density cannot be negative").
-QString raisedLimitNote(double bound, const QString& what);
+QString raisedLimitNote(double bound, const QString& what, InReport report = InReport::FormulasValue);
 
 class ResultChecks {
  public:
@@ -56,6 +60,7 @@ class ResultChecks {
     vp::NumberField* limit;
     std::function<double()> bound;
     QString what;
+    InReport report = InReport::FormulasValue;
   };
   struct Limits {
     vp::NumberField* lower;
@@ -68,8 +73,9 @@ class ResultChecks {
   }
   void addProbability(vp::NumberField* field) { probabilities_.push_back(field); }
   void addLimits(vp::NumberField* lower, vp::NumberField* upper) { limits_.push_back({lower, upper}); }
-  void addLowerBound(vp::NumberField* limit, std::function<double()> bound, QString what) {
-    bounds_.push_back({limit, std::move(bound), std::move(what)});
+  void addLowerBound(vp::NumberField* limit, std::function<double()> bound, QString what,
+                     InReport report = InReport::FormulasValue) {
+    bounds_.push_back({limit, std::move(bound), std::move(what), report});
   }
 
   // After the window has shown the results of a run: a test shown with fewer than 1 degree

@@ -99,7 +99,10 @@ TFormAerial::TFormAerial(QWidget* parent)
   bindResult(VARYNum, &vb::FLYCOUNT::VARY);
   bindResult(SEYNum, &vb::FLYCOUNT::SEY);
   // The confidence level changes the limits only.
-  bindResult(XCLNum, &vb::FLYCOUNT::XCL, clearedBy(RadioGroup2));
+  // The engine holds its lower limit at 0, in the report too: the window shows the formula's
+  // limit, the total less the half-width, raised to 0 with the note that says so.
+  bindResult(XCLNum, [](const vb::FLYCOUNT& call) { return call.Y - call.CL; }, clearedBy(RadioGroup2));
+  lowerLimitAtLeast(XCLNum, 0.0, QStringLiteral("as a population cannot be negative"), {}, vw::InReport::RaisedToo);
   bindResult(UCLNum, &vb::FLYCOUNT::UCL, clearedBy(RadioGroup2));
   bindResult(CLNum, &vb::FLYCOUNT::CL);
   bindResult(CLPNum, &vb::FLYCOUNT::CLP);

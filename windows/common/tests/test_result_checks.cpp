@@ -128,6 +128,18 @@ TEST_F(ResultChecksTest, ALowerLimitBelowItsBoundShowsRaisedToItWithTheNote) {
   SetUp();
 }
 
+// An engine that raises the limit in its report too: the note says so, not that the report
+// gives the formula's value.
+TEST_F(ResultChecksTest, ALimitTheReportRaisesAsWellSaysSo) {
+  vp::NumberField* lower = field(1, QStringLiteral("-12.5"));
+  checks->addLowerBound(lower, [] { return 0.0; }, QStringLiteral("as a population cannot be negative"),
+                        vw::InReport::RaisedToo);
+  checks->check();
+  EXPECT_EQ(lower->text(), QStringLiteral("0.0"));
+  EXPECT_EQ(note->reasons(), QStringLiteral("A lower confidence limit below 0 is shown raised to 0, as a population "
+                                            "cannot be negative; so does the report."));
+}
+
 // ---- through a window -----------------------------------------------------------------
 
 struct CheckedEngine {

@@ -124,7 +124,7 @@ TEST_F(RepeatWindow, NoComponentAmongItemsShowsTheWarning) {
   run();
   EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
   EXPECT_TRUE(w->WarningLabel->isVisible());
-  EXPECT_EQ(w->SANum->text(), "");
+  EXPECT_EQ(w->SANum->text(), "");  // estimated at -0.66667
   EXPECT_EQ(w->SENum->text(), "1.33333");
   for (vp::NumberField* f : {w->RNum, w->XLLNum, w->XULNum}) EXPECT_EQ(f->text(), "") << f->objectName().toStdString();
   EXPECT_EQ(w->ResultNoteLabel->reasons(),
