@@ -204,8 +204,6 @@ TestRowLabels ProcedureWindow::addTestRow(QWidget* caption, const std::vector<QW
   return labels;
 }
 
-std::optional<std::int32_t> ProcedureWindow::leastSize(const vp::NumberField* size) const { return sizes_->least(size); }
-
 void ProcedureWindow::declareTest(TestFields test) { checks_->addTest(std::move(test)); }
 
 void ProcedureWindow::declareProbability(vp::NumberField* probability) { checks_->addProbability(probability); }

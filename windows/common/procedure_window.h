@@ -152,8 +152,6 @@ class ProcedureWindow : public QDialog {
   ResultNote* ResultNoteLabel = nullptr;
   // What the results mean for their checks: tests, limits, probabilities (result_checks.h).
   const ResultChecks& resultChecks() const { return *checks_; }
-  // The least value of a size field's range; nothing for a field that is no size.
-  std::optional<std::int32_t> leastSize(const vp::NumberField* size) const;
 
   // Handlers, public so that tests run them as the buttons do.
   void FormShow();
@@ -170,6 +168,8 @@ class ProcedureWindow : public QDialog {
   void clearResults();
 
   const Identity& identity() const { return identity_; }
+  // The window's size fields with their ranges, in the order declared.
+  std::vector<SizeFields::Declared> sizeFields() const { return sizes_->declared(); }
   // The tab set of the result pages (addResultPage), or nullptr when there is none.
   QTabWidget* resultPages() const;
   // The widget every control lies in, inside the scroll area that fills the window

@@ -29,10 +29,10 @@ const SizeFields::Size* SizeFields::find(const vp::NumberField* field) const {
 
 bool SizeFields::isSize(const vp::NumberField* field) const { return field && find(field); }
 
-std::optional<std::int32_t> SizeFields::least(const vp::NumberField* field) const {
-  const Size* s = field ? find(field) : nullptr;
-  if (!s) return std::nullopt;
-  return s->lo;
+std::vector<SizeFields::Declared> SizeFields::declared() const {
+  std::vector<Declared> out;
+  for (const Size& s : sizes_) out.push_back({s.field, s.lo, s.hi, s.warnOnExit ? s.rangeMessage : QString()});
+  return out;
 }
 
 std::optional<std::int32_t> SizeFields::inRange(const Size& s) const {

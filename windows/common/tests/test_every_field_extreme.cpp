@@ -184,14 +184,16 @@ class EveryFieldExtreme : public RegisteredWindows {
   // The size fields shown, by name.
   QStringList sizeFields() const {
     QStringList out;
-    for (vp::NumberField* f : w->findChildren<vp::NumberField*>())
-      if (w->leastSize(f) && !f->isReadOnly() && f->isEnabled() && shownIn(f, w)) out << f->objectName();
+    for (const vw::SizeFields::Declared& s : w->sizeFields())
+      if (!s.field->isReadOnly() && s.field->isEnabled() && shownIn(s.field, w)) out << s.field->objectName();
     return out;
   }
   void setSize(const QString& name, int above) {
-    vp::NumberField* f = w->findChild<vp::NumberField*>(name);
-    type(f, QString::number(*w->leastSize(f) + above));
-    QTest::keyClick(f, Qt::Key_Tab);
+    for (const vw::SizeFields::Declared& s : w->sizeFields()) {
+      if (s.field->objectName() != name) continue;
+      type(s.field, QString::number(s.lo + above));
+      QTest::keyClick(s.field, Qt::Key_Tab);
+    }
   }
 
   // The edge data sets of the window as loaded: a name and the change that makes it.
