@@ -98,6 +98,7 @@ TFormLine::TFormLine(QWidget* parent)
   bindResult(DNum, &vb::INTERCPT::D);
   bindResult(SEYNum, &vb::INTERCPT::SEY);
   bindResult(XCLNum, &vb::INTERCPT::XCL);
+  lowerLimitAtLeast(XCLNum, 0.0, QStringLiteral("as a density cannot be negative"));
   bindResult(UCLNum, &vb::INTERCPT::UCL);
   bindResult(CLNum, &vb::INTERCPT::CL);
   bindResult(CLPNum, &vb::INTERCPT::CLP);
