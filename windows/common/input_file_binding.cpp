@@ -153,6 +153,7 @@ vp::TableLayout InputFileBinding::table(DataTable* table, std::vector<vp::TableC
   t.rows = [table] { return qint64{table->dataRows()}; };
   t.maxRows = table->maxRows();
   t.cellText = [table](int row, int column) { return table->cells(column, row); };
+  t.cellName = [table](int row, int column) { return table->cellName(column, row); };
   t.setCellText = [this, table](int row, int column, const QString& text) {
     // A whole-number column takes no fraction: rounding it would change the data.
     if (column > 0 && table->kind(column) == Column::Integer && !vp::parseWholeNumber(text))
@@ -181,6 +182,7 @@ vp::TableLayout InputFileBinding::table(CrossTable* table, int decimals) {
   t.maxRows = table->maxRows();
   t.firstGridRow = CrossTable::gridRow(1);
   t.cellText = [table](int row, int column) { return table->cells(column, row); };
+  t.cellName = [table](int row, int column) { return table->cellName(column, row); };
   t.setCellText = [table](int row, int column, const QString& text) { table->setCells(column, row, text); };
   return t;
 }
