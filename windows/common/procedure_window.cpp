@@ -405,7 +405,7 @@ void ProcedureWindow::RunBitBtn1Click() {
 
 void ProcedureWindow::holdsReal64(vp::NumberField* field) { markReal64(field); }
 
-void ProcedureWindow::emptyMeans(vp::NumberField* field) { markEmptyAllowed(field); }
+void ProcedureWindow::allowEmpty(vp::NumberField* field) { markEmptyAllowed(field); }
 
 bool ProcedureWindow::emptyFieldsValid() { return run_->emptyFieldsValid(); }
 

@@ -471,13 +471,13 @@ class ProcedureWindow : public QDialog {
   static void holdsReal64(vp::NumberField* field);
   // A field that the window reads empty as a value of its own, which it documents (an
   // optional value): the run does not ask for a number there (emptyFieldsValid).
-  static void emptyMeans(vp::NumberField* field);
+  static void allowEmpty(vp::NumberField* field);
   // The run's check of what is typed, before the window reads its input (the base does it
   // before `runOnce`): the text of every number field and the values of the input tables
   // (typed_values.h). A refusal shows its box and moves the focus; false ends the run.
   bool typedValuesValid();
   // After the window's checks passed: a number field left empty (not one of
-  // `emptyMeans`) is named, and the run ends (typed_values.h). A window with a `runOnce` of
+  // `allowEmpty`) is named, and the run ends (typed_values.h). A window with a `runOnce` of
   // its own asks it between its checks and its work.
   bool emptyFieldsValid();
   // After the window's checks passed, where the engine takes 32-bit reals: a value other

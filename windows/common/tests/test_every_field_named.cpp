@@ -55,6 +55,11 @@ struct EmptyMeaning {
   const char* field;
 };
 const std::vector<EmptyMeaning> kEmptyMeans = {
+    // The binary similarity window's four counts start empty, and an empty count is 0.
+    {"TFormSimilar1", "ANum"},
+    {"TFormSimilar1", "BNum"},
+    {"TFormSimilar1", "C4Num"},
+    {"TFormSimilar1", "D4Num"},
 };
 
 bool emptyMeans(const QString& window, const QString& field) {
