@@ -386,6 +386,23 @@ class Reader {
     if (auto v = parseWholeNumber(text)) return *v;
     throw BadFormat{tokenLine_, tokenText(text)};
   }
+  // A whole number of a table cell: written with a point it is the same number ("12.0"
+  // is 12); a value with a fraction is handed to `fraction` (which may end the read with
+  // its own message), and is otherwise a failure like any other text.
+  qint64 wholeCell(bool needed, const std::function<void(const QString&)>& fraction) {
+    std::string_view text;
+    if (!nextToken(kMaxRealChars, text)) {
+      if (needed) ++missing_;
+      return 0;
+    }
+    if (text.size() <= size_t(kMaxWholeNumberChars))
+      if (auto v = parseWholeNumber(text)) return *v;
+    if (auto v = parseRealNumber(text)) {
+      if (std::trunc(*v) == *v && std::fabs(*v) < 9.2e18) return static_cast<qint64>(*v);
+      if (fraction) fraction(tokenText(text));
+    }
+    throw BadFormat{tokenLine_, tokenText(text)};
+  }
   double realNumber(bool needed = true) {
     std::string_view text;
     if (!nextToken(kMaxRealChars, text)) {
@@ -398,6 +415,7 @@ class Reader {
   QString textField(int width, bool endsAtTab) {
     // The text of a line is taken as it stands; read a little more than `width` bytes
     // so that multi-byte characters are not cut before decoding.
+    if (in_.peek() >= 0) anyValue_ = true;
     QByteArray bytes = in_.restOfLine(qsizetype(width) * 4 + 4);
     if (endsAtTab) {
       const qsizetype tab = bytes.indexOf('\t');
@@ -431,6 +449,14 @@ class Reader {
   }
   qint64 missing() const { return missing_; }
   qint64 rowsCutAt = 0;
+  // Whether a value (a number or a text of a table) has been read.
+  bool anyValue() const { return anyValue_; }
+  // A file that ends here holds no file of the layout: before its first value, or before
+  // the first whole number or code that shapes what follows (an empty file, blank lines,
+  // a title alone). Such a file is no file that ends early, and fails.
+  void refuseEndHere() {
+    if (atEnd()) throw BadFormat{in_.line(), QString()};
+  }
 
   // A row's values stand on one line: after its first value, a value is taken only from
   // the same line; one that the reader would find on a later line means the row holds
@@ -461,14 +487,22 @@ class Reader {
     }
     text = in_.token(cap);
     if (text.size() > size_t(cap)) throw BadFormat{tokenLine_, tokenText(text)};
+    anyValue_ = true;
     return true;
   }
 
   ByteReader in_;
+  bool anyValue_ = false;
   int tokenLine_ = 0;
   int rowLine_ = 0;  // 0: not in a row; -1: before its first value; else the row's line
   qint64 missing_ = 0;
 };
+
+// Whether the first column of the table's rows is a text (or a fixed text).
+bool startsWithTextColumn(const TableLayout& t) {
+  const std::vector<TableColumn> cols = t.columns ? t.columns() : std::vector<TableColumn>{};
+  return !cols.empty() && (cols.front().kind == TableColumn::Kind::Text || cols.front().kind == TableColumn::Kind::Literal);
+}
 
 void readTable(Reader& r, const TableLayout& t, bool skip) {
   std::vector<TableColumn> cols = t.columns ? t.columns() : std::vector<TableColumn>{};
@@ -476,13 +510,15 @@ void readTable(Reader& r, const TableLayout& t, bool skip) {
   const qint64 maxRows = std::max<qint64>(t.maxRows, 0);
   qint64 rows = 0;
   if (!t.untilEnd) rows = std::clamp<qint64>(t.rows ? t.rows() : 0, 0, maxRows);
+  // An open-ended table whose count the file gave: rows up to that count are needed.
+  const qint64 expected = t.untilEnd && t.expectedRows ? std::clamp<qint64>(t.expectedRows(), 0, maxRows) : 0;
 
   // A cell the reader stores (an open-ended table begins a row only where the file holds
   // one, so the end of the file ends its rows and only a row cut short misses values).
   const auto needed = [](const TableColumn& c) { return !c.skipOnRead && c.gridColumn >= 0; };
   qint64 done = 0;
   for (qint64 row = 1; t.untilEnd ? row <= maxRows : row <= rows; ++row) {
-    if (t.untilEnd && r.atEnd()) break;
+    if (t.untilEnd && row > expected && r.atEnd()) break;
     if (skip) {
       r.skipRestOfLine();
       ++done;
@@ -507,12 +543,16 @@ void readTable(Reader& r, const TableLayout& t, bool skip) {
           text = r.textField(c.width, c.endsAtTab);
           hasText = true;
           break;
-        case TableColumn::Kind::Integer:
-          text = QString::number(r.wholeNumber(needed(c)));
+        case TableColumn::Kind::Integer: {
+          std::function<void(const QString&)> fraction;
+          if (needed(c) && t.notWhole)
+            fraction = [&](const QString& value) { t.notWhole(gridRow, c.gridColumn, value); };
+          text = QString::number(r.wholeCell(needed(c), fraction));
           break;
+        }
         case TableColumn::Kind::Real: {
           const double v = r.realNumber(needed(c));
-          text = c.decimals < 0 ? generalForm(v) : loadedRealForm(v, c.decimals, c.significant);
+          text = c.decimals < 0 ? exactForm(v) : loadedRealForm(v, c.decimals, c.significant);
           break;
         }
       }
@@ -534,9 +574,24 @@ void readTable(Reader& r, const TableLayout& t, bool skip) {
 DataReadResult readDataFile(QIODevice& in, const DataLayout& layout) {
   Reader r(in);
   try {
-    for (const DataLayout::Item& it : layout.items()) {
+    using K = DataLayout::Item::Kind;
+    const std::vector<DataLayout::Item>& items = layout.items();
+    // The last table of the layout: a whole number or code before it (a size, the code of
+    // a kind of data) shapes what follows.
+    size_t lastTable = 0;
+    for (size_t i = 0; i < items.size(); ++i)
+      if (items[i].kind == K::Table) lastTable = i + 1;
+    bool shaped = false;  // the first whole number or code before a table has been read
+    for (size_t i = 0; i < items.size(); ++i) {
+      const DataLayout::Item& it = items[i];
       if (!it.present()) continue;
-      using K = DataLayout::Item::Kind;
+      const bool reads = !it.skipOnRead && it.kind != K::Title && it.kind != K::Line;
+      const bool shapes = reads && it.kind == K::Integer && i < lastTable && !shaped;
+      // A table that begins with a text is not looked into here: skipping the blanks
+      // before it would take them from its first name.
+      if (reads && (shapes || !r.anyValue()) && !(it.kind == K::Table && startsWithTextColumn(it.table)))
+        r.refuseEndHere();
+      if (shapes) shaped = true;
       switch (it.kind) {
         case K::Title: {
           const QString t = r.wholeLine();
@@ -632,13 +687,13 @@ void refuseUnreadable(const QString& cell, const TableLayout& t, const TableColu
   }
 }
 
-// The writer's form with the item's decimals, or the general form where those decimals
+// The writer's form with the item's decimals, or the exact form where those decimals
 // would change the value (a value loaded with more decimals than its field shows).
 QString keptWriterForm(double v, int decimals) {
   const QString fixed = writerRealForm(v, decimals);
   if (decimals < 0 || !std::isfinite(v)) return fixed;
   const auto back = parseRealNumber(fixed);
-  return back && *back == v ? fixed : generalForm(v);
+  return back && *back == v ? fixed : exactForm(v);
 }
 
 void writeTable(QIODevice& out, const TableLayout& t) {

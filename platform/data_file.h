@@ -19,9 +19,9 @@
 //   integer / code / real
 //             one value per line: the writer writes the value, a TAB and the comment;
 //             integers and codes in plain digits, reals in the writer's real form with
-//             the item's decimals (see number_format.h), or in the general form where
+//             the item's decimals (see number_format.h), or in the exact form where
 //             those decimals would change the value (a value loaded with more decimals
-//             than its field shows is saved as it was read). The reader takes the next number
+//             than its field shows is saved as it was read, every digit). The reader takes the next number
 //             (blank lines and leading blanks skipped) and skips the rest of its line.
 //   line      a line the writer writes as it is and the reader skips whole (headings
 //             such as "Method B table", or a value the reader must not take).
@@ -38,10 +38,16 @@
 // Reading rules of a number: blanks, TABs, line ends and other control characters are
 // skipped; the number is the following run of other characters (at most 32 for a whole
 // number, 64 for a real; a longer run is a failure) and must have the syntax of
-// number_read.h; at the end of the file a number reads as 0 without failure (a code is
+// number_read.h; a cell of a whole-number column may be written with a point ("12.0"),
+// while one with a fraction fails (TableLayout::notWhole may name it first). At the end
+// of the file a number reads as 0 without failure (a code is
 // then not handed to its setter: the window keeps its option), and the result counts the
 // values so supplied (`missingValues`: scalars and the cells of table
-// rows the layout needed; an open-ended table that reads until the end needs none).
+// rows the layout needed; an open-ended table that reads until the end needs none, unless
+// the file gave its count: `expectedRows`). A file that ends before its first value, or
+// before the first whole number or code that comes before a table (the size or code that
+// shapes what follows), is no file that ends early but a failure (BadFormat with an empty
+// token): an empty file, blank lines, a title alone.
 // Line ends are LF, CR LF or a lone CR. A line holds the values the layout gives it and
 // no more: a number after a scalar or after the last value of a row (where a comment
 // belongs), or a value of a row that the reader would find on a later line, is a failure
@@ -98,8 +104,8 @@ class DataFileError : public std::runtime_error {
 struct TableColumn {
   enum class Kind {
     Integer,  // a whole number; read into the cell as plain digits
-    Real,     // a real; read into the cell in the general form, or fixed with `decimals`
-              // where that form reads back as the value read (else the general form:
+    Real,     // a real; read into the cell in the exact form, or fixed with `decimals`
+              // where that form reads back as the value read (else the exact form:
               // a loaded value is never rounded away, see loadedRealForm)
     Text,     // `width` characters (blanks kept), after the one TAB or blank that separates
               // it from the cell before; must come last. With `endsAtTab` the text ends at
@@ -110,7 +116,7 @@ struct TableColumn {
   Kind kind = Kind::Integer;
   int gridColumn = 0;        // the window's table column; -1: the row number itself
   bool skipOnRead = false;   // the reader reads the value and drops it (row numbers)
-  int decimals = -1;         // Real: -1 general form, otherwise fixed form on reading
+  int decimals = -1;         // Real: -1 exact form, otherwise fixed form on reading
   int significant = 7;       // Real with decimals: significant digits of that fixed form
   int width = 0;             // Text: characters read; the writer pads or cuts to it
   bool endsAtTab = false;    // Text: read up to the first TAB, written unpadded (textToTab)
@@ -149,6 +155,14 @@ struct TableLayout {
   std::function<QString(int row, int column)> cellName;  // writer, optional: a cell as a message names it
   std::function<void(int row, int column, const QString& text)> setCellText;  // reader
   std::function<void(qint64 rowsRead)> rowsRead;  // reader, optional: rows actually read
+  // Reader, optional, for an open-ended table whose row count the file gives before it
+  // (a size): rows 1 to that count are needed, so a file that ends before them misses
+  // their values (read as 0 and counted) as a table of that count would.
+  std::function<qint64()> expectedRows;
+  // Reader, optional: a value with a fraction in a whole-number column (grid row, column,
+  // the value's text), which may throw to end the read with a message of its own; the
+  // read fails in any case. A whole number written with a point ("12.0") is that number.
+  std::function<void(int row, int column, const QString& text)> notWhole;
 
   void setColumns(std::vector<TableColumn> fixed);
   void setRows(qint64 fixedCount);

@@ -1,6 +1,8 @@
 #include "dialogs.h"
 
+#include <QApplication>
 #include <QCursor>
+#include <QEvent>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QFileInfo>
@@ -188,6 +190,39 @@ std::optional<QString> askSaveFile(QWidget* parent, FileRequest request) {
 
 // ---- AnsweringDialogs -------------------------------------------------------------
 
+namespace {
+
+// The release of the mouse button held while a box was open: a real modal box blocks
+// the other windows, so the release made while it is up never reaches the control
+// pressed. Takes the next release the program gets (one, however many boxes opened
+// meanwhile), then goes. The press still on its way when the box closes goes on.
+class ReleaseTaker : public QObject {
+ public:
+  static void take() {
+    if (!taking_) taking_ = new ReleaseTaker;
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::MouseButtonRelease) return false;
+    qApp->removeEventFilter(this);
+    taking_ = nullptr;
+    deleteLater();
+    return true;
+  }
+
+ private:
+  ReleaseTaker() : QObject(qApp) { qApp->installEventFilter(this); }
+  static inline ReleaseTaker* taking_ = nullptr;
+};
+
+// A box or dialog opens: the button held down, if any, is released over it.
+void takeHeldRelease() {
+  if (qApp && QGuiApplication::mouseButtons() != Qt::NoButton) ReleaseTaker::take();
+}
+
+}  // namespace
+
 AnsweringDialogs::AnsweringDialogs() { previous_ = setDialogs(this); }
 
 AnsweringDialogs::~AnsweringDialogs() { setDialogs(previous_); }
@@ -206,6 +241,7 @@ QStringList AnsweringDialogs::messageTexts() const {
 }
 
 Answer AnsweringDialogs::message(QWidget*, const MessageRequest& request) {
+  takeHeldRelease();
   Asked a{Asked::What::Message, request, {}, {}, {}};
   asked.push_back(a);
   if (messageAnswers.empty()) {
@@ -219,6 +255,7 @@ Answer AnsweringDialogs::message(QWidget*, const MessageRequest& request) {
 }
 
 std::optional<QString> AnsweringDialogs::file(QWidget*, const FileRequest& request) {
+  takeHeldRelease();
   Asked a{Asked::What::File, {}, request, {}, {}};
   asked.push_back(a);
   if (fileAnswers.empty()) throw std::logic_error("unanswered file dialog: " + request.caption.toStdString());
@@ -228,6 +265,7 @@ std::optional<QString> AnsweringDialogs::file(QWidget*, const FileRequest& reque
 }
 
 std::optional<QString> AnsweringDialogs::folder(QWidget*, const FolderRequest& request) {
+  takeHeldRelease();
   Asked a{Asked::What::Folder, {}, {}, request, {}};
   asked.push_back(a);
   if (folderAnswers.empty()) throw std::logic_error("unanswered folder dialog");
@@ -237,6 +275,7 @@ std::optional<QString> AnsweringDialogs::folder(QWidget*, const FolderRequest& r
 }
 
 bool AnsweringDialogs::print(QWidget*, QPrinter& printer, PrintRequest& request) {
+  takeHeldRelease();
   Asked a{Asked::What::Print, {}, {}, {}, request};
   asked.push_back(a);
   if (printAnswers.empty()) throw std::logic_error("unanswered print dialog");
@@ -254,6 +293,7 @@ bool AnsweringDialogs::print(QWidget*, QPrinter& printer, PrintRequest& request)
 }
 
 bool AnsweringDialogs::printerSetup(QWidget*, QPrinter&) {
+  takeHeldRelease();
   Asked a{Asked::What::PrinterSetup, {}, {}, {}, {}};
   asked.push_back(a);
   if (printerSetupAnswers.empty()) throw std::logic_error("unanswered printer setup dialog");

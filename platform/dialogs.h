@@ -121,6 +121,9 @@ std::optional<QString> askSaveFile(QWidget* parent, FileRequest request);
 // A Dialogs implementation for tests: answers from queues filled beforehand and records
 // every request. A request whose queue is empty fails the test loudly through `onMissing`
 // (by default it throws std::logic_error) instead of waiting for a user.
+// As a real modal box does, a box or dialog asked while a mouse button is held down (a
+// click's press raised it) takes that button's release: the release that follows reaches
+// no control of the program, so a test's click raising a box is what a user's is.
 class AnsweringDialogs : public Dialogs {
  public:
   struct PrintAnswer {

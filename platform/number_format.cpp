@@ -183,18 +183,20 @@ QString fixedOrNumber(double v, int decimals, bool grouped, int precision = kFix
 
 }  // namespace
 
-QString generalForm(double v) {
+namespace {
+
+// The fewest significant digits (at most `cap`) whose text, rounded from v, reads back as
+// v; plain from 1E-5 to below 1E15, else in the exponent form. No text shorter than the
+// shortest that reads back as v can, so the search starts at that length.
+QString shortestForm(double v, int cap) {
   if (!std::isfinite(v)) return special(v);
   if (v == 0) return QStringLiteral("0");
-  // The fewest significant digits (at most 15) whose text, rounded from v, reads back
-  // as v. No text shorter than the shortest that reads back as v can, so the search
-  // starts at that length.
   char buf[64];
   const char* end = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific).ptr;
   int shortest = 0;
   for (const char* p = buf; p < end && *p != 'e'; ++p)
     if (*p >= '0' && *p <= '9') ++shortest;
-  for (int p = std::clamp(shortest, 1, 15); p <= 15; ++p) {
+  for (int p = std::clamp(shortest, 1, cap); p <= cap; ++p) {
     end = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, p - 1).ptr;
     double back = 0;
     std::from_chars(buf, end, back);
@@ -215,6 +217,13 @@ QString generalForm(double v) {
   return s.text();
 }
 
+}  // namespace
+
+QString generalForm(double v) { return shortestForm(v, 15); }
+
+// 17 significant digits read back as any double.
+QString exactForm(double v) { return shortestForm(v, 17); }
+
 QString fixedForm(double v, int decimals) { return fixedOrNumber(v, decimals, false); }
 
 QString fixedForm(double v, int decimals, int significant) {
@@ -229,7 +238,7 @@ QString loadedRealForm(double v, int decimals, int significant) {
   // The column's form only where it gives the value back: a loaded value is never
   // rounded away (2.664 stays 2.664 in a column of 2 decimals, 0.004 is not 0.00).
   const auto back = parseRealNumber(fixed);
-  return back && *back == v ? fixed : generalForm(v);
+  return back && *back == v ? fixed : exactForm(v);
 }
 
 QString resultForm(double v, const QString& text) {

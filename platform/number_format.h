@@ -7,6 +7,11 @@
 //                      (decided on the rounded value).
 //                      0.1 -> "0.1", 1234.5 -> "1234.5", 0.1 + 0.2 -> "0.3",
 //                      1.5e-7 -> "1.5E-07", 1e15 -> "1E+15", 2.5e20 -> "2.5E+20".
+// exactForm(v)         the same up to 17 significant digits, which give back any double:
+//                      the shortest text that reads back as v exactly, for values read
+//                      from a file (shown, used and saved as read). It is the general
+//                      form wherever that reads back: 0.1 -> "0.1", 0.1 + 0.2 ->
+//                      "0.30000000000000004", 1 + 2^-52 -> "1.0000000000000002".
 // fixedForm(v, d)      v rounded once, at the coarser of the 7th significant digit and
 //                      the d-th decimal, then written with exactly d decimals.
 //                      1234567.891, 3 -> "1234568.000"; 3.14159, 2 -> "3.14".
@@ -24,8 +29,9 @@
 // writerRealForm(v, d) how a real value is written to an input data file: the fixed form.
 // loadedRealForm(v, d) how a real read from an input data file is shown in a cell with d
 //                      decimals: the fixed form where it reads back as v (5 -> "5.00"),
-//                      otherwise the general form, so that nothing loaded is rounded away
-//                      (2.664 with 2 decimals -> "2.664", 0.004 -> "0.004", not "0.00").
+//                      otherwise the exact form, so that nothing loaded is rounded away
+//                      (2.664 with 2 decimals -> "2.664", 0.004 -> "0.004", not "0.00";
+//                      0.30000000000000004 -> "0.30000000000000004", not "0.30").
 //                      loadedRealForm(v, d, s) rounds at s significant digits instead of 7.
 // patternForm(v, p)    v after a display pattern of the form "#,##0.##" (chart axis
 //                      labels): a "," in the integer part groups thousands, each "0" after
@@ -57,6 +63,7 @@
 namespace vp {
 
 QString generalForm(double v);
+QString exactForm(double v);
 QString fixedForm(double v, int decimals);
 QString fixedForm(double v, int decimals, int significant);
 QString numberForm(double v, int decimals);

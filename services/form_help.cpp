@@ -37,6 +37,10 @@ TFormHelp* g_formHelp = nullptr;
 // Help topics are small; a file larger than this is not a help topic.
 constexpr qint64 kMaxTopicBytes = 32 * 1024 * 1024;
 
+// The narrowest the help window is made to stand beside a procedure window: a topic's
+// text still reads at this width.
+constexpr int kNarrowest = 360;
+
 // Document units: 1/96 inch, whatever the screen.
 constexpr double kDocumentDpi = 96.0;
 
@@ -152,19 +156,25 @@ TFormHelp::TFormHelp(QWidget* parent) : QDialog(parent), home_(parent) {
   richEdit_ = new QTextEdit(this);
   richEdit_->setObjectName(QStringLiteral("JvRichEdit1"));
   richEdit_->setAcceptRichText(true);
+  // A topic is read, selected and copied, never changed: no keystroke, paste or drop
+  // goes into it.
+  richEdit_->setReadOnly(true);
+  richEdit_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   richEdit_->document()->setDocumentMargin(5);
   layout->addWidget(richEdit_, 1);
 
   auto* status = new QStatusBar(this);
   status->setObjectName(QStringLiteral("StatusBar1"));
   status->setSizeGripEnabled(true);
+  // The path takes the bar's room and asks for none, so the window can stand narrowed
+  // beside a procedure window.
   panelPath_ = new QLabel(status);
-  panelPath_->setFixedWidth(700);
+  panelPath_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   panelPath_->setTextFormat(Qt::PlainText);
   panelPages_ = new QLabel(status);
   panelPages_->setFixedWidth(50);
   panelPages_->setTextFormat(Qt::PlainText);
-  status->addWidget(panelPath_);
+  status->addWidget(panelPath_, 1);
   status->addWidget(panelPages_);
   layout->addWidget(status);
 
@@ -256,7 +266,8 @@ void TFormHelp::showBeside(QWidget* caller) {
   const QSize natural = frameGeometry().size();
   const auto standBeside = [this, caller, screen, natural] {
     const QSize frame = frameGeometry().size() - size();  // the title bar and borders
-    const QRect place = helpPlacement(caller->frameGeometry(), natural, minimumSizeHint() + frame,
+    const QSize smallest = (minimumSizeHint() + frame).expandedTo(QSize(kNarrowest, 0));
+    const QRect place = helpPlacement(caller->frameGeometry(), controlsArea(caller), natural, smallest,
                                       screen->availableGeometry());
     resize(place.size() - frame);
     move(place.topLeft());
@@ -387,20 +398,47 @@ TFormHelp* createFormHelp(QWidget* mainWindow) {
 
 TFormHelp* FormHelp() { return createFormHelp(nullptr); }
 
-QRect helpPlacement(const QRect& caller, const QSize& help, const QSize& smallest, const QRect& screen) {
+QRect helpPlacement(const QRect& caller, const QRect& controls, const QSize& help, const QSize& smallest,
+                    const QRect& screen) {
   const int height = std::min(help.height(), screen.height());
   // The top at the caller's, moved up as far as the screen's bottom asks.
   const int top = std::clamp(caller.top(), screen.top(), screen.bottom() + 1 - height);
-  const int right = screen.right() - caller.right();  // room right of the caller
-  const int left = caller.left() - screen.left();     // and left of it
-  if (right >= help.width()) return {QPoint(caller.right() + 1, top), QSize(help.width(), height)};
-  if (left >= help.width()) return {QPoint(caller.left() - help.width(), top), QSize(help.width(), height)};
-  // Neither side holds it whole: the side with more room, narrowed to that room down to
-  // its smallest width; it covers the caller only where even that does not fit.
-  const bool onRight = right >= left;
-  const int width = std::clamp(onRight ? right : left, std::min(smallest.width(), help.width()), help.width());
-  const int x = onRight ? std::max(screen.left(), screen.right() + 1 - width) : screen.left();
-  return {QPoint(x, top), QSize(width, height)};
+  const int widest = std::min(help.width(), screen.width());
+  const int narrowest = std::min(smallest.width(), widest);
+  // Right of `edge` (the last column it must not cover), as close to the caller as it
+  // goes; left of `edge` (the first column it must not cover) the same.
+  const auto rightOf = [&](int edge, int width) {
+    return QRect(QPoint(std::max(edge + 1, std::min(caller.right() + 1, screen.right() + 1 - width)), top),
+                 QSize(width, height));
+  };
+  const auto leftOf = [&](int edge, int width) {
+    return QRect(QPoint(std::min(edge - width, std::max(caller.left() - width, screen.left())), top),
+                 QSize(width, height));
+  };
+  // Beside the caller with its whole width.
+  if (screen.right() - caller.right() >= widest) return rightOf(caller.right(), widest);
+  if (caller.left() - screen.left() >= widest) return leftOf(caller.left(), widest);
+  // Beside the controls, on the side with more room, narrowed to that room.
+  const int right = screen.right() - controls.right(), left = controls.left() - screen.left();
+  if (std::max(right, left) >= narrowest)
+    return right >= left ? rightOf(controls.right(), std::min(right, widest)) : leftOf(controls.left(), std::min(left, widest));
+  // No room beside the controls: at its smallest over the window's right part.
+  return {QPoint(screen.right() + 1 - narrowest, top), QSize(narrowest, height)};
+}
+
+QRect controlsArea(const QWidget* window) {
+  QRect area;
+  for (const QWidget* w : window->findChildren<QWidget*>()) {
+    if (!w->isVisible() || w->window() != window) continue;  // not the help window beside it
+    if (w->metaObject() == &QWidget::staticMetaObject) continue;  // a bare container
+    if (auto* label = qobject_cast<const QLabel*>(w); label && label->text().isEmpty() && label->pixmap().isNull())
+      continue;
+    const QList<QWidget*> inside = w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    if (std::any_of(inside.begin(), inside.end(), [](const QWidget* c) { return c->isVisible() && !c->isWindow(); }))
+      continue;  // its controls count, not itself
+    area |= QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+  }
+  return area.isEmpty() ? window->frameGeometry() : area & window->frameGeometry();
 }
 
 void ShowHelp(QWidget* caller, const QString& topic, HelpShowing showing) {

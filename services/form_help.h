@@ -105,10 +105,22 @@ TFormHelp* FormHelp();
 void ShowHelp(QWidget* caller, const QString& topic, HelpShowing showing = HelpShowing::Modeless);
 
 // Where the help window (`help`: its frame's size, `smallest` its smallest) stands beside a
-// window whose frame is `caller`, on a screen whose free area is `screen`: right of the
-// caller where the screen holds it whole, else left of it, else on the side with more
-// room, narrowed to that room (not below `smallest`), at the screen's edge. Its top is the
-// caller's, moved up where the screen's bottom asks; it is never taller than the screen.
-QRect helpPlacement(const QRect& caller, const QSize& help, const QSize& smallest, const QRect& screen);
+// window whose frame is `caller` and whose controls lie in `controls` (within the frame),
+// on a screen whose free area is `screen`, so that it covers none of the window's
+// controls where the screen has that room:
+//   * right of the caller where the screen holds it whole, else left of it;
+//   * else beside the controls (over the window's empty margin, if need be) on the side
+//     with more room, narrowed to that room where it is less than its width, down to its
+//     smallest width;
+//   * else at its smallest over the window's right part, at the screen's right edge.
+// On a side it stands as close to the caller as it can. Its top is the caller's, moved up
+// where the screen's bottom asks; it is never wider or taller than the screen, and always
+// wholly on it.
+QRect helpPlacement(const QRect& caller, const QRect& controls, const QSize& help, const QSize& smallest,
+                    const QRect& screen);
+// Where the controls of `window` lie, in global coordinates: every visible control (a
+// widget with no visible widget inside it, an empty label and a bare container aside).
+// The window's frame where it shows none.
+QRect controlsArea(const QWidget* window);
 
 }  // namespace vs

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "cohen.h"
+#include "deviation_sums.h"
 #include "engine_frame.h"
 
 namespace {
@@ -44,23 +45,29 @@ VERDALIS_ENGINE_ENTRY DOUBLING(const char* FILEZ, float* XN4, float* SN, float* 
     float gs[kOctaves + 2] = {};
     for (int k = 1; k <= kOctaves + 1; ++k) gs[k] = std::ldexp(1.0f, k - 1);
 
+    // The abundances up to the first below 0.001; those of octaves 1..15 are counted.
     R4 observed[kOctaves + 2] = {};  // observed[k]: species in octave k
-    R4 sumY = 0.0, sumY2 = 0.0, sn = 0.0, tot = 0.0;
-    for (int i = 0; i < kAbundances; ++i) {
-      const float a = XN4[i];
+    bool counted[kAbundances] = {};
+    int listed = 0;
+    double total = 0.0;
+    for (; listed < kAbundances; ++listed) {
+      const float a = XN4[listed];
       if (a < 0.001f) break;
       for (int k = 1; k <= kOctaves; ++k) {
         if (gs[k] <= a && a < gs[k + 1]) {
           observed[k] += 1.0;
-          const R4 y = std::log10(static_cast<double>(a));
-          sumY += y;
-          sumY2 += static_cast<double>(y) * y;
-          tot += a;
-          sn += 1.0;
+          counted[listed] = true;
+          total += a;
           break;
         }
       }
     }
+    // The mean and variance of their log10 abundances, about the mean in double.
+    const vd::DeviationSums logs =
+        vd::deviationSums(listed, [&](std::int32_t i) { return std::log10(static_cast<double>(XN4[i])); },
+                          [&](std::int32_t i) { return counted[i] ? 1.0 : 0.0; });
+    const R4 sn = logs.n;
+    const R4 tot = total;
     *SN = sn.value();
     *TOT = tot.value();
 
@@ -70,8 +77,8 @@ VERDALIS_ENGINE_ENTRY DOUBLING(const char* FILEZ, float* XN4, float* SN, float* 
     const R4 x0 = std::log10(0.5);
     R4 cs = kNaN, css = kNaN, st = kNaN, sd = kNaN;
     if (fitted) {
-      const R4 s2 = (sumY2 - static_cast<double>(sumY) * sumY / sn) / (sn - 1.0);
-      const R4 m = sumY / sn;
+      const R4 s2 = logs.squares / (logs.n - 1.0);
+      const R4 m = logs.mean;
       const double spread = static_cast<double>(m) - x0;
       const R4 gamma = s2 / (spread * spread);
       const double theta = doubling::THETA(gamma.value());

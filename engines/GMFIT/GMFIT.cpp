@@ -1,10 +1,13 @@
 // GMFIT: correlation, the standard regression of Y on X and Ricker's geometric mean
-// regression. Sums and results are 32-bit; roots are single-precision roots of magnitudes.
+// regression. The sums of squares and products are formed about the means in double
+// (vd::crossSums) and every result from them in double; the results are 32-bit as they
+// are stored, shown and printed. Roots are roots of magnitudes.
 #include "GMFIT.h"
 
 #include <cmath>
 #include <string>
 
+#include "deviation_sums.h"
 #include "engine_frame.h"
 #include "transform_codes.h"
 
@@ -15,13 +18,19 @@ using vd::R4;
 constexpr std::int32_t kMaxPairs = 2000;
 constexpr std::int32_t kMaxPredictions = 100;
 
-// The single-precision root of |x|.
-double rootOfMagnitude(double x) { return std::sqrt(static_cast<float>(std::fabs(x))); }
+// The root of |x|.
+double rootOfMagnitude(double x) { return std::sqrt(std::fabs(x)); }
+
+// A data value transformed by `code`: as given for no transformation (code 0 or less),
+// else the 32-bit transformation of its 32-bit value.
+double transformed(std::int32_t code, double value) {
+  return code <= 0 ? value : static_cast<double>(vd::TRANSG(code, static_cast<float>(value)));
+}
 
 }  // namespace
 
-VERDALIS_ENGINE_ENTRY GMFIT(const char* FILEZ, std::int32_t* INDEX, std::int32_t* INDY, std::int32_t* INDX, float* AAA,
-                            float* BBB, std::int32_t* N, std::int32_t* NP, float* PP, float* XBAR, float* YBAR,
+VERDALIS_ENGINE_ENTRY GMFIT(const char* FILEZ, std::int32_t* INDEX, std::int32_t* INDY, std::int32_t* INDX, double* AAA,
+                            double* BBB, std::int32_t* N, std::int32_t* NP, double* PP, float* XBAR, float* YBAR,
                             float* VARX, float* VARY, float* COVAXY, float* R, float* BY, float* AY, float* SEB,
                             float* RICK, float* R22, float* AA, float* BB, float* YPPS, float* YPPR, const char* FMT,
                             std::int32_t lenFILEZ, std::int32_t lenFMT) {
@@ -32,32 +41,26 @@ VERDALIS_ENGINE_ENTRY GMFIT(const char* FILEZ, std::int32_t* INDEX, std::int32_t
 
     const std::int32_t pairs = vd::boundedCount(*N, kMaxPairs);
     const bool secondIsY = *INDEX == 2;
-    R4 sx = 0.0, sy = 0.0, sxy = 0.0, sxx = 0.0, syy = 0.0;
-    for (std::int32_t i = 0; i < pairs; ++i) {
-      const double y = vd::TRANSG(*INDY, secondIsY ? BBB[i] : AAA[i]);
-      const double x = vd::TRANSG(*INDX, secondIsY ? AAA[i] : BBB[i]);
-      sx += x;
-      sy += y;
-      sxy += x * y;
-      sxx += x * x;
-      syy += y * y;
-    }
-    const R4 n = static_cast<double>(pairs);
-    const R4 xbar = sx / n;
-    const R4 ybar = sy / n;
-    const R4 qx = sxx - sx * sx / n;
-    const R4 qy = syy - sy * sy / n;
-    const R4 qxy = sxy - sy * sx / n;
+    const vd::CrossSums sums =
+        vd::crossSums(pairs, [&](std::int32_t i) { return transformed(*INDX, secondIsY ? AAA[i] : BBB[i]); },
+                      [&](std::int32_t i) { return transformed(*INDY, secondIsY ? BBB[i] : AAA[i]); });
+    const double n = pairs;
+    const double qx = sums.xx, qy = sums.yy, qxy = sums.xy;
+    const double slope = qxy / qx;
+    const double correlation = qxy / rootOfMagnitude(qx * qy);
+    const double intercept = sums.meanY - slope * sums.meanX;
+    const double residual = (qy - qxy * qxy / qx) / (n - 2.0);
+    const R4 xbar = sums.meanX;
+    const R4 ybar = sums.meanY;
     const R4 varx = qx / (n - 1.0);
     const R4 vary = qy / (n - 1.0);
     const R4 covaxy = qxy / (n - 1.0);
-    const R4 r = qxy / rootOfMagnitude(static_cast<double>(qx) * qy);
-    const R4 by = qxy / qx;
-    const R4 ay = ybar - by * xbar;
-    const R4 residual = (qy - static_cast<double>(qxy) * qxy / qx) / (n - 2.0);
+    const R4 r = correlation;
+    const R4 by = slope;
+    const R4 ay = intercept;
     const R4 aa = residual;
     const R4 seb = rootOfMagnitude(residual) / rootOfMagnitude(qx);
-    const R4 bb = rootOfMagnitude(aa * (1.0 / n + static_cast<double>(xbar) * xbar / qx));
+    const R4 bb = rootOfMagnitude(residual * (1.0 / n + sums.meanX * sums.meanX / qx));
 
     const std::string rule = "(2X,68(1H=))";
     out.write(rule);
@@ -81,8 +84,10 @@ VERDALIS_ENGINE_ENTRY GMFIT(const char* FILEZ, std::int32_t* INDEX, std::int32_t
     out.write("(9X,'No. of points = ',I6)", pairs);
     out.write(rule);
 
-    const R4 rick = by / std::fabs(static_cast<double>(r));
-    const R4 r22 = ybar - rick * xbar;
+    const double gmrSlope = slope / std::fabs(correlation);
+    const double gmrIntercept = sums.meanY - gmrSlope * sums.meanX;
+    const R4 rick = gmrSlope;
+    const R4 r22 = gmrIntercept;
     out.write("(2X,'* RICKER',1H','S GEOMETRIC MEAN REGRESSION:',/)");
     out.write("(8X,'Slope = ',F14.6,5X,'S.E. of this slope = ',F14.6)", rick, seb);
     out.write("(8X,'Y-Intercept of this line is:',F14.6,'  (i.e.when X','= 0) ')", r22);
@@ -93,8 +98,8 @@ VERDALIS_ENGINE_ENTRY GMFIT(const char* FILEZ, std::int32_t* INDEX, std::int32_t
       out.write("(2X,'PREDICTED POINTS ON THESE REGRESSIONS :',/)");
       for (std::int32_t i = 0; i < predictions; ++i) {
         const double x = PP[i];
-        const R4 standard = x * by + ay;
-        const R4 ricker = x * rick + r22;
+        const R4 standard = x * slope + intercept;
+        const R4 ricker = x * gmrSlope + gmrIntercept;
         out.write("(2X,'When X is: ',F12.5,' - STANDARD REGRESSION: Y = ',F14.5)", PP[i], standard);
         out.write("(26X,'- GMR OF RICKER: Y = ',F14.5)", ricker);
         out.write("(2X,68(1H-))");

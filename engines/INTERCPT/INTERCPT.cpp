@@ -1,9 +1,9 @@
 #include "INTERCPT.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "checked_math.h"
+#include "deviation_sums.h"
 #include "engine_frame.h"
 #include "stat_tables.h"
 
@@ -11,17 +11,6 @@ namespace {
 
 constexpr std::int32_t kLines = 500;   // extent of DN, DZ and of each index of DY
 constexpr std::int32_t kPlants = 500;
-
-// The argument of a square root, stored in 32 bits. Valid data (lines of equal length,
-// per-line sums proportional to the lengths) can leave it a hair below zero from 32-bit
-// rounding alone; such a rest is 0. A clearly negative value goes on to the square root.
-// A 32-bit sum of n terms may be off by some n units in its last place, so the rest allowed
-// grows with the number of lines.
-vd::R4 rootArgument(double value, double scale, double lines) {
-  const double relTol = std::max(1e-5, 4.0 * lines * 0x1p-24);
-  const vd::R4 arg = value;
-  return vd::zeroRoundingRest(arg, scale, relTol);
-}
 
 }  // namespace
 
@@ -44,28 +33,21 @@ VERDALIS_ENGINE_ENTRY INTERCPT(const char* FILEZ, const std::int32_t* LCL, const
       return static_cast<double>(DY[static_cast<std::size_t>(i) + static_cast<std::size_t>(j) * kLines]);
     };
 
-    // Line totals.
+    // Line totals and the lengths' total and mean, in double.
     std::int32_t ntotal = 0;
-    vd::R4 totlen = 0.0, sotlen = 0.0;
-    for (std::int32_t i = 0; i < lines; ++i) {
-      ntotal = vd::toInt(static_cast<double>(ntotal) + DN[i]);
-      totlen += DZ[i];
-      sotlen += static_cast<double>(DZ[i]) * DZ[i];
-    }
+    for (std::int32_t i = 0; i < lines; ++i) ntotal = vd::toInt(static_cast<double>(ntotal) + DN[i]);
+    const vd::DeviationSums lengths = vd::deviationSums(lines, [&](std::int32_t i) { return DZ[i]; });
 
-    // Per-line sums of the weights 1/width, and their total.
-    vd::R4 ssum[kLines];
-    vd::R4 sum = 0.0;
+    // Per-line sums of the weights 1/width, their total and mean.
+    double ssum[kLines];
     for (std::int32_t i = 0; i < lines; ++i) {
-      const std::int32_t k = plants(i);
-      for (std::int32_t j = 0; j < k; ++j) sum += 1.0 / width(i, j);
-    }
-    for (std::int32_t i = 0; i < lines; ++i) {
-      vd::R4 s = 0.0;
+      double s = 0.0;
       const std::int32_t k = plants(i);
       for (std::int32_t j = 0; j < k; ++j) s += 1.0 / width(i, j);
       ssum[i] = s;
     }
+    const vd::DeviationSums weights = vd::deviationSums(lines, [&](std::int32_t i) { return ssum[i]; });
+    const double sum = weights.sum;
 
     vd::R4 r = 0.0, d;
     if (areaKnown) {
@@ -73,36 +55,18 @@ VERDALIS_ENGINE_ENTRY INTERCPT(const char* FILEZ, const std::int32_t* LCL, const
       r = xn;
       d = r / static_cast<double>(*SAREA);
     } else {
-      d = (1.0 / totlen) * sum;  // Eq. 4.25
+      d = (1.0 / lengths.sum) * sum;  // Eq. 4.25
     }
 
-    vd::R4 ss2 = 0.0, smean = 0.0;
-    for (std::int32_t i = 0; i < lines; ++i) {
-      ss2 += static_cast<double>(ssum[i]) * ssum[i];
-      smean += ssum[i];
-    }
-    const vd::R4 ssdev = vd::csqrt(rootArgument((ss2 - smean * smean / xlines) / (xlines - 1.0), ss2 / (xlines - 1.0), xlines));
-    smean = smean / xlines;
-
-    const vd::R4 avelen = totlen / xlines;
-    const double sumSquaresLen = sotlen;
-    sotlen = vd::csqrt(rootArgument((sotlen - totlen * totlen / xlines) / (xlines - 1.0), sotlen / (xlines - 1.0), xlines));
-
-    vd::R4 csum = 0.0;
-    for (std::int32_t i = 0; i < lines; ++i) csum += (ssum[i] - smean) * (DZ[i] - avelen);
-    const vd::R4 cyl = csum / ((xlines - 1.0) * smean * avelen);
-
-    const double relSum = ssdev / smean;
-    const double relLen = sotlen / avelen;
-    const double inner = relSum * relSum + relLen * relLen - 2.0 * cyl;
-    // When no line differs from the others, the three terms are rounding rests themselves;
-    // the rest is then measured on the sums they were taken from, in the same relative units.
-    double crossSum = 0;
-    for (std::int32_t i = 0; i < lines; ++i) crossSum += std::fabs(static_cast<double>(ssum[i]) * DZ[i]);
-    const double rawScale = (ss2 / (smean * smean) + sumSquaresLen / (avelen * avelen) +
-                             2.0 * crossSum / (smean * avelen)) / (xlines - 1.0);
-    const double innerScale = relSum * relSum + relLen * relLen + 2.0 * std::fabs(cyl) + rawScale;
-    const vd::R4 sey = d * vd::csqrt(rootArgument(inner / (xlines - 1.0), innerScale / (xlines - 1.0), xlines));  // Eq. 4.26
+    // Eq. 4.26: the variances of the per-line sums and of the lengths, each relative to its
+    // mean, less twice their relative covariance, are the variance of the per-line
+    // differences of the relative values; formed about their mean, they are never below 0,
+    // and lines that do not differ give 0.
+    const double smean = weights.mean, avelen = lengths.mean;
+    const vd::DeviationSums differences =
+        vd::deviationSums(lines, [&](std::int32_t i) { return ssum[i] / smean - DZ[i] / avelen; });
+    const double inner = differences.squares / (xlines - 1.0);
+    const vd::R4 sey = d * vd::csqrt(inner / (xlines - 1.0));  // Eq. 4.26
 
     const vd::R4 df = xlines - 1.0;
     const std::int32_t ndf = vd::toInt(df);

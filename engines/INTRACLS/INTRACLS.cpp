@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "deviation_sums.h"
 #include "engine_frame.h"
 #include "fdist.h"
 
@@ -22,7 +23,9 @@ constexpr float kSmallest = 1.0E-12f;
 constexpr const char* kRule = "(2X,68(1H=))";
 
 // A limit of the repeatability for the F percentile f (Eqs. 15.32, 15.33).
-R4 limit(R4 f, R4 msw, R4 n0, R4 msa) { return 1.0 - f * (msw * n0) / (f * (msw * (n0 - 1.0)) + msa); }
+double limit(double f, double msw, double n0, double msa) {
+  return 1.0 - f * (msw * n0) / (f * (msw * (n0 - 1.0)) + msa);
+}
 
 }  // namespace
 
@@ -39,38 +42,42 @@ VERDALIS_ENGINE_ENTRY INTRACLS(const char* FILEZ, std::int32_t* N, double* Y, st
     const std::int32_t groups = vd::boundedCount(*N, kMaxGroups);
     const int level = vd::levelIndex(*LCL);
 
-    // Group sizes and totals. The values are read group after group; a negative size
-    // counts as 0, and a size that would run past the last value takes what is left.
-    double size[kMaxGroups] = {}, total[kMaxGroups] = {};
-    R4 xtot = 0.0, s = 0.0, q = 0.0;
+    // Group sizes and means. The values are read group after group; a negative size counts
+    // as 0, and a size that would run past the last value takes what is left. The sums of
+    // squares are formed about the means, in double: measurements near 70 mm that differ
+    // by tenths keep their digits.
+    double size[kMaxGroups] = {}, mean[kMaxGroups] = {};
+    double xtotal = 0.0, sum = 0.0, within = 0.0;
     int next = 0;
     for (int i = 0; i < groups; ++i) {
       const std::int32_t ni = std::min(std::max(NXN[i], 0), kMaxValues - next);
+      const double* values = Y + next;
+      const vd::DeviationSums g = vd::deviationSums(ni, [values](std::int32_t j) { return values[j]; });
+      next += ni;
       size[i] = ni;
-      xtot += size[i];
-      for (std::int32_t j = 0; j < ni; ++j) {
-        const R4 y = Y[next++];
-        s += y;
-        total[i] += y;
-        q += y * y;
-      }
+      mean[i] = g.mean;
+      xtotal += ni;
+      sum += g.sum;
+      within += g.squares;
     }
+    const R4 xtot = xtotal;
 
     // One-way analysis of variance.
-    const R4 c = s * s / xtot;
-    R4 d = 0.0, b = 0.0, sumSq = 0.0;
+    const double grand = sum / xtotal;
+    double d = 0.0, among = 0.0, sumSq = 0.0;
     for (int i = 0; i < groups; ++i) {
       d += size[i] - 1.0;
-      b += total[i] * total[i] / size[i];
+      among += size[i] * (mean[i] - grand) * (mean[i] - grand);
       sumSq += size[i] * size[i];
     }
-    const R4 w = q - b;
-    const R4 msa = (b - c) / (groups - 1.0);
-    const R4 msw = w / d;
-    const R4 n0 = (1.0 / (groups - 1.0)) * (xtot - sumSq / xtot);
-    const R4 sa = (msa - msw) / n0;
+    const double msaValue = among / (groups - 1.0);
+    const double mswValue = within / d;
+    const double n0 = (1.0 / (groups - 1.0)) * (xtotal - sumSq / xtotal);
+    const double saValue = (msaValue - mswValue) / n0;
+    const R4 msw = mswValue;
+    const R4 sa = saValue;
 
-    if (sa < static_cast<double>(kSmallest)) {
+    if (saValue < static_cast<double>(kSmallest)) {
       out.write("(3X,'REPEATABILITY ESTIMATION IMPOSSIBLE. ',/,4X,'Variance among groups is less than zero, and "
                 "hence',/,4X,'Repeatability must be zero.',/)");
       run.closeReport();
@@ -80,7 +87,7 @@ VERDALIS_ENGINE_ENTRY INTRACLS(const char* FILEZ, std::int32_t* N, double* Y, st
       return;
     }
 
-    const R4 r = sa / (sa + msw);
+    const R4 r = saValue / (saValue + mswValue);
     out.write("(2X,68(1H=),/,3X,'REPEATABILITY ESTIMATION ',/,/,3X,'** ',A72,'**',/,/,3X,'For ',I4,' Groups with a "
               "total sample size of ',F6.0,' measurements',/,/,3X,'* VARIANCE COMPONENTS -',/,9X,'Among Items = ',"
               "F16.5,18X,'     (Eq. 15.28)',/,9X,'Measurements within one item = ',F16.5,'    (Eq. 15.27) ',/,3X,"
@@ -93,9 +100,9 @@ VERDALIS_ENGINE_ENTRY INTRACLS(const char* FILEZ, std::int32_t* N, double* Y, st
     const std::int32_t m2 = vd::toInt(d);
     const double p = kTail[level];
     const R4 fLower = vd::intracls::FINV(m1, m2, p, out);
-    const R4 xul = limit(fLower, msw, n0, msa);
+    const R4 xul = limit(fLower, mswValue, n0, msaValue);
     const R4 fUpper = 1.0 / vd::intracls::FINV(m2, m1, p, out);
-    const R4 xll = limit(fUpper, msw, n0, msa);
+    const R4 xll = limit(fUpper, mswValue, n0, msaValue);
 
     out.write("(/,5X,A4,' CONFIDENCE LIMITS :',/,11X,'Lower Limit = ',F8.4,'     (Eq. 15.32)',/,11X,'Upper Limit = ',"
               "F8.4,'     (Eq. 15.33)',/,/,2X,68(1H=))",

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "deviation_sums.h"
 #include "engine_frame.h"
 #include "kclump_math.h"
 #include "morisita.h"
@@ -286,7 +287,9 @@ VERDALIS_ENGINE_ENTRY KCLUMP(const char* FILEZ, std::int32_t* IDATA, float* X, f
     // Data summary. The class arrays hold counts 0 to 3999, the last class taking the
     // tail; counts that would need a class beyond them are refused.
     const bool table = *IDATA == 2;
-    R4 an, sx, sx2;
+    // The number of quadrats, the total count and the sum of squares about the mean, in
+    // double.
+    vd::DeviationSums counts;
     int ncl = 0;
     bool tooLarge = false;
     if (!table) {
@@ -305,18 +308,14 @@ VERDALIS_ENGINE_ENTRY KCLUMP(const char* FILEZ, std::int32_t* IDATA, float* X, f
           // A count between -0.001 and 0 is an empty quadrat.
           const int cls = std::max(1, vd::toInt(x + 1.0));
           F[cls - 1] += 1.0f;
-          an += 1.0;
-          sx += x;
-          sx2 += x * x;
         }
+        counts = vd::deviationSums(count, [&](std::int32_t i) { return X[i]; });
         if (count > 0) ncl = nint(largest) + 2;
       }
     } else {
       std::int32_t maxx = -99;
+      counts = vd::deviationSums(kClasses, [&](std::int32_t i) { return X[i]; }, [&](std::int32_t i) { return F[i]; });
       for (int i = 0; i < kClasses; ++i) {
-        an += F[i];
-        sx += static_cast<double>(F[i]) * X[i];
-        sx2 += static_cast<double>(X[i]) * X[i] * F[i];
         if (F[i] > 0.00001f) {
           const double v = static_cast<double>(X[i]) + 1.0;
           if (!(v < kClasses - 1.5)) tooLarge = true;  // NINT(v) + 2 > 4000, or not a number
@@ -334,6 +333,9 @@ VERDALIS_ENGINE_ENTRY KCLUMP(const char* FILEZ, std::int32_t* IDATA, float* X, f
       return;
     }
 
+    const R4 an = counts.n;
+    const R4 sx = counts.sum;
+
     // Classes with an observation, and the tail counts.
     std::int32_t filled = 0;
     for (int i = 0; i < kClasses; ++i)
@@ -350,8 +352,8 @@ VERDALIS_ENGINE_ENTRY KCLUMP(const char* FILEZ, std::int32_t* IDATA, float* X, f
       }
     }
 
-    const R4 xbar = sx / an;
-    const R4 var = (sx2 - sx * sx / an) / (an - 1.0);
+    const R4 xbar = counts.mean;
+    const R4 var = counts.squares / (counts.n - 1.0);
     const R4 chi2 = var * (an - 1.0) / xbar;
     // In double, so a saturated count of quadrats cannot wrap round.
     const std::int32_t ndf = vd::toInt(static_cast<double>(n) - 1.0);
@@ -375,7 +377,7 @@ VERDALIS_ENGINE_ENTRY KCLUMP(const char* FILEZ, std::int32_t* IDATA, float* X, f
     }
 
     // Variance-to-mean test and Morisita's index.
-    const R4 moris = (sx2 - sx) * an / (sx * sx - sx);
+    const R4 moris = (counts.rawSquares - counts.sum) * counts.n / (counts.sum * counts.sum - counts.sum);
     R4 alph8 = vd::PCHI(chi2.value(), ndf);
     if (alph8 < 0.000005) alph8 = 0.0;
     *MORIS = moris.value();

@@ -14,9 +14,9 @@ namespace {
 using vd::R4;
 
 constexpr std::int32_t kMaxValues = 5000;
-constexpr double kE = static_cast<double>(2.71828f);  // the base of the back-transformation
-
-double expBack(double power) { return vd::cpow(kE, power); }
+// Back from natural logarithms: e to the power, with e itself (the 32-bit 2.71828 moved
+// the geometric mean of the sample file, 30.41517, to 30.41510).
+double expBack(double power) { return std::exp(power); }
 
 }  // namespace
 

@@ -48,8 +48,9 @@ VERDALIS_ENGINE_ENTRY MRMULTI(const char* FILEZ, float* AC, float* AR, float* AU
     out.write("(2X,68(1H=))");
     out.write("(2X,'SCHNABEL POPULATION ESTIMATE',/,5X,'(Program MRMULTI,',' Version 7.1)')");
 
-    // Sums over the samples; sample 1 meets no marked animals.
-    R4 am = 0.0, xxr = 0.0, xxcm = 0.0, xcm = 0.0, xmr = 0.0, xrc = 0.0;
+    // Sums over the samples, in double; sample 1 meets no marked animals.
+    R4 am = 0.0;
+    double xxr = 0.0, xxcm = 0.0, xcm = 0.0, xmr = 0.0;
     for (int t = 0; t < n; ++t) {
       if (t > 0) {
         am += AU[t - 1];
@@ -60,7 +61,6 @@ VERDALIS_ENGINE_ENTRY MRMULTI(const char* FILEZ, float* AC, float* AR, float* AU
       xxcm += am * AC[t];
       xcm += am * am * AC[t];
       xmr += am * AR[t];
-      xrc += static_cast<double>(AR[t]) * AR[t] / AC[t];
     }
 
     out.write("(2X,68(1H=))");
@@ -70,9 +70,17 @@ VERDALIS_ENGINE_ENTRY MRMULTI(const char* FILEZ, float* AC, float* AR, float* AU
     out.write("(2X,68(1H=))");
 
     // Schumacher: slope of R/C on M through the origin, weighted by C; its reciprocal
-    // is the population size.
-    R4 xn = xmr / xcm;
-    R4 xs = (xrc - xmr * xmr / xcm) / (n - 2);
+    // is the population size. The residual sum of squares is formed from the residuals of
+    // the fitted line, sum C (R/C - slope M)^2, in double: never below 0, where
+    // sum R^2/C - (sum M R)^2 / sum M^2 C in 32 bits cancelled.
+    const double slope = xmr / xcm;
+    double residual = 0.0;
+    for (int t = 0; t < n; ++t) {
+      const double fitted = slope * AMM[t] * AC[t];
+      residual += (AR[t] - fitted) * (AR[t] - fitted) / AC[t];
+    }
+    R4 xn = slope;
+    R4 xs = residual / (n - 2);
     if (xs < 0.0) xs = 0.0;
     R4 xse = vd::csqrt(xs) / vd::csqrt(xcm);
     R4 tee = vd::TEA2(n - 2, lcl);
@@ -142,7 +150,7 @@ VERDALIS_ENGINE_ENTRY MRMULTI(const char* FILEZ, float* AC, float* AR, float* AU
     }
     run.closeReport();
 
-    *XXR = xxr.value();
+    *XXR = R4(xxr).value();
     *XN = xn.value();
     *XLU = xlu.value();
     *XLL = xll.value();

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <string>
 
+#include "deviation_sums.h"
 #include "engine_frame.h"
 #include "stat_tables.h"
 #include "transg.h"
@@ -43,32 +44,6 @@ std::string transformationName(std::int32_t code) {
   name.resize(kNameWidth, ' ');
   return name;
 }
-
-// Running sums of a set of measurements (all of them, or one rank over the cycles), in
-// 32-bit reals.
-struct Sums {
-  R4 sum, squares;
-  float first = 0.0f;
-  std::int32_t count = 0;
-  bool equal = true;  // every value so far is the same finite number
-
-  void add(R4 v) {
-    if (count == 0) first = v.value();
-    equal = equal && v.value() == first && std::isfinite(first);
-    ++count;
-    sum += v;
-    squares += v * v;
-  }
-
-  // sum((y - mean)^2) as sum(y^2) - sum(y)^2 / n. Measurements that are all equal have
-  // none, whatever the rounding of the sums leaves; otherwise a rest a hair below zero
-  // is 0 (a 32-bit sum may be off by some units in its last place per term).
-  double squaresAboutMean(double n) const {
-    if (equal && count > 0) return 0.0;
-    const double relTol = std::max(1e-5, 4.0 * count * 0x1p-24);
-    return vd::zeroRoundingRest(squares - sum * sum / n, squares, relTol);
-  }
-};
 
 // Standard error and confidence limits of the mean, and their report block. The
 // standard deviation line shows `SD`, that of the measurements.
@@ -121,25 +96,20 @@ VERDALIS_ENGINE_ENTRY ORDERSAM(const char* FILEZ, const std::int32_t* M, const s
     }
     out.write("(2X,68(1H=),/,2X)");
 
-    // Transform in place, cycle by cycle, and sum over all measurements and per rank.
+    // Transform in place, then the mean and the sums of squares about the means of all the
+    // measurements and of each rank over the cycles, in double.
+    for (std::int32_t i = 0; i < nr; ++i)
+      for (std::int32_t j = 0; j < m; ++j) y(i, j) = TRANSG(itrans, y(i, j));
     const R4 fn = static_cast<double>(m) * nr;
-    Sums all;
-    Sums rank[kMaxRanks];
-    for (std::int32_t i = 0; i < nr; ++i) {
-      for (std::int32_t j = 0; j < m; ++j) {
-        const R4 v = TRANSG(itrans, y(i, j));
-        y(i, j) = v.value();
-        all.add(v);
-        rank[j].add(v);
-      }
-    }
-    const R4 varsrs = all.squaresAboutMean(fn) / (fn - 1.0) / fn;
-    const R4 ybar = all.sum / fn;
+    const vd::DeviationSums all = vd::deviationSums(m * nr, [&](std::int32_t k) { return y(k / m, k % m); });
+    const R4 varsrs = all.squares / (fn - 1.0) / fn;
+    const R4 ybar = all.mean;
 
     const R4 fm = m, fnr = nr;
     R4 rpsum = 0.0, sssum = 0.0;
     for (std::int32_t j = 0; j < m; ++j) {
-      const R4 s2 = rank[j].squaresAboutMean(fnr) / (fnr - 1.0);
+      const vd::DeviationSums rank = vd::deviationSums(nr, [&](std::int32_t i) { return y(i, j); });
+      const R4 s2 = rank.squares / (fnr - 1.0);
       rpsum += s2;
       sssum += s2 / fm;
     }

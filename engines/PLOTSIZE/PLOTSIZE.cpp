@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "deviation_sums.h"
 #include "engine_frame.h"
 
 namespace {
@@ -64,24 +65,14 @@ VERDALIS_ENGINE_ENTRY PLOTSIZE(const char* FILEZ, const std::int32_t* II, const 
         SVAR[i] = vd::R4(vd::clog(z)).value();
         S[i] = vd::R4(vd::clog(S[i])).value();
       }
-      const vd::R4 an = static_cast<double>(n);
-      vd::R4 smx = 0.0, smy = 0.0, smxy = 0.0, ssqx = 0.0, ssqy = 0.0;
-      for (std::int32_t i = 0; i < n; ++i) {
-        const double x = S[i], y = SVAR[i];
-        smx += x;
-        smy += y;
-        smxy += x * y;
-        ssqx += x * x;
-        ssqy += y * y;
-      }
-      const vd::R4 xbar = smx / an;
-      const vd::R4 ybar = smy / an;
-      const vd::R4 sxx = ssqx - smx * smx / an;
-      const vd::R4 syy = ssqy - smy * smy / an;
-      const vd::R4 c = smxy - smy * smx / an;
-      const vd::R4 r = c / vd::csqrt(std::fabs(sxx * syy));
-      vd::R4 by = c / sxx;
-      const vd::R4 ay = ybar - by * xbar;
+      // The regression of the stored logarithms, its sums of squares and products formed
+      // about the means in double.
+      const vd::CrossSums sums = vd::crossSums(n, [&](std::int32_t i) { return S[i]; },
+                                               [&](std::int32_t i) { return SVAR[i]; });
+      const double slope = sums.xy / sums.xx;
+      const vd::R4 r = sums.xy / vd::csqrt(std::fabs(sums.xx * sums.yy));
+      vd::R4 by = slope;
+      const vd::R4 ay = sums.meanY - slope * sums.meanX;
       const vd::R4 b = by;
       by = -by;
       const vd::R4 a = (by / (1.0 - by)) * (static_cast<double>(*C1) / static_cast<double>(*C2));  // Eq. 4.1

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "deviation_sums.h"
 #include "engine_frame.h"
 #include "stat_tables.h"
 
@@ -63,7 +64,8 @@ VERDALIS_ENGINE_ENTRY RANDCNT(const char* FILEZ, float* AX, float* F, float* XBA
                               float* VNEW, float* CHI3, std::int32_t* N66, float* ALPHA7, float* FP, float* CHI2,
                               std::int32_t* NDF, float* ALPHA8, std::int32_t* N1, std::int32_t* N5,
                               std::int32_t* NCOM, float* CHI4, std::int32_t* NDF4, float* ALPHA9, float* GWILL2,
-                              std::int32_t* NDF5, float* ALPHAX, std::int32_t* NCLASS, const char* FMT,
+                              std::int32_t* NDF5, float* ALPHAX, std::int32_t* N1C, std::int32_t* N5C,
+                              std::int32_t* NCLASS, const char* FMT,
                               std::int32_t lenFILEZ, std::int32_t lenFMT) {
   vd::runEngine([&](vd::EngineRun& run) {
     const std::string title = vd::studyTitle(FMT, lenFMT);
@@ -87,13 +89,11 @@ VERDALIS_ENGINE_ENTRY RANDCNT(const char* FILEZ, float* AX, float* F, float* XBA
     ax[kClasses] = ax[kClasses - 1] + 1.0;  // count value of the tail after a full table
     f[kClasses] = 0.0;
 
-    R4 xn, s1, s2;
-    for (int i = 0; i < nclass; ++i) {
-      f5[i] = f[i];
-      xn += f[i];
-      s1 += ax[i] * f[i];
-      s2 += ax[i] * ax[i] * f[i];
-    }
+    // The number of quadrats, the mean count and the sum of squares about it, in double.
+    for (int i = 0; i < nclass; ++i) f5[i] = f[i];
+    const vd::DeviationSums counts =
+        vd::deviationSums(nclass, [&](std::int32_t i) { return ax[i]; }, [&](std::int32_t i) { return f[i]; });
+    const R4 xn = counts.n;
     const std::int32_t n = vd::toInt(xn);
     for (int i = ncl - 1; i < kWork; ++i) {
       f[i] = 0.0;
@@ -101,8 +101,8 @@ VERDALIS_ENGINE_ENTRY RANDCNT(const char* FILEZ, float* AX, float* F, float* XBA
     }
     for (int i = ncl - 1; i < kClasses; ++i) F[i] = 0.0f;
 
-    const R4 var = (s2 - s1 * s1 / xn) / (xn - 1.0);
-    const R4 xbar = s1 / xn;
+    const R4 var = counts.squares / (counts.n - 1.0);
+    const R4 xbar = counts.mean;
     *VAR = var.value();
     *XBAR = xbar.value();
     *N = n;
@@ -169,6 +169,8 @@ VERDALIS_ENGINE_ENTRY RANDCNT(const char* FILEZ, float* AX, float* F, float* XBA
     if (pooled < 3) {
       out.write("(/,2X,'TOO FEW CLASSES TO CALCULATE CHI-SQUARE TEST',/,2X)");
       *NCOM = 0;
+      *N1C = 0;
+      *N5C = 0;
       *CHI4 = 0.0f;
       *NDF4 = 0;
       *NDF5 = 0;
@@ -178,9 +180,12 @@ VERDALIS_ENGINE_ENTRY RANDCNT(const char* FILEZ, float* AX, float* F, float* XBA
     } else {
       R4 chi4;
       std::int32_t cells = 0;
-      CHISQ(f5, fp5, pooled, chi4, cells, n1, n5);
-      *N1 = n1;
-      *N5 = n5;
+      // The pooled table's own counts of small expected frequencies; N1 and N5 keep those
+      // of the table with no cells combined, which the report prints.
+      std::int32_t n1c = 0, n5c = 0;
+      CHISQ(f5, fp5, pooled, chi4, cells, n1c, n5c);
+      *N1C = n1c;
+      *N5C = n5c;
       ++ncom;
       const std::int32_t ndf4 = cells - 1;
       const R4 alpha9 = vd::PCHI(chi4.value(), ndf4);

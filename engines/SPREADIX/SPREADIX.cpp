@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "deviation_sums.h"
 #include "dispersion.h"
 #include "engine_frame.h"
 #include "stat_tables.h"
@@ -38,29 +39,28 @@ VERDALIS_ENGINE_ENTRY SPREADIX(const char* FILEZ, std::int32_t* IDATA, float* X,
     out.write(kRule);
     out.write("(2X,'INDICES OF DISPERSION',/,5X,' (Program SPREADIX',', Version 7.1)')");
 
-    R4 xn, sx, sx2;  // number of quadrats, sum of the counts, sum of their squares
+    // The number of quadrats, the sum of the counts and their sum of squares about the
+    // mean, in double: counts of some hundreds make the one-pass form lose the variance's
+    // digits in 32 bits.
+    vd::DeviationSums counts;
     if (*IDATA != 2) {
       std::fill(F, F + kClasses, 0.0f);
-      for (int i = 0; i < kClasses; ++i) {
-        const double x = X[i];
+      int listed = 0;
+      for (; listed < kClasses; ++listed) {
+        const double x = X[listed];
         if (x < 0.0) break;
         if (x < kBeyondTally) F[vd::nint(x)] += 1.0f;
-        xn += 1.0;
-        sx += x;
-        sx2 += x * x;
       }
+      counts = vd::deviationSums(listed, [&](std::int32_t i) { return X[i]; });
     } else {
-      for (int i = 0; i < kClasses; ++i) {
-        const double f = F[i], x = X[i];
-        xn += f;
-        sx += f * x;
-        sx2 += x * x * f;
-      }
+      counts = vd::deviationSums(kClasses, [&](std::int32_t i) { return X[i]; }, [&](std::int32_t i) { return F[i]; });
     }
+    const R4 xn = counts.n;
+    const R4 sx = counts.sum;
     const std::int32_t n = vd::toInt(xn);
 
-    const R4 xbar = sx / xn;
-    const R4 var = (sx2 - sx * sx / xn) / (xn - 1.0);
+    const R4 xbar = counts.mean;
+    const R4 var = counts.squares / (counts.n - 1.0);
     const R4 chi2 = (xn - 1.0) * var / xbar;
     // In double, so a saturated count of quadrats cannot wrap round.
     const std::int32_t ndf = vd::toInt(static_cast<double>(n) - 1.0);
@@ -75,7 +75,7 @@ VERDALIS_ENGINE_ENTRY SPREADIX(const char* FILEZ, std::int32_t* IDATA, float* X,
     out.write("(2X,'DESCRIPTIVE STATISTICS FOR DATA',/,4X,'Mean =',F12.4,4X,'Variance =',F14.5,/,4X,'Variance-','Mean Ratio =',F9.3)",
               xbar, var, vnew);
 
-    const R4 moris = xn * (sx2 - sx) / (sx * sx - sx);
+    const R4 moris = counts.n * (counts.rawSquares - counts.sum) / (counts.sum * counts.sum - counts.sum);
     R4 alph8 = vd::PCHI(chi2.value(), ndf);
     if (alph8 < 0.000005) alph8 = 0.0;
     *MORIS = moris.value();

@@ -7,7 +7,10 @@
 // log-factorials from a table built for this call's N, so N in the millions cannot
 // overflow. A probability whose coefficient is zero (fewer than n individuals left once
 // the species are taken out) is 0, so n = N - 1 leaves S - f1/N species, and n = N
-// leaves all S with variance 0. Sums run in 32-bit reals; only the table is 64-bit.
+// leaves all S with variance 0. The probabilities and their sums are doubles, since the
+// variance is a sum of many terms that cancel (550 species of one individual each have
+// none): in 32 bits it kept a few tenths of rounding. The results are rounded to 32 bits
+// when stored.
 #include "SUBSAMSP.h"
 
 #include <array>
@@ -59,13 +62,13 @@ class Rarefaction {
   };
 
   Result at(std::int64_t n) {
-    R4 sm = 0.0, var = 0.0;
+    double sm = 0.0, var = 0.0;
     for (int i = 0; i < species_; ++i) {
       absent_[static_cast<std::size_t>(i)] = 0.0;
       possible_[static_cast<std::size_t>(i)] = false;
       const std::int64_t left = static_cast<std::int64_t>(total_) - counts_[i];
       if (!drawable(left, n)) continue;
-      const R4 p = probability(left, n);
+      const double p = probability(left, n);
       absent_[static_cast<std::size_t>(i)] = p;
       possible_[static_cast<std::size_t>(i)] = true;
       sm += p;
@@ -79,7 +82,7 @@ class Rarefaction {
       const double pi = absent_[static_cast<std::size_t>(i)];
       for (int j = i + 1; j < species_; ++j) {
         const std::int64_t left = static_cast<std::int64_t>(total_) - counts_[i] - counts_[j];
-        R4 p2 = 0.0;
+        double p2 = 0.0;
         if (drawable(left, n)) {
           // Pairs of the same total share their joint probability.
           Joint& e = joint_[static_cast<std::size_t>(left) % joint_.size()];
@@ -93,7 +96,7 @@ class Rarefaction {
       }
     }
     Result r;
-    r.sd = std::sqrt(std::fabs(static_cast<double>(var)));
+    r.sd = std::sqrt(std::fabs(var));
     r.expected = static_cast<double>(species_) - sm;
     r.variance = var;
     return r;
@@ -103,23 +106,22 @@ class Rarefaction {
   // True when n individuals can be drawn from `left` and every index lies in the table.
   bool drawable(std::int64_t left, std::int64_t n) const { return left <= total_ && left - n >= 0; }
 
-  // C(left, n) / C(N, n), its logarithm rounded to 32 bits before the exponential.
-  R4 probability(std::int64_t left, std::int64_t n) const {
+  // C(left, n) / C(N, n), from the log-factorials.
+  double probability(std::int64_t left, std::int64_t n) const {
     const auto at = [&](std::int64_t k) { return afac_[static_cast<std::size_t>(k)]; };
-    const R4 g = at(left) - at(left - n) + at(total_ - n) - at(total_);
-    return std::exp(static_cast<double>(g));
+    return std::exp(at(left) - at(left - n) + at(total_ - n) - at(total_));
   }
 
   const std::vector<double>& afac_;
   std::int32_t total_;
   const std::int32_t* counts_;
   int species_;
-  std::array<R4, kExtent> absent_{};
+  std::array<double, kExtent> absent_{};
   std::array<bool, kExtent> possible_{};
   // Joint absence probabilities of this n by the individuals left, in a direct-mapped cache.
   struct Joint {
     std::int64_t left = -1;
-    R4 p2;
+    double p2 = 0.0;
   };
   std::array<Joint, 4096> joint_{};
 };

@@ -94,10 +94,14 @@ VERDALIS_ENGINE_ENTRY TRAPEQ(const char* FILEZ, const std::int32_t* S, const flo
       const double q = 1.0 - p;
       *P6 = static_cast<float>(p);
       *Q6 = static_cast<float>(q);
+      // The fit is truncated at 0 as the Poisson's is: each class's binomial term is divided
+      // by 1 - Q^S, the chance of being caught at least once, so the expected frequencies
+      // add up to the animals caught.
       const double factS = fact(s);
+      const double caught = 1.0 - std::pow(q, s);
       for (int i = 1; i <= s; ++i) {
         const int k = s - i;
-        EX[i - 1] = static_cast<float>(den * factS * std::pow(p, i) * std::pow(q, k) / (fact(i) * fact(k)));
+        EX[i - 1] = static_cast<float>(den * factS * std::pow(p, i) * std::pow(q, k) / (fact(i) * fact(k) * caught));
       }
       out.write("(/,1X,'* BINOMIAL DISTRIBUTION:',/,5X,'Estimated P = ',F8.5,/,5X,'Estimated Q = ',F8.5,/,/,3X,'CLASS    OBSERVED     EXPECTED ',/,3X,'         FREQUENCY     FREQUENCY',/,2X)",
                 p, q);

@@ -2,6 +2,7 @@
 #include "data_file.h"
 #include "data_file_fixtures.h"
 #include "file_size_limit.h"
+#include "number_read.h"
 #include "string_grid.h"
 
 #include <gtest/gtest.h>
@@ -293,9 +294,8 @@ TEST(DataFileRead, FileEndingEarlyGivesZerosAndCountsThem) {
     qint64 missing;
   };
   const Case cases[] = {
-      // A missing code is not set: the code keeps its value (9).
-      {"empty file", "", QString(), 0, 9, "s", 2},
-      {"title only", "Only a title", QStringLiteral("Only a title"), 0, 9, "s", 2},
+      // A missing code is not set: the code keeps its value (9). (A file that ends before
+      // the size holds no file of the layout: FileWithoutValuesOrShapeFails.)
       {"size only", "T\r\n3\r\n", QStringLiteral("T"), 3, 9, "0", 1 + 9},
       {"row cut short", "T\r\n3\r\n2\r\n1 10 2 8\r\n2 11", QStringLiteral("T"), 3, 2, "11", 2 + 3},
       {"whole file", "T\r\n2\r\n2\r\n1 10 2 8\r\n2 11 3 8\r\n", QStringLiteral("T"), 2, 2, "11", 0},
@@ -318,6 +318,93 @@ TEST(DataFileRead, FileEndingEarlyGivesZerosAndCountsThem) {
       EXPECT_EQ(s.grid.get(3, 3), QStringLiteral("0")) << "missing row reads as zeros";
     }
   }
+}
+
+// A file that holds no value (no bytes, blank lines, a title alone), or that ends before
+// the first whole number or code that comes before a table (the size or code that shapes
+// what follows), holds no file of the layout: it fails, where one that ends after it warns.
+TEST(DataFileRead, FileWithoutValuesOrShapeFails) {
+  // The layout of a window whose reals come before its size: title, two reals, the size,
+  // a code, a table of N rows.
+  struct Layout {
+    QString title = QStringLiteral("-");
+    double area = -1, depth = -1;
+    qint64 n = -1, code = -1;
+    Grid grid{6, 2, QStringLiteral("-")};
+    vp::DataLayout layout;
+    Layout() {
+      TableLayout t;
+      t.setColumns({TableColumn::rowNumber(-1), TableColumn::real(1)});
+      t.rows = [this] { return n; };
+      t.maxRows = 5;
+      bind(t, grid);
+      layout.title(title)
+          .real(QStringLiteral("...area"), 2, area)
+          .real(QStringLiteral("...depth"), 2, depth)
+          .integer(QStringLiteral("...n"), n)
+          .code(QStringLiteral("...code"), code)
+          .table(std::move(t));
+    }
+  };
+  struct Case {
+    const char* name;
+    QByteArray text;
+    bool ok;
+    qint64 missing;
+  };
+  const Case cases[] = {
+      {"no bytes", "", false, 0},
+      {"blank lines", "\r\n\r\n  \t\r\n\n", false, 0},
+      {"a title alone", "Only a title", false, 0},
+      {"a title and blank lines", "Only a title\r\n\r\n   \r\n", false, 0},
+      {"ends before the size", "T\r\n2.5\r\n1.25\r\n", false, 0},
+      {"ends before the second real", "T\r\n2.5\r\n", false, 0},
+      // After the size the file ends early: zeros in place of the values, counted.
+      {"ends after the size", "T\r\n2.5\r\n1.25\r\n2\r\n", true, 1 + 2},
+      {"ends in the table", "T\r\n2.5\r\n1.25\r\n2\r\n1\r\n1 4.5\r\n", true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Layout l;
+    const DataReadResult r = readText(c.text, l.layout);
+    EXPECT_EQ(r.ok(), c.ok);
+    if (!c.ok) {
+      EXPECT_EQ(r.status, DataReadResult::Status::BadFormat);
+      EXPECT_EQ(r.token, QString());
+      continue;
+    }
+    EXPECT_EQ(r.missingValues, c.missing);
+  }
+  // The same for a layout without a size or code: no value at all fails, one value warns.
+  for (const bool untilEnd : {false, true}) {
+    SCOPED_TRACE(untilEnd ? "rows to the end of the file" : "two rows");
+    double scale = -1;
+    Grid g(3, 2, QStringLiteral("-"));
+    TableLayout t;
+    t.setColumns({TableColumn::real(1)});
+    t.setRows(2);
+    t.maxRows = 2;
+    t.untilEnd = untilEnd;
+    bind(t, g);
+    vp::DataLayout layout;
+    layout.title([] { return QString(); }, [](const QString&) {}).real(QStringLiteral("...scale"), 2, scale).table(std::move(t));
+    EXPECT_EQ(readText("T\r\n", layout).status, DataReadResult::Status::BadFormat);
+    EXPECT_EQ(scale, -1) << "nothing handed to the setters";
+    const DataReadResult one = readText("T\r\n1.5\r\n", layout);
+    ASSERT_TRUE(one.ok());
+    EXPECT_EQ(one.missingValues, untilEnd ? 0 : 2);
+    EXPECT_EQ(scale, 1.5);
+  }
+  // A code after the values, with no table to shape, is one more value a file may lack.
+  double count = -1;
+  qint64 level = 7;
+  vp::DataLayout last;
+  last.title([] { return QString(); }, [](const QString&) {}).real(QStringLiteral("...count"), 0, count).code(QStringLiteral("...level"), level);
+  const DataReadResult cut = readText("T\r\n180\r\n", last);
+  ASSERT_TRUE(cut.ok());
+  EXPECT_EQ(cut.missingValues, 1);
+  EXPECT_EQ(count, 180);
+  EXPECT_EQ(level, 7);
 }
 
 TEST(DataFileRead, FailureStopsWhereItIsAndKeepsWhatWasRead) {
@@ -361,7 +448,7 @@ TEST(DataFileRead, FailureStopsWhereItIsAndKeepsWhatWasRead) {
 
 TEST(DataFileRead, ScalarNumbersAreReadStrictly) {
   // One value read as a whole number and as a real: the syntax of number_read.h, 32
-  // characters at most for a whole number and 64 for a real, 0 at the end of the file.
+  // characters at most for a whole number and 64 for a real.
   struct Case {
     const char* text;
     bool integerOk;
@@ -372,7 +459,8 @@ TEST(DataFileRead, ScalarNumbersAreReadStrictly) {
   const Case cases[] = {
       {"5\t...comment", true, 5, true, 5},  {"-12", true, -12, true, -12},  {"+3", true, 3, true, 3},
       {"2.5", false, 0, true, 2.5},         {"1e3", false, 0, true, 1000},   {".5", false, 0, true, 0.5},
-      {"1,5", false, 0, false, 0},          {"abc", false, 0, false, 0},     {"", true, 0, true, 0},
+      // An empty file holds no value to read as 0: no file of the layout.
+      {"1,5", false, 0, false, 0},          {"abc", false, 0, false, 0},     {"", false, 0, false, 0},
       {"   \r\n\r\n  7", true, 7, true, 7}, {"nan", false, 0, false, 0},     {"1e999", false, 0, false, 0},
       // 33 characters: too long for an integer (32), not for a real (64).
       {"123456789012345678901234567890123", false, 0, true, 1.23456789012345678901234567890123e32},
@@ -607,8 +695,6 @@ TEST(DataFileRead, RowsUntilTheEndAndTextColumns) {
     qint64 cutAt;    // rows beyond the maximum: not read, and said
   };
   const Case cases[] = {
-      {"", 0, 0, 0},
-      {"\r\n  \r\n\t", 0, 0, 0},
       {"1\t8\r\n2\t9\r\n\r\n   \r\n", 2, 0, 0},
       {"1\t8\r\n2", 2, 1, 0},
       {"1 8\n2 9\n3 10\n4 11\n5 12\n", 5, 0, 0},
@@ -624,6 +710,12 @@ TEST(DataFileRead, RowsUntilTheEndAndTextColumns) {
   }
   EXPECT_EQ(g.get(5, 1), QStringLiteral("12"));
   EXPECT_EQ(g.outside(), 0);
+  // A file of blanks holds no row at all: no file of the layout.
+  for (const QByteArray& blank : {QByteArray(), QByteArray("\r\n  \r\n\t")}) {
+    rowsRead = -1;
+    EXPECT_EQ(readText(blank, layout).status, DataReadResult::Status::BadFormat);
+    EXPECT_EQ(rowsRead, -1);
+  }
 
   // Names: the first characters of the line, blanks included; the rest is skipped.
   Grid names(4, 2, QStringLiteral("-"));
@@ -645,6 +737,93 @@ TEST(DataFileRead, RowsUntilTheEndAndTextColumns) {
   names.set(2, 0, QStringLiteral("A very long habitat name"));
   names.set(3, 0, QString());
   EXPECT_EQ(vp::dataFileText(nl), QByteArray("Oak     ...Array of Names\r\nA very l\r\n        \r\n"));
+}
+
+// An open-ended table whose count the file gave before it (a size): the rows go on to
+// the end of the file, but a file that ends before the count misses the values of the
+// rows it lacks, read as 0 and counted as a table of that count would.
+TEST(DataFileRead, OpenEndedTableOfAGivenCountMissesTheRowsItLacks) {
+  qint64 n = 0;
+  Grid g(7, 2, QStringLiteral("-"));
+  qint64 rowsRead = -1;
+  TableLayout t;
+  t.setColumns({TableColumn::rowNumber(0), TableColumn::real(1)});
+  t.maxRows = 6;
+  t.untilEnd = true;
+  t.expectedRows = [&] { return n; };
+  t.rowsRead = [&](qint64 rows) { rowsRead = rows; };
+  bind(t, g);
+  vp::DataLayout layout;
+  layout.integer(QStringLiteral("...n"), n).table(std::move(t));
+  struct Case {
+    QByteArray text;
+    qint64 rows, missing;
+    const char* row4;
+  };
+  const Case cases[] = {
+      {"5\r\n1 2.5\r\n2 3\r\n", 5, 3, "0"},  // rows 3 to 5 missing: 0
+      {"3\r\n1 2.5\r\n2 3\r\n3 4\r\n4 6\r\n", 4, 0, "6"},  // more rows than the count: read
+      {"9\r\n1 2.5\r\n", 6, 5, "0"},  // a count above the maximum needs the maximum
+      {"0\r\n1 2.5\r\n", 1, 0, "-"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.toStdString());
+    for (int r = 1; r <= 6; ++r) g.set(r, 1, QStringLiteral("-"));
+    const DataReadResult r = readText(c.text, layout);
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(rowsRead, c.rows);
+    EXPECT_EQ(r.missingValues, c.missing);
+    EXPECT_EQ(g.get(4, 1), QString::fromLatin1(c.row4));
+  }
+  EXPECT_EQ(g.outside(), 0);
+}
+
+// A whole-number column takes a whole number written with a point as that number; a
+// value with a fraction is handed to the table's notWhole (which may end the read with a
+// message naming the row) and fails the read in any case.
+TEST(DataFileRead, FractionInAWholeNumberColumnIsNamedAndFails) {
+  Grid g(4, 3, QStringLiteral("-"));
+  TableLayout t;
+  t.setColumns({TableColumn::rowNumber(0), TableColumn::integer(1), TableColumn::integer(2)});
+  t.setRows(3);
+  t.maxRows = 3;
+  bind(t, g);
+  QStringList named;
+  t.notWhole = [&](int row, int column, const QString& text) {
+    named << QStringLiteral("%1,%2:%3").arg(row).arg(column).arg(text);
+  };
+  vp::DataLayout layout;
+  layout.table(std::move(t));
+  struct Case {
+    const char* name;
+    QByteArray text;
+    bool ok;
+    QStringList named;
+    int line;
+  };
+  const Case cases[] = {
+      {"whole numbers", "1 4 5\r\n2 6 7\r\n3 8 9\r\n", true, {}, 0},
+      {"written with a point", "1 4.0 5\r\n2 6 7.\r\n3 8E0 9.00\r\n", true, {}, 0},
+      {"a fraction in the first column", "1 4 5\r\n2 5.5 7\r\n3 8 9\r\n", false, {"2,1:5.5"}, 2},
+      {"a fraction in the second column", "1 4 5\r\n2 6 7\r\n3 8 -0.25\r\n", false, {"3,2:-0.25"}, 3},
+      // The row number is dropped: no column of the window's to name, the file fails.
+      {"a fraction as the row number", "1.5 4 5\r\n", false, {}, 1},
+      {"a text", "1 4 x\r\n", false, {}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    named.clear();
+    const DataReadResult r = readText(c.text, layout);
+    EXPECT_EQ(r.ok(), c.ok);
+    EXPECT_EQ(named, c.named);
+    if (c.ok) {
+      EXPECT_EQ(g.get(1, 1), QStringLiteral("4"));
+      EXPECT_EQ(g.get(2, 2), QStringLiteral("7"));
+      EXPECT_EQ(g.get(3, 1), QStringLiteral("8"));
+      continue;
+    }
+    EXPECT_EQ(r.line, c.line);
+  }
 }
 
 // Names that end at a TAB: the first name line carries a comment after a TAB, the others
@@ -936,13 +1115,13 @@ TEST(DataFileSave, FailureInsideTheWriterLeavesTheOldFile) {
   t.setRows(3);
   t.maxRows = 3;
   t.cellText = [](int r, int) -> QString {
-    if (r == 2) throw vp::DataFileError(QStringLiteral("'2.5' is not a valid integer value"));
+    if (r == 2) throw vp::DataFileError(QStringLiteral("Row 2, Count must be a whole number ('2.5' is not)."));
     return QStringLiteral("1");
   };
   s.layout.table(std::move(t));
   const vp::DataWriteResult w = vp::writeDataFile(path, s.layout);
   EXPECT_FALSE(w.ok);
-  EXPECT_EQ(w.error, QStringLiteral("'2.5' is not a valid integer value"));
+  EXPECT_EQ(w.error, QStringLiteral("Row 2, Count must be a whole number ('2.5' is not)."));
   EXPECT_EQ(fileBytes(path), QByteArray("old contents\r\n"));
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Resight.in")})
       << "no temporary file left behind";
@@ -1018,6 +1197,69 @@ TEST(DataFileRead, LinesWithMoreOrFewerValuesThanTheLayoutFail) {
     if (c.ok) continue;
     EXPECT_EQ(r.line, c.line);
     EXPECT_EQ(r.token, c.token);
+  }
+}
+
+// A value that needs 16 or 17 significant digits to read back (a file written at full
+// double precision) keeps every digit in a field, in a column of fixed decimals and in an
+// open-ended column, with and without decimals: the setters get the file's value, and
+// open, save, open and save again give the same bytes. A value that the decimals give
+// back keeps the writer's fixed form.
+TEST(DataFileRoundTrip, ValuesOfSeventeenDigitsKeepEveryDigit) {
+  struct Case {
+    const char* value;
+    double v;
+    const char* field;    // a field of 2 decimals
+    const char* fixed;    // a column of 3 decimals
+    const char* general;  // an open-ended column without decimals
+    const char* open;     // an open-ended column of 1 decimal
+  };
+  const Case cases[] = {
+      {"0.30000000000000004", 0.1 + 0.2, "0.30000000000000004", "0.30000000000000004", "0.30000000000000004",
+       "0.30000000000000004"},
+      {"1.0000000000000002", 1.0000000000000002, "1.0000000000000002", "1.0000000000000002", "1.0000000000000002",
+       "1.0000000000000002"},
+      {"4333340000000000.5E-1", 433334000000000.06, "433334000000000.06", "433334000000000.06", "433334000000000.06",
+       "433334000000000.06"},
+      // Beyond 1E15 in the exponent form, as the general form writes such a value.
+      {"4333340000000000.5", 4333340000000000.5, "4.3333400000000005E+15", "4.3333400000000005E+15",
+       "4.3333400000000005E+15", "4.3333400000000005E+15"},
+      {"0.3", 0.3, "0.30", "0.300", "0.3", "0.3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    double field = 0;
+    Grid g(3, 4, QString());
+    TableLayout fixed;
+    fixed.setColumns({TableColumn::real(1, 3), TableColumn::real(2)});
+    fixed.setRows(1);
+    fixed.maxRows = 1;
+    bind(fixed, g);
+    TableLayout open;
+    open.setColumns({TableColumn::real(3, 1)});
+    open.setRows(1);
+    open.maxRows = 2;
+    open.untilEnd = true;
+    open.firstGridRow = 2;
+    bind(open, g);
+    vp::DataLayout layout;
+    layout.real(QStringLiteral("...field"), 2, field).table(std::move(fixed)).table(std::move(open));
+    const QByteArray v(c.value);
+    const QByteArray text = v + "\t...field\r\n" + v + "\t" + v + "\r\n" + v + "\r\n";
+    ASSERT_TRUE(readText(text, layout).ok());
+    EXPECT_EQ(field, c.v);
+    EXPECT_EQ(g.get(1, 1), QString::fromLatin1(c.fixed));
+    EXPECT_EQ(g.get(1, 2), QString::fromLatin1(c.general));
+    EXPECT_EQ(g.get(2, 3), QString::fromLatin1(c.open));
+    for (const auto& [r, col] : std::initializer_list<std::pair<int, int>>{{1, 1}, {1, 2}, {2, 3}})
+      EXPECT_EQ(vp::parseRealNumber(g.get(r, col)), c.v);
+    const QByteArray first = vp::dataFileText(layout);
+    EXPECT_EQ(first.toStdString(), (QByteArray(c.field) + "\t...field\r\n" + c.fixed + "\t" + c.general + "\r\n" + c.open + "\r\n").toStdString());
+    field = 0;
+    g = Grid(3, 4, QString());
+    ASSERT_TRUE(readText(first, layout).ok());
+    EXPECT_EQ(field, c.v);
+    EXPECT_EQ(vp::dataFileText(layout), first);
   }
 }
 

@@ -73,6 +73,44 @@ TEST(NumberFormat, GeneralFormReadsBackWhenPossible) {
   }
 }
 
+// The exact form: the general form where 15 digits give the value back, else the fewest
+// digits up to 17 that do (worked by hand: 0.1 + 0.2 is 0.3000000000000000444..., whose
+// neighbours below and above are ...0166... and ...0721..., so 17 digits are needed).
+TEST(NumberFormat, ExactFormGivesBackEveryDouble) {
+  struct Case {
+    double value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0.1, "0.1"},
+      {0.1 + 0.2, "0.30000000000000004"},
+      {1.0000000000000002, "1.0000000000000002"},
+      {0.9999999999999999, "0.9999999999999999"},
+      {-2.0000000000000004, "-2.0000000000000004"},
+      {123456789012345.67, "123456789012345.67"},
+      {4333340000000000.5, "4.3333400000000005E+15"},
+      {1.2345678901234566e-7, "1.2345678901234566E-07"},
+      {1e15, "1E+15"},
+      {0.0, "0"},
+      {std::nan(""), "NaN"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(vp::exactForm(c.value), QString::fromLatin1(c.text));
+  }
+  // Every double comes back: the neighbours of values at several scales.
+  for (double v : {0.3, 1.0, 2.5, 12345.678, 6.02214076e23, 1e-300, 4.9e-5, 999999999999999.9}) {
+    for (double n : {std::nextafter(v, 0.0), v, std::nextafter(v, 1e308)}) {
+      SCOPED_TRACE(n);
+      EXPECT_EQ(vp::parseRealNumber(vp::exactForm(n)), n);
+      EXPECT_EQ(vp::parseRealNumber(vp::exactForm(-n)), -n);
+    }
+  }
+  // Loaded values fall back on it where the column's decimals do not give them back.
+  EXPECT_EQ(vp::loadedRealForm(0.1 + 0.2, 2), QStringLiteral("0.30000000000000004"));
+  EXPECT_EQ(vp::loadedRealForm(1.0000000000000002, 3, 11), QStringLiteral("1.0000000000000002"));
+}
+
 struct FixedCase {
   double value;
   int decimals;

@@ -298,7 +298,8 @@ TEST_F(Help, ModelessShowingTakesInputBesideAModalWindow) {
 }
 
 // Beside the caller on a screen of 1600 by 1000 (free area from y = 0), the help window
-// 780 by 600, at its smallest 500 wide.
+// 780 by 600, at its smallest 500 wide; the caller's controls fill its frame unless a case
+// says where they are.
 TEST(HelpPlacement, BesideTheCallerWhereTheScreenHasRoom) {
   const QRect screen(0, 0, 1600, 1000);
   const QSize help(780, 600), smallest(500, 200);
@@ -306,6 +307,7 @@ TEST(HelpPlacement, BesideTheCallerWhereTheScreenHasRoom) {
     const char* name;
     QRect caller;
     QRect want;
+    QRect controls = {};
   };
   const Case cases[] = {
       {"room on the right", QRect(10, 50, 700, 500), QRect(710, 50, 780, 600)},
@@ -314,16 +316,61 @@ TEST(HelpPlacement, BesideTheCallerWhereTheScreenHasRoom) {
       // Neither side holds it whole: the wider side, narrowed to its room.
       {"narrowed on the right", QRect(300, 0, 700, 900), QRect(1000, 0, 600, 600)},
       {"narrowed on the left", QRect(650, 0, 900, 900), QRect(0, 0, 650, 600)},
-      // Not even its smallest fits: at the screen's edge on the wider side.
+      // Over the window's empty margin, right of its controls: whole, as near the caller
+      // as the screen lets it, or narrowed to the room there.
+      {"whole over the margin", QRect(400, 0, 1000, 800), QRect(820, 0, 780, 600), QRect(400, 30, 300, 700)},
+      {"narrowed over the margin", QRect(400, 0, 1000, 800), QRect(900, 0, 700, 600), QRect(400, 30, 500, 700)},
+      // Not even its smallest fits beside the controls: over the window's right part, at
+      // the screen's right edge.
       {"over the caller at the edge", QRect(200, 0, 1200, 900), QRect(1100, 0, 500, 600)},
   };
   for (const Case& c : cases) {
-    const QRect got = helpPlacement(c.caller, help, smallest, screen);
+    const QRect controls = c.controls.isNull() ? c.caller : c.controls;
+    const QRect got = helpPlacement(c.caller, controls, help, smallest, screen);
     EXPECT_EQ(got, c.want) << c.name;
     EXPECT_TRUE(screen.contains(got)) << c.name;
   }
   // A screen lower than the help window: as tall as the screen.
-  EXPECT_EQ(helpPlacement(QRect(0, 0, 400, 300), help, smallest, QRect(0, 0, 1600, 500)), QRect(400, 0, 780, 500));
+  const QRect low(0, 0, 1600, 500), caller(0, 0, 400, 300);
+  EXPECT_EQ(helpPlacement(caller, caller, help, smallest, low), QRect(400, 0, 780, 500));
+}
+
+// The screens of a desk and of a laptop, 1280 x 900 and 1366 x 768 (a task bar of 40 at
+// the bottom), with the help window at its opening size (784 x 620) and its smallest width
+// (360), beside procedure windows as they open there: centred, or as wide as the screen.
+// Where the screen has room beside the controls the help covers none of them; it always
+// lies wholly on the screen's free area.
+TEST(HelpPlacement, OnADeskAndALaptopScreen) {
+  const QSize help(784, 620), smallest(360, 200);
+  struct Case {
+    const char* name;
+    QRect screen, caller, controls;
+    QRect want;
+    bool coversControls = false;
+  };
+  const QRect desk(0, 0, 1280, 860), laptop(0, 0, 1366, 728);
+  const Case cases[] = {
+      // Petersen, centred at 361..920 with its controls to x 884: right of them.
+      {"desk, a narrow window", desk, QRect(361, 120, 560, 520), QRect(365, 150, 520, 480), QRect(885, 120, 395, 620)},
+      // A window whose controls leave more room on their left.
+      {"desk, room on the left", desk, QRect(500, 100, 700, 600), QRect(500, 130, 680, 560), QRect(0, 100, 500, 620)},
+      // Adaptive Sampling, wide, its controls to x 1100: over its right part.
+      {"desk, a wide window", desk, QRect(100, 20, 1080, 820), QRect(104, 50, 1000, 780), QRect(920, 20, 360, 620),
+       true},
+      {"laptop, a narrow window", laptop, QRect(403, 60, 560, 560), QRect(407, 90, 520, 520),
+       QRect(927, 60, 439, 620)},
+      {"laptop, low on the screen", laptop, QRect(403, 300, 560, 400), QRect(407, 330, 520, 360),
+       QRect(927, 108, 439, 620)},
+      // As wide as the screen: at the right edge, not beyond it.
+      {"laptop, a window as wide as the screen", laptop, QRect(0, 0, 1366, 728), QRect(4, 30, 1300, 690),
+       QRect(1006, 0, 360, 620), true},
+  };
+  for (const Case& c : cases) {
+    const QRect got = helpPlacement(c.caller, c.controls, help, smallest, c.screen);
+    EXPECT_EQ(got, c.want) << c.name;
+    EXPECT_TRUE(c.screen.contains(got)) << c.name;
+    EXPECT_EQ(got.intersects(c.controls), c.coversControls) << c.name;
+  }
 }
 
 TEST_F(Help, ShownBesideTheCallerItStandsOnTheSideWithRoom) {

@@ -101,3 +101,11 @@ near("LimitsAtEachLevel", lv, 1e-6)
 expect("LimitsAtEachLevel", lv, "%.4f")
 o <- intraclass(list(c(0.5, 1.5, 2.5, 3.5), c(2.5, 3.5, 4.5, 5.5), c(7.5, 8.5, 9.5, 10.5)), 0.95)
 near("EqualGroupSizesAndLargeSamples", o[c("msw", "sa", "r", "lo", "hi")], 1e-7)
+# Wing lengths near 70 mm of eight sparrows (the sample file Repeat.in): the components to
+# the report's five decimals, as 32-bit results.
+o <- intraclass(list(c(68.2, 68.6, 67.9), c(71.4, 71.0), c(65.8, 66.3, 66.0), c(70.1, 69.5, 70.4, 69.9),
+                     c(67.0, 67.6), c(72.3, 72.8, 72.0), c(66.9, 66.4), c(69.2, 69.8, 69.0)), 0.95)
+T <- "MeasurementsNearSeventyKeepTheirDigits"
+near(T, o[c("sa", "msw", "r")], 1e-7)
+expect(T, f32(c(o["sa"], o["msw"])), "%.5f")
+expect(T, o["r"], "%.4f")

@@ -75,9 +75,9 @@ expect("-", sprintf("{\"1,%07.3f\", %s}", o$FR[1] - 1000, quoted(o$FR[2:3], "%.3
 o <- pref(c(60, 40, 80, 50, 30), c(24, 6, 20, 30, 3), c(0.6, 0.85, 0.75, 0.4, 0.9))
 expect("-", column(o$FR)); expect("-", column(o$variable)); expect("-", sprintf("\"%.3f\"", o$expected))
 
-cat("== Correction for means of log transformations (base 2.71828 as the engine takes it)\n")
+cat("== Correction for means of log transformations\n")
 finney <- function(x, c, t) {
-  b <- 2.71828; a <- log(x + c); n <- length(x); m <- mean(a); s2 <- var(a); se <- sqrt(s2 / n)
+  b <- exp(1); a <- log(x + c); n <- length(x); m <- mean(a); s2 <- var(a); se <- sqrt(s2 / n)
   xll <- m - t * se; xul <- m + t * se
   aum <- b^m - c; bll <- max(b^xll - c, 0); bul <- b^xul - c
   M <- 1 - s2 * (s2 + 2) / (4 * n) + s2^2 * (3 * s2^2 + 44 * s2 + 84) / (96 * n^2)

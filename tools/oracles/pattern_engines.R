@@ -142,3 +142,13 @@ green <- function(x, s, density, se, n) {
 g <- green(c(2, 4, 6, 8), c(3, 9, 20, 32), 5, 1, 1:61)
 near("StopLineFallingBelowOneReport", c(g$b, g$a), 1e-7)
 near("StopLineFallingBelowOneReport", g$T, 2e-6)
+
+## SPREADIX with counts near 1800 (their squares summed pass 2^24): mean, var(), var/mean,
+## the chi-square and Morisita's index, the report's mean and variance.
+test_file("engines/SPREADIX/tests/SPREADIX_test.cpp")
+x <- c(1812, 1790, 1835, 1801, 1826, 1794, 1818, 1809, 1840, 1787, 1822, 1803, 1815, 1830, 1798, 1811, 1824, 1806,
+       1819, 1797)
+d <- dispersion(x)
+T <- "LargeCountsKeepTheDigitsOfTheirVariance"
+near(T, d$exact, 1e-9)
+expect(T, sprintf("Mean = %11.4f    Variance = %13.5f", mean(x), f32(var(x))))

@@ -111,6 +111,11 @@ near("BinomialFormWithPoissonLimitsAndOneDegreeOfFreedom",
      schnabel(c(30, 30, 30), c(0, 3, 5), c(30, 27, 25))[1:3], 2e-8)
 near("UnboundedUpperLimitsAreInfinite", schnabel(c(20, 20, 20, 20), c(0, 6, 1, 9), c(20, 14, 19, 11))[1:2], 1e-8)
 near("UnboundedUpperLimitsAreInfinite", schnabel(c(100, 100), c(0, 60), c(100, 40))[4:5], 1e-8)
+C <- c(2000, 2100, 1950, 2050, 2020, 1980, 2070, 2000, 2050, 2100); R <- c(0, 211, 378, 562, 701, 819, 977, 1050, 1177, 1296)
+o <- schnabel(C, R, C - R)
+T <- "LargeSamplesCloseToTheLineKeepTheDigitsOfTheirLimits"
+near(T, o[1:3], 1e-10)
+expect(T, sprintf("%.1f", o[2:3]))
 
 ## MRTWO: Petersen's estimate, (M + 1)(C + 1)/(R + 1) - 1 without replacement (Chapman) or
 ## M (C + 1)/(R + 1) with; the normal approximation to the proportion marked p = R/C with
@@ -193,6 +198,10 @@ expect("UnknownAreaLeavesPopulationSizeAlone", sprintf("Density is %14.4f per", 
 # The half-width at 90 and 99 %: t (2 D.F., 32 bits) times the standard error of the known
 # area's run; a line crossing no plant still counts (sums 4 and 0, lengths 10 and 30).
 near("ConfidenceCodeChangesOnlyTAndLabel", c(k[["se"]], f32(t3(2, 1)), f32(t3(2, 3))), 1e-7)
+# Eight lines of some 250 m, one plant of some 0.4 m on each, area unknown.
+o <- intercept(f32(c(250.4, 251.1, 249.7, 250.9, 250.2, 249.5, 251.3, 250.6)),
+               as.list(c(0.4, 0.398, 0.401, 0.399, 0.4, 0.401, 0.398, 0.399)), 20, 0, 2)
+expect("LongLinesOfLikeLengthKeepTheDigitsOfTheirSpread", sprintf("%.9g", o[c("D", "se", "lo", "hi")]))
 z <- intercept(c(10, 30), list(0.25, numeric(0)), 20, 0, 2)
 expect("LineWithoutPlantsStillCounts", c(sprintf("%.1ff);  // 4 / 40", z["D"]), sprintf("0.1 * std::sqrt(%.1f)", (z[["se"]] / z[["D"]])^2 * 1)))
 
@@ -271,6 +280,28 @@ ztp <- function(f) {
   c(mean, uniroot(function(m) m / (1 - exp(-m)) - mean, c(1e-9, 100), tol = 1e-14)$root)
 }
 for (f in list(c(20, 10, 5, 2, 1), c(1, 1, 1), c(1, 1), c(8, 2), c(0, 0, 0, 2, 1, 2))) near("-", ztp(f), 1e-12)
+# The zero-truncated binomial: P as the end of the method's iteration P = A (1 - Q^S) from
+# P = A (A = mean / S; it stops when a step is below 1E-5) and as the root of
+# S P / (1 - Q^S) = mean, the expected frequencies DEN dbinom(i, S, P) / (1 - Q^S), which
+# add up to DEN, and the chi-squared of observed against expected.
+ztb <- function(f) {
+  S <- length(f); x <- seq_along(f); N <- sum(f); A <- sum(x * f) / N / S
+  p <- A; prev <- A
+  for (t in 1:2000) { p <- A * (1 - (1 - p)^S); if (abs(p - prev) < f32(1e-5)) break; prev <- p }
+  root <- uniroot(function(q) S * q / (1 - (1 - q)^S) - A * S, c(1e-6, 1), tol = 1e-14)$root
+  e <- N * dbinom(x, S, p) / (1 - (1 - p)^S)
+  list(p = p, root = root, e = e, chi2 = sum((f - e)^2 / e))
+}
+for (f in list(c(30, 10, 0, 2, 0), c(10, 12, 8, 4, 1), c(10, 6, 4))) {
+  z <- ztb(f)
+  near("-", c(z$p, z$root, z$chi2), 1e-12)
+  near("-", z$e, 1e-14)
+}
+z <- ztb(c(30, 10, 0, 2, 0))
+expect("RareCapturesReportTheTruncatedFit", c(sprintf("Estimated P =  %.5f", z$p), sprintf("\"%.2f\"", z$e)))
+z <- ztb(c(10, 12, 8, 4, 1))
+expect("BinomialReport", c(sprintf("Estimated P =  %.5f", z$p), sprintf("\"%.2f\"", z$e)))
+expect("BinomialWithThreeSamplingTimes", sprintf("\"%.2f\"", ztb(c(10, 6, 4))$e[3]))
 
 ## FLUSHLT: Hayne's estimate D = n/(2L) mean(1/r) with the sighting distances r, its
 ## variance D^2 (1/n + sum(1/r - mean)^2/(mean^2 n (n - 1))); the modified estimate D C with
@@ -506,11 +537,18 @@ expect("-", paste0("{", quoted(e[1:6], "%.2f"), "}"))  # the rest, too small for
 expect("-", sprintf("%.6e", e[7:10]))                  # the general form, to seven digits
 near("-", e[1:5], 1e-9)
 # Three occasions: the zero-truncated binomial P solves mean = 3 P / (1 - (1 - P)^3); its
-# expected frequencies are the animals times dbinom, not divided by 1 - Q^3, as the
-# method defines them (they add up to 16 (1 - Q^3)).
+# expected frequencies are the animals times dbinom divided by 1 - Q^3, the truncated fit,
+# adding up to the 16 animals.
 P <- uniroot(function(p) 3 * p / (1 - (1 - p)^3) - 39 / 16, c(1e-6, 1), tol = 1e-14)$root
-expect("-", c(sprintf("\"%.4f\"", c(39 / 16, P)), paste0("{", quoted(16 * dbinom(1:3, 3, P), "%.2f"), "}")))
-near("-", c(P, 16 * dbinom(1:3, 3, P)), 1e-9)
+expect("-", c(sprintf("\"%.4f\"", c(39 / 16, P)), paste0("{", quoted(16 * dbinom(1:3, 3, P) / (1 - (1 - P)^3), "%.2f"), "}")))
+near("-", c(P, 16 * dbinom(1:3, 3, P) / (1 - (1 - P)^3)), 1e-9)
+# Five occasions, 30, 10, 0, 2, 0 animals caught 1..5 times: rare captures, where the
+# truncation matters most; the window shows the expected frequencies of the method's P
+# (the iteration's end).
+z <- ztb(c(30, 10, 0, 2, 0))
+expect("-", c(sprintf("\"%.4f\"", c(58 / 42, z$p)), paste0("{", quoted(z$e, "%.2f"), "}"),
+              sprintf("Estimated P =  %.5f", z$p)))
+near("-", c(z$p, z$e), 1e-6)
 # Petersen (MRTWO): the window's cases by the normal limits (the window's own figures
 # within 1E-7, its arithmetic partly in 32 bits) and by the binomial limits.
 test_file("windows/population/tests/test_petersen.cpp")

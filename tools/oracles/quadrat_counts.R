@@ -83,6 +83,10 @@ near("-", fitTests(c(12, 20, 11, 5, 2))[c("p2", "p4", "pg")], 1e-9)
 p <- poisson(c(12, 20, 11, 5, 2))
 expect("-", paste0("{", quoted(c(p$expected, 0), "%.3f"), "}"))
 expect("-", sprintf("%.3f, %.3f, %.3f and %.3f", p$expected[1], p$expected[2], p$expected[3], sum(p$expected[4:6])))
+# The unpooled table's classes below 5 and below 1, and the values that are.
+e <- c(p$expected, 0)[1:6]
+expect("-", sprintf("with no cells combined three\n// below 5 and one below 1 (%s)", paste(sprintf("%.3f", e[e < 5]), collapse = ", ")))
+stopifnot(sum(e < 5) == 3, sum(e < 1) == 1)
 ft <- fitTests(c(12, 20, 11, 5, 2))
 expect("-", sprintf("chi-square %.4f unpooled (4 d.f.); with the last three cells combined %.4f (2 d.f.)\n// and Williams' G %.4f", ft[["chi2"]], ft[["chi4"]], ft[["gwill"]]))
 expect("-", shown(poisson(c(14, 27, 25, 18, 9, 5, 2))$expected[c(1, 3)], 3))

@@ -82,6 +82,8 @@ near("HendricksSlopes", hendricks(c(1, 2, 4, 8, 16), c(5, 6, 7.5, 9, 12))["slope
 h <- hendricks(c(0.25, 0.5, 1, 2, 4, 8), c(14, 11.5, 9.8, 8.1, 7.0, 5.9), 12, 1.5)
 near("HendricksSecondSetAgainstLm", h, 1e-7)
 expect("HendricksSecondSetAgainstLm", sprintf("Log (Variance) = %10.4f + %10.4f Log", h["ay"], h["slope"]))
+expect("HendricksSecondSetAgainstLm", sprintf("(Correlation coefficient = %7.4f)", h["r"]))
+expect("HendricksSecondSetAgainstLm", sprintf("Optimum Quadrat Size = %12.4f", h["a"]))
 h <- hendricks(c(1, 2, 4, 8), c(20, 12, 7.5, 4.4))
 near("HendricksSlopeBelowMinusOne", h, 1e-7)
 
@@ -114,6 +116,10 @@ stopifnot(sum(E[7:8]) < 3, sum(E[6:8]) > 3)
 chi <- sum((Oc - Ec)^2 / Ec); G <- 2 * sum(Oc * log(Oc / Ec)) / (1 + (6 + 1) / (6 * 100))
 expect(T, c(sprintf("Chi-squared = %8.2f   (with  4", chi), sprintf("\"%.5f\"", pchi(chi, 4)),
             sprintf("Williams = %10.3f", G), sprintf("\"%.5f\"", pchi(G, 4))))
+x <- 0:99; f <- round(6000 * dpois(x, 60)); N <- sum(f); m <- sum(x * f) / N
+T <- "ManyQuadratsOfLargeCountsKeepTheDigitsOfTheirVariance"
+near(T, c(m, sum(f * (x - m)^2) / (N - 1)), 1e-9)
+expect(T, c(sprintf("%d", N), sprintf("Variance = %15.7g ", f32(sum(f * (x - m)^2) / (N - 1)))))
 expect("SmallMeanAndVarianceInExponentForm", c(sprintf("%.2f and %.2f / 99 = %.7f", 0.05, 4.75, 4.75 / 99),
        sprintf("\"%.7fE-01\"", 4.75 / 99 * 10)))
 
@@ -125,6 +131,14 @@ expect("SmallMeanAndVarianceInExponentForm", c(sprintf("%.2f and %.2f / 99 = %.7
 ## class.
 test_file("engines/KCLUMP/tests/KCLUMP_test.cpp")
 suppressPackageStartupMessages(library(MASS))
+# Twenty quadrats of some 2500: the mean, var() (the report prints its 32-bit value to nine
+# digits) and Morisita's index.
+x <- c(2110, 2480, 1975, 3320, 2755, 2290, 3010, 1830, 2640, 2905, 2215, 3460, 2050, 2570, 2820, 1920, 3150, 2385,
+       2705, 2460)
+T <- "LargeCountsKeepTheDigitsOfTheirVariance"
+near(T, c(mean(x), length(x) * sum(x * (x - 1)) / (sum(x) * (sum(x) - 1))), 1e-9)
+near(T, var(x), 1e-10)
+expect(T, c(sprintf("Mean = %11.4f", mean(x)), sprintf("Variance =  %.9g", f32(var(x)))))
 kclump <- function(f, how, classes = length(f)) {
   x <- seq_along(f) - 1; N <- sum(f); S <- sum(x * f); m <- S / N; v <- sum(f * (x - m)^2) / (N - 1)
   chi <- (N - 1) * v / m; Id <- N * sum(f * x * (x - 1)) / (S * (S - 1))

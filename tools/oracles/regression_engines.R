@@ -31,3 +31,18 @@ expect("NegativeCorrelationKeepsTheSignOfTheSlope", c(g$r, g$seb, g$bb, g$rick),
 expect("NegativeCorrelationKeepsTheSignOfTheSlope", c(g$by, g$ay), "%.1f")
 g <- gm(x, log10(y))
 expect("TransformedY", c(g$by, g$ay, g$seb, g$bb, g$r, g$rick), "%.7f")
+# Twelve mussel shells (the sample file Regress.in) and their first two: the report prints
+# each result as its 32-bit value, R's value rounded to 32 bits (f32).
+x <- c(38.2, 41.5, 44.0, 46.3, 48.9, 51.2, 53.8, 55.1, 58.6, 60.4, 63.0, 66.7)
+y <- c(18.1, 19.6, 21.4, 21.0, 23.5, 24.8, 25.1, 27.3, 28.0, 29.9, 30.2, 32.6)
+T <- "-"
+g <- gm(x, y)
+expect(T, sprintf("\"%.5f\"", f32(c(g$xbar, g$ybar))))
+expect(T, sprintf("\"%.7f\"", f32(c(g$varx, g$vary, g$cov))))
+expect(T, sprintf("\"%.4f\"", f32(g$r)))
+expect(T, sprintf("\"%.6f\"", f32(c(g$by, g$ay, g$seb, g$rick, g$r22))))
+expect(T, sprintf("\"%.5f\"", f32(c(g$aa, g$bb))))
+g <- gm(x[1:2], y[1:2])
+expect(T, sprintf("\"%.5f\"", f32(c(g$xbar, g$ybar))))
+expect(T, sprintf("\"%.7f\"", f32(c(g$varx, g$vary, g$cov))))
+expect(T, sprintf("\"%.6f\"", f32(c(g$by, g$ay, g$rick, g$r22))))

@@ -99,6 +99,12 @@ th <- sapply(0.049 + k / 1000, theta)
 expect("TableRowsFromTheDefinition", sprintf(c("%.6e", "%.6e", rep("%.7g", 6)), th))
 near("LowerTailOfTheNormal", pnorm(1), 1e-7)
 test_file("engines/DOUBLING/tests/DOUBLING_test.cpp")
+# Two thousand species of 1000 to 1999: gamma below the table (theta 0), so the fit is the
+# sample's mean and variance of log10 abundance.
+a <- rep(c(1000, 1100, 1250, 1400, 1600, 1800, 1999), length.out = 2000)
+T <- "ManySpeciesOfLikeAbundanceKeepTheDigitsOfTheirVariance"
+near(T, c(mean(log10(a)), var(log10(a))), 1e-12)
+expect(T, c(sum(a), var(log10(a))), c("%.0f", "%.5f"))
 cohen <- function(a) {
   a <- a[a >= 1 & a < 32768]
   y <- log10(a); n <- length(y); m <- mean(y); s2 <- var(y); x0 <- log10(0.5)

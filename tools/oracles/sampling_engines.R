@@ -70,6 +70,14 @@ near("ThreeRanksFourCycles", o[c("se", "lo", "hi", "rp")], 1e-6)
 report("ThreeRanksFourCycles", o)
 expect("ThreeRanksFourCycles", sprintf("Simple Random Sampling is %6.2f", o["rp"]))
 expect("ThreeRanksFourCycles", sprintf("%.5f", apply(rbind(c(2, 4, 7), c(1, 5, 6), c(3, 4, 9), c(2, 6, 8)), 2, var)))
+# Perch lengths near 250 mm (32-bit values), three ranks over eight cycles.
+o <- rss(list(c(248.3, 251.2, 253.9), c(247.6, 250.8, 254.4), c(249.1, 251.7, 252.8), c(248.0, 250.3, 254.9),
+              c(248.8, 251.5, 253.1), c(247.2, 250.9, 253.6), c(249.4, 252.0, 254.2), c(248.5, 251.1, 252.7)),
+         f = function(y) matrix(f32(y), nrow(y)))
+T <- "MeasurementsNearTheirMeanKeepTheirDigits"
+near(T, o[c("se", "rp", "lo", "hi")], 1e-9)
+expect(T, c(sprintf("%-22s%12.5f", c("     Mean", "     Standard Error"), o[c("mean", "se")]),
+            sprintf("     Standard Deviation %14.5f", o["sd"])))
 o <- rss(list(c(1, 3), c(2, 5)))
 expect("LevelsAndTheirLabels", c(sprintf("%.3f, %.3f, %.3f", t3(3, 1), t3(3, 2), t3(3, 3)), sprintf("%.2f - c.t * %.10f", o["mean"], o["se"])))
 # The transformations of single values: square roots, squares, logarithms, the angular

@@ -95,6 +95,15 @@ engineCase(wald("proportions 0.2 0.4, 0.05 0.05", 0.05, 0.05, 0.2, 0.4, "proport
 engineCase(wald("proportions 0.1 0.3, 0.10 0.05", 0.10, 0.05, 0.1, 0.3, "proportions", at = c(0, 0.1, 0.2, 0.3, 1)))
 engineCase(wald("negative binomial 2 4 k 1.5, 0.05 0.05", 0.05, 0.05, 2, 4, "nb", k = 1.5, at = c(0, 2, 3, 4, 8)))
 engineCase(wald("negative binomial 1 3 k 2, 0.10 0.10", 0.10, 0.10, 1, 3, "nb", k = 2, at = c(0, 1, 2, 3, 6)))
+# The risks unequal both ways in every plan: each line is built from its own risk (the
+# lower from beta / (1 - alpha), the upper from (1 - beta) / alpha), which alpha = beta
+# cannot tell apart.
+engineCase(wald("means 10 12 var 4, 0.10 0.05", 0.10, 0.05, 10, 12, "means", ss = 4, at = c(10, 12, 11)))
+engineCase(wald("variances 4 9, 0.10 0.05", 0.10, 0.05, 4, 9, "variances", at = c(4, 9, NA)))
+engineCase(wald("variances 2.5 6, 0.05 0.10", 0.05, 0.10, 2.5, 6, "variances", at = c(2.5, 6, NA)))
+engineCase(wald("proportions 0.2 0.4, 0.05 0.10", 0.05, 0.10, 0.2, 0.4, "proportions", at = c(0, 0.2, 0.3, 0.4, 1)))
+engineCase(wald("negative binomial 2 4 k 1.5, 0.10 0.05", 0.10, 0.05, 2, 4, "nb", k = 1.5, at = c(0, 2, 3, 4, 8)))
+engineCase(wald("negative binomial 1 3 k 2, 0.05 0.10", 0.05, 0.10, 1, 3, "nb", k = 2, at = c(0, 1, 2, 3, 6)))
 # The coefficient g of the accumulated total in the log likelihood ratio, which the engine
 # keeps in its work storage.
 T <- "WorkStorageZKeepsWhatEachPlanLeavesInIt"
@@ -114,6 +123,11 @@ windowCase(wald("Sequent1.in", 0.05, 0.10, 8, 12, "means", ss = 36, at = c(8, 12
 windowCase(wald("Sequent2.in", 0.05, 0.05, 2.5, 6, "variances", at = c(2.5, 6, NA)))
 windowCase(wald("Sequent3.in", 0.05, 0.10, 0.1, 0.3, "proportions", at = c(0, 0.1, 0.2, 0.3, 1)))
 windowCase(wald("Sequent4.in", 0.10, 0.10, 5, 10, "nb", k = 2.2, at = c(0, 5, 7.5, 10, 20)))
+# The worked inputs of each member with alpha 0.10 and beta 0.05 typed.
+windowCase(wald("means, 0.10 0.05", 0.10, 0.05, 10, 12, "means", ss = 4, at = c(10, 12, 11)))
+windowCase(wald("variances, 0.10 0.05", 0.10, 0.05, 4, 9, "variances", at = c(4, 9, NA)))
+windowCase(wald("proportions, 0.10 0.05", 0.10, 0.05, 0.2, 0.4, "proportions", at = c(0, 0.2, 0.3, 0.4, 1)))
+windowCase(wald("counts, 0.10 0.05", 0.10, 0.05, 2, 4, "nb", k = 1.5, at = c(0, 2, 3, 4, 8)))
 test_file("windows/bindings/tests/sequential_bindings_test.cpp")
 o <- wald("", 0.10, 0.20, 5, 8, "means", ss = 9, at = 6.5)
 near("-", c(o$h0, o$h1, o$pairs[1, 2]), 1e-8)

@@ -70,5 +70,5 @@ expect("NoComponentAmongItemsShowsTheWarning", sprintf("\"%.5f\"", repeatability
 sparrows <- list(c(68.2, 68.6, 67.9), c(71.4, 71.0), c(65.8, 66.3, 66.0), c(70.1, 69.5, 70.4, 69.9), c(67.0, 67.6),
                  c(72.3, 72.8, 72.0), c(66.9, 66.4), c(69.2, 69.8, 69.0))  # the sample file Repeat.in
 o <- repeatability(sparrows)
-expect("SampleFileGivesTheHelpTopicsExample", sprintf("\"%.4f\"", o[4:6]))
+expect("SampleFileGivesTheHelpTopicsExample", c(sprintf("\"%.4f\"", o[4:6]), sprintf("\"%.5f\"", f32(o[2:3]))))
 near("SampleFileGivesTheHelpTopicsExample", o[2:3], 5e-6)

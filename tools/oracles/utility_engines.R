@@ -1,7 +1,7 @@
 # Reference values of the statistical-utility engines' tests, computed in R from the
 # methods' formulas, independently of the engines:
 #   LOGBIAS  mean, variance and standard error of ln(x + c), limits with the tabled t, the
-#            back-transformation with the base 2.71828 and Finney's correction factor
+#            back-transformation exp() and Finney's correction factor
 #            M = 1 - s2 (s2 + 2)/(4n) + s2^2 (3 s2^2 + 44 s2 + 84)/(96 n^2).
 #     Rscript tools/oracles/utility_engines.R   (prints CHECK lines; see oracle.R)
 source("tools/oracles/oracle.R")
@@ -11,7 +11,7 @@ test_file("engines/LOGBIAS/tests/LOGBIAS_test.cpp")
 logbias <- function(x, c, t) {
   # Each output is stored in 32 bits, and the later ones are computed from the stored values.
   a <- log(x + c); n <- length(a); s2 <- f32(var(a)); m <- f32(mean(a)); se <- f32(sqrt(s2 / n))
-  b <- f32(2.71828)
+  b <- exp(1)
   xll <- f32(m - t * se); xul <- f32(m + t * se)
   aum <- f32(b^m - c); bll <- f32(max(0, b^xll - c)); bul <- f32(b^xul - c)
   M <- 1 - s2 * (s2 + 2) / (4 * n) + s2^2 * (3 * s2^2 + 44 * s2 + 84) / (96 * n^2)

@@ -31,6 +31,14 @@ o <- regress(c(38.2, 41.5, 44.0, 46.3, 48.9, 51.2, 53.8, 55.1, 58.6, 60.4, 63.0,
 in_file(1)
 expect("-", sprintf("\"%.4f\"", o$r))
 near("-", c(o$fields[c(6, 7, 8, 11, 12)], o$points), 6e-6)
+# Its fields as 32-bit results (R's values rounded to 32 bits), each to its decimals, and
+# those of the first two shells alone (no standard errors from two points).
+dec <- c(5, 5, 7, 7, 7, 6, 6, 6, 5, 5, 6, 6)
+shown <- function(o, keep = seq_along(dec))
+  paste0("\"", sprintf(paste0("%.", dec[keep], "f"), f32(o$fields[keep])), "\"")
+expect("TheSampleFileRunsAsItsHelpTopicTells", shown(o))
+o <- regress(c(38.2, 41.5), c(18.1, 19.6), 40)
+expect("TwoShellsOfTheSampleFileGiveTheirLineToTheLastDigit", c(shown(o, c(1:7, 11, 12)), sprintf("\"%.4f\"", o$r)))
 
 # Box-Cox: the log-likelihood, its maximum, and the limits where the parabola through
 # lambda - 1, lambda, lambda + 1 lies 1.92051 below the maximum.

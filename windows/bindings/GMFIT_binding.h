@@ -18,11 +18,11 @@ struct GMFIT {
   std::int32_t INDEX = 0;  // 2: the second column is Y; any other value: the first is Y
   std::int32_t INDY = 0;   // transformation code of Y
   std::int32_t INDX = 0;   // transformation code of X
-  std::array<float, kMaxPairs> AAA{};  // first data column
-  std::array<float, kMaxPairs> BBB{};  // second data column
+  std::array<double, kMaxPairs> AAA{};  // first data column
+  std::array<double, kMaxPairs> BBB{};  // second data column
   std::int32_t N = 0;      // number of pairs, held to 0..2000 by call
   std::int32_t NP = 0;     // number of X values to predict from, held to 0..100 by call
-  std::array<float, kMaxPoints> PP{};  // X values to predict from (not transformed)
+  std::array<double, kMaxPoints> PP{};  // X values to predict from (not transformed)
   // Outputs.
   float XBAR = 0, YBAR = 0;     // means of X and Y
   float VARX = 0, VARY = 0;     // variances

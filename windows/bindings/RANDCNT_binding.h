@@ -40,13 +40,14 @@ struct RANDCNT {
   float GWILL2 = 0;             // G test with Williams' correction
   std::int32_t NDF5 = 0;
   float ALPHAX = 0;
+  std::int32_t N1C = 0, N5C = 0;  // the same counts in the table with the last cells combined
 
   void call(std::string_view reportPath, std::string_view title) {
     const ReportPath filez = reportPathArg(reportPath);
     const StudyTitle fmt(title);
     std::int32_t nclass = std::clamp<std::int32_t>(NCLASS, 0, kMaxClasses);
     ::RANDCNT(filez.data(), AX.data(), F.data(), &XBAR, &VAR, &N, &VNEW, &CHI3, &N66, &ALPHA7, FP.data(), &CHI2, &NDF,
-              &ALPHA8, &N1, &N5, &NCOM, &CHI4, &NDF4, &ALPHA9, &GWILL2, &NDF5, &ALPHAX, &nclass, fmt.data(),
+              &ALPHA8, &N1, &N5, &NCOM, &CHI4, &NDF4, &ALPHA9, &GWILL2, &NDF5, &ALPHAX, &N1C, &N5C, &nclass, fmt.data(),
               filez.length(), fmt.length());
   }
 };

@@ -65,6 +65,16 @@ Column DataTable::kind(int col) const {
   return col >= 1 && i < columns_.size() ? columns_[i] : Column::Real;
 }
 
+bool DataTable::holdsWholeNumbers(int col) const {
+  if (col < 1) return false;
+  if (kind(col) == Column::Integer) return true;
+  for (const ColumnRule& rule : rules_)
+    if (rule.read == ColumnRule::Read::Whole &&
+        (rule.cols.empty() ? kind(col) != Column::Text : std::find(rule.cols.begin(), rule.cols.end(), col) != rule.cols.end()))
+      return true;
+  return false;
+}
+
 void DataTable::fillZeros() {
   beginUpdate();
   for (int r = 1; r <= maxRows_; ++r)

@@ -73,6 +73,9 @@ class DataTable : public vp::StringGrid {
   Column kind(int col) const;
   // The rules of typed values declared with the table.
   const std::vector<ColumnRule>& rules() const { return rules_; }
+  // Whether data column col (1..) holds whole numbers: an Integer column, or one that a
+  // rule reads as a whole number. An input file gives it no value with a fraction.
+  bool holdsWholeNumbers(int col) const;
   // "0" into every data cell of rows 1..maxRows (also those not shown now).
   void fillZeros();
   // Blank cells of the rows shown get "0".

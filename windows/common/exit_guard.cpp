@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 
 #include "dialogs.h"
 #include "fields.h"
@@ -12,16 +13,21 @@ namespace vw {
 
 namespace {
 
-// Eats the mouse press on its way to a control of `window`: the press whose focus move
-// raised a refusal's box, so that the control clicked (a button, an option) does not act
-// on what the window has just refused. The press is swallowed, and a release without its
-// press clicks nothing. Watches the whole program, not the control that took the focus:
+// Takes the mouse press on its way to a control of `window`: the press whose focus move
+// raised a refusal's box. The box has taken the press's release (a modal box blocks the
+// window while it is up), so the press delivered after it would leave a control held down
+// that never clicks. Where the focus goes back to the refused control, the press is
+// swallowed and the control clicked does not act on what the window has just refused;
+// where the focus goes on (`carryOut`), the control pressed gets the press and its release,
+// the click the user made. Watches the whole program, not the control that took the focus:
 // a click into a table gives the focus to the table and the press to its viewport. Goes
-// with the first press on the window, which is that one (the focus moves just before
-// the press is delivered; a box's own clicks are on another window).
+// with the first press on the window, which is that one (the focus moves just before the
+// press is delivered; a box's own clicks are on another window).
 class PressEater : public QObject {
  public:
-  explicit PressEater(QWidget* window) : QObject(window), window_(window) { qApp->installEventFilter(this); }
+  PressEater(QWidget* window, bool carryOut) : QObject(window), window_(window), carryOut_(carryOut) {
+    qApp->installEventFilter(this);
+  }
 
  protected:
   bool eventFilter(QObject* target, QEvent* e) override {
@@ -30,11 +36,27 @@ class PressEater : public QObject {
     if (!widget || widget->window() != window_) return false;
     qApp->removeEventFilter(this);  // at once: the next click is the user's
     deleteLater();
+    if (carryOut_) click(widget, *static_cast<QMouseEvent*>(e));
     return true;
   }
 
  private:
+  // The press and the release it lost, as one click on `widget`.
+  static void click(QWidget* widget, const QMouseEvent& pressed) {
+    const QPointer<QWidget> target = widget;
+    const auto event = [&pressed](QEvent::Type type, Qt::MouseButtons buttons) {
+      return QMouseEvent(type, pressed.position(), pressed.scenePosition(), pressed.globalPosition(), pressed.button(),
+                         buttons, pressed.modifiers(), pressed.pointingDevice());
+    };
+    QMouseEvent press = event(QEvent::MouseButtonPress, pressed.buttons() | pressed.button());
+    QApplication::sendEvent(target, &press);
+    if (!target) return;
+    QMouseEvent release = event(QEvent::MouseButtonRelease, pressed.buttons() & ~pressed.button());
+    QApplication::sendEvent(target, &release);
+  }
+
   QWidget* window_;
+  bool carryOut_;
 };
 
 }  // namespace
@@ -101,12 +123,13 @@ bool ExitGuard::checkOnLeaving(QWidget* control, const std::function<bool()>& ch
     ~Done() { flag = false; }
   } done{checking_};
   const bool valid = check();
-  // A refusal that keeps the focus eats the click that tried to leave; a message after
-  // which the focus goes on (a size's range, `focusBack` false) lets the click act.
+  // The box took the release of a click that moved the focus: a refusal that keeps the
+  // focus eats the click; after a message that lets the focus go on (a size's range,
+  // `focusBack` false) the button clicked acts.
+  if (!valid && byMouse) new PressEater(window_, !focusBack);
   if (!valid && focusBack) {
     control->setFocus(Qt::OtherFocusReason);
     excuse(control);
-    if (byMouse) new PressEater(window_);
   }
   return valid;
 }

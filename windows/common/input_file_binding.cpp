@@ -14,6 +14,7 @@
 #include "failure.h"
 #include "fields.h"
 #include "folders.h"
+#include "grid_model.h"
 #include "number_format.h"
 #include "number_read.h"
 #include "string_grid.h"
@@ -65,8 +66,9 @@ void InputFileBinding::loadSize(vp::NumberField* field, std::int64_t n, bool ref
     throw LoadRefused{};
 }
 
-void InputFileBinding::refuseFraction(const QString& text, int row) {
-  refuseLoad(QStringLiteral("Row %1 holds %2, which is not a whole number.").arg(row).arg(text));
+QString InputFileBinding::fractionMessage(int row, const QString& text, const QString& column) {
+  if (column.isEmpty()) return QStringLiteral("Row %1 holds %2, which is not a whole number.").arg(row).arg(text);
+  return QStringLiteral("Row %1 holds %2 in column \"%3\", which is not a whole number.").arg(row).arg(text, column);
 }
 
 // ---- items ----------------------------------------------------------------------------
@@ -141,23 +143,36 @@ vp::DataLayout& InputFileBinding::wholeAsReal(vp::DataLayout& file, vp::NumberFi
             // "12.0" is 12; "12.5" is no whole number, and rounding it would change the data.
             if (std::trunc(v) != v || std::fabs(v) >= 9.2e18)
               refuseLoad(QStringLiteral("%1 holds %2, which is not a whole number.")
-                             .arg(fieldCaption(field), vp::generalForm(v)));
+                             .arg(fieldCaption(field), vp::exactForm(v)));
             field->setValue(v);
           })
       .writtenAs([field] { return QString::number(static_cast<qlonglong>(field->whole())); });
 }
 
 vp::TableLayout InputFileBinding::table(DataTable* table, std::vector<vp::TableColumn> columns) {
+  // The table's whole-number columns: those the file holds as whole numbers and the
+  // columns of reals that the table takes as whole numbers. Where there are several, a
+  // fraction is named with its column's heading too.
+  std::vector<int> whole;
+  for (const vp::TableColumn& c : columns) {
+    const bool integer = c.kind == vp::TableColumn::Kind::Integer && !c.skipOnRead && c.gridColumn >= 0;
+    if (integer || (c.kind == vp::TableColumn::Kind::Real && table->holdsWholeNumbers(c.gridColumn)))
+      whole.push_back(c.gridColumn);
+  }
+  const auto refuseFraction = [this, table, several = whole.size() > 1](int row, int column, const QString& text) {
+    refuseLoad(fractionMessage(row, text, several ? vp::plainCellText(table->cells(column, 0)).simplified() : QString()));
+  };
   vp::TableLayout t;
   t.setColumns(std::move(columns));
   t.rows = [table] { return qint64{table->dataRows()}; };
   t.maxRows = table->maxRows();
   t.cellText = [table](int row, int column) { return table->cells(column, row); };
   t.cellName = [table](int row, int column) { return table->cellName(column, row); };
-  t.setCellText = [this, table](int row, int column, const QString& text) {
+  t.notWhole = refuseFraction;
+  t.setCellText = [table, refuseFraction](int row, int column, const QString& text) {
     // A whole-number column takes no fraction: rounding it would change the data.
-    if (column > 0 && table->kind(column) == Column::Integer && !vp::parseWholeNumber(text))
-      if (const auto v = vp::parseRealNumber(text); v && std::trunc(*v) != *v) refuseFraction(text, row);
+    if (table->holdsWholeNumbers(column) && !vp::parseWholeNumber(text))
+      if (const auto v = vp::parseRealNumber(text); v && std::trunc(*v) != *v) refuseFraction(row, column, text);
     table->setCells(column, row, text);
   };
   return t;

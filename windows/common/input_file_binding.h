@@ -12,9 +12,13 @@
 //   * A load that succeeds clears the results, then warns where the file ended before
 //     values the layout needed (each read as 0) and where an open-ended table held more
 //     rows than it takes.
+//   * A file that holds no value, or ends before the first size or code of the layout (an
+//     empty file, blank lines, a title alone), is refused as a file of another layout.
 //   * Loaded reals are shown in their column's or field's form where that form gives the
-//     value back, else as read (general form), so the run and the next save use the
-//     file's values; a whole-number column refuses a value with a fraction, naming its row.
+//     value back, else as read (the exact form, every digit), so the run and the next save
+//     use the file's values; a whole-number column of a table (one the file holds as
+//     whole numbers, or one of reals that the table takes as whole numbers) refuses a
+//     value with a fraction, naming its row, and its column where the table has several.
 //   * "Save Input Data" writes through a temporary file, then moves the default folder to
 //     the file's folder; a failed save changes neither.
 #include <QString>
@@ -70,13 +74,15 @@ class InputFileBinding {
   [[noreturn]] void refuseFile();
 
   // The text a loaded real shows in a field with `decimals`: the field's form where it
-  // gives the value back, else the general form.
+  // gives the value back, else the exact form (every digit read).
   static QString loadedFieldText(double v, int decimals);
+  // The message of a loaded value with a fraction in a whole-number column of a table:
+  // "Row 1 holds 5.5, which is not a whole number.", with the column's heading where the
+  // table has several such columns.
+  static QString fractionMessage(int row, const QString& text, const QString& column = QString());
 
  private:
   vp::FileRequest request(const QString& caption, const QString& filter) const;
-  // A loaded cell of a whole-number column that holds a fraction ends the load.
-  void refuseFraction(const QString& text, int row);
 
   ProcedureWindow& w_;
   QString openFolder_;

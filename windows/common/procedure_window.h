@@ -160,6 +160,8 @@ class ProcedureWindow : public QDialog {
   void clearResults();
 
   const Identity& identity() const { return identity_; }
+  // The window's size fields with their ranges, in the order declared.
+  std::vector<SizeFields::Declared> sizeFields() const { return sizes_->declared(); }
   // The tab set of the result pages (addResultPage), or nullptr when there is none.
   QTabWidget* resultPages() const;
   // The widget every control lies in, inside the scroll area that fills the window

@@ -29,6 +29,12 @@ const SizeFields::Size* SizeFields::find(const vp::NumberField* field) const {
 
 bool SizeFields::isSize(const vp::NumberField* field) const { return field && find(field); }
 
+std::vector<SizeFields::Declared> SizeFields::declared() const {
+  std::vector<Declared> out;
+  for (const Size& s : sizes_) out.push_back({s.field, s.lo, s.hi, s.warnOnExit ? s.rangeMessage : QString()});
+  return out;
+}
+
 std::optional<std::int32_t> SizeFields::inRange(const Size& s) const {
   const auto n = s.field->int32();
   if (!n || *n < s.lo || *n > s.hi) return std::nullopt;

@@ -42,6 +42,15 @@ class SizeFields {
   void add(vp::NumberField* field, int lo, int hi, const QString& rangeMessage, const QString& clickMessage,
            bool warnOnExit);
   bool isSize(const vp::NumberField* field) const;
+  // A size as declared: its field and range, and the message that leaving it out of range
+  // shows (empty: none).
+  struct Declared {
+    vp::NumberField* field;
+    int lo, hi;
+    QString leavingMessage;
+  };
+  // Every size, in the order declared.
+  std::vector<Declared> declared() const;
   // The size's value when it lies in its range; nothing for a field that is no size.
   std::optional<std::int32_t> inRange(const vp::NumberField* field) const;
 

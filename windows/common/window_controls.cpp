@@ -33,6 +33,8 @@ WindowControls WindowControls::make(QWidget* window, WindowFrame& frame, const D
   c.title->setTypedLimit(design.titleLength);
   c.title->setToolTip(design.studyHint);
   c.titleLabel->setBuddy(c.title);
+  // The caption beside it reads "Label"; a screen reader names the field for what it is.
+  c.title->setAccessibleName(QStringLiteral("Study Name"));
   c.titleLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
   // As wide as the content, but no wider than a whole title (and room for its frame).
   frame.setTitleField(c.titleLabel, c.title, design.titleLength);

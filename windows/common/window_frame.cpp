@@ -5,90 +5,25 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTextDocumentFragment>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QScreen>
 #include <QStyle>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
 
+#include "button_bar.h"
+#include "control_names.h"
 #include "grid_model.h"
 #include "string_grid.h"
+#include "window_placement.h"
 
 namespace vw {
-
-namespace {
-
-// The property that marks a name the frame gave (and renews when the labels change).
-constexpr char kFrameNamed[] = "vwFrameNamed";
-
-// A label's text as words: markup and line breaks read as what they show.
-QString labelWords(const QLabel* label) {
-  QString text = label->text();
-  if (label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
-    text = QTextDocumentFragment::fromHtml(text).toPlainText();
-  return text.simplified();
-}
-
-QLabel* labelAt(QGridLayout* grid, int row, int col) {
-  QLayoutItem* item = grid->itemAtPosition(row, col);
-  return item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
-}
-
-// What a reader sees beside `control` in `layout`, if `control` stands in it.
-QString nameIn(QLayout* layout, QWidget* control) {
-  const int index = layout->indexOf(control);
-  if (index < 0) return {};
-  if (auto* form = qobject_cast<QFormLayout*>(layout)) {
-    if (auto* l = qobject_cast<QLabel*>(form->labelForField(control))) return labelWords(l);
-    return {};
-  }
-  if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
-    int row = 0, col = 0, rows = 0, cols = 0;
-    grid->getItemPosition(index, &row, &col, &rows, &cols);
-    QStringList parts;
-    if (QLabel* l = col > 0 ? labelAt(grid, row, 0) : nullptr) parts << labelWords(l);
-    if (QLabel* l = row > 0 ? labelAt(grid, 0, col) : nullptr) parts << labelWords(l);
-    parts.removeAll(QString());
-    return parts.join(QStringLiteral(", "));
-  }
-  // A row of a caption and its fields (a result row): the caption, the first item; the
-  // second field of the row and those after it with their place ("95% Confidence
-  // Limits (2)").
-  QWidget* first = layout->itemAt(0) ? layout->itemAt(0)->widget() : nullptr;
-  if (!first || first == control || qobject_cast<QLineEdit*>(first)) return {};
-  QString caption;
-  if (auto* l = qobject_cast<QLabel*>(first)) {
-    caption = labelWords(l);
-  } else {
-    QStringList words;  // a caption made of several labels (a symbol with a subscript)
-    for (QLabel* l : first->findChildren<QLabel*>()) words << labelWords(l);
-    caption = words.join(QString());
-  }
-  if (caption.isEmpty()) return {};
-  int place = 1;
-  for (int i = 1; i < index; ++i)
-    if (qobject_cast<QLineEdit*>(layout->itemAt(i)->widget())) ++place;
-  return place == 1 ? caption : QStringLiteral("%1 (%2)").arg(caption).arg(place);
-}
-
-// A table by its headings.
-QString tableName(const vp::StringGrid* table) {
-  QStringList headings;
-  for (int c = 0; c < table->colCount(); ++c) {
-    if (table->isColumnHidden(c)) continue;
-    const QString h = vp::plainCellText(table->cells(c, 0));
-    if (!h.isEmpty()) headings << h;
-  }
-  return headings.isEmpty() ? QStringLiteral("Table") : QStringLiteral("Table: ") + headings.join(QStringLiteral(", "));
-}
-
-}  // namespace
 
 WindowFrame::WindowFrame(QWidget* window) : QObject(window), window_(window) {
   auto* outer = new QVBoxLayout(window);
@@ -114,8 +49,9 @@ WindowFrame::WindowFrame(QWidget* window) : QObject(window), window_(window) {
   // The option groups share the width of the widest, even where rows that span both
   // columns (the buttons) make the column wider.
   grid_->addLayout(options_, 1, 1, Qt::AlignTop | Qt::AlignLeft);
-  buttons_ = new QHBoxLayout;
-  grid_->addLayout(buttons_, 2, 0, 1, 2);
+  buttonBar_ = new ButtonBar(scroll_);
+  buttons_ = buttonBar_->row();
+  grid_->addWidget(buttonBar_->place(), 2, 0, 1, 2);
   results_ = new QVBoxLayout;
   grid_->addLayout(results_, 4, 0, 1, 2, Qt::AlignTop);
   spaceToTables();
@@ -141,6 +77,8 @@ int WindowFrame::titleWidth() const {
   const int frame = titleField_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, titleField_);
   return titleField_->fontMetrics().horizontalAdvance(titleField_->text()) + 2 * frame + 8;
 }
+
+QWidget* WindowFrame::buttonBar() const { return buttonBar_->bar(); }
 
 void WindowFrame::setPanel(QWidget* panel) { grid_->addWidget(panel, 3, 0, 1, 2); }
 
@@ -197,29 +135,47 @@ void WindowFrame::spaceToTables() {
 
 QSize WindowFrame::fullSize() const {
   // The scroll area has no frame and the window no margins: the grid's natural size,
-  // wide enough for the whole study title.
+  // wide enough for the whole study title and for the caption.
   QSize full = content_->sizeHint().expandedTo(content_->minimumSizeHint());
   if (titleField_ && titleField_->isVisibleTo(window_)) {
     const QMargins m = grid_->contentsMargins();
     const int title = m.left() + m.right() + titleLabel_->sizeHint().width() + titleRow_->spacing() + titleWidth();
     full.setWidth(std::max(full.width(), title));
   }
+  full.setWidth(std::max(full.width(), WindowPlacement::captionWidth(window_)));
   return full;
 }
 
-QSize WindowFrame::available() const {
+QRect WindowFrame::screenArea() const {
   QScreen* screen = window_->screen();
-  if (!screen) return kLaptopWorkArea;
-  QSize area = screen->availableGeometry().size();
-  // The title bar and borders the window system puts around the window.
-  if (QWindow* w = window_->windowHandle()) {
-    const QMargins m = w->frameMargins();
-    area -= QSize(m.left() + m.right(), m.top() + m.bottom());
-  }
-  return area;
+  return screen ? screen->availableGeometry() : QRect(QPoint(0, 0), kLaptopWorkArea);
 }
 
-QSize WindowFrame::openingSize() const { return fullSize().boundedTo(available()); }
+QSize WindowFrame::available() const {
+  // Less the title bar and borders the window system puts around the window.
+  return (screenArea() - WindowPlacement::decoration(window_)).size();
+}
+
+int WindowFrame::leastHeight() const { return content_->minimumSizeHint().height(); }
+
+QSize WindowFrame::withScrollRoom(QSize size, QSize room) const {
+  // A window that scrolls up and down is wider by the scroll bar, so that the bar takes
+  // nothing from what it shows across.
+  if (leastHeight() > std::min(size.height(), room.height()))
+    size.rwidth() += scroll_->verticalScrollBar()->sizeHint().width();
+  return size.boundedTo(room);
+}
+
+QRect WindowFrame::openingGeometry(const QRect& area) const {
+  const QMargins decoration = WindowPlacement::decoration(window_);
+  const QSize size = withScrollRoom(fullSize(), (area - decoration).size());
+  // Over the window it opens from, else in the middle of the area.
+  const QWidget* from = window_->parentWidget() ? window_->parentWidget()->window() : nullptr;
+  const QPoint centre = from && from->isVisible() ? from->frameGeometry().center() : area.center();
+  return WindowPlacement::opening(size, area, decoration, centre);
+}
+
+QSize WindowFrame::openingSize() const { return openingGeometry(screenArea()).size(); }
 
 QSize WindowFrame::smallestSize() const {
   return content_->minimumSizeHint().boundedTo(available()).boundedTo(kLaptopWorkArea);
@@ -248,32 +204,7 @@ void WindowFrame::watchTables() {
   }
 }
 
-void WindowFrame::nameControls() {
-  std::vector<QWidget*> controls;
-  for (QWidget* w : content_->findChildren<QWidget*>()) {
-    if (!(qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<vp::StringGrid*>(w))) continue;
-    if (qobject_cast<QComboBox*>(w->parentWidget())) continue;  // a list's own line
-    if (!w->accessibleName().isEmpty() && !w->property(kFrameNamed).toBool()) continue;  // named by its window
-    controls.push_back(w);
-  }
-  if (controls.empty()) return;
-  QHash<QWidget*, QString> buddies;
-  for (QLabel* l : content_->findChildren<QLabel*>())
-    if (l->buddy()) buddies.insert(l->buddy(), labelWords(l));
-  const QList<QLayout*> layouts = content_->findChildren<QLayout*>();
-  for (QWidget* w : controls) {
-    QString name = buddies.value(w);
-    for (QLayout* layout : layouts) {
-      if (!name.isEmpty()) break;
-      name = nameIn(layout, w);
-    }
-    if (name.isEmpty())
-      if (auto* table = qobject_cast<vp::StringGrid*>(w)) name = tableName(table);
-    if (name.isEmpty()) continue;
-    if (w->accessibleName() != name) w->setAccessibleName(name);
-    w->setProperty(kFrameNamed, true);
-  }
-}
+void WindowFrame::nameControls() { vw::nameControls(content_); }
 
 bool WindowFrame::eventFilter(QObject* watched, QEvent* event) {
   // Something in the grid changed its size or was shown or hidden.
@@ -296,19 +227,26 @@ void WindowFrame::fit() {
   for (vp::StringGrid* table : changed) table->widenToTexts();
   nameControls();
   const QSize full = fullSize();
+  const QSize before = window_->size();
+  // (A larger smallest size may make the window larger at once: the growth below is
+  // counted from the size before, not added to that.)
   window_->setMinimumSize(smallestSize());
   const bool sized = !(window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
   if (opened_ && sized && lastFull_.isValid()) {
     // Grown by what the full size grew, up to the screen; never shrunk.
-    QSize wanted = window_->size();
+    const QSize room = available();
+    QSize wanted = before;
     wanted.rwidth() += std::max(0, full.width() - lastFull_.width());
     wanted.rheight() += std::max(0, full.height() - lastFull_.height());
-    wanted = wanted.boundedTo(available()).expandedTo(window_->size().boundedTo(available()));
-    if (wanted != window_->size()) {
-      window_->resize(wanted);
-      keepOnScreen();
+    wanted = wanted.boundedTo(room).expandedTo(window_->size().boundedTo(room));
+    if (!scrollRoom_ && leastHeight() > wanted.height()) {
+      // It starts to scroll up and down: wider by the scroll bar.
+      wanted = withScrollRoom(wanted, room).expandedTo(wanted);
+      scrollRoom_ = true;
     }
+    if (wanted != window_->size()) window_->resize(wanted);
   }
+  if (window_->size() != before) keepOnScreen();
   lastFull_ = full;
   fitting_ = false;
 }
@@ -316,7 +254,10 @@ void WindowFrame::fit() {
 void WindowFrame::aboutToShow() {
   opened_ = false;
   fit();
-  window_->resize(openingSize());
+  // Placed by the frame, so that the window with its title bar lies on the screen.
+  const QRect opening = openingGeometry(screenArea());
+  scrollRoom_ = leastHeight() > opening.height();
+  window_->setGeometry(opening);
 }
 
 void WindowFrame::shown() {
@@ -326,15 +267,9 @@ void WindowFrame::shown() {
 }
 
 void WindowFrame::keepOnScreen() {
-  QScreen* screen = window_->screen();
-  if (!screen || !window_->isVisible()) return;
-  const QRect area = screen->availableGeometry();
-  QRect g = window_->frameGeometry();
-  if (g.right() > area.right()) g.moveRight(area.right());
-  if (g.bottom() > area.bottom()) g.moveBottom(area.bottom());
-  if (g.left() < area.left()) g.moveLeft(area.left());
-  if (g.top() < area.top()) g.moveTop(area.top());
-  if (g.topLeft() != window_->frameGeometry().topLeft()) window_->move(g.topLeft());
+  if (!window_->isVisible() || !window_->screen()) return;
+  const QRect g = WindowPlacement::within(window_->geometry(), screenArea(), WindowPlacement::decoration(window_));
+  if (g != window_->geometry()) window_->setGeometry(g);
 }
 
 void WindowFrame::placeBeside(QWidget* field, const std::vector<QWidget*>& widgets) {

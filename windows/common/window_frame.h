@@ -5,7 +5,9 @@
 // options) and a margin column, in rows:
 //   0  "Label" and the study title
 //   1  the inputs and data tables | the option groups
-//   2  the buttons
+//   2  the buttons' place (the buttons lie in a bar over the view that stands there while
+//      it is in view and sticks to the edge of the view while the window scrolls it out
+//      of view, button_bar.h)
 //   3  the "Program Output" band
 //   4  the result rows and result tables (and the result pages)
 //   5  the charts, side by side
@@ -18,8 +20,13 @@
 //
 // Sizes:
 //   full size     every control whole, every column of every table whole (its heading
-//                 and widest text) and up to vp::StringGrid::kNaturalRows rows of each
-//   opening size  the full size within the screen's available area: the window opens so
+//                 and widest text) and up to vp::StringGrid::kNaturalRows rows of each;
+//                 at least as wide as the caption needs (window_placement.h)
+//   opening size  the full size within the screen's available area less the window's
+//                 title bar and borders, wider by the scroll bar where the window scrolls
+//                 up and down (it scrolls, never sideways, when only its height is cut);
+//                 the window opens over the window it opens from, its title bar on the
+//                 screen
 //   smallest size the grid's smallest (controls at their natural sizes, tables at their
 //                 smallest) within the screen and within a 1366 x 768 laptop screen;
 //                 below the grid's smallest the window scrolls
@@ -54,6 +61,8 @@ class StringGrid;
 
 namespace vw {
 
+class ButtonBar;
+
 class WindowFrame : public QObject {
  public:
   // The largest smallest size of a window: a 1366 x 768 laptop screen less a task bar
@@ -63,7 +72,8 @@ class WindowFrame : public QObject {
   // Lays the frame into `window` (which has no layout yet).
   explicit WindowFrame(QWidget* window);
 
-  // The widget that holds the grid, inside the scroll area; every control lies in it.
+  // The widget that holds the grid, inside the scroll area; every control lies in it but
+  // the buttons, which lie in the bar over the scroll area's view (buttonBar()).
   QWidget* content() const { return content_; }
   QScrollArea* scrollArea() const { return scroll_; }
 
@@ -95,6 +105,12 @@ class WindowFrame : public QObject {
   QSize fullSize() const;
   QSize openingSize() const;
   QSize smallestSize() const;
+  // Where the window opens on a screen whose available area is `area`: at its full size
+  // (wider by the scroll bar where it scrolls up and down) within the area less the
+  // window's decoration, over the window it opens from, its title bar within the area.
+  QRect openingGeometry(const QRect& area) const;
+  // The bar of the buttons, kept in view while the window scrolls (button_bar.h).
+  QWidget* buttonBar() const;
 
   // Before the window is first shown: the tables' columns fitted to their texts, the
   // window at its opening size (so that it is placed on the screen with that size).
@@ -114,7 +130,10 @@ class WindowFrame : public QObject {
   void spaceToTables();
   void watchTables();
   void nameControls();
+  QRect screenArea() const;
   QSize available() const;
+  int leastHeight() const;
+  QSize withScrollRoom(QSize size, QSize room) const;
   void keepOnScreen();
 
   int titleWidth() const;
@@ -129,6 +148,7 @@ class WindowFrame : public QObject {
   QHBoxLayout* titleRow_ = nullptr;
   QFormLayout* inputs_ = nullptr;
   QVBoxLayout* options_ = nullptr;
+  ButtonBar* buttonBar_ = nullptr;
   QHBoxLayout* buttons_ = nullptr;
   QVBoxLayout* results_ = nullptr;
   QHBoxLayout* charts_ = nullptr;
@@ -138,6 +158,7 @@ class WindowFrame : public QObject {
   bool fitPending_ = false;
   bool fitting_ = false;
   bool opened_ = false;
+  bool scrollRoom_ = false;  // the window is wider by the scroll bar
   QSize lastFull_;
   std::set<vp::StringGrid*> watched_;
   // Tables whose texts or size changed since the last fit.

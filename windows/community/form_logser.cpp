@@ -94,7 +94,7 @@ vw::Check TFormLogSer::validateInput(const vb::ALPHADIV& call) {
 // the confidence code.
 void TFormLogSer::inputFileLayout(vp::DataLayout& file) {
   file.real(QStringLiteral("...Total number of individuals in sample"), 0, [this] { return XNNum->value(); },
-            [this](double n) { XNNum->setText(vp::generalForm(n)); })
+            [this](double n) { XNNum->setText(vp::exactForm(n)); })
       .writtenAlignedAs([this] { return vp::wideExponentForm(XNNum->value()); });
   fileSize(file, SNum, QStringLiteral("...Total number of species in sample"));
   fileCode(file, RadioGroup1, QStringLiteral("...% Confidence Limits 1=90, 2=95, 3=99"), vw::kConfidenceCode);

@@ -169,10 +169,11 @@ vw::Check TFormSimilar::validateInput(const vb::AFFINITY& call) {
                                    .arg(i));
     }
   // Percent similarity, Morisita's and Horn's indices divide each community's values by
-  // its total, and Bray-Curtis a pair's differences by the pair's total (0 / 0 for an
-  // empty community with itself); Euclidean distance and the Canberra metric need no
-  // total. Morisita's index of numbers of individuals divides by N (N - 1) as well.
-  const bool byTotals = member_.procedure == 3 || member_.procedure >= 5;
+  // its total: an empty community has no proportions. Euclidean distance, Bray-Curtis
+  // (a pair's differences over the pair's total) and the Canberra metric compare an empty
+  // trap or quadrat with the others; what it cannot give shows blank (showResults).
+  // Morisita's index of numbers of individuals divides by N (N - 1) as well.
+  const bool byTotals = member_.procedure >= 5;
   const bool countsForMorisita = member_.procedure == 6 && call.IDATA == 1;
   for (int j = 1; j <= m && byTotals; ++j) {
     double total = 0.0;
@@ -202,6 +203,37 @@ void TFormSimilar::showResults(const vb::AFFINITY& call) {
       AdvStringGridOut->setValue(
           r, c, vp::resultForm(matrix(r, c), vp::fixedForm(static_cast<double>(matrix(r, c)), member_.decimals)));
   AdvStringGridOut->endUpdate();
+  showEmptySamples(call);
+}
+
+// A community whose every value is 0 (the windows that compare raw values take it): its
+// relative abundances are 0 / 0, and so is its Bray-Curtis coefficient with itself and
+// with any other empty community; with every other community Bray-Curtis gives 0, a
+// dissimilarity of 1.
+void TFormSimilar::showEmptySamples(const vb::AFFINITY& call) {
+  std::vector<int> empty;
+  for (int j = 1; j <= samples_; ++j) {
+    double total = 0.0;
+    for (int i = 1; i <= species_; ++i) total += call.X(i, j);
+    if (!(total > 0.0)) empty.push_back(j);
+  }
+  const bool brayCurtis = member_.procedure == 3;
+  for (int j : empty) {
+    std::vector<vw::ResultCell> abundances;
+    for (int i = 1; i <= species_; ++i)
+      abundances.push_back({AdvStringGridY->gridCol(j), AdvStringGridY->gridRow(i)});
+    const QString reason =
+        QStringLiteral("Every value of Community # %1 is 0: its relative abundances are 0 / 0").arg(j) +
+        (brayCurtis ? QStringLiteral(", and so is its Bray-Curtis coefficient with itself and with any other empty "
+                                     "community (with the others it is 0, a dissimilarity of 1).")
+                    : QStringLiteral("."));
+    notEstimable(AdvStringGridY, abundances, reason);
+    if (brayCurtis) {
+      std::vector<vw::ResultCell> pairs;
+      for (int k : empty) pairs.push_back({AdvStringGridOut->gridCol(k), AdvStringGridOut->gridRow(j)});
+      notEstimable(AdvStringGridOut, pairs, reason);
+    }
+  }
 }
 
 // After the title: the procedure (skipped on reading), M, n, the data type (written as 1

@@ -61,6 +61,7 @@ class TFormSimilar : public vw::EngineWindow<vb::AFFINITY> {
 
  private:
   bool typedValueValid(const QString& text);
+  void showEmptySamples(const vb::AFFINITY& call);
 
   const SimilarMember& member_;
   std::int32_t samples_ = 0, species_ = 0;  // M and n of a run

@@ -8,6 +8,7 @@
 
 #include "failure.h"
 #include "option_group.h"
+#include "window_placement.h"
 #include "window_registry.h"
 
 TFormMultistage::TFormMultistage(const vs::WindowFactories& factories, QWidget* parent)
@@ -40,6 +41,9 @@ void TFormMultistage::showEvent(QShowEvent* event) {
 
 void TFormMultistage::FormShow() {
   setWindowTitle(QString::fromUtf8(vs::windowClass(QStringLiteral("TFormMultistage")).title));
+  // As wide as the caption needs to show whole in the title bar.
+  const QMargins m = layout()->contentsMargins();
+  RadioGroup1->setMinimumWidth(vw::WindowPlacement::captionWidth(this) - m.left() - m.right());
   RadioGroup1->button(0)->setFocus();
 }
 

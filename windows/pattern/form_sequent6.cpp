@@ -1,5 +1,7 @@
 #include "form_sequent6.h"
 
+#include "input_file_binding.h"
+
 #include <QLabel>
 
 #include <cmath>
@@ -108,7 +110,8 @@ void TFormSequent6::inputFileLayout(vp::DataLayout& file) {
   // Every real with 3 decimals, whatever the field shows.
   const auto real = [&file](vp::NumberField* field, const QString& comment) {
     file.real(
-        comment, 3, [field] { return field->value(); }, [field](double v) { field->setValue(v); });
+        comment, 3, [field] { return field->value(); },
+        [field](double v) { field->setText(vw::InputFileBinding::loadedFieldText(v, field->decimals())); });
   };
   real(ALNum, QStringLiteral("...Alpha"));
   real(BENum, QStringLiteral("...Beta"));

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "dialogs.h"
+#include "input_file_binding.h"
 
 vp::NumberField* SampleSizeWindow::addField(const char* name, const char* labelName, const QString& text,
                                             int decimals, QLabel** labelOut) {
@@ -73,5 +74,6 @@ const QString SampleSizeWindow::kBeyondAnyNumber =
 void SampleSizeWindow::fileReal(vp::DataLayout& file, vp::NumberField* field, const QString& comment) {
   file.real(
       comment, std::max(3, field->decimals()), [field] { return field->value(); },
-      [field](double v) { field->setValue(v); });
+      // The field's decimals where they give the value back, else every digit read.
+      [field](double v) { field->setText(vw::InputFileBinding::loadedFieldText(v, field->decimals())); });
 }

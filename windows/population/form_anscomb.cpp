@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "number_format.h"
 #include "number_read.h"
 
 namespace {
@@ -96,14 +97,22 @@ vw::Check TFormAnscomb::validateInput(const vb::KFITTEST& call) {
   if (!(call.SS > 0)) fail(SSNum, QStringLiteral("The variance must be greater than 0."));
   if (!(call.XK > 0)) fail(XKNum, QStringLiteral("The negative binomial k exponent must be greater than 0."));
   if (check != vw::Check::Valid) return check;
+  if (call.ITEST != 2) return vw::Check::Valid;
   // A negative number of quadrats would give a meaningless third moment.
-  if (call.ITEST == 2)
-    for (int r = 1; r <= kClasses; ++r)
-      if (call.F[r - 1] < 0) {
-        const vw::Check stop = refuseNegative(AdvStringGrid1, QStringLiteral("The number of quadrats"));
-        AdvStringGrid1->setCurrentCell(1, r);
-        return stop;
-      }
+  for (int r = 1; r <= kClasses; ++r)
+    if (call.F[r - 1] < 0) {
+      const vw::Check stop = refuseNegative(AdvStringGrid1, QStringLiteral("The number of quadrats"));
+      AdvStringGrid1->setCurrentCell(1, r);
+      return stop;
+    }
+  // The T-statistic takes its moments from the table and divides them by N: a table of
+  // other quadrats than those counted gives a T of no meaning.
+  double quadrats = 0;
+  for (int r = 1; r <= kClasses; ++r) quadrats += call.F[r - 1];
+  if (quadrats != call.XN)
+    return refuse(XNNum, QStringLiteral("The Number of Quadrats Counted is %1, but the frequency table holds %2 "
+                                        "quadrats: the two must be the same.")
+                             .arg(vp::generalForm(call.XN), vp::generalForm(quadrats)));
   return vw::Check::Valid;
 }
 

@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int kMaxPoints = vb::NEARDIST::kMaxPoints;
+constexpr int kSmallestTabledPoints = 5;  // the first row of the critical values of Hines' test
 const QString kSize = QStringLiteral("Sample size must be between 3 and 5000.");
 const QString kClick = QStringLiteral("You must enter the sample size (3-5000) before entering data.");
 const QString kPositive = QStringLiteral("You must enter positive values.");
@@ -87,7 +88,9 @@ TFormByth::TFormByth(Procedure procedure, QWidget* parent)
     });
   } else {
     AdvStringGrid2->setCells(1, 1, QStringLiteral("Population Estimate"));
-    AdvStringGrid2->setCells(2, 1, QStringLiteral("Standard Error of the population estimate"));
+    // The standard error is that of 1/N, the mean area per individual, as the T-square
+    // window heads it.
+    AdvStringGrid2->setCells(2, 1, QStringLiteral("Standard Error of the Reciprocal of N"));
     AdvStringGrid2->setCells(0, 2, QStringLiteral("<p>N<sub>1</sub> (Eq. 5.20)</p>"));
     AdvStringGrid2->setCells(0, 3, QStringLiteral("<p>N<sub>2</sub> (Eq. 5.21)</p>"));
     AdvStringGrid2->setCells(0, 4, QStringLiteral("<p>N<sub>3</sub> (Eq. 5.24)</p>"));
@@ -209,6 +212,12 @@ void TFormByth::showResults(const vb::NEARDIST& call) {
   if (tsquare()) {
     LabelAccept->setText(verdict(call.H, call.CREG, call.CAGG));
     LabelAccept->setVisible(!LabelAccept->text().isEmpty());
+    // Hines' table starts at 5 points (2n = 10): below it the engine takes that row.
+    if (call.N < kSmallestTabledPoints)
+      ResultNoteLabel->add(QStringLiteral("With %1 points the critical values of h(T) shown, and the verdict, are those "
+                                          "of the smallest number of points tabled, %2.")
+                               .arg(call.N)
+                               .arg(kSmallestTabledPoints));
   }
 }
 

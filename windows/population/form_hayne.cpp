@@ -191,6 +191,13 @@ vw::Check TFormHayne::validateInput(const vb::FLUSHLT& call) {
     // From a sighting and a shorter perpendicular distance the engine derives the angle;
     // a longer perpendicular distance has no angle.
     if (I64 == 2 && call.P[i] > call.S[i]) return refuse(nullptr, kPerpendicularAbove);
+    // From a perpendicular distance and the angle the engine derives the sighting distance
+    // P / sin(angle): an animal off the line cannot be sighted at an angle of 0.
+    if (I64 == 3 && call.P[i] > 0 && call.A[i] == 0)
+      return refuseAt(AdvStringGrid1, 2, i + 1,
+                      QStringLiteral("Row %1: an angle of 0 with a perpendicular distance above 0 is impossible (the "
+                                     "sighting distance would be infinite).")
+                          .arg(i + 1));
   }
   return vw::Check::Valid;
 }

@@ -237,8 +237,8 @@ void TFormLine::inputFileLayout(vp::DataLayout& file) {
   lines.rows = linesInFile;
   lines.rowComments = {QStringLiteral("...Array of no. plants intercepted and transect length for each line")};
   // The widths that follow are read by these counts: one outside 0..500 ends the load.
-  lines.setCellText = [this](int row, int col, const QString& text) {
-    AdvStringGrid2->setCells(col, row, text);
+  lines.setCellText = [this, cell = lines.setCellText](int row, int col, const QString& text) {
+    cell(row, col, text);  // a count with a fraction ends the load, naming its row
     if (col != 1) return;
     const auto count = vp::parseRealNumber(text);
     const vp::Int32Value n = vp::roundToInt32(count.value_or(-1));

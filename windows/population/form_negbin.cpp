@@ -26,7 +26,7 @@ bool fitted(const vb::KCLUMP& call) { return estimated(call) && call.AN >= 20.0f
 
 TFormNegBin::TFormNegBin(QWidget* parent)
     : CountsOrFrequenciesWindow(
-          "TFormNegBin", {.rows = kClasses, .kind = vw::Column::Real, .blockSelection = true, .classesTyped = true},
+          "TFormNegBin", {.rows = kClasses, .kind = vw::Column::Integer, .blockSelection = true, .classesTyped = true},
           parent) {
   RadioGroupLCL = addConfidenceOptions("RadioGroupLCL");
 

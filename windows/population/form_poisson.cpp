@@ -68,6 +68,8 @@ TFormPoisson::TFormPoisson(QWidget* parent)
   N1Num = resultField("N1Num", 0);
   N5Num = resultField("N5Num", 0);
   NCOMNum = resultField("NCOMNum", 0);
+  N1CNum = resultField("N1CNum", 0);
+  N5CNum = resultField("N5CNum", 0);
   CHI4Num = resultField("CHI4Num", 2);
   NDF4Num = resultField("NDF4Num", 0);
   ALPHA9Num = resultField("ALPHA9Num", 4);
@@ -85,6 +87,9 @@ TFormPoisson::TFormPoisson(QWidget* parent)
   addTestRow(label("LabelCHI4", QStringLiteral("Chi-squared goodness of fit (with cells combined)")), {CHI4Num},
              NDF4Num, {.with = "LabelWith3", .degrees = "LabelDF3", .degreesBelow = true, .into = fit});
   addProbabilityRow("LabelALPHA9", ALPHA9Num, fit);
+  // Each table its own counts of small expected frequencies.
+  addResultRow(label("LabelN1C", QStringLiteral("Number of Cells with Expected Frequency less than 1")), {N1CNum}, fit);
+  addResultRow(label("LabelN5C", QStringLiteral("Number of Cells with Expected Frequency less than 5")), {N5CNum}, fit);
   addTestRow(label("LabelGWILL2", QStringLiteral("G-test of Williams")), {GWILL2Num}, NDF5Num,
              {.with = "LabelWith4", .degrees = "LabelDF4", .into = fit});
   addProbabilityRow("LabelALPHAX", ALPHAXNum, fit);
@@ -120,6 +125,8 @@ TFormPoisson::TFormPoisson(QWidget* parent)
   bindResult(N1Num, &vb::RANDCNT::N1);
   bindResult(N5Num, &vb::RANDCNT::N5);
   bindResult(NCOMNum, &vb::RANDCNT::NCOM);
+  bindResult(N1CNum, &vb::RANDCNT::N1C);
+  bindResult(N5CNum, &vb::RANDCNT::N5C);
   bindResult(CHI4Num, &vb::RANDCNT::CHI4);
   bindResult(NDF4Num, &vb::RANDCNT::NDF4);
   bindResult(ALPHA9Num, &vb::RANDCNT::ALPHA9);

@@ -25,9 +25,11 @@ class TFormPoisson : public vw::EngineWindow<vb::RANDCNT> {
   vp::NumberField* CHI2Num;
   vp::NumberField* NDFNum;
   vp::NumberField* ALPHA8Num;
-  vp::NumberField* N1Num;
+  vp::NumberField* N1Num;   // small expected frequencies, no cells combined
   vp::NumberField* N5Num;
   vp::NumberField* NCOMNum;
+  vp::NumberField* N1CNum;  // the same, with the last cells combined
+  vp::NumberField* N5CNum;
   vp::NumberField* CHI4Num;
   vp::NumberField* NDF4Num;
   vp::NumberField* ALPHA9Num;

@@ -129,8 +129,8 @@ void TFormQuadrat::applyMethod() {
 
 void TFormQuadrat::applyDataInput() {
   AdvStringGrid1->setCells(1, 0, J7 == 1 ? QStringLiteral("Variance") : QStringLiteral("Standard Deviation"));
-  AdvStringGrid2->setCells(1, 0, J7 == 1 ? QStringLiteral("Standardized Variance")
-                                         : QStringLiteral("Standardized Standard Deviation"));
+  // Standard deviations are squared first: the column holds standardized variances either way.
+  AdvStringGrid2->setCells(1, 0, QStringLiteral("Standardized Variance"));
   AdvStringGrid1->autoSizeColumns(8);
   AdvStringGrid2->autoSizeColumns(8);
 }

@@ -17,7 +17,7 @@ QString level(std::int32_t lcl) { return vw::confidenceLevel(lcl); }
 // that it reloads unchanged.
 QString countText(double v) {
   if (v == std::trunc(v) && std::fabs(v) < 1e15) return QString::number(static_cast<qlonglong>(v));
-  return vp::generalForm(v);
+  return vp::exactForm(v);
 }
 
 // Kelker's estimate (Eq. 3.1) from the proportions of X-type animals in the samples
@@ -169,7 +169,7 @@ void TFormRatio::showResults(const vb::CHGPROP& call) {
 void TFormRatio::inputFileLayout(vp::DataLayout& file) {
   const auto count = [&file](vp::NumberField* field, const QString& comment) {
     file.real(
-            comment, 0, [field] { return field->value(); }, [field](double v) { field->setText(vp::generalForm(v)); })
+            comment, 0, [field] { return field->value(); }, [field](double v) { field->setText(vp::exactForm(v)); })
         .writtenAs([field] { return countText(field->value()); });
   };
   count(X1Num, QStringLiteral("...Number of X-type animals at Time 1"));

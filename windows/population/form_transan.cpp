@@ -68,11 +68,7 @@ void zeroBlanks(vw::DataTable* table, int column, int rows) {
 // The text of a real read from or written to the input file: `decimals` decimals where
 // they hold the value whole, otherwise the shortest text that gives it back, so that no
 // digit of a small distance (in miles, say) is lost on the way.
-QString keptForm(double v, int decimals) {
-  const QString fixed = vp::fixedForm(v, decimals);
-  const auto back = vp::parseRealNumber(fixed);
-  return back && *back == v ? fixed : vp::generalForm(v);
-}
+QString keptForm(double v, int decimals) { return vp::loadedRealForm(v, decimals); }
 
 }  // namespace
 
@@ -518,7 +514,7 @@ void TFormTransan::fileReal(vp::DataLayout& file, vp::NumberField* field, int de
           [field, loaded](double v) {
             // The field's own decimals where they show the value whole.
             field->setValue(v);
-            if (field->value() != v) field->setText(vp::generalForm(v));
+            if (field->value() != v) field->setText(vp::exactForm(v));
             if (loaded) loaded();
           })
       .writtenAs([field, decimals] { return keptForm(field->value(), decimals); });

@@ -29,7 +29,7 @@ TFormZero::TFormZero(QWidget* parent)
       {.headers = {QStringLiteral("Number of Times Caught (X)"), QStringLiteral("Number of Individuals Caught (F)")},
        .maxRows = kTimes,
        .size = SNum,
-       .columns = {vw::Column::Real},
+       .columns = {vw::Column::Integer},
        .rules = {{.test = vw::ValueRule::nonNegative(), .message = QStringLiteral("Numbers must be positive.")}}});
   AdvStringGrid1->autoSizeColumns(12);
 
@@ -114,7 +114,8 @@ void TFormZero::showResults(const vb::TRAPEQ& call) { showFit(binomialFit(call))
 // Column 1 is read as a real, so a count typed with decimals reloads as it was saved.
 void TFormZero::inputFileLayout(vp::DataLayout& file) {
   fileSize(file, SNum, QStringLiteral("...Number of sampling times"));
-  vp::TableLayout rows = fileTable(AdvStringGrid1, {vp::TableColumn::integer(0), vp::TableColumn::real(1)});
+  // Two whole numbers a row: the number of times caught and the number of individuals.
+  vp::TableLayout rows = fileTable(AdvStringGrid1, {vp::TableColumn::integer(0), vp::TableColumn::integer(1)});
   rows.rows = [this] { return qint64{SNum->whole()}; };
   rows.minRowsWritten = 2;
   rows.rowComments = {QStringLiteral("...Column 1 = Number of times caught"),

@@ -203,7 +203,7 @@ void TFormBoxCox::inputFileLayout(vp::DataLayout& file) {
   fileCode(file, RadioGroup1, QStringLiteral("...1= add a constant  2= do not add a constant"));
   file.real(
           QStringLiteral("...Constant to be added to each Y value"), 2, [this] { return XKONSTNum->value(); },
-          [this](double v) { XKONSTNum->setText(vp::generalForm(v)); })
-      .writtenAs([this] { return vp::generalForm(XKONSTNum->value()); })
+          [this](double v) { XKONSTNum->setText(vp::exactForm(v)); })
+      .writtenAs([this] { return vp::exactForm(XKONSTNum->value()); })
       .onlyIf([this] { return IKON == 1; });
 }

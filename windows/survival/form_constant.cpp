@@ -111,6 +111,9 @@ void TFormConstant::inputFileLayout(vp::DataLayout& file) {
   file.table(std::move(limits)).onlyIf([this] { return KKK == 2; });
   vp::TableLayout values = fileTable(AdvStringGrid1, {vp::TableColumn::rowNumber(0), vp::TableColumn::real(1)});
   values.untilEnd = true;
+  // The rows go on to the end of the file, and the size says how many there are at least:
+  // a file that ends before them warns of the values it lacks.
+  values.expectedRows = [this] { return qint64{XNNum->whole()}; };
   values.rowComments = {QStringLiteral("... Data values")};
   file.table(std::move(values));
 }

@@ -263,7 +263,7 @@ void TFormLikeRat::inputFileLayout(vp::DataLayout& file) {
     file.real(
             QStringLiteral("...Sample size for Group %1").arg(g), -1,
             [this, g] { return vp::NumberField::readDecimal(AdvStringGrid1->cells(g, kTotal)); },
-            [this, g](double v) { AdvStringGrid1->setCells(g, kTotal, vp::generalForm(v)); })
+            [this, g](double v) { AdvStringGrid1->setCells(g, kTotal, vp::exactForm(v)); })
         .writtenAs([this, g] {
           const QString text = AdvStringGrid1->cells(g, kTotal).trimmed();
           if (text.isEmpty()) return QStringLiteral("0");

@@ -156,10 +156,10 @@ bool TFormRegress::readInput(vb::GMFIT& call) {
   AdvStringGrid1->zeroBlankCells(kMaxPairs);
   AdvStringGrid2->zeroBlankCells(kMaxPoints);
   for (int r = 1; r <= kMaxPairs; ++r) {
-    call.AAA[r - 1] = vb::real32(AdvStringGrid1->cellReal(1, r));
-    call.BBB[r - 1] = vb::real32(AdvStringGrid1->cellReal(2, r));
+    call.AAA[r - 1] = AdvStringGrid1->cellReal(1, r);
+    call.BBB[r - 1] = AdvStringGrid1->cellReal(2, r);
   }
-  for (int r = 1; r <= kMaxPoints; ++r) call.PP[r - 1] = vb::real32(AdvStringGrid2->cellReal(1, r));
+  for (int r = 1; r <= kMaxPoints; ++r) call.PP[r - 1] = AdvStringGrid2->cellReal(1, r);
   call.N = sizeInRange(NNum).value_or(0);
   points_ = sizeInRange(NPNum).value_or(0);
   call.NP = points_;
@@ -180,7 +180,7 @@ vw::Check TFormRegress::validateInput(const vb::GMFIT& call) {
   };
   for (const auto& [column, code, name] : {std::tuple{xColumn, call.INDX, "X"}, std::tuple{yColumn, call.INDY, "Y"}})
     for (int r = 1; r <= call.N; ++r)
-      if (const char* needs = vw::transformNeeds(code, value(column, r))) {
+      if (const char* needs = vw::transformNeeds(code, vb::real32(value(column, r)))) {
         AdvStringGrid1->setCurrentCell(column, r);
         return refuse(AdvStringGrid1, QStringLiteral("The %1 value of row %2 is %3: the transformation \"%4\" takes "
                                                      "values %5.")

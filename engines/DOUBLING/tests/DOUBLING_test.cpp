@@ -102,6 +102,22 @@ TEST(Doubling, TwentySpeciesWithAWideSpread) {
   EXPECT_NEAR(sum, 22.3372703525 * 0.9999807308, 1e-4 * sum);
 }
 
+// Two thousand species of 1000 to 1999 individuals: log10 abundances near 3.15 that vary
+// by some 0.1, where a variance formed in one pass in 32 bits loses its third digit
+// (0.0105793 for 0.0105531). Gamma is below the table's first row, so theta is 0 and the
+// fit is the sample's own mean and variance (R: mean(log10(a)), var(log10(a))).
+TEST(Doubling, ManySpeciesOfLikeAbundanceKeepTheDigitsOfTheirVariance) {
+  std::vector<float> abundances;
+  const float cycle[] = {1000, 1100, 1250, 1400, 1600, 1800, 1999};
+  for (int i = 0; i < 2000; ++i) abundances.push_back(cycle[i % 7]);
+  const Fit r = fit(abundances);
+  EXPECT_EQ(r.sn, 2000.0f);
+  EXPECT_EQ(r.tot, 2898815.0f);
+  EXPECT_NEAR(r.cs, 3.149104907598616, 2e-7);
+  EXPECT_NEAR(r.css, 0.010553096850726, 1e-9);
+  EXPECT_TRUE(vdtest::hasLine(r.lines, "     Estimated Variance of Lognormal (Eq.12.21) =" + rj("0.01055", 14)));
+}
+
 TEST(Doubling, AbundancesOutsideTheOctavesAndAfterAZeroAreLeftOut) {
   // 40000 and 0.5 lie in no octave; the zero ends the list.
   std::vector<float> list = kTen;

@@ -25,10 +25,10 @@ struct Out {
   std::vector<std::string> lines;
 };
 
-Out runGMFIT(const std::vector<float>& first, const std::vector<float>& second, std::int32_t index, std::int32_t indy,
-             std::int32_t indx, const std::vector<float>& predict, const std::string& title = "Regression") {
-  std::array<float, 2000> a{}, b{};
-  std::array<float, 100> pp{};
+Out runGMFIT(const std::vector<double>& first, const std::vector<double>& second, std::int32_t index, std::int32_t indy,
+             std::int32_t indx, const std::vector<double>& predict, const std::string& title = "Regression") {
+  std::array<double, 2000> a{}, b{};
+  std::array<double, 100> pp{};
   for (std::size_t i = 0; i < first.size(); ++i) a[i] = first[i];
   for (std::size_t i = 0; i < second.size(); ++i) b[i] = second[i];
   for (std::size_t i = 0; i < predict.size(); ++i) pp[i] = predict[i];
@@ -45,8 +45,8 @@ Out runGMFIT(const std::vector<float>& first, const std::vector<float>& second, 
   return o;
 }
 
-const std::vector<float> kX = {1, 2, 3, 4, 5};
-const std::vector<float> kY = {2, 4, 5, 4, 5};
+const std::vector<double> kX = {1, 2, 3, 4, 5};
+const std::vector<double> kY = {2, 4, 5, 4, 5};
 
 void expectWorkedExample(const Out& o) {
   EXPECT_FLOAT_EQ(o.xbar, 3.0f);
@@ -142,6 +142,57 @@ TEST(GMFIT, WholeReport) {
   EXPECT_EQ(o.lines, expected);
   EXPECT_TRUE(notices.notices().empty());
 }
+
+// Shell length (X) and width (Y) of twelve mussels, and their first two pairs: values
+// near 50 mm with a small spread, whose sums of squares lose their last digits when formed
+// in one pass in 32 bits (B 0.454523 and A 0.737254 for the two pairs). The report prints
+// each result as its 32-bit value: R's value rounded to 32 bits.
+struct MusselCase {
+  const char* name;
+  std::size_t pairs;
+  std::vector<std::string> lines;
+};
+
+void PrintTo(const MusselCase& c, std::ostream* os) { *os << c.name; }
+
+const std::vector<double> kLength = {38.2, 41.5, 44.0, 46.3, 48.9, 51.2, 53.8, 55.1, 58.6, 60.4, 63.0, 66.7};
+const std::vector<double> kWidth = {18.1, 19.6, 21.4, 21.0, 23.5, 24.8, 25.1, 27.3, 28.0, 29.9, 30.2, 32.6};
+
+const MusselCase kMussels[] = {
+    {"twelve_shells",
+     12,
+     {"         Mean of X = " + rj("52.30833", 15), "         Mean of Y = " + rj("25.12500", 15),
+      "         Variance of X = " + rj("79.1226501", 20), "         Variance of Y = " + rj("20.9947720", 20),
+      "         Covariance of X and Y = " + rj("40.4597740", 20),
+      "         Correlation Coefficient =" + rj("0.9927", 9),
+      "         Y = BX + A, B = " + rj("0.511355", 14) + "     A = " + rj("-1.623134", 15),
+      "         Standard Error of Slope (B) = " + rj("0.019648", 15),
+      "         Variance about regression =" + rj("0.33601", 15),
+      "         Standard Error of Y-intercept (A) =" + rj("1.04131", 15),
+      "        Slope = " + rj("0.515116", 14) + "     S.E. of this slope = " + rj("0.019648", 14),
+      "        Y-Intercept of this line is:" + rj("-1.819868", 14) + "  (i.e.when X= 0) "}},
+    {"two_shells",
+     2,
+     {"         Mean of X = " + rj("39.85000", 15), "         Mean of Y = " + rj("18.85000", 15),
+      "         Variance of X = " + rj("5.4450002", 20), "         Variance of Y = " + rj("1.1250000", 20),
+      "         Covariance of X and Y = " + rj("2.4749999", 20),
+      "         Correlation Coefficient =" + rj("1.0000", 9),
+      "         Y = BX + A, B = " + rj("0.454545", 14) + "     A = " + rj("0.736364", 15),
+      "        Y-Intercept of this line is:" + rj("0.736364", 14) + "  (i.e.when X= 0) "}},
+};
+
+class GMFITMussels : public ::testing::TestWithParam<MusselCase> {};
+
+TEST_P(GMFITMussels, ReportsRsDigits) {
+  const MusselCase& c = GetParam();
+  const std::vector<double> x(kLength.begin(), kLength.begin() + static_cast<std::ptrdiff_t>(c.pairs));
+  const std::vector<double> y(kWidth.begin(), kWidth.begin() + static_cast<std::ptrdiff_t>(c.pairs));
+  const Out o = runGMFIT(x, y, 2, 0, 0, {});
+  for (const std::string& line : c.lines) EXPECT_TRUE(vdtest::hasLine(o.lines, line)) << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, GMFITMussels, ::testing::ValuesIn(kMussels),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GMFIT, DegenerateDataGiveNonFiniteValuesQuietly) {
   vdtest::NoticeRecorder notices;

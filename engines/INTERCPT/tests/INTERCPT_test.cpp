@@ -239,6 +239,26 @@ TEST(Intercept, FiveLinesAgainstR) {
   EXPECT_EQ(lines[14], "         or \xB1       0.06341  (Eq. 4.26)");
 }
 
+// Eight lines of some 250 m that differ by decimetres, each crossing one plant of some 0.4 m,
+// area unknown: the relative spreads of the lengths and of the sums nearly cancel, and the
+// spread of the lengths formed in one pass in 32 bits kept too few digits for that. R:
+// D 0.00999410505, SE 2.83876142E-06, limits 0.00998739138 to 0.0100008187 (t = 2.365,
+// 7 D.F.).
+TEST(Intercept, LongLinesOfLikeLengthKeepTheDigitsOfTheirSpread) {
+  Sample s;
+  s.narea = 2;
+  s.sarea = 0.0f;
+  const float lengths[] = {250.4f, 251.1f, 249.7f, 250.9f, 250.2f, 249.5f, 251.3f, 250.6f};
+  const float widths[] = {0.4f, 0.398f, 0.401f, 0.399f, 0.4f, 0.401f, 0.398f, 0.399f};
+  for (int i = 0; i < 8; ++i) s.line(lengths[i], {widths[i]});
+  s.run();
+  // Each to its 32-bit value.
+  EXPECT_NEAR(s.d, 0.00999410505, 2e-9);
+  EXPECT_NEAR(s.sey, 2.83876142e-06, 1e-12);  // 3.1153E-06 from the one-pass sums
+  EXPECT_NEAR(s.xcl, 0.00998739138, 2e-9);
+  EXPECT_NEAR(s.ucl, 0.0100008187, 2e-9);
+}
+
 TEST(Intercept, IdenticalLinesGiveZeroStandardError) {
   // Every line of the same length crossing the same plants: neither the per-line sums nor
   // the lengths vary, so the standard error is 0 up to rounding, not NaN.

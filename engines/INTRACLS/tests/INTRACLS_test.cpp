@@ -228,4 +228,20 @@ TEST(INTRACLS, EqualGroupSizesAndLargeSamples) {
   EXPECT_NEAR(o.xul, 0.9967529, 1e-5);
 }
 
+// Wing lengths near 70 mm of eight sparrows measured two to four times (the sample file):
+// the differences are tenths of a millimetre, so sums of squares formed in one pass in 32
+// bits kept too few digits (the component among birds came out 4.81250). R: SA
+// 4.812803571, MSW 0.132797619, R 0.9731483365.
+TEST(INTRACLS, MeasurementsNearSeventyKeepTheirDigits) {
+  const Out o = runINTRACLS({{68.2, 68.6, 67.9}, {71.4, 71.0}, {65.8, 66.3, 66.0}, {70.1, 69.5, 70.4, 69.9},
+                             {67.0, 67.6}, {72.3, 72.8, 72.0}, {66.9, 66.4}, {69.2, 69.8, 69.0}},
+                            2, "Song sparrows");
+  EXPECT_NEAR(o.sa, 4.812803571, 5e-7);
+  EXPECT_NEAR(o.se, 0.132797619, 2e-8);
+  EXPECT_NEAR(o.r, 0.9731483365, 1e-7);
+  EXPECT_TRUE(vdtest::hasLine(o.lines, "         Among Items = " + rj("4.81280", 16))) << o.lines[9];
+  EXPECT_TRUE(vdtest::hasLine(o.lines, "         Measurements within one item = " + rj("0.13280", 16)));
+  EXPECT_TRUE(vdtest::hasLine(o.lines, "   * REPEATABILITY = " + rj("0.9731", 8)));
+}
+
 }  // namespace

@@ -378,6 +378,21 @@ TEST(Kclump, ZeroVarianceStopsEarly) {
   EXPECT_EQ(lines.back(), "   Execution terminated");
 }
 
+// Twenty quadrats of some 2500 organisms: the squared counts add up to some 1.4E8, so the
+// variance formed in one pass in 32 bits came out 219763.95; about the mean it is R's
+// 219764.4737 (mean 2552.5, Morisita's index n sum x(x - 1) / (S (S - 1)) 1.031672648).
+// The report prints the 32-bit variance to its nine digits, 219764.469.
+TEST(Kclump, LargeCountsKeepTheDigitsOfTheirVariance) {
+  ClumpRun r;
+  r.list({2110, 2480, 1975, 3320, 2755, 2290, 3010, 1830, 2640, 2905,
+          2215, 3460, 2050, 2570, 2820, 1920, 3150, 2385, 2705, 2460});
+  r.call(2);
+  EXPECT_NEAR(r.xbar, 2552.5, 1e-4);
+  EXPECT_NEAR(r.var, 219764.4737, 0.02);
+  EXPECT_NEAR(r.moris, 1.031672648, 1e-7);
+  EXPECT_TRUE(r.report.contains("    Mean =   2552.5000    Variance =  219764.46900")) << r.report.lineWith("Variance =");
+}
+
 TEST(Kclump, UndefinedMorisitaIndexGoesToTheConsole) {
   ClumpRun r;
   r.list({0, 0, 0, 0, 1});  // one organism: the index is 0/0

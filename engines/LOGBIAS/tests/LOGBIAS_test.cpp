@@ -1,6 +1,6 @@
 // LOGBIAS through its shared library. Expected values from R: mean(log(x)), var, the
 // t value of the table (3.182 for 3 degrees of freedom at 95 %), the back-transformation
-// with the base 2.71828 and Finney's factor worked from its formula.
+// exp() and Finney's factor worked from its formula.
 // The R script tools/oracles/utility_engines.R recomputes these values.
 #include "LOGBIAS.h"
 
@@ -46,14 +46,14 @@ TEST(LOGBIAS, GeometricAndFinneyMeansWorkedByHand) {
   EXPECT_NEAR(o.xul, 3.156573, 2e-6);
   EXPECT_NEAR(o.pll, -82.15889, 1e-4);
   EXPECT_NEAR(o.pul, 82.15889, 1e-4);
-  EXPECT_NEAR(o.aum, 5.656848, 1e-5);
+  EXPECT_NEAR(o.aum, 5.656854, 2e-6);  // 2^2.5: the geometric mean of 2, 4, 8, 16
   EXPECT_NEAR(o.bll, 1.362284, 1e-5);
-  EXPECT_NEAR(o.bul, 23.48991, 1e-4);
-  EXPECT_NEAR(o.aum2, 7.685850, 1e-5);
+  EXPECT_NEAR(o.bul, 23.48996, 2e-5);
+  EXPECT_NEAR(o.aum2, 7.685861, 2e-6);
   EXPECT_NEAR(o.bll2, 1.850909, 1e-5);
-  EXPECT_NEAR(o.bul2, 31.91528, 1e-4);
-  EXPECT_NEAR(o.plla, -75.91797, 1e-3);
-  EXPECT_NEAR(o.pul2, 315.2473, 1e-3);
+  EXPECT_NEAR(o.bul2, 31.91536, 2e-5);
+  EXPECT_NEAR(o.plla, -75.91799, 1e-4);
+  EXPECT_NEAR(o.pul2, 315.2477, 2e-4);
 }
 
 TEST(LOGBIAS, EqualLogValuesGiveAFactorOfOne) {
@@ -112,10 +112,10 @@ TEST(LOGBIAS, WholeReport) {
       rule75,
       "",
       "  >> ORIGINAL DATA UNITS - TRANSFORMED BACK  <<",
-      "       MEAN = " + rj("5.6568", 16) + "      (Note: this mean estimates the geometric",
+      "       MEAN = " + rj("5.6569", 16) + "      (Note: this mean estimates the geometric",
       std::string(38, ' ') + "mean of the original data.)",
       "       95 % CONFIDENCE LIMITS",
-      "           Lower Limit = " + rj("1.3623", 16) + "     Upper Limit = " + rj("23.4899", 16),
+      "           Lower Limit = " + rj("1.3623", 16) + "     Upper Limit = " + rj("23.4900", 16),
       "           As % relative to mean    -75.9%" + std::string(29, ' ') + "+315.2%",
       rule75,
       "",
@@ -123,7 +123,7 @@ TEST(LOGBIAS, WholeReport) {
       "       MEAN = " + rj("7.6859", 16) + "     (Note: this mean estimates the arithmetic",
       std::string(38, ' ') + " mean of the orginal data.)",
       "       95 % CONFIDENCE LIMITS",
-      "           Lower Limit = " + rj("1.8509", 16) + "     Upper Limit = " + rj("31.9153", 16),
+      "           Lower Limit = " + rj("1.8509", 16) + "     Upper Limit = " + rj("31.9154", 16),
       "           As % relative to mean    -75.9%" + std::string(29, ' ') + "+315.2%",
       "",
       "           (Log-e (X) transformation)",

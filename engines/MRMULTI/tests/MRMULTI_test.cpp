@@ -162,6 +162,22 @@ TEST(MRMULTI, BinomialFormWithPoissonLimitsAndOneDegreeOfFreedom) {
   EXPECT_EQ(o.lines.back(), "         (Poisson approx. to Binomial)");
 }
 
+// Ten samples of some 2000 fish from about 20,000, the recaptures close to the line: the
+// sums of M^2 C reach 1.5E10, and the residual sum of squares taken as the difference of
+// two such sums in 32 bits moved the upper limit to 20023.5. R (lm(R/C ~ 0 + M, weights
+// C), t = 2.306 for 8 D.F.): N 19998.5099562, limits 19973.6415844 to 20023.4403304.
+TEST(MRMULTI, LargeSamplesCloseToTheLineKeepTheDigitsOfTheirLimits) {
+  const std::vector<float> c = {2000, 2100, 1950, 2050, 2020, 1980, 2070, 2000, 2050, 2100};
+  const std::vector<float> r = {0, 211, 378, 562, 701, 819, 977, 1050, 1177, 1296};
+  std::vector<float> u(c.size());
+  for (std::size_t i = 0; i < c.size(); ++i) u[i] = c[i] - r[i];
+  const Out o = runMRMULTI(c, r, u, 2);
+  EXPECT_NEAR(o.xn, 19998.5099562, 2e-3);
+  EXPECT_NEAR(o.xlu, 19973.6415844, 2e-3);
+  EXPECT_NEAR(o.xll, 20023.4403304, 2e-3);
+  EXPECT_TRUE(hasLine(o.lines, "      95% Confidence Limits = " + rj("19973.6", 15) + " to " + rj("20023.4", 15)));
+}
+
 TEST(MRMULTI, SampleOneHasNoProportionMarked) {
   std::vector<float> r = kRA;
   r[0] = 2;

@@ -179,6 +179,27 @@ TEST(ORDERSAM, ThreeRanksFourCycles) {
     EXPECT_TRUE(vdtest::hasLine(s.lines, line)) << line;
 }
 
+// Perch lengths near 250 mm that differ by millimetres, three ranks over eight cycles: the
+// rank variances formed in one pass in 32 bits lost their third digit (standard error
+// 0.14367 for R's 0.14329, standard deviation 2.32391 for 2.32597). t = 2.069 for 23
+// degrees of freedom.
+TEST(ORDERSAM, MeasurementsNearTheirMeanKeepTheirDigits) {
+  Sample s;
+  s.m = 3;
+  s.nr = 8;
+  s.cycles({{248.3f, 251.2f, 253.9f}, {247.6f, 250.8f, 254.4f}, {249.1f, 251.7f, 252.8f}, {248.0f, 250.3f, 254.9f},
+            {248.8f, 251.5f, 253.1f}, {247.2f, 250.9f, 253.6f}, {249.4f, 252.0f, 254.2f}, {248.5f, 251.1f, 252.7f}});
+  s.run();
+  EXPECT_NEAR(s.sybar, 0.1432852304, 2e-7);
+  EXPECT_NEAR(s.rp, 10.97979657, 2e-5);
+  // The limits within the 32-bit mean's last place (about 1.5E-5 here).
+  EXPECT_NEAR(s.ybarl1, 250.7868762, 2e-5);
+  EXPECT_NEAR(s.ybarl2, 251.3797905, 2e-5);
+  for (const char* line : {"     Standard Error        0.14329", "     Standard Deviation        2.32597",
+                           "     Mean                251.08333"})
+    EXPECT_TRUE(vdtest::hasLine(s.lines, line)) << line;
+}
+
 TEST(ORDERSAM, SquareRootsAtNinetyPerCent) {
   // Cycles (1, 4), (4, 9), (9, 16) under square roots: (1, 2), (2, 3), (3, 4); mean 2.5,
   // rank variances 1 and 1, SE sqrt(1/6), t = 2.015 for 5 degrees of freedom.

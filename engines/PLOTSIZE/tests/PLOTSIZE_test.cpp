@@ -244,16 +244,17 @@ TEST(Plotsize, HendricksSecondSetAgainstLm) {
   q.c1 = 12.0f;
   q.c2 = 1.5f;
   q.run();
-  EXPECT_NEAR(q.ay, 4.5636098108, 2e-5);
-  EXPECT_NEAR(q.b, -0.4946674643, 2e-5);
-  EXPECT_NEAR(q.r, -0.999249892, 2e-5);
-  EXPECT_NEAR(q.a, 7.831159552, 5e-4);
+  // The logarithms are stored in 32 bits, so the fit agrees with R's to some 1e-7.
+  EXPECT_NEAR(q.ay, 4.5636098108, 1e-6);
+  EXPECT_NEAR(q.b, -0.4946674643, 1e-6);
+  EXPECT_NEAR(q.r, -0.999249892, 1e-6);
+  EXPECT_NEAR(q.a, 7.831159552, 2e-5);
   EXPECT_NEAR(q.s[0], std::log(0.25), 1e-6);
   EXPECT_TRUE(q.report.contains("     Regression: Log (Variance) =     4.5636 +    -0.4947 Log (Area of Quadrat)"));
-  // The sums are kept in 32 bits, and the corrected sum of squares of the log variances loses
-  // digits: the same steps in 32 bits in R give r = -0.99925274, printed -0.9993.
-  EXPECT_NEAR(q.r, -0.9992527366, 1e-7);
-  EXPECT_TRUE(q.report.contains("      (Correlation coefficient = -0.9993)"));
+  // The sums of squares and products are formed about the means: in one pass in 32 bits
+  // the corrected sum of squares of the log variances lost digits, r came out -0.99925274
+  // and printed -0.9993.
+  EXPECT_TRUE(q.report.contains("      (Correlation coefficient = -0.9992)"));
   EXPECT_TRUE(q.report.contains("   * Recommended Optimum Quadrat Size =       7.8312 square units.   (Eq. 4.1)"));
 }
 

@@ -28,7 +28,7 @@ struct PoissonRun {
   float chi2 = kUntouchedF, alpha8 = kUntouchedF, chi4 = kUntouchedF, alpha9 = kUntouchedF, gwill2 = kUntouchedF;
   float alphax = kUntouchedF;
   std::int32_t n = kUntouchedI, n66 = kUntouchedI, ndf = kUntouchedI, n1 = kUntouchedI, n5 = kUntouchedI;
-  std::int32_t ncom = kUntouchedI, ndf4 = kUntouchedI, ndf5 = kUntouchedI;
+  std::int32_t ncom = kUntouchedI, ndf4 = kUntouchedI, ndf5 = kUntouchedI, n1c = kUntouchedI, n5c = kUntouchedI;
 
   explicit PoissonRun(const std::vector<float>& freq) {
     for (int i = 0; i < 100; ++i) ax[i] = static_cast<float>(i);
@@ -36,7 +36,7 @@ struct PoissonRun {
   }
   void call(std::int32_t nclass, const std::string& title = "Meadow 3") {
     RANDCNT(report.filez(), ax.data(), f.data(), &xbar, &var, &n, &vnew, &chi3, &n66, &alpha7, fp.data(), &chi2, &ndf,
-            &alpha8, &n1, &n5, &ncom, &chi4, &ndf4, &alpha9, &gwill2, &ndf5, &alphax, &nclass, title.data(),
+            &alpha8, &n1, &n5, &ncom, &chi4, &ndf4, &alpha9, &gwill2, &ndf5, &alphax, &n1c, &n5c, &nclass, title.data(),
             vdtest::Report::kPathLength, static_cast<std::int32_t>(title.size()));
   }
 };
@@ -128,21 +128,22 @@ struct PoissonCase {
   double alpha9, gwill2;
   std::int32_t ndf5;
   double alphax;
+  std::int32_t n1c, n5c;  // the small expected cells of the pooled table
 };
 
 TEST(Randcnt, StatisticsAndPooling) {
   const PoissonCase cases[] = {
       {"three_cells_pooled", kMeadow, 2.12, 2.086464646, 0.984181437, 97.43396226, 0.525717163,
        {12.00316285, 25.44670524, 26.97350756, 19.06127868, 10.1024777, 4.283450544, 1.513485859, 0.6159315697},
-       0.999224418, 6, 0.9840191802, 0, 0, 3, 0.1607898929, 4, 0.9946690601, 0.158068193, 4, 0.9947939855},
+       0.999224418, 6, 0.9840191802, 1, 3, 3, 0.1607898929, 4, 0.9946690601, 0.158068193, 4, 0.9947939855, 0, 0},
       // Every expected frequency reaches 3: nothing pooled, no G test, the pooled test
       // repeats the unpooled one.
       {"nothing_pooled", {30, 30}, 0.5, 0.2542372881, 0.5084745763, 30.0, 0.9993754424,
        {36.39183958, 18.19591979, 5.412240626}, 14.19245718, 1, 0.0002451143176, 0, 0, 1, 14.19245718, 1,
-       0.0002451143176, 0.0, kUntouchedI, kUntouchedF},
+       0.0002451143176, 0.0, kUntouchedI, kUntouchedF, 0, 0},
       // Two classes whose tail must be pooled leave too few cells.
       {"too_few_cells", {90, 10}, 0.1, 0.09090909091, 0.9090909091, 90.0, 0.729945727,
-       {90.4837418, 9.04837418, 0.467884016}, 0.5705535449, 1, 0.5436029279, 1, 1, 0, 0.0, 0, 0.0, 0.0, 0, 0.0},
+       {90.4837418, 9.04837418, 0.467884016}, 0.5705535449, 1, 0.5436029279, 1, 1, 0, 0.0, 0, 0.0, 0.0, 0, 0.0, 0, 0},
       // An empty class inside the table adds to chi-square but nothing to G; the last
       // four cells (counts 7 to 10, expected 4.4516) are combined. R: dpois/ppois, the
       // pooled chi-square and G = 2 sum O ln(O/E) = 11.27175, q = 1 + 9/300.
@@ -158,15 +159,17 @@ TEST(Randcnt, StatisticsAndPooling) {
        8.79260239805,
        9,
        0.542950926764,
-       0,
-       4,
+       2,
+       7,
        4,
        7.91854805054,
        6,
        0.243236989268,
        10.943448158,
        6,
-       0.0893176310622},
+       0.0893176310622,
+       0,
+       4},
   };
   for (const PoissonCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -197,6 +200,8 @@ TEST(Randcnt, StatisticsAndPooling) {
     EXPECT_NEAR(r.alpha8, c.alpha8, 2e-6);
     EXPECT_EQ(r.n1, c.n1);
     EXPECT_EQ(r.n5, c.n5);
+    EXPECT_EQ(r.n1c, c.n1c);
+    EXPECT_EQ(r.n5c, c.n5c);
     EXPECT_EQ(r.ncom, c.ncom);
     EXPECT_NEAR(r.chi4, c.chi4, rel(c.chi4));
     EXPECT_EQ(r.ndf4, c.ndf4);
@@ -207,6 +212,25 @@ TEST(Randcnt, StatisticsAndPooling) {
     EXPECT_EQ(r.report.contains("TOO FEW CLASSES TO CALCULATE CHI-SQUARE TEST"), c.ncom == 0);
     EXPECT_EQ(r.report.contains("G-Test of Williams"), c.ncom > 1);
   }
+}
+
+// 6002 quadrats holding 0 to 99 organisms, about 60 each (6000 dpois(x, 60) rounded): the
+// squared counts add up to 21,964,357, past 2^24, and the variance formed in one pass in 32
+// bits came out 59.93599701. Formed about the mean: R's 59.93616506 (mean 59.99650117),
+// printed to seven digits as its 32-bit value, 59.93616.
+TEST(Randcnt, ManyQuadratsOfLargeCountsKeepTheDigitsOfTheirVariance) {
+  std::vector<float> freq(100);
+  double p = std::exp(-60.0);
+  for (int x = 0; x < 100; ++x) {
+    if (x > 0) p *= 60.0 / x;
+    freq[static_cast<std::size_t>(x)] = static_cast<float>(std::nearbyint(6000.0 * p));
+  }
+  PoissonRun r(freq);
+  r.call(100);
+  EXPECT_EQ(r.n, 6002);
+  EXPECT_NEAR(r.xbar, 59.99650117, 4e-6);
+  EXPECT_NEAR(r.var, 59.93616506, 4e-6);
+  EXPECT_TRUE(r.report.contains("Variance =        59.93616 ")) << r.report.lines()[9];
 }
 
 TEST(Randcnt, FullTableKeepsItsTailClassInside) {

@@ -286,4 +286,21 @@ TEST(Spreadix, CountsThatAreNotNumbersAreNotTallied) {
   }
 }
 
+// Twenty quadrats of some 1800 aphids each: the variance is formed about the mean, so it
+// keeps its digits (in one pass in 32 bits the sum of the squared counts, 65,660,281, is
+// past 2^24 and the variance came out 224.60789). R: mean 1811.85, var 224.8710526,
+// var / mean 0.1241112965, chi-squared 2.358114634, Morisita's index 0.9995407361.
+TEST(Spreadix, LargeCountsKeepTheDigitsOfTheirVariance) {
+  const std::vector<float> counts = {1812, 1790, 1835, 1801, 1826, 1794, 1818, 1809, 1840, 1787,
+                                     1822, 1803, 1815, 1830, 1798, 1811, 1824, 1806, 1819, 1797};
+  DispersionRun r(counts);
+  r.call();
+  EXPECT_NEAR(r.xbar, 1811.85, 1e-4);
+  EXPECT_NEAR(r.var, 224.8710526, 2e-5);
+  EXPECT_NEAR(r.vnew, 0.1241112965, 1e-8);
+  EXPECT_NEAR(r.chi2, 2.358114634, 2e-7);
+  EXPECT_NEAR(r.moris, 0.9995407361, 1e-7);
+  EXPECT_TRUE(r.report.contains("    Mean =   1811.8500    Variance =     224.87105")) << r.report.lines()[8];
+}
+
 }  // namespace

@@ -112,9 +112,9 @@ TEST(Subsamsp, FiveHundredFiftySizesOfASampleOfSingletons) {
   const Rarefied r = rarefy(counts, sizes);
   for (int k = 0; k < 550; ++k) {
     ASSERT_NEAR(r.sm2[static_cast<std::size_t>(k)], k + 1, 0.01) << k;
-    // The variance is a 32-bit sum of 151,525 terms that cancel: a few tenths is its
-    // rounding, not a fault.
-    ASSERT_NEAR(r.var2[static_cast<std::size_t>(k)], 0.0, 0.5) << k;
+    // The variance is a sum of 151,525 terms that cancel: with 32-bit probabilities and
+    // sums it was off by a few tenths, which the report printed as the variance.
+    ASSERT_NEAR(r.var2[static_cast<std::size_t>(k)], 0.0, 1e-6) << k;
   }
   // Headings, 550 result lines and the closing rule.
   ASSERT_GT(r.lines.size(), 552u);

@@ -1,7 +1,8 @@
 // TRAPEQ against values worked out independently in R: the zero-truncated Poisson mean as
 // the root of m / (1 - exp(-m)) = mean (uniroot) and as the end of the method's walk in
-// steps of 0.0005, expected frequencies from dpois and dbinom, and the zero-truncated
-// binomial P as the root of S p / (1 - (1 - p)^S) = mean.
+// steps of 0.0005, expected frequencies from dpois and from dbinom / (1 - Q^S), the
+// zero-truncated binomial P as the root of S p / (1 - (1 - p)^S) = mean and as the end of
+// the method's iteration P = A (1 - Q^S), and the chi-squared of the fits.
 // The R script tools/oracles/population_engines.R recomputes these values.
 #include "TRAPEQ.h"
 
@@ -162,7 +163,9 @@ TEST(Trapeq, BinomialReport) {
   EXPECT_NEAR(r.q6, 0.57758940442562, 1e-7);
   EXPECT_NEAR(r.p6, 0.422408987904166, 1e-5);
   EXPECT_EQ(r.xm, kUntouched);
-  const double ex[] = {8.22715582258905, 12.0335925980464, 8.80057178558373, 3.2180773581194, 0.4706976835212};
+  // EX = DEN dbinom(i, 5, P) / (1 - Q^5), adding up to the 35 animals.
+  const double ex[] = {8.792354697332815, 12.860290565388414, 9.405163867899281, 3.439156640057092,
+                       0.503034229322391};
   for (int i = 0; i < 5; ++i) EXPECT_NEAR(r.ex[i], ex[i], 1e-6 * ex[i]) << i;
   const std::vector<std::string> tail(r.lines.begin() + 11, r.lines.end());
   const std::vector<std::string> expected{
@@ -178,11 +181,11 @@ TEST(Trapeq, BinomialReport) {
       "   CLASS    OBSERVED     EXPECTED ",
       "            FREQUENCY     FREQUENCY",
       "",
-      classLine(1, "10.", "8.23"),
-      classLine(2, "12.", "12.03"),
-      classLine(3, "8.", "8.80"),
-      classLine(4, "4.", "3.22"),
-      classLine(5, "1.", "0.47"),
+      classLine(1, "10.", "8.79"),
+      classLine(2, "12.", "12.86"),
+      classLine(3, "8.", "9.41"),
+      classLine(4, "4.", "3.44"),
+      classLine(5, "1.", "0.50"),
       kRule,
       "",
       "     Use a Chi-squared Goodness of Fit Test to test the",
@@ -195,22 +198,77 @@ TEST(Trapeq, BinomialReport) {
 
 TEST(Trapeq, BinomialWithThreeSamplingTimes) {
   // Mean 1.7 over 3 times: ratio 0.567. R: the iteration P = A (1 - Q^3) ends at
-  // 0.492680412429151 (root 0.492673894732723); EX = DEN dbinom(i, 3, P), the class 3 row
-  // with Q^0 = 1 and 0! = 1.
+  // 0.492680412429151 (root 0.492673894732723); EX = DEN dbinom(i, 3, P) / (1 - Q^3), the
+  // class 3 row with Q^0 = 1 and 0! = 1.
   TrapRun r(3, {10, 6, 4});
   EXPECT_EQ(r.den, 20.0f);
   EXPECT_NEAR(r.xxbar, 1.7, 1e-7);
   EXPECT_NEAR(r.p6, 0.492680412429151, 1e-7);
   EXPECT_NEAR(r.q6, 0.507319587570849, 1e-7);
   EXPECT_NEAR(r.p6, 0.492673894732723, 1e-5);
-  const double ex[] = {7.60816299328403, 7.38862242498353, 2.39180563416598};
+  const double ex[] = {8.75075268645100, 8.49824163752416, 2.75100567602485};
   for (int i = 0; i < 3; ++i) EXPECT_NEAR(r.ex[i], ex[i], 1e-6 * ex[i]) << i;
   for (int i = 3; i < 50; ++i) EXPECT_EQ(r.ex[i], kUntouched);
   EXPECT_EQ(r.xm, kUntouched);
   EXPECT_TRUE(r.report.contains("     Estimated P =  0.49268"));
   EXPECT_TRUE(r.report.contains("     Estimated Q =  0.50732"));
   EXPECT_TRUE(r.report.contains("   For a total of      3 sampling times."));
-  EXPECT_TRUE(r.report.contains(classLine(3, "4.", "2.39")));
+  EXPECT_TRUE(r.report.contains(classLine(3, "4.", "2.75")));
+}
+
+// The truncated binomial fit: its expected frequencies add up to the animals caught, and
+// the chi-squared of observed against expected is R's (from the iteration's P). Rare
+// captures (P 0.16) show the truncation most: untruncated, the first case's expected
+// frequencies would add up to 24.66 of the 42 animals.
+struct BinomialCase {
+  const char* name;
+  std::vector<float> f;
+  double p, root;
+  std::vector<double> ex;
+  double chi2;
+};
+
+void PrintTo(const BinomialCase& c, std::ostream* os) { *os << c.name; }
+
+const BinomialCase kBinomial[] = {
+    {"rare_captures", {30, 10, 0, 2, 0}, 0.162183946194518, 0.162165576783741,
+     {28.57843378247404686, 11.06439330172225333, 2.14183884370653921, 0.20730796110149544, 0.00802611099566882},
+     17.8252455593793},
+    {"five_times", {10, 12, 8, 4, 1}, 0.422410595574380, 0.422408987904166,
+     {8.792354697332815, 12.860290565388414, 9.405163867899281, 3.439156640057092, 0.503034229322391},
+     1.0157882713308},
+    {"three_times", {10, 6, 4}, 0.492680412429151, 0.492673894732723,
+     {8.75075268645100, 8.49824163752416, 2.75100567602485}, 1.47981373522046},
+};
+
+class TrapeqBinomial : public ::testing::TestWithParam<BinomialCase> {};
+
+TEST_P(TrapeqBinomial, ExpectedFrequenciesAddUpToTheAnimalsCaught) {
+  const BinomialCase& k = GetParam();
+  const auto s = static_cast<std::int32_t>(k.f.size());
+  TrapRun r(s, k.f);
+  EXPECT_NEAR(r.p6, k.p, 1e-7);
+  EXPECT_NEAR(r.p6, k.root, 5e-5);
+  double total = 0, expected = 0, chi2 = 0;
+  for (int i = 0; i < s; ++i) {
+    EXPECT_NEAR(r.ex[i], k.ex[i], 1e-6 * k.ex[i]) << "class " << i + 1;
+    total += k.f[i];
+    expected += r.ex[i];
+    chi2 += (k.f[i] - r.ex[i]) * (k.f[i] - r.ex[i]) / r.ex[i];
+  }
+  EXPECT_NEAR(expected, total, 1e-5 * total);
+  EXPECT_NEAR(chi2, k.chi2, 1e-5 * k.chi2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TrapeqBinomial, ::testing::ValuesIn(kBinomial),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Trapeq, RareCapturesReportTheTruncatedFit) {
+  TrapRun r(5, {30, 10, 0, 2, 0});
+  EXPECT_TRUE(r.report.contains("     Estimated P =  0.16218"));
+  for (const std::string& line : {classLine(1, "30.", "28.58"), classLine(2, "10.", "11.06"),
+                                  classLine(3, "0.", "2.14"), classLine(4, "2.", "0.21"), classLine(5, "0.", "0.01")})
+    EXPECT_TRUE(r.report.contains(line)) << line;
 }
 
 TEST(Trapeq, NoAnimalsEndsWithoutHanging) {

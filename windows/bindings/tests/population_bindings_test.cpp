@@ -62,7 +62,8 @@ TEST(TRAPEQBinding, PoissonAndBinomialFits) {
   EXPECT_NEAR(call.EX[0], 20.05103848, 0.01);
 
   // S = 3, frequencies 2, 5, 9: mean 2.4375, ratio 0.8125 > 0.25, binomial P solving
-  // P = 0.8125 (1 - (1 - P)^3): 0.8066247547; EX = 16 dbinom(1:3, 3, P).
+  // P = 0.8125 (1 - (1 - P)^3): 0.8066247547; EX = 16 dbinom(1:3, 3, P) / (1 - Q^3), the
+  // truncated fit.
   call = vb::TRAPEQ{};
   call.S = 3;
   vbtest::fill(call.X, {1, 2, 3});
@@ -71,8 +72,8 @@ TEST(TRAPEQBinding, PoissonAndBinomialFits) {
   EXPECT_NEAR(call.P6, 0.8066247547, 1e-5);
   EXPECT_NEAR(call.Q6, 1 - 0.8066247547, 1e-5);
   EXPECT_EQ(call.XM, 0.0f);
-  EXPECT_NEAR(call.EX[0], 1.44781989, 1e-3);
-  EXPECT_NEAR(call.EX[2], 8.397202392, 1e-3);
+  EXPECT_NEAR(call.EX[0], 1.458365434, 1e-3);
+  EXPECT_NEAR(call.EX[2], 8.458365434, 1e-3);
 
   // A count of sampling times beyond the arrays is held to their 50 classes.
   call.S = 60;

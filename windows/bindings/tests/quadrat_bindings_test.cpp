@@ -83,6 +83,12 @@ TEST(RANDCNTBinding, ClassValuesAndFrequenciesComeBackAsTheEngineLeftThem) {
   EXPECT_TRUE(vbtest::near(
       call.FP, {13.6265896517, 17.7145665472, 11.5144682557, 4.9896029108, 1.6216209460, 0.5331516886}, 1e-4));
   EXPECT_EQ(call.FP[6], 0.0f);
+  // Expected frequencies below 5 and below 1: 3 and 1 of these six classes; none of the
+  // four cells left once the last three are combined (13.63, 17.71, 11.51, 7.14).
+  EXPECT_EQ(call.N5, 3);
+  EXPECT_EQ(call.N1, 1);
+  EXPECT_EQ(call.N5C, 0);
+  EXPECT_EQ(call.N1C, 0);
   EXPECT_EQ(call.F[7], 0.0f);
   EXPECT_EQ(call.F[1], 20.0f);
   EXPECT_EQ(call.AX[99], 99.0f);

@@ -45,8 +45,8 @@ TEST(GMFITBinding, BothLinesAndTheirPredictions) {
   EXPECT_TRUE(report.contains("  ** " + vdtest::padded("Voles", 72) + "**"));
   // Counts beyond the arrays are held to them: 2000 pairs on the line y = 2x + 1.
   for (int i = 0; i < vb::GMFIT::kMaxPairs; ++i) {
-    call.AAA[i] = static_cast<float>(i % 10);
-    call.BBB[i] = 2.0f * call.AAA[i] + 1.0f;
+    call.AAA[i] = i % 10;
+    call.BBB[i] = 2.0 * call.AAA[i] + 1.0;
   }
   call.N = 5000;
   call.NP = 500;

@@ -5,8 +5,17 @@
 //   * each of its sample files (the window table's) loads without a message, and open,
 //     save, open and save again gives the same bytes; every sample file installed is one
 //     window's;
-//   * a copy cut before its last value loads with the warning of the missing value;
+//   * a copy cut before its last value loads with the warning of the missing value, and so
+//     does a copy cut after a third of its values;
 //   * a copy that fails at its last value changes nothing in the window;
+//   * an empty file (no bytes, blank lines, a title alone, or a copy that ends before its
+//     first whole number, the size or code that shapes the rest) is refused with the
+//     bad-format message and changes nothing;
+//   * a value with a fraction in a whole-number column of any of its tables is refused,
+//     naming its row, and changes nothing;
+//   * a copy with one real replaced by a value of 17 significant digits loads, shows and
+//     saves that value as read (open, save, open and save again gives the same bytes), and
+//     runs as the sample does;
 //   * a sample file of another window whose kind the file names by a code (the similarity
 //     family's "Type of data", the sample size and sequential plans, the two
 //     nearest-neighbour procedures, niche breadth and overlap) is refused, and so are the
@@ -27,8 +36,11 @@
 #include <set>
 
 #include "data_file.h"
+#include "data_table.h"
 #include "dialogs.h"
 #include "folders.h"
+#include "grid_model.h"
+#include "number_format.h"
 #include "number_read.h"
 #include "option_group.h"
 #include "procedure_window.h"
@@ -87,8 +99,29 @@ Cut cutAtLastNumber(const QByteArray& text) {
   return {text.left(at), text.left(at) + "x" + text.mid(at + length)};
 }
 
+// The number texts of a file after its title line and outside its comments ("..."), each
+// as its place in the bytes and its length.
+struct Token {
+  qsizetype at, length;
+  QString text;
+};
+std::vector<Token> numberTokens(const QByteArray& text) {
+  static const QRegularExpression token(QStringLiteral("[^\\s]+"));
+  const QString s = QString::fromLatin1(text);
+  std::vector<Token> out;
+  for (auto it = token.globalMatch(s); it.hasNext();) {
+    const auto m = it.next();
+    if (m.capturedStart() == 0 || !s.left(m.capturedStart()).contains(u'\n')) continue;  // the title line
+    const qsizetype lineStart = s.lastIndexOf(u'\n', m.capturedStart());
+    if (s.mid(lineStart, m.capturedStart() - lineStart).contains(QLatin1String("..."))) continue;  // a comment
+    if (vp::parseRealNumber(m.captured())) out.push_back({m.capturedStart(), m.capturedLength(), m.captured()});
+  }
+  return out;
+}
+
 class EveryInputFile : public RegisteredWindows {
  protected:
+  using RegisteredWindows::make;
   vw::ProcedureWindow* make(const char* className) { return RegisteredWindows::make(QString::fromLatin1(className)); }
   void load(const QString& path) {
     dialogs.fileAnswers.push_back(path);
@@ -105,6 +138,23 @@ class EveryInputFile : public RegisteredWindows {
     return path;
   }
   QString badFormat() const { return vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder())); }
+  // A fresh window of the class with a title typed, and what it shows.
+  QStringList freshWindow(const QString& cls) {
+    if (!make(cls)) return {};
+    w->FMTEdit->setText(QStringLiteral("Typed before the load"));
+    dialogs.asked.clear();
+    return shown(w);
+  }
+  // Expects the window to show `before` still, naming the first difference.
+  void expectUnchanged(const QStringList& before) {
+    const QStringList after = shown(w);
+    EXPECT_EQ(after.size(), before.size());
+    for (qsizetype i = 0; i < std::min(after.size(), before.size()); ++i)
+      if (after[i] != before[i]) {
+        ADD_FAILURE() << before[i].toStdString() << " became " << after[i].toStdString();
+        break;
+      }
+  }
 
   Profile profile;
   vp::AnsweringDialogs dialogs;
@@ -214,6 +264,234 @@ TEST_F(EveryInputFile, FilesOfOtherWindowsAreRefused) {
     EXPECT_EQ(dialogs.messageTexts(), QStringList{badFormat()});
     EXPECT_EQ(shown(w), before);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A file that holds no value is no file that ends early: the bad-format message, and the
+// window as it was (not the title, not a field set to 0).
+TEST_F(EveryInputFile, EmptyFileIsRefusedAndChangesNothing) {
+  int windows = 0;
+  for (const auto& [cls, files] : samples()) {
+    const QByteArray sample = vs::testing::readAll(vs::GetDataFolder() + files.first());
+    const std::vector<Token> tokens = numberTokens(sample);
+    ASSERT_FALSE(tokens.empty()) << cls.toStdString();
+    const std::pair<const char*, QByteArray> empties[] = {
+        {"no bytes", QByteArray()},
+        {"blank lines", "\r\n\r\n   \t\r\n\r\n"},
+        {"a title alone", "Only a title\r\n"},
+        {"its title line alone", sample.left(tokens.front().at)},
+    };
+    ++windows;
+    for (const auto& [name, content] : empties) {
+      SCOPED_TRACE((cls + " " + files.first() + ": " + QString::fromLatin1(name)).toStdString());
+      const QStringList before = freshWindow(cls);
+      ASSERT_FALSE(before.isEmpty());
+      load(file(QStringLiteral("empty.in"), content));
+      EXPECT_EQ(dialogs.messageTexts(), QStringList{badFormat()});
+      expectUnchanged(before);
+    }
+  }
+  EXPECT_GT(windows, 60);
+}
+
+// A copy of each sample file cut after a third of its values loads with the warning of
+// the values it lacks. The cut falls inside a row where one is near (after the first
+// value at a third, or after, that another value follows on its line): a list that runs
+// to the end of the file, cut between its rows, is a shorter list.
+TEST_F(EveryInputFile, FileCutAfterAThirdOfItsValuesWarns) {
+  // Files whose values run to their end one a line, cut between two of them: a shorter
+  // list, which says nothing.
+  const QStringList shorterLists = {QStringLiteral("Transan.in"), QStringLiteral("Lognorm.in")};
+  // Known faults, not yet mended: a cut that leaves a size or count the window refuses
+  // (read as 0) ends the load with the window's range message instead of the warning; the
+  // window stays as it was.
+  const std::map<QString, QString> sizeRefused = {
+      {QStringLiteral("NegFit.in"), QStringLiteral("Number of classes must be between 2 and 1400.")},
+      {QStringLiteral("TransanFreq.in"),
+       QStringLiteral("Number of grouping classes (histogram bars) for the detection function must be between 5 and 20.")},
+      {QStringLiteral("Campbell.in"), QStringLiteral("The number of distance classes must be between 3 and 20.")},
+      {QStringLiteral("Rarefact.in"), QStringLiteral("The number of rarefaction estimates must be between 1 and 550.")},
+      {QStringLiteral("Regress.in"), QStringLiteral("Number of points must be between 1 and 100.")},
+  };
+  for (const auto& [cls, files] : samples()) {
+    for (const QString& sample : files) {
+      SCOPED_TRACE((cls + " " + sample).toStdString());
+      const QByteArray text = vs::testing::readAll(vs::GetDataFolder() + sample);
+      const std::vector<Token> tokens = numberTokens(text);
+      ASSERT_GE(tokens.size(), 2u);
+      size_t k = std::max<size_t>(tokens.size() / 3, 1) - 1;
+      const auto lineOf = [&](const Token& t) { return text.left(t.at).count('\n'); };
+      for (size_t i = k; i + 1 < tokens.size() && i < k + 40; ++i)
+        if (lineOf(tokens[i]) == lineOf(tokens[i + 1])) {
+          k = i;
+          break;
+        }
+      const QByteArray cut = text.left(tokens[k].at + tokens[k].length);
+      SCOPED_TRACE(("cut after " + tokens[k].text + " on line " + QString::number(lineOf(tokens[k]) + 1)).toStdString());
+      const QStringList before = freshWindow(cls);
+      load(file(QStringLiteral("third.in"), cut));
+      const QStringList texts = dialogs.messageTexts();
+      if (shorterLists.contains(sample)) {
+        EXPECT_TRUE(texts.isEmpty()) << texts.join(" | ").toStdString();
+        continue;
+      }
+      if (const auto known = sizeRefused.find(sample); known != sizeRefused.end()) {
+        EXPECT_EQ(texts, QStringList{known->second});
+        expectUnchanged(before);
+        continue;
+      }
+      EXPECT_EQ(texts.size(), 1) << texts.join(" | ").toStdString();
+      if (texts.size() != 1) continue;
+      EXPECT_TRUE(texts.front().startsWith(QStringLiteral("The data file ended before ")))
+          << texts.front().toStdString();
+    }
+  }
+}
+
+// A value with a fraction in a whole-number column of a table (a count) is refused on
+// loading, naming its row (and its column where the table has several such columns): the
+// value is put into row 1 of each whole-number column of each table the sample file
+// fills, through a saved copy.
+TEST_F(EveryInputFile, FractionInAWholeNumberColumnIsRefusedNamingItsRow) {
+  int columns = 0;
+  // Known, not yet mended: the multistage window of unequal units rounds a count of
+  // subsamples read with a fraction half to even, as its own test holds.
+  const QStringList roundedCounts = {QStringLiteral("Twostag2.in")};
+  for (const auto& [cls, files] : samples()) {
+    for (const QString& sample : files) {
+      if (roundedCounts.contains(sample)) continue;
+      ASSERT_TRUE(make(cls));
+      load(vs::GetDataFolder() + sample);
+      // The whole-number columns of the tables: (table name, column).
+      std::vector<std::pair<QString, int>> whole;
+      for (vw::DataTable* t : w->findChildren<vw::DataTable*>())
+        for (int c = 1; c < t->colCount(); ++c)
+          if (t->holdsWholeNumbers(c) && t->dataRows() >= 1) whole.emplace_back(t->objectName(), c);
+      for (const auto& [table, column] : whole) {
+        SCOPED_TRACE((cls + " " + sample + " " + table + " column " + QString::number(column)).toStdString());
+        ASSERT_TRUE(make(cls));
+        load(vs::GetDataFolder() + sample);
+        auto* t = w->findChild<vw::DataTable*>(table);
+        ASSERT_TRUE(t);
+        const QString heading = vp::plainCellText(t->cells(column, 0)).simplified();
+        // A count no check refuses, and that the file holds nowhere else.
+        const QByteArray sampleText = vs::testing::readAll(vs::GetDataFolder() + sample);
+        QString marker;
+        for (const char* m : {"433", "389", "283", "211", "173", "131", "97"})
+          if (!sampleText.contains(m)) {
+            marker = QString::fromLatin1(m);
+            break;
+          }
+        ASSERT_FALSE(marker.isEmpty());
+        const QString fraction = marker + QStringLiteral(".5");
+        t->setCells(column, 1, marker);
+        dialogs.asked.clear();
+        const QString saved = profile.folder(QStringLiteral("saved")) + "/marked.in";
+        QFile::remove(saved);
+        save(saved);
+        EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
+        QByteArray content = vs::testing::readAll(saved);
+        const qsizetype at = content.indexOf(marker.toLatin1());
+        if (at < 0) continue;  // a table the file does not hold in this state
+        ASSERT_EQ(content.indexOf(marker.toLatin1(), at + 1), -1);
+        content.replace(at, marker.size(), fraction.toLatin1());
+        ++columns;
+        const QStringList before = freshWindow(cls);
+        load(file(QStringLiteral("fraction.in"), content));
+        const QStringList expected = {
+            QStringLiteral("Row 1 holds %1, which is not a whole number.").arg(fraction),
+            QStringLiteral("Row 1 holds %1 in column \"%2\", which is not a whole number.").arg(fraction, heading)};
+        const QStringList texts = dialogs.messageTexts();
+        EXPECT_EQ(texts.size(), 1) << texts.join(" | ").toStdString();
+        if (texts.size() == 1) {
+          EXPECT_TRUE(expected.contains(texts.front())) << texts.front().toStdString();
+        }
+        expectUnchanged(before);
+      }
+    }
+  }
+  EXPECT_GT(columns, 30);
+}
+
+// A real of the sample file replaced by a neighbouring value that needs 17 significant
+// digits (as a file written at full precision holds it): it loads without a word, a field
+// or cell shows it as read, so the run reads it, the run goes as the sample's, and open,
+// save, open and save again gives the same bytes, which hold the value as read.
+TEST_F(EveryInputFile, SeventeenDigitRealIsShownUsedAndSavedAsRead) {
+  int replaced = 0;
+  // Known, not yet mended: the decision plans of sequential sampling show a loaded value
+  // as the engine takes it, through a 32-bit real, as their own test holds.
+  const QStringList through32Bits = {QStringLiteral("Sequent1.in"), QStringLiteral("Sequent2.in"),
+                                     QStringLiteral("Sequent3.in"), QStringLiteral("Sequent4.in")};
+  for (const auto& [cls, files] : samples()) {
+    for (const QString& sample : files) {
+      if (through32Bits.contains(sample)) continue;
+      SCOPED_TRACE((cls + " " + sample).toStdString());
+      const QByteArray text = vs::testing::readAll(vs::GetDataFolder() + sample);
+      // The first real with a fraction, moved to its neighbour towards 0.
+      // The sample's own run, for its boxes.
+      ASSERT_TRUE(make(cls));
+      load(vs::GetDataFolder() + sample);
+      dialogs.asked.clear();
+      w->RunBitBtn1Click();
+      const QStringList sampleRun = dialogs.messageTexts();
+
+      // The first real (a number written with a point) that the window shows (a value of
+      // a block the file's options leave out is read and dropped), moved to its neighbour
+      // towards 0.
+      const std::vector<Token> tokens = numberTokens(text);
+      QString exact, original;
+      double v = 0;
+      int tried = 0;
+      for (const Token& t : tokens) {
+        const double x = *vp::parseRealNumber(t.text);
+        if (!t.text.contains(u'.') || x == 0) continue;
+        // The log-series window's number of individuals, a count kept in its own form of
+        // 15 digits with a four-digit exponent.
+        if (t.text.contains(QRegularExpression(QStringLiteral("E[+-][0-9]{4}$")))) continue;
+        if (++tried > 6) break;
+        v = std::nextafter(x, 0.0);
+        exact = vp::exactForm(v);
+        ASSERT_GE(exact.count(QRegularExpression(QStringLiteral("[0-9]"))), 16) << exact.toStdString();
+        QByteArray content = text;
+        content.replace(t.at, t.length, exact.toLatin1());
+        ASSERT_TRUE(make(cls));
+        dialogs.asked.clear();
+        load(file(QStringLiteral("precise.in"), content));
+        EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
+        bool shown = false;
+        for (QLineEdit* e : w->findChildren<QLineEdit*>()) shown = shown || vp::parseRealNumber(e->text()) == v;
+        for (vp::StringGrid* d : w->findChildren<vp::StringGrid*>())
+          for (int r = 1; r < d->rowCount() && !shown; ++r)
+            for (int c = 0; c < d->colCount() && !shown; ++c) shown = vp::parseRealNumber(d->cells(c, r)) == v;
+        if (shown) {
+          original = t.text;
+          break;
+        }
+      }
+      if (tried == 0) continue;  // no real
+      ASSERT_FALSE(original.isEmpty()) << "no field or cell holds a value as read";
+      ++replaced;
+      SCOPED_TRACE(("the value " + original + " as " + exact).toStdString());
+      const QString first = profile.folder(QStringLiteral("saved")) + "/first.in";
+      const QString second = profile.folder(QStringLiteral("saved")) + "/second.in";
+      save(first);
+      EXPECT_TRUE(vs::testing::readAll(first).contains(exact.toLatin1())) << "the saved file lost digits";
+      dialogs.asked.clear();
+      w->RunBitBtn1Click();
+      EXPECT_EQ(dialogs.messageTexts(), sampleRun);
+      ASSERT_TRUE(make(cls));
+      dialogs.asked.clear();
+      load(first);
+      EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
+      save(second);
+      EXPECT_EQ(vs::testing::readAll(second).toStdString(), vs::testing::readAll(first).toStdString());
+    }
+  }
+  EXPECT_GE(replaced, 50);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The exit guard of the window base on a bare window of two fields, a table and a
 // closing button: what is a leaving, the focus back after a refusal, the click that left
-// eaten, one box at a time, and the excuse that keeps a refused value from trapping the
-// window.
+// eaten (or, where the focus goes on, carried out), one box at a time, and the excuse
+// that keeps a refused value from trapping the window, once.
 // Expected values: none (the test computes no result to compare).
 #include <gtest/gtest.h>
 
@@ -55,6 +55,14 @@ class ExitGuardTest : public ::testing::Test {
     guard.reset();
     window.reset();
     flushDeletes();
+  }
+  // A count field added to the window, whose fraction is refused with a plain box and 0.
+  vp::NumberField* zeroingCount() {
+    auto* count = new vp::NumberField(vp::NumberField::Decimal, 0, window.get());
+    window->layout()->addWidget(count);
+    count->show();
+    guard->addCheck(count, vw::ValueRule::whole(), kSecond, vw::OnRefusal::Zero);
+    return count;
   }
   bool atMost10(vp::TextField* field, const QString& message) {
     if (field->text().toInt() <= 10) return true;
@@ -111,6 +119,30 @@ TEST_F(ExitGuardTest, TheClickThatLeftARefusedValueDoesNothingTheNextActs) {
   EXPECT_EQ(dialogs.messageTexts().size(), 1);
 }
 
+// The excuse serves one leaving: the refused text left a third time raises the box again,
+// by a key and by a click alike.
+TEST_F(ExitGuardTest, TheExcuseServesOneLeavingThenTheValueIsCheckedAgain) {
+  type(first, QStringLiteral("12"));
+  QTest::keyClick(first, Qt::Key_Tab);
+  QTest::keyClick(first, Qt::Key_Tab);
+  ASSERT_TRUE(second->hasFocus());
+  ASSERT_EQ(dialogs.messageTexts().size(), 1);
+  first->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(first, Qt::Key_Tab);
+  EXPECT_EQ(dialogs.messageTexts(), QStringList({kFirst, kFirst}));
+  EXPECT_TRUE(first->hasFocus());
+  // Its box excused the next click, which acts; the click after it is checked again.
+  QTest::mouseClick(pressed, Qt::LeftButton);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(dialogs.messageTexts().size(), 2);
+  first->setFocus(Qt::TabFocusReason);
+  QTest::mouseClick(pressed, Qt::LeftButton);
+  EXPECT_EQ(dialogs.messageTexts(), QStringList({kFirst, kFirst, kFirst}));
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(first->hasFocus());
+  EXPECT_FALSE(pressed->isDown());
+}
+
 TEST_F(ExitGuardTest, TheCloserAndAFocusLostToNothingAreNoLeaving) {
   type(first, QStringLiteral("12"));
   closer->setFocus(Qt::TabFocusReason);
@@ -137,7 +169,9 @@ TEST_F(ExitGuardTest, ARefusedTableKeepsTheFocusUntilItChangesOrPasses) {
   EXPECT_EQ(dialogs.messageTexts().size(), 2);
 }
 
-// A refusal whose focus goes on (a size's range message) lets the click act.
+// A refusal whose focus goes on (a size's range message) lets the click act: the box took
+// the click's release, as a real one does, and the button is clicked after it, once, and
+// not left held down; a click into a table picks its cell.
 TEST_F(ExitGuardTest, ACheckWhoseFocusGoesOnLetsTheClickAct) {
   auto* told = new vp::TextField(QStringLiteral("0"), window.get());
   window->layout()->addWidget(told);
@@ -147,6 +181,29 @@ TEST_F(ExitGuardTest, ACheckWhoseFocusGoesOnLetsTheClickAct) {
   QTest::mouseClick(pressed, Qt::LeftButton);
   EXPECT_EQ(dialogs.messageTexts(), QStringList{kSecond});
   EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(pressed->isDown());
+  EXPECT_TRUE(pressed->hasFocus());
+  QTest::mouseClick(pressed, Qt::LeftButton);
+  EXPECT_EQ(clicks, 2);
+  // Into a table: the box, and the cell clicked is the current one.
+  type(told, QStringLiteral("31"));
+  tableLeaves = true;
+  clickCell(table, 2, 2);
+  EXPECT_EQ(dialogs.messageTexts(), QStringList({kSecond, kSecond}));
+  EXPECT_TRUE(table->hasFocus());
+  EXPECT_EQ(table->currentCell(), QPoint(2, 2));
+  EXPECT_EQ(clicks, 2);
+}
+
+// A zeroing refusal left by a click: its plain box, the field 0, and the click acts.
+TEST_F(ExitGuardTest, AZeroingRefusalLeftByAClickLetsTheClickAct) {
+  vp::NumberField* count = zeroingCount();
+  type(count, QStringLiteral("10.5"));
+  QTest::mouseClick(pressed, Qt::LeftButton);
+  EXPECT_EQ(dialogs.messageTexts(), QStringList{kSecond});
+  EXPECT_EQ(count->value(), 0.0);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(pressed->isDown());
 }
 
 // A declared rule reads a number field as the run does: a whole-number field's "7.5" is 0.
@@ -189,10 +246,7 @@ TEST(ExitRules, EachRuleTakesItsValuesUpToItsBounds) {
 
 // A refusal that zeroes the field: a plain box, the field 0, the focus goes on.
 TEST_F(ExitGuardTest, AZeroingRefusalShowsAPlainBoxAndTheFocusGoesOn) {
-  auto* count = new vp::NumberField(vp::NumberField::Decimal, 0, window.get());
-  window->layout()->addWidget(count);
-  count->show();
-  guard->addCheck(count, vw::ValueRule::whole(), kSecond, vw::OnRefusal::Zero);
+  vp::NumberField* count = zeroingCount();
   type(count, QStringLiteral("10.5"));
   QTest::keyClick(count, Qt::Key_Tab);
   ASSERT_EQ(dialogs.messages().size(), 1u);

@@ -393,7 +393,7 @@ TEST_F(WindowBase, FieldsAndTablesHaveAccessibleNamesFromTheirLabels) {
   settle();
   EXPECT_EQ(w->NNum->accessibleName(), QStringLiteral("Number of samples"));
   EXPECT_EQ(w->ScaleNum->accessibleName(), QStringLiteral("Scale"));
-  EXPECT_EQ(w->FMTEdit->accessibleName(), QStringLiteral("Label"));
+  EXPECT_EQ(w->FMTEdit->accessibleName(), QStringLiteral("Study Name"));
   EXPECT_EQ(w->TotalNum->accessibleName(), QStringLiteral("Total"));
   EXPECT_EQ(w->Table->accessibleName(), QStringLiteral("Table: Sample, Value"));
   w->Table->setCells(1, 0, QStringLiteral("<p>g<sub>1</sub> Value</p>"));
@@ -1383,4 +1383,44 @@ TEST_F(WindowBase, LoadedValueIsNotRoundedToTheFieldsDecimals) {
   // A value the field's decimals give back is shown with them, as a typed one is saved.
   load(file("plain.in", "Plain\r\n2\r\n2\r\n2.5\r\n1 1\r\n2 1\r\n"));
   EXPECT_EQ(w->ScaleNum->text(), QStringLiteral("2.500"));
+}
+
+// The fixture with a size handler that writes a field: each sample's share, 1/N, which
+// the user may then change.
+class TFormSumShare : public TFormSumTest {
+ public:
+  TFormSumShare() { ShareNum = addInput("ShareNum", QStringLiteral("Share of each sample"), vp::NumberField::Decimal, 3); }
+  vp::NumberField* ShareNum;
+
+ protected:
+  void sizeApplied(vp::NumberField*, std::optional<std::int32_t> n) override {
+    if (n) ShareNum->setValue(1.0 / *n);
+  }
+};
+
+// A failed load puts back what the size handler wrote while it read: the window is put
+// back whole, its size applied again (which writes the share of that size), and then the
+// fields as they were, the share the user typed included.
+TEST_F(WindowBase, FailedLoadKeepsTheFieldsThatTheSizeHandlerWrites) {
+  w->close();
+  flushDeletes();
+  auto* share = new TFormSumShare;
+  w = share;
+  w->show();
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  type(w->NNum, "4");
+  QTest::keyClick(w->NNum, Qt::Key_Tab);
+  ASSERT_EQ(share->ShareNum->text(), QStringLiteral("0.250"));
+  type(share->ShareNum, "0.3");
+  QTest::keyClick(share->ShareNum, Qt::Key_Tab);
+  const QString typedShare = share->ShareNum->text();
+  ASSERT_EQ(share->ShareNum->value(), 0.3);
+  const Inputs before = inputs();
+  // The size 3 is read (the share becomes 0.333), then a row fails.
+  load(file("bad.in", "Bad\r\n3\r\n2\r\n1.0\r\n1\t4\r\n2\tx\r\n3\t1\r\n"));
+  EXPECT_EQ(dialogs.messageTexts(), QStringList{vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder()))});
+  EXPECT_EQ(inputs(), before);
+  EXPECT_EQ(w->Table->dataRows(), 4);
+  EXPECT_EQ(share->ShareNum->text(), typedShare);
 }

@@ -132,10 +132,15 @@ inline std::vector<QWidget*> naturalControls(QWidget* window) {
 }
 
 // Whether `c` lies whole inside the window's content (the grid in the scroll area, which
-// scrolls where the window is smaller than its controls).
+// scrolls where the window is smaller than its controls), or, a button, whole in the view
+// (the buttons lie in a bar over the view that keeps them in view).
 inline bool contentHolds(vw::ProcedureWindow* w, const QWidget* c) {
   QWidget* content = w->frameContent();
-  return content->isAncestorOf(c) && content->rect().contains(QRect(c->mapTo(content, QPoint(0, 0)), c->size()));
+  if (content->isAncestorOf(c))
+    return content->rect().contains(QRect(c->mapTo(content, QPoint(0, 0)), c->size()));
+  QWidget* view = content->parentWidget();
+  const QWidget* bar = w->findChild<QWidget*>(QStringLiteral("ButtonBar"));
+  return bar && bar->isAncestorOf(c) && view->rect().contains(QRect(c->mapTo(view, QPoint(0, 0)), c->size()));
 }
 
 // What every window's layout keeps at any size: labels, fields, buttons and option groups

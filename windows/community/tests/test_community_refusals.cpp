@@ -55,8 +55,10 @@ const Refusal kRefusals[] = {
      "Every value of Community # 2 is 0: a community sample needs at least one value above 0 to be compared with the "
      "others.",
      "AdvStringGridX"},
-    {"an empty community for Bray-Curtis", [] { return new TFormSimilar(3); }, "Similar3.in",
-     {{"AdvStringGridX", 2, 2, kSixZeros}},
+    // Horn's index takes proportions as well (Bray-Curtis compares an empty sample: see
+    // test_similar.cpp).
+    {"an empty community for Horn's index", [] { return new TFormSimilar(7); }, "Similar7.in",
+     {{"AdvStringGridX", 2, 2, "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n"}},
      "Every value of Community # 1 is 0: a community sample needs at least one value above 0 to be compared with the "
      "others.",
      "AdvStringGridX"},

@@ -15,6 +15,7 @@
 //   below the sample values, as their bias says).
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QRadioButton>
@@ -81,6 +82,17 @@ TEST_F(DivBootWindow, ShowsItsTableLabelsAndNote) {
   EXPECT_EQ(w->findChild<QLabel*>("LabelBits5")->text(), "bits per individual");
   EXPECT_EQ(w->XTOTNum->text(), "0");
   EXPECT_EQ(w->BMNum[0]->text(), "0");
+}
+
+// Each field of a measure's row is named after its row and its place in it, without the
+// leader dots: the estimate, its lower and its upper limit.
+TEST_F(DivBootWindow, TheFieldsOfAMeasureHaveNamesOfTheirOwn) {
+  for (int i = 0; i < 4; ++i) QApplication::processEvents();
+  EXPECT_EQ(w->BMNum[2]->accessibleName(), "Shannon's H'");
+  EXPECT_EQ(w->BLCLNum[2]->accessibleName(), "Shannon's H', lower limit");
+  EXPECT_EQ(w->BUCLNum[2]->accessibleName(), "Shannon's H', upper limit");
+  EXPECT_EQ(w->BLCLNum[3]->accessibleName(), "Number of equally common species (N1), lower limit");
+  EXPECT_EQ(w->BUCLNum[4]->accessibleName(), "Brillouin's H, upper limit");
 }
 
 TEST_F(DivBootWindow, OneSpeciesHoldingEveryIndividualGivesTheDegenerateMeasures) {

@@ -224,19 +224,23 @@ const Refusal kRefused[] = {
     refused("fraction_without_choice", 4, -1, "3", "5", "10\t8\t0\r\n0\t2.5\t1\r\n", QString(), nullptr),
     refused("not_a_number", 7, 0, "3", "5", "10\tabc\t0\r\n",
             QStringLiteral("Species # 1, Community Sample # 2: 'abc' is not a number."), nullptr),
-    // A sample of zeros has no proportions (percent similarity, Morisita and Horn divide by
-    // its total), and Bray-Curtis compares it with itself as 1 - 0 / 0: refused.
+    // A sample of zeros has no proportions: percent similarity, Morisita and Horn divide by
+    // its total, for counts and biomass alike.
     refused("empty_sample", 5, 0, "3", "5", "10\t0\t1\r\n0\t0\t1\r\n5\t0\t1\r\n",
             "Every value of Community # 2 is 0: a community sample needs at least one value above 0 to be compared "
             "with the "
             "others.",
             "AdvStringGridX"),
-    refused("empty_sample_bray_curtis", 3, -1, "3", "5", "10\t0\t1\r\n0\t0\t1\r\n5\t0\t1\r\n",
+    refused("empty_sample_morisita_biomass", 6, 1, "3", "5", "10\t0\t1\r\n0\t0\t1\r\n5\t0\t1\r\n",
             "Every value of Community # 2 is 0: a community sample needs at least one value above 0 to be compared "
-            "with the "
-            "others.",
+            "with the others.",
             "AdvStringGridX"),
-    // The distances of raw values take it.
+    refused("empty_sample_horn", 7, 0, "3", "5", "10\t0\t1\r\n0\t0\t1\r\n5\t0\t1\r\n",
+            "Every value of Community # 2 is 0: a community sample needs at least one value above 0 to be compared "
+            "with the others.",
+            "AdvStringGridX"),
+    // The comparisons of raw values take it, Bray-Curtis too (an empty trap is data).
+    refused("empty_sample_bray_curtis", 3, -1, "3", "5", "10\t0\t1\r\n0\t0\t1\r\n5\t0\t1\r\n", QString(), nullptr),
     refused("empty_sample_canberra", 4, -1, "3", "5", "10\t0\t1\r\n0\t0\t1\r\n5\t0\t1\r\n", QString(), nullptr),
 };
 
@@ -250,6 +254,44 @@ TEST_P(SimilarRefused, ChecksInOrderAndRunsOnlyWhenAllPass) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SimilarRefused, ::testing::ValuesIn(kRefused), refusalName);
+
+// An empty sample (B, every value 0) beside A (10, 0, 5), C (1, 1, 1) and a second empty
+// sample D, by hand: Bray-Curtis of A and C is 1 - (9 + 1 + 4) / (11 + 1 + 6) = 0.2222; of
+// an empty sample and a non-empty one 1 - S/S = 0, a dissimilarity of 1; of two empty
+// samples, each with itself too, 1 - 0/0: blank, with the reason. The relative abundances
+// of an empty sample are 0/0 in every window that takes it.
+TEST_F(SimilarWindows, AnEmptySampleIsComparedWhereItCanBe) {
+  const QString block = QStringLiteral("10\t0\t1\t0\r\n0\t0\t1\t0\r\n5\t0\t1\t0\r\n");
+  const QString reason = QStringLiteral("Every value of Community # %1 is 0: its relative abundances are 0 / 0");
+  const QString brayCurtis = QStringLiteral(", and so is its Bray-Curtis coefficient with itself and with any other "
+                                            "empty community (with the others it is 0, a dissimilarity of 1).");
+  open(3);
+  fill("4", "3", block);
+  run();
+  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
+  EXPECT_EQ(shown(4), (Matrix{{"1.00", "0.00", "0.22", "0.00"},
+                              {"0.00", "", "0.00", ""},
+                              {"0.22", "0.00", "1.00", "0.00"},
+                              {"0.00", "", "0.00", ""}}));
+  EXPECT_EQ(abundances(1, 3), QStringList({"0.667", "0.000", "0.333"}));
+  EXPECT_EQ(abundances(2, 3), QStringList({"", "", ""}));
+  EXPECT_EQ(abundances(4, 3), QStringList({"", "", ""}));
+  EXPECT_EQ(w->ResultNoteLabel->reasons(), reason.arg(2) + brayCurtis + "\n" + reason.arg(4) + brayCurtis);
+  // Euclidean distance and the Canberra metric compare it as well; only its abundances
+  // are blank.
+  for (int window : {2, 4}) {
+    SCOPED_TRACE(window);
+    open(window);
+    if (window == 2) chooseType(0);
+    fill("4", "3", block);
+    run();
+    EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
+    EXPECT_EQ(abundances(2, 3), QStringList({"", "", ""}));
+    for (const QStringList& row : shown(4))
+      for (const QString& cell : row) EXPECT_FALSE(cell.isEmpty() || cell.contains("NaN"));
+    EXPECT_EQ(w->ResultNoteLabel->reasons(), reason.arg(2) + "." + "\n" + reason.arg(4) + ".");
+  }
+}
 
 TEST_F(SimilarWindows, AnEmptyCellIsNotANumber) {
   open(4);

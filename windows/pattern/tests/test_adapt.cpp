@@ -267,7 +267,8 @@ TEST_F(AdaptWindow, BadFilesAreRefusedWithTheirMessages) {
           {"sampling_code_3", "Code\r\n3\r\n100\r\n3\r\n2\r\n2\r\n4\t20\r\n2\t6\r\n", format},
           {"confidence_code_4", "Level\r\n2\r\n100\r\n3\r\n2\r\n4\r\n4\t20\r\n2\t6\r\n", vw::kConfidenceCode},
           {"networks_600", "Networks\r\n2\r\n100\r\n3\r\n600\r\n2\r\n", kNetworkRange},
-          {"decimal_units", "Units\r\n2\r\n100\r\n3\r\n2\r\n2\r\n4.5\t20\r\n", format},
+          {"decimal_units", "Units\r\n2\r\n100\r\n3\r\n2\r\n2\r\n4.5\t20\r\n",
+           QStringLiteral("Row 1 holds 4.5, which is not a whole number.")},
       },
       {.prepare =
            [this] {

@@ -15,7 +15,8 @@
 //              0.2, 25.32255 at 0.4, 43.15501 at 0.3, 4.247928 at 1 and 10.23505 at 0.
 //   counts     means 2 and 4, k 1.5: slope 2.811295, intercepts -+ 12.20938; n =
 //              13.54432 at 2, 9.244044 at 4, 17.36173 at 3, 2.352077 at 8, 4.342973 at 0.
-// The sample files were worked the same way (numbers in kSamples below).
+// The sample files and each member with unequal risks were worked the same way (numbers in
+// kSamples and kUnequalRisks below).
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -156,6 +157,27 @@ class SequentWindow : public WindowFixture<W> {
         {this->w->X0Num, this->w->XN1Num}, {this->w->X1Num, this->w->XN2Num}, {this->w->X3Num, this->w->XN3Num}};
     if (this->w->X4Num) out.insert(out.end(), {{this->w->X4Num, this->w->XN4Num}, {this->w->X5Num, this->w->XN5Num}});
     return out;
+  }
+  // The two lines, the table of points and every expected sample size with its parameter
+  // value, as the window shows them after a run.
+  void expectLinesAndSizes(double h0, double b, double h1, const double (&lines)[5][3],
+                           const double (&expected)[5][2]) const {
+    expectShown(this->w->H0Num->text(), h0, 5);
+    expectShown(this->w->B0Num->text(), b, 5);
+    expectShown(this->w->B1Num->text(), b, 5);
+    expectShown(this->w->H1Num->text(), h1, 5);
+    for (int r = 1; r <= 5; ++r) {
+      SCOPED_TRACE(r);
+      expectShown(this->w->AdvStringGrid1->cells(0, r), lines[r - 1][0], 0);
+      expectShown(this->w->AdvStringGrid1->cells(1, r), lines[r - 1][1], 4);
+      expectShown(this->w->AdvStringGrid1->cells(2, r), lines[r - 1][2], 4);
+    }
+    const auto rows = expectedRows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      SCOPED_TRACE(i);
+      expectShown(rows[i].first->text(), expected[i][0], rows[i].first->decimals());
+      expectShown(rows[i].second->text(), expected[i][1], 1);
+    }
   }
 };
 
@@ -365,23 +387,50 @@ TYPED_TEST(SequentWindow, SampleFileLoadsAndRunsToTheWorkedValues) {
   EXPECT_TRUE(this->messages().empty()) << this->dialogs.messageTexts().join("|").toStdString();
   this->run();
   EXPECT_TRUE(this->messages().empty()) << this->dialogs.messageTexts().join("|").toStdString();
-  expectShown(this->w->H0Num->text(), s.h0, 5);
-  expectShown(this->w->B0Num->text(), s.b, 5);
-  expectShown(this->w->B1Num->text(), s.b, 5);
-  expectShown(this->w->H1Num->text(), s.h1, 5);
-  for (int r = 1; r <= 5; ++r) {
-    SCOPED_TRACE(r);
-    expectShown(this->w->AdvStringGrid1->cells(0, r), s.lines[r - 1][0], 0);
-    expectShown(this->w->AdvStringGrid1->cells(1, r), s.lines[r - 1][1], 4);
-    expectShown(this->w->AdvStringGrid1->cells(2, r), s.lines[r - 1][2], 4);
-  }
-  const auto rows = this->expectedRows();
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    SCOPED_TRACE(i);
-    expectShown(rows[i].first->text(), s.expected[i][0], rows[i].first->decimals());
-    expectShown(rows[i].second->text(), s.expected[i][1], 1);
-  }
+  this->expectLinesAndSizes(s.h0, s.b, s.h1, s.lines, s.expected);
   EXPECT_TRUE(this->report().contains(QString::fromLatin1(s.reportHeading) + "\r\n"));
+}
+
+// Each member's worked inputs with alpha 0.10 and beta 0.05 typed. With alpha = beta the
+// two lines lie as far below the slope as above it, so a line built from the other risk
+// shows the same numbers; here the lower line comes from beta / (1 - alpha) alone and the
+// upper from (1 - beta) / alpha alone, and the expected sizes follow them
+// (tools/oracles/sequential_plans.R).
+struct UnequalRisks {
+  Inputs in;
+  double h0, b, h1;
+  double lines[5][3];     // sample size, lower line, upper line
+  double expected[5][2];  // in the window's order: both critical values, their midpoint (or
+                          // the slope), then above the upper value and 0
+};
+
+const UnequalRisks kUnequalRisks[] = {
+    {{"0.10", "0.05", "10", "12", "4"}, -5.78074352, 11, 4.5025836,
+     {{0, -5.78074352, 4.5025836}, {10, 104.219256, 114.502584}, {50, 544.219256, 554.502584},
+      {100, 1094.21926, 1104.50258}, {300, 3294.21926, 3304.50258}},
+     {{10, 4.7524108}, {12, 3.98841724}, {11, 6.50707023}}},
+    {{"0.10", "0.05", "4", "9", ""}, -41.6213533, 5.83869756, 32.4186019,
+     {{0, -41.6213533, 32.4186019}, {10, 16.7656223, 90.8055775}, {50, 250.313525, 324.35348},
+      {100, 542.248402, 616.288358}, {300, 1709.98791, 1784.02787}},
+     {{4, 18.6095629}, {9, 9.08378893}, {5.83869756, 19.7901244}}},
+    {{"0.10", "0.05", "0.2", "0.4", ""}, -2.94686537, 0.293304947, 2.2952943,
+     {{0, -2.94686537, 2.2952943}, {10, -0.0138158944, 5.22834378}, {50, 11.718382, 16.9605417},
+      {100, 26.3836294, 31.625789}, {300, 85.0446188, 90.2867785}},
+     {{0.2, 25.9648547}, {0.4, 19.0560506}, {0.3, 32.1888757}, {1, 3.24792751}, {0, 10.0471042}}},
+    {{"0.10", "0.05", "2", "4", "1.5"}, -11.9851846, 2.811295, 9.33518244,
+     {{0, -11.9851846, 9.33518244}, {10, 16.1277655, 37.4481325}, {50, 128.579566, 149.899933},
+      {100, 269.144316, 290.464683}, {300, 831.403317, 852.723684}},
+     {{2, 12.144963}, {4, 6.95644767}, {3, 12.8517928}, {8, 1.79812536}, {0, 4.2632255}}},
+};
+
+TYPED_TEST(SequentWindow, UnequalRisksPlaceEachLineByItsOwnRisk) {
+  const UnequalRisks& u = kUnequalRisks[this->plan() - 1];
+  this->enterAll(u.in);
+  this->run();
+  ASSERT_TRUE(this->messages().empty()) << this->dialogs.messageTexts().join("|").toStdString();
+  this->expectLinesAndSizes(u.h0, u.b, u.h1, u.lines, u.expected);
+  // Alpha goes to the engine as alpha, beta as beta.
+  EXPECT_TRUE(this->report().contains(QStringLiteral("     Alpha = 0.100   Beta = 0.050\r\n")));
 }
 
 // The help topic's worked example is the run of the sample file: its lines, a point on

@@ -6,6 +6,8 @@
 // Reference values: tools/oracles/quadrat_engines.R.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "form_anscomb.h"
 #include "window_fixture.h"
 
@@ -143,11 +145,13 @@ TEST_P(AnscombRefused, ShowsEveryFailedCheckAndDoesNotRun) {
 INSTANTIATE_TEST_SUITE_P(Cases, AnscombRefused, ::testing::ValuesIn(kRefused), refusalName);
 
 TEST_F(AnscombWindow, SampleSizesAtTheEdgesPassAndNegativeQuadratsAreRefused) {
-  enterFrequencies();
-  for (const char* n : {"2", "500"}) {
+  // Each size with a table of as many quadrats: 1 and 1, and 300 and 200, holding 0 and 1.
+  for (const auto& [n, empty, one] : {std::tuple{"2", "1", "1"}, std::tuple{"500", "300", "200"}}) {
     enterSample(n);
+    typeCell(w->AdvStringGrid1, 1, 1, empty);
+    typeCell(w->AdvStringGrid1, 1, 2, one);
     run();
-    EXPECT_TRUE(messages().empty()) << n;
+    EXPECT_TRUE(messages().empty()) << n << " " << dialogs.messageTexts().join("|").toStdString();
     EXPECT_NE(w->SENum->text(), "0.0000") << n;
   }
   w->AdvStringGrid1->setCells(1, 4, "-3");
@@ -204,8 +208,10 @@ TEST_F(AnscombWindow, TableUpToClass500SavesAndReloadsInFullAndRowsOneAndTwoAlwa
 
 TEST_F(AnscombWindow, ReaderSetsTheTestZeroesTheTableUnderTheTTestAndClearsTheResults) {
   enterSample();
-  for (int r = 1; r <= 501; ++r) w->AdvStringGrid1->setCells(1, r, "9");
+  enterFrequencies();
   run();
+  EXPECT_NE(w->SENum->text(), "0.0000");
+  for (int r = 1; r <= 501; ++r) w->AdvStringGrid1->setCells(1, r, "9");
   // A T-test file of three classes: the rest of the table reads 0.
   load(dataFile("short.in", "Short\r\n2\r\n40\r\n1.5\r\n2.25\r\n3\r\n0\t20\r\n1\t12\r\n2\t8\r\n"));
   EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
@@ -227,6 +233,35 @@ TEST_F(AnscombWindow, ReaderSetsTheTestZeroesTheTableUnderTheTTestAndClearsTheRe
   load(dataFile("bad.in", "Bad\r\n3\r\n40\r\n"));
   EXPECT_EQ(dialogs.messageTexts(), QStringList{QStringLiteral("The type of test must be 1 (U-test) or 2 (T-test of Anscombe).")});
   EXPECT_EQ(w->ITEST, 1);
+}
+
+// The T-test divides the moments of the table by the Number of Quadrats Counted: a number
+// that is not the table's total is refused, naming both, and nothing runs.
+TEST_F(AnscombWindow, TheNumberOfQuadratsMustBeTheTablesTotal) {
+  struct Case {
+    const char* n;
+    const char* changedCell;  // the first class, 18 in the sample file
+    const char* total;
+  };
+  for (const Case& c : {Case{"500", "18", "60"}, Case{"60", "18.5", "60.5"}, Case{"59", "18", "60"}}) {
+    SCOPED_TRACE(c.n);
+    load(sample("Anscombe.in"));
+    typeCell(w->AdvStringGrid1, 1, 1, c.changedCell);
+    enter(w->XNNum, c.n);
+    dialogs.asked.clear();
+    run();
+    EXPECT_EQ(messages(), errors({QStringLiteral("The Number of Quadrats Counted is %1, but the frequency table holds %2 "
+                                                 "quadrats: the two must be the same.")
+                                      .arg(c.n, c.total)}));
+    EXPECT_EQ(focusName(), QStringLiteral("XNNum"));
+    EXPECT_EQ(results(), (QStringList{"0.000", "0.0000", "0.0"}));
+  }
+  // Under the U-test the table is not read: any number runs.
+  chooseTest(0);
+  dialogs.asked.clear();
+  run();
+  EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
+  EXPECT_NE(w->SENum->text(), "0.0000");
 }
 
 TEST_F(AnscombWindow, SampleFileLoadsAndRuns) {

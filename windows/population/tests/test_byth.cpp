@@ -90,7 +90,7 @@ TEST_F(DistanceWindow, BythAndRipleyShowsItsDefaults) {
   EXPECT_EQ(e->cells(3, 0), QStringLiteral("95% Confidence Limits"));
   EXPECT_EQ(e->mergeAnchor(4, 0), QPoint(3, 0));
   EXPECT_EQ((QStringList{e->cells(1, 1), e->cells(2, 1), e->cells(3, 1), e->cells(4, 1)}),
-            (QStringList{"Population Estimate", "Standard Error of the population estimate", "Lower", "Upper"}));
+            (QStringList{"Population Estimate", "Standard Error of the Reciprocal of N", "Lower", "Upper"}));
   EXPECT_EQ(e->cells(0, 2), QStringLiteral("<p>N<sub>1</sub> (Eq. 5.20)</p>"));
   EXPECT_EQ(e->cells(0, 5), QStringLiteral("<p>N<sub>3</sub> per ha</p>"));
   EXPECT_TRUE(estimatesAreZero());
@@ -195,6 +195,35 @@ TEST_F(DistanceWindow, TsquareGivesHinesTestTheEstimatesAndItsVerdict) {
   clickCell(w->AdvStringGrid1, 1, 1);
   EXPECT_FALSE(w->LabelAccept->isVisible());
   EXPECT_EQ(w->CREGNum->value(), 0);
+}
+
+// Hines' critical values are tabled from 5 points: with fewer the engine takes those of 5,
+// and the note line says so. Three points (by hand): x 1.2, 2.5, 0.7 and z 0.8, 1.1, 0.9,
+// h(T) = 6 (2 x 8.18 + 2.66) / (root2 x 4.4 + 2.8)^2 = 114.12 / 81.406 = 1.402, between
+// the 5-point values 1.0932 and 1.4593: random.
+TEST_F(DistanceWindow, TsquareBelowTheTableSaysWhoseCriticalValuesItShows) {
+  open(TFormByth::Tsquare);
+  enterPoints(3, QStringLiteral("1.2\t0.8\r\n2.5\t1.1\r\n0.7\t0.9\r\n"));
+  run();
+  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  EXPECT_EQ(w->HNum->text(), QStringLiteral("1.402"));
+  EXPECT_EQ(w->CREGNum->text(), QStringLiteral("1.093"));
+  EXPECT_EQ(w->CAGGNum->text(), QStringLiteral("1.459"));
+  EXPECT_EQ(w->LabelAccept->text(), kRandom);
+  // (With so few points an upper limit is unbounded too, on a line of its own.)
+  EXPECT_TRUE(w->ResultNoteLabel->reasons().split('\n').contains(
+      QStringLiteral("With 3 points the critical values of h(T) shown, and the verdict, are those of the smallest "
+                     "number of points tabled, 5.")))
+      << w->ResultNoteLabel->reasons().toStdString();
+  EXPECT_TRUE(w->ResultNoteLabel->isVisible());
+  EXPECT_TRUE(report().contains(QStringLiteral("(Fewer than 5 points: the critical values shown are those for 5 points.)")));
+  // From 5 points on, the table's own row: no note.
+  enterPoints(5, QStringLiteral("1.2\t0.8\r\n2.5\t1.1\r\n0.7\t0.9\r\n3.1\t2.0\r\n1.9\t1.4\r\n"));
+  EXPECT_TRUE(w->ResultNoteLabel->reasons().isEmpty());
+  run();
+  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  EXPECT_FALSE(w->ResultNoteLabel->reasons().contains(QStringLiteral("critical values")))
+      << w->ResultNoteLabel->reasons().toStdString();
 }
 
 TEST(TsquareVerdict, TiesGoToTheAlternatives) {

@@ -150,6 +150,11 @@ Refusal refused(const char* name, int type, const QString& length, int n, const 
       .showingWhileEditing(std::nullopt);
 }
 
+Refusal atCell(Refusal c, QPoint cell) {
+  c.cell = cell;
+  return c;
+}
+
 const Refusal kRefused[] = {
     refused("no_length", 1, "0", 2, "1\t1\r\n1\t1\r\n", kLength, "XLNum"),
     refused("decimal_length_is_no_whole_number", 1, "2.5", 2, "1\t1\r\n1\t1\r\n", "Total length of transect must be "
@@ -170,6 +175,13 @@ const Refusal kRefused[] = {
     refused("type_four_perpendicular_before_angle", 4, "10", 2, "1\t-1\t95\r\n1\t1\t1\r\n", kPerpendicular,
             "RunBitBtn1"),
     refused("type_three_perpendicular_before_angle", 3, "10", 2, "0\t95\r\n1\t1\r\n", kPerpendicularZero, "RunBitBtn1"),
+    // Type 3 derives the sighting distance P / sin(angle): an angle of 0 off the line is
+    // named by its row and the angle's cell is made current.
+    atCell(refused("type_three_angle_zero_off_the_line", 3, "10", 3, "2\t30\r\n1.5\t45\r\n4\t0\r\n",
+                   QStringLiteral("Row 3: an angle of 0 with a perpendicular distance above 0 is impossible (the "
+                                  "sighting distance would be infinite)."),
+                   "AdvStringGrid1"),
+           {2, 3}),
     // Empty cells count as 0.
     refused("empty_sighting_distance", 1, "10", 2, "\t1\r\n1\t1\r\n", kSighting, "RunBitBtn1"),
     refused("text_in_a_cell", 1, "10", 2, "1\tnorth\r\n1\t1\r\n", "Observation No. 1, Degree Angle: 'north' is not a "

@@ -428,8 +428,9 @@ TEST_F(JollyWindow, FileValuesOutOfRangeGetTheWindowsMessages) {
       {"samples_above", "Big\r\n91\r\n2\r\n", kRange, 91},
       {"samples_below", "Small\r\n2\r\n2\r\n", kRange, 91},
       {"code_three", "Code\r\n3\r\n3\r\n10\t10\r\n", vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder())), 4},
+      // A catch is a whole number: the row and column are named.
       {"not_a_whole_number", "Real\r\n3\r\n2\r\n10.5\t10\r\n",
-       vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder())), 4},
+       QStringLiteral("Row 1 holds 10.5 in column \"Total Caught\", which is not a whole number."), 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

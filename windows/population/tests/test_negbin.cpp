@@ -350,11 +350,11 @@ TEST_F(NegBinWindow, FrequencyThatIsNotWholeStopsTheSaveAndLeavesTheOldFile) {
 }
 
 TEST_F(NegBinWindow, ReadingStopsAtTheEndOfTheFileOrAtTheLastRow) {
-  // The first column is not read back; a value with more decimals than the column shows
-  // is kept as read; a blank last line is no quadrat.
-  load(file("raw.in", "Raw\r\n1\r\n2\r\n9\t2.6\r\n9\t0\r\n9\t5\r\n\r\n"));
+  // The first column is not read back; a count written with a point is that count; a
+  // blank last line is no quadrat.
+  load(file("raw.in", "Raw\r\n1\r\n2\r\n9\t3.0\r\n9\t0\r\n9\t5\r\n\r\n"));
   EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
-  EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), "2.6");
+  EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), "3");
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 3), "5");
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 4), " ");
   run();

@@ -454,10 +454,12 @@ TEST_F(PetersenWindow, MainMenuCloses) {
 TEST_F(PetersenWindow, LayoutKeepsEveryControlAtItsSizeAndPlaceAtEverySize) {
   const auto geometries = [this] {
     std::vector<QRect> out;
-    // The controls, not the frame's scroll area and content, which take the window's size.
+    // The controls, not the frame's scroll area and content, which take the window's size,
+    // nor the bar of the buttons, which takes its width.
     QWidget* content = w->frameContent();
     for (QWidget* c : w->findChildren<QWidget*>())
-      if (c != content && !c->isAncestorOf(content)) out.push_back(c->geometry());
+      if (c != content && !c->isAncestorOf(content) && c->objectName() != QStringLiteral("ButtonBar"))
+        out.push_back(c->geometry());
     return out;
   };
   resizeTo(w, WindowSize::Opened);
@@ -470,7 +472,8 @@ TEST_F(PetersenWindow, LayoutKeepsEveryControlAtItsSizeAndPlaceAtEverySize) {
     EXPECT_EQ(geometries(), opened) << sizeName(size);
     // The results follow the band directly, the band follows the buttons.
     EXPECT_LT(w->XNNum->y() - w->Panel2->geometry().bottom(), w->Panel2->height()) << sizeName(size);
-    EXPECT_LT(w->Panel2->y() - w->RunBitBtn1->geometry().bottom(), w->Panel2->height()) << sizeName(size);
+    const int buttonsEnd = w->RunBitBtn1->mapTo(w, QPoint(0, w->RunBitBtn1->height())).y();
+    EXPECT_LT(w->Panel2->mapTo(w, QPoint(0, 0)).y() - buttonsEnd, w->Panel2->height()) << sizeName(size);
   }
   EXPECT_GT(w->width(), openedSize.width());  // maximised did make it larger
   EXPECT_GT(w->height(), openedSize.height());

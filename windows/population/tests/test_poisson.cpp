@@ -34,7 +34,7 @@ class PoissonWindow : public WindowTest<TFormPoisson> {
   std::vector<vp::NumberField*> resultFields() const {
     return {w->NNum,   w->XBARNum,   w->VAR1Num, w->VNEWNum, w->CHI3Num,   w->N66Num,    w->ALPHA7Num,
             w->CHI2Num, w->NDFNum,   w->ALPHA8Num, w->N1Num, w->N5Num,     w->NCOMNum,   w->CHI4Num,
-            w->NDF4Num, w->ALPHA9Num, w->GWILL2Num, w->NDF5Num, w->ALPHAXNum};
+            w->NDF4Num, w->ALPHA9Num, w->GWILL2Num, w->NDF5Num, w->ALPHAXNum, w->N1CNum, w->N5CNum};
   }
   bool resultsAreZero() const {
     for (vp::NumberField* f : resultFields())
@@ -87,9 +87,13 @@ TEST_F(PoissonWindow, RunGivesTheMomentsTheTestsAndTheExpectedFrequencies) {
   EXPECT_EQ(w->GWILL2Num->text(), "0.503");
   EXPECT_EQ(w->NDF5Num->text(), "2");
   EXPECT_NEAR(w->ALPHAXNum->value(), 0.7775528274, 0.005);
-  // Pooled cells: expected 13.627, 17.715, 11.514 and 7.144; below 5: none; below 1: none.
-  EXPECT_EQ(w->N5Num->text(), "0");
-  EXPECT_EQ(w->N1Num->text(), "0");
+  // Each test its own table's small expected frequencies: with no cells combined three
+  // below 5 and one below 1 (4.990, 1.622, 0.533); with the last three combined
+  // 13.627, 17.715, 11.514 and 7.144, none below 5.
+  EXPECT_EQ(w->N5Num->text(), "3");
+  EXPECT_EQ(w->N1Num->text(), "1");
+  EXPECT_EQ(w->N5CNum->text(), "0");
+  EXPECT_EQ(w->N1CNum->text(), "0");
 
   // N + 2 rows: the counts, the observed frequencies (0 beyond N), the expected ones.
   ASSERT_EQ(w->AdvStringGrid2->dataRows(), 7);

@@ -109,9 +109,10 @@ TEST_F(QuadratWindow, WiegertGivesRelativeVariancesCostsAndTheBestQuadrat) {
   EXPECT_EQ(w->AdvStringGrid2->dataRows(), 3);
   EXPECT_TRUE(report().contains(QStringLiteral("The best choice is Quadrat #  1")));
   // Standard deviations are squared first: 2, 1.5, 3 with costs 1, 2, 0.5 give products
-  // 3.5556, 4, 4.
+  // 3.5556, 4, 4. The column holds the variances' ratios, (2 / 1.5)^2 = 1.7778, and is
+  // headed for them.
   clickOption(w->RadioGroup2->button(1));
-  EXPECT_EQ(w->AdvStringGrid2->cells(1, 0), QStringLiteral("Standardized Standard Deviation"));
+  EXPECT_EQ(w->AdvStringGrid2->cells(1, 0), QStringLiteral("Standardized Variance"));
   enter({"2", "1.5", "3"}, {"1", "2", "0.5"});
   run();
   EXPECT_EQ(w->JNum->text(), "1");
@@ -302,7 +303,7 @@ TEST_F(QuadratWindow, WiegertSampleLoadsAndRunsAsTheHelpTopicShows) {
   EXPECT_EQ(w->J7, 2);
   EXPECT_EQ(w->NNum->text(), "5");
   EXPECT_EQ(headers(w->AdvStringGrid1), (QStringList{"Quadrat Number", "Standard Deviation", "Cost"}));
-  EXPECT_EQ(w->AdvStringGrid2->cells(1, 0), QStringLiteral("Standardized Standard Deviation"));
+  EXPECT_EQ(w->AdvStringGrid2->cells(1, 0), QStringLiteral("Standardized Variance"));
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), "3.80");
   EXPECT_EQ(w->AdvStringGrid1->cells(2, 5), "2.00");
   run();

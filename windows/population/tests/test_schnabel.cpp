@@ -424,7 +424,8 @@ TEST_F(SchnabelWindow, BadFilesAreRefusedWithTheirMessagesAndChangeNothing) {
                      {
                          {"sessions_above_50", "Too many\r\n51\r\n2\r\n", kRange},
                          {"confidence_code_4", "Code\r\n3\r\n4\r\n1\t10\t0\t10\r\n", format},
-                         {"decimal_count", "Decimal\r\n3\r\n2\r\n1\t10\t0.5\t10\r\n", format},
+                         {"decimal_count", "Decimal\r\n3\r\n2\r\n1\t10\t0.5\t10\r\n",
+                          QStringLiteral("Row 1 holds 0.5 in column \"No. Recaptures (R)\", which is not a whole number.")},
                      },
                      {.prepare =
                           [this] {

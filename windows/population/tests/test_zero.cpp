@@ -6,8 +6,11 @@
 //   0.1858820266, 0.03181680688, 0.004667980095, ...
 // Reference values: tools/oracles/population_engines.R.
 //   S = 3 with 2, 5, 9: mean 2.4375 > 3 / 4, the zero-truncated binomial
-//   P = 0.8125 (1 - (1 - P)^3): 0.8066247547, expected 16 dbinom(1:3, 3, P): 1.44781989,
-//   6.03928058, 8.397202392.
+//   P = 0.8125 (1 - (1 - P)^3): 0.8066247547, expected 16 dbinom(1:3, 3, P) / (1 - Q^3):
+//   1.458365434, 6.083269132, 8.458365434 (adding up to the 16 animals).
+//   S = 5 with 30, 10, 0, 2, 0: mean 1.380952, P 0.1621839 at the end of the method's
+//   iteration, expected 42 dbinom(1:5, 5, P) / (1 - Q^5): 28.578434, 11.064393, 2.141839,
+//   0.207308, 0.008026 (42 in all; the engine's test checks their chi-squared).
 #include <gtest/gtest.h>
 
 #include "form_zero.h"
@@ -34,6 +37,20 @@ class ZeroWindow : public WindowFixture<TFormZero> {
     QStringList out;
     for (int r = 1; r < grid->rowCount(); ++r) out << grid->cells(col, r);
     return out;
+  }
+  // A binomial fit: S and the counts typed, the run, the totals, P and the expected
+  // frequencies shown, with the binomial's label and note.
+  void expectBinomialFit(const char* s, const QStringList& counts, const char* animals, const char* mean,
+                         const char* p, const QStringList& expected) {
+    enterCounts(s, counts);
+    run();
+    EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
+    EXPECT_EQ(w->DENNum->text(), animals);
+    EXPECT_EQ(w->XXBARNum->text(), mean);
+    EXPECT_EQ(w->XMPNum->text(), p);
+    EXPECT_EQ(w->XMPLabel->text(), kBinomial);
+    EXPECT_TRUE(noteShown());
+    EXPECT_EQ(column(w->AdvStringGrid2, 2), expected);
   }
   bool noteShown() const { return w->PLabel->isVisible() && w->PLabel2->isVisible(); }
   bool noteHidden() const { return !w->PLabel->isVisible() && !w->PLabel2->isVisible(); }
@@ -86,15 +103,7 @@ TEST_F(ZeroWindow, PoissonFit) {
 }
 
 TEST_F(ZeroWindow, BinomialFitSwitchesTheLabelAndTheNoteAndBack) {
-  enterCounts("3", {"2", "5", "9"});
-  run();
-  EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
-  EXPECT_EQ(w->DENNum->text(), "16");
-  EXPECT_EQ(w->XXBARNum->text(), "2.4375");
-  EXPECT_EQ(w->XMPNum->text(), "0.8066");
-  EXPECT_EQ(w->XMPLabel->text(), kBinomial);
-  EXPECT_TRUE(noteShown());
-  EXPECT_EQ(column(w->AdvStringGrid2, 2), (QStringList{"1.45", "6.04", "8.40"}));
+  expectBinomialFit("3", {"2", "5", "9"}, "16", "2.4375", "0.8066", {"1.46", "6.08", "8.46"});
 
   // A change clears the numbers; the label and the note keep their state.
   enter(w->SNum, "10");
@@ -109,6 +118,17 @@ TEST_F(ZeroWindow, BinomialFitSwitchesTheLabelAndTheNoteAndBack) {
   EXPECT_EQ(w->XMPNum->text(), "1.0270");
   EXPECT_EQ(w->XMPLabel->text(), kPoisson);
   EXPECT_TRUE(noteHidden());
+}
+
+// Rare captures: the binomial fit truncated at 0 expects as many animals as were caught.
+TEST_F(ZeroWindow, BinomialFitExpectsTheAnimalsCaught) {
+  expectBinomialFit("5", {"30", "10", "0", "2", "0"}, "42", "1.3810", "0.1622",
+                    {"28.58", "11.06", "2.14", "0.21", "0.01"});
+  double total = 0;
+  for (const QString& e : column(w->AdvStringGrid2, 2)) total += e.toDouble();
+  EXPECT_NEAR(total, 42.0, 0.005);
+  EXPECT_TRUE(report().contains(QStringLiteral("     Estimated P =  0.16218\r\n")));
+  EXPECT_TRUE(report().contains(QStringLiteral("       3          0.        2.14\r\n")));
 }
 
 TEST_F(ZeroWindow, SizeFieldSizesBothTablesOrWarns) {
@@ -140,11 +160,17 @@ TEST_F(ZeroWindow, TypedCountsAreChecked) {
     const char* kept;
   };
   const Case cases[] = {{"-1", {kNegativeTyped}, "3"},
-                        {"abc", {"Number of Times Caught (X) 1, Number of Individuals Caught (F): 'abc' is not a "
-                                 "number."}, "3"},
+                        {"abc",
+                         {"Number of Times Caught (X) 1, Number of Individuals Caught (F) must be a whole number "
+                          "('abc' is not)."},
+                         "3"},
                         {"", {"Number of Times Caught (X) 1, Number of Individuals Caught (F) is empty; it needs a "
                               "number."}, "3"},
-                        {"2.5", {}, "2.5"},
+                        // A number of individuals is a whole number.
+                        {"2.5",
+                         {"Number of Times Caught (X) 1, Number of Individuals Caught (F) must be a whole number "
+                          "('2.5' is not)."},
+                         "3"},
                         {"0", {}, "0"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -202,22 +228,47 @@ TEST_F(ZeroWindow, TheRunCountsBlankCellsAsZeroAndNamesTextThatIsNoNumber) {
   EXPECT_EQ(w->DENNum->text(), "0");
 }
 
-TEST_F(ZeroWindow, SavedFileIsTheLayoutAndReopensWithDecimalCountsUnchanged) {
+TEST_F(ZeroWindow, SavedFileIsTheLayoutAndReopensWithTheCountsUnchanged) {
   type(w->FMTEdit, "Voles, 4 nights");
-  enterCounts("4", {"12", "2.5", "3", "0"});
+  enterCounts("4", {"12", "2", "3", "0"});
   run();
   const QString mean = w->XXBARNum->text();
   EXPECT_EQ(expectRoundTrip("voles.in"), QByteArray("Voles, 4 nights\r\n"
                                                     "4\t...Number of sampling times\r\n"
                                                     "1\t12\t...Column 1 = Number of times caught\r\n"
-                                                    "2\t2.5\t   Column 2 = Number of individuals caught per time\r\n"
+                                                    "2\t2\t   Column 2 = Number of individuals caught per time\r\n"
                                                     "3\t3\r\n"
                                                     "4\t0\r\n"));
   EXPECT_EQ(w->SNum->text(), "4");
   EXPECT_EQ(w->AdvStringGrid2->dataRows(), 4);
-  EXPECT_EQ(column(w->AdvStringGrid1, 1), (QStringList{"12", "2.5", "3", "0"}));
+  EXPECT_EQ(column(w->AdvStringGrid1, 1), (QStringList{"12", "2", "3", "0"}));
   run();
   EXPECT_EQ(w->XXBARNum->text(), mean);
+}
+
+// Both columns of the file are whole numbers: a count or a number of times caught with a
+// fraction is refused on loading, naming its row and column, and nothing changes.
+TEST_F(ZeroWindow, FractionInAFileIsRefusedNamingItsRowAndColumn) {
+  enterCounts("4", {"12", "2", "3", "0"});
+  const QStringList counts = column(w->AdvStringGrid1, 1);
+  struct Case {
+    QByteArray rows;
+    QString message;
+  };
+  const Case cases[] = {
+      {"1\t5.5\r\n2\t2\r\n3\t1\r\n",
+       "Row 1 holds 5.5 in column \"Number of Individuals Caught (F)\", which is not a whole number."},
+      {"1\t5\r\n2.5\t2\r\n3\t1\r\n",
+       "Row 2 holds 2.5 in column \"Number of Times Caught (X)\", which is not a whole number."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rows.toStdString());
+    dialogs.asked.clear();
+    load(dataFile("fraction.in", "Voles\r\n3\t...Number of sampling times\r\n" + c.rows));
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{c.message});
+    EXPECT_EQ(w->SNum->text(), "4");
+    EXPECT_EQ(column(w->AdvStringGrid1, 1), counts);
+  }
 }
 
 TEST_F(ZeroWindow, ReaderZeroesTheCountsFirstAndTakesTheTimesCaughtFromTheFile) {

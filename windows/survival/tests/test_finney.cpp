@@ -2,9 +2,9 @@
 // hand (t from tables) and from R (tools/oracles/niche_preference_windows.R): x = 2, 4,
 // 8, 16 with c = 0 have logs ln 2 x (1, 2, 3, 4): mean 1.7329, variance 0.8008, SE
 // 0.4474, CV 51.64 %; t(3) = 3.182 at 95 %: limits 0.3092 to 3.1566 (-+82.2 %); the
-// geometric mean 2.71828^1.7329 = 5.6568 with limits 1.3623 to 23.4899; Finney's factor
+// geometric mean e^1.7329 = 2^2.5 = 5.6569 with limits 1.3623 to 23.4900; Finney's factor
 // M = 1 - s2(s2 + 2)/16 + s2^2(3 s2^2 + 44 s2 + 84)/1536 = 0.9104 gives the arithmetic
-// mean 7.6859 with limits 1.8509 to 31.9153. At 90 % (t 2.353) the log limits are 0.6801
+// mean 7.6859 with limits 1.8509 to 31.9154. At 90 % (t 2.353) the log limits are 0.6801
 // to 2.7857, at 99 % (t 5.841) -0.8805 to 4.3463.
 #include <gtest/gtest.h>
 
@@ -89,8 +89,8 @@ TEST_F(FinneyWindow, DoublingSeriesAtEachConfidenceLevel) {
   EXPECT_EQ(w->AdvStringGrid1->rowCount(), 5);
   run();
   EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
-  expectValues({1.7329, 0.8008, 0.4474, 51.64, 0.3092, 3.1566, -82.16, 82.16, 5.6568, 1.3623, 23.4899, -75.92, 315.25,
-                7.68585, 1.8509, 31.9153, -75.92, 315.25});
+  expectValues({1.7329, 0.8008, 0.4474, 51.64, 0.3092, 3.1566, -82.16, 82.16, 5.65685, 1.3623, 23.48996, -75.92, 315.25,
+                7.68586, 1.8509, 31.91536, -75.92, 315.25});
   EXPECT_TRUE(report().contains(">> TRANSFORMED DATA - LOG-E (X) TRANSFORM <<")) << report().toStdString();
 
   struct Case {
@@ -232,18 +232,20 @@ TEST_F(FinneyWindow, SampleFileRunsToTheHelpTopicsNumbers) {
   EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
   run();
   EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
-  // R with c = 1 and t(11) = 2.201.
-  expectValues({3.44729, 0.63811, 0.23060, 23.172, 2.93974, 3.95484, -14.72, 14.72, 30.41510, 17.91091, 51.18725,
-                -41.11, 68.30, 40.85023, 24.19253, 68.52227, -40.78, 67.74});
+  // R with c = 1 and t(11) = 2.201, the table's. The back-transformation is e to the
+  // power: with the 32-bit 2.71828 for e the geometric mean showed 30.4151 and the Finney
+  // mean 40.8502.
+  expectValues({3.44729, 0.63811, 0.23060, 23.172, 2.93974, 3.95484, -14.72, 14.72, 30.41517, 17.91094, 51.18739,
+                -41.11, 68.30, 40.85034, 24.19259, 68.52247, -40.78, 67.74});
   EXPECT_EQ(texts({w->SUMNum, w->SSUMNum, w->ZSUMNum, w->AUMNum, w->BLLNum, w->BULNum, w->AUM2Num, w->BLL2Num,
                    w->BUL2Num}),
-            QStringList({"3.4473", "0.6381", "0.2306", "30.4151", "17.9109", "51.1873", "40.8502", "24.1925", "68.5223"}));
+            QStringList({"3.4473", "0.6381", "0.2306", "30.4152", "17.9109", "51.1874", "40.8503", "24.1926", "68.5225"}));
   const QByteArray help =
       vs::testing::readAll(vs::GetHelpFolder() + "Correction_for_Means_with_Logarithmic_Transform.rtf");
   EXPECT_TRUE(help.contains("the mean of ln(X + 1) is 3.4473 with a variance of 0.6381 and a standard error of "
-                            "0.2306. Transformed back, it gives the geometric mean 30.4151 rotifers per litre (95% "
-                            "limits 17.9109 to 51.1873); Finney's correction gives the arithmetic mean 40.8502 "
-                            "(limits 24.1925 to 68.5223)."));
+                            "0.2306. Transformed back, it gives the geometric mean 30.4152 rotifers per litre (95% "
+                            "limits 17.9109 to 51.1874); Finney's correction gives the arithmetic mean 40.8503 "
+                            "(limits 24.1926 to 68.5225)."));
 }
 
 // The help writes Finney's factor so that it reads unambiguously: the fourth power of s

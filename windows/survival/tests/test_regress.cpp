@@ -6,7 +6,9 @@
 // Reference values: tools/oracles/utility_windows.R.
 // The sample file (mussel shell length, width in mm): r 0.9927, slope 0.511355 (SE
 // 0.019648), intercept -1.623134, GMR slope 0.515116 and intercept -1.819868; at 40, 50
-// and 60 mm: 18.83107 / 18.78478, 23.94462 / 23.93594, 29.05817 / 29.08710.
+// and 60 mm: 18.83107 / 18.78478, 23.94462 / 23.93594, 29.05817 / 29.08710. The fields
+// show 32-bit results: R's values rounded to 32 bits (variance of X 79.12265152 shows as
+// 79.1226501, of the first two shells 5.445 as 5.4450002).
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
@@ -275,16 +277,34 @@ TEST_F(RegressWindow, TheSampleFileRunsAsItsHelpTopicTells) {
   EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->RNum->text(), "0.9927");
   EXPECT_NEAR(w->BYNum->value(), 0.511355, 2e-6);
-  EXPECT_NEAR(w->SEBNum->value(), 0.019648, 1e-5);  // 32-bit sums: the last digits differ
-  EXPECT_NEAR(w->AYNum->value(), -1.623134, 1e-4);
+  EXPECT_NEAR(w->SEBNum->value(), 0.019648, 2e-6);
+  EXPECT_NEAR(w->AYNum->value(), -1.623134, 2e-6);
   EXPECT_NEAR(w->RICKNum->value(), 0.515116, 2e-6);
-  EXPECT_NEAR(w->R22Num->value(), -1.819868, 1e-4);
+  EXPECT_NEAR(w->R22Num->value(), -1.819868, 2e-6);
+  // Every field to its last digit: R's values as 32-bit results.
+  EXPECT_EQ(fields(), QStringList({"52.30833", "25.12500", "79.1226501", "20.9947720", "40.4597740", "0.9927",
+                                   "0.511355", "-1.623134", "0.019648", "0.33601", "1.04131", "0.515116", "0.019648",
+                                   "-1.819868"}));
   const double standard[] = {18.83107, 23.94462, 29.05817}, ricker[] = {18.78478, 23.93594, 29.08710};
   for (int i = 1; i <= 3; ++i) {
-    EXPECT_NEAR(w->AdvStringGrid3->cells(1, i).toDouble(), standard[i - 1], 1e-4);
-    EXPECT_NEAR(w->AdvStringGrid3->cells(2, i).toDouble(), ricker[i - 1], 1e-4);
+    EXPECT_NEAR(w->AdvStringGrid3->cells(1, i).toDouble(), standard[i - 1], 6e-6);
+    EXPECT_NEAR(w->AdvStringGrid3->cells(2, i).toDouble(), ricker[i - 1], 6e-6);
   }
   EXPECT_EQ(point(3)[0], "60.0");
+}
+
+// The sample file's first two shells (38.2, 18.1 and 41.5, 19.6): the slope 1.5 / 3.3 and
+// the intercept 18.85 - 39.85 x 1.5 / 3.3 to the last digit shown (R), not the 0.454523 and
+// 0.737254 of sums of squares formed in one pass in 32 bits.
+TEST_F(RegressWindow, TwoShellsOfTheSampleFileGiveTheirLineToTheLastDigit) {
+  load(sample("Regress.in"));
+  enter(w->NNum, "2");
+  run();
+  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  EXPECT_EQ(fields(), QStringList({"39.85000", "18.85000", "5.4450002", "1.1250000", "2.4749999", "1.0000", "0.454545",
+                                   "0.736364", "", "", "", "0.454545", "", "0.736364"}));
+  EXPECT_TRUE(report().contains("         Y = BX + A, B =       0.454545     A =        0.736364\r\n"))
+      << report().toStdString();
 }
 
 // Each menu entry opens a window of its own: what was typed in the first is gone in the second.

@@ -295,12 +295,12 @@ TEST_F(RepeatWindow, SampleFileGivesTheHelpTopicsExample) {
   EXPECT_EQ(w->AdvStringGrid2->dataRows(), 22);
   run();
   EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
-  // R: 22 measurements, SA 4.81280, SE 0.13280, R 0.9731, limits 0.9128 to 0.9941. The
-  // engine keeps its sums of squares in 32-bit reals: with measurements near 70 the
-  // components lose their last digits.
+  // R: 22 measurements, SA 4.81280, SE 0.13280, R 0.9731, limits 0.9128 to 0.9941. With
+  // measurements near 70 the components keep their last digits only when the sums of
+  // squares are formed about the means (in 32 bits, one pass, SA showed 4.81250).
   EXPECT_EQ(w->XTOTNum->text(), "22");
-  EXPECT_NEAR(w->SANum->value(), 4.81280, 1e-3);
-  EXPECT_NEAR(w->SENum->value(), 0.13280, 1e-4);
+  EXPECT_EQ(w->SANum->text(), "4.81280");
+  EXPECT_EQ(w->SENum->text(), "0.13280");
   EXPECT_EQ(w->RNum->text(), "0.9731");
   EXPECT_EQ(w->XLLNum->text(), "0.9128");
   EXPECT_EQ(w->XULNum->text(), "0.9941");
