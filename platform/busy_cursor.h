@@ -7,6 +7,7 @@
 //     {
 //       const vp::BusyCursor busy;
 //       read(...);
+//       vp::showChangesNow();  // the cursor goes once the windows show what was read
 //     }
 namespace vp {
 
@@ -17,5 +18,11 @@ class BusyCursor {
   BusyCursor(const BusyCursor&) = delete;
   BusyCursor& operator=(const BusyCursor&) = delete;
 };
+
+// What the windows do after a change when the event loop next comes to them (fitting
+// their frames and tables to new texts, laying out, repainting), done now: so that work
+// under the wait cursor ends with its result on screen, and the cursor does not turn
+// back into an arrow while the window cannot yet take a click.
+void showChangesNow();
 
 }  // namespace vp

@@ -1,5 +1,6 @@
 #include "data_file.h"
 
+#include "loaded_form.h"
 #include "number_format.h"
 #include "number_read.h"
 #include "string_grid.h"
@@ -403,13 +404,19 @@ class Reader {
     }
     throw BadFormat{tokenLine_, tokenText(text)};
   }
-  double realNumber(bool needed = true) {
+  // `token`, when given, gets the number's text as the file holds it (empty at the end
+  // of the file), valid until the next value is read.
+  double realNumber(bool needed = true, std::string_view* token = nullptr) {
     std::string_view text;
+    if (token) *token = {};
     if (!nextToken(kMaxRealChars, text)) {
       if (needed) ++missing_;
       return 0.0;
     }
-    if (auto v = parseRealNumber(text)) return *v;
+    if (auto v = parseRealNumber(text)) {
+      if (token) *token = text;
+      return *v;
+    }
     throw BadFormat{tokenLine_, tokenText(text)};
   }
   QString textField(int width, bool endsAtTab) {
@@ -551,8 +558,14 @@ void readTable(Reader& r, const TableLayout& t, bool skip) {
           break;
         }
         case TableColumn::Kind::Real: {
-          const double v = r.realNumber(needed(c));
-          text = c.decimals < 0 ? exactForm(v) : loadedRealForm(v, c.decimals, c.significant);
+          std::string_view token;
+          const double v = r.realNumber(needed(c), &token);
+          // Most values of a file already have the column's digits: their text is made
+          // from the token's (the same text, see loaded_form.h).
+          std::optional<QString> kept;
+          if (c.decimals >= 0 && !token.empty()) kept = loadedFixedText(token, c.decimals, c.significant);
+          if (kept) text = std::move(*kept);
+          else text = c.decimals < 0 ? exactForm(v) : loadedRealForm(v, c.decimals, c.significant);
           break;
         }
       }

@@ -73,6 +73,14 @@ QString GridModel::cell(int col, int row) const {
   return r[static_cast<size_t>(col)];
 }
 
+const QString& GridModel::cellRef(int col, int row) const {
+  static const QString empty;
+  if (row < 0 || col < 0 || row >= static_cast<int>(store_.size())) return empty;
+  const auto& r = store_[static_cast<size_t>(row)];
+  if (col >= static_cast<int>(r.size())) return empty;
+  return r[static_cast<size_t>(col)];
+}
+
 void GridModel::setCell(int col, int row, const QString& text) {
   if (row < 0 || col < 0) return;
   const auto rr = static_cast<size_t>(row);

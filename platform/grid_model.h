@@ -51,6 +51,8 @@ class GridModel : public QAbstractTableModel {
 
   // Cell text; reading a cell never written (or a negative address) gives "".
   QString cell(int col, int row) const;
+  // The same without a copy, valid until the cell is written (for passes over every cell).
+  const QString& cellRef(int col, int row) const;
   // Writes a cell anywhere at or beyond (0, 0); negative addresses are ignored.
   void setCell(int col, int row, const QString& text);
 

@@ -245,11 +245,18 @@ QString resultForm(double v, const QString& text) {
   if (v == 0.0 || !std::isfinite(v)) return text;
   for (QChar c : text)
     if (c >= QLatin1Char('1') && c <= QLatin1Char('9')) return text;
+  // Rounded at 7 significant digits, then the fewest of them that give that back: in the
+  // general form while it runs to no more than kMostSmallDecimals decimals, else in the
+  // exponent form.
   char buf[32];
-  const char* end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 6).ptr;
+  const char* end = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 6).ptr;
   double rounded = 0;
   std::from_chars(buf, end, rounded);
-  return generalForm(rounded);
+  const QString general = generalForm(v < 0 ? -rounded : rounded);
+  const qsizetype point = general.indexOf(u'.');
+  if (general.contains(u'E') || point < 0 || general.size() - point - 1 <= kMostSmallDecimals) return general;
+  end = std::to_chars(buf, buf + sizeof buf, rounded, std::chars_format::scientific).ptr;
+  return exponentForm(v < 0, fromScientific(buf, end), 0);
 }
 
 QString numberForm(double v, int decimals) { return fixedOrNumber(v, decimals, true); }

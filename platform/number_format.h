@@ -74,9 +74,12 @@ QString loadedRealForm(double v, int decimals, int significant);
 QString patternForm(double v, const QString& pattern);
 QString wideExponentForm(double v);
 // How a result is shown whose fixed or number form `text` would read as zero although v
-// is not (0.000004 with 5 decimals -> "0.00000"): in the general form of v rounded at 7
-// significant digits ("4E-06"), so that a small result never reads as 0. Any other text
-// is returned as it is.
+// is not (0.000004 with 5 decimals -> "0.00000"): v rounded at 7 significant digits, in the
+// general form while that has at most kMostSmallDecimals decimals ("0.125" in a field of no
+// decimals, "0.0004"), else in the exponent form ("4E-06"; -0.00005736134 with 3 decimals
+// "-5.736134E-05"), so that a small result never reads as 0 and never runs on in a row of
+// decimals. Any other text is returned as it is.
+inline constexpr int kMostSmallDecimals = 6;
 QString resultForm(double v, const QString& text);
 
 inline double roundHalfEven(double v) {

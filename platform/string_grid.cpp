@@ -2,6 +2,7 @@
 
 #include "dialogs.h"
 #include "number_read.h"
+#include "text_size_cache.h"
 
 #include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
@@ -472,16 +473,15 @@ int StringGrid::fixedHeight() const {
 }
 
 void StringGrid::autoSizeColumns(int margin) {
-  QHash<QString, int> widths;  // most cells repeat a few texts ("0")
-  holdGeometry_ = true;        // one new natural size for all the columns
-  for (int c = 0; c < colCount(); ++c) fitColumn(c, margin, widths);
+  TextSizeCache& sizes = textSizes();  // most cells repeat a few texts ("0")
+  holdGeometry_ = true;               // one new natural size for all the columns
+  for (int c = 0; c < colCount(); ++c) fitColumn(c, margin, sizes);
   holdGeometry_ = false;
   updateGeometry();
 }
 
 void StringGrid::autoSizeColumn(int col, int margin) {
-  QHash<QString, int> widths;
-  fitColumn(col, margin, widths);
+  fitColumn(col, margin, textSizes());
 }
 
 namespace {
@@ -512,20 +512,25 @@ QSize StringGrid::textSize(int col, int row) const {
   return isRotated(a.x(), a.y()) ? flat.transposed() : flat;
 }
 
+TextSizeCache& StringGrid::textSizes() {
+  constexpr qsizetype kMostTexts = 100000;
+  if (!textSizes_ || textSizesFont_ != font() || textSizesDpi_ != logicalDpiX() || textSizes_->size() > kMostTexts) {
+    textSizesFont_ = font();
+    textSizesDpi_ = logicalDpiX();
+    textSizes_ = std::make_unique<TextSizeCache>([font = font(), fm = QFontMetrics(font())](const QString& text) {
+      return flatTextSize(text, font, fm);
+    });
+  }
+  return *textSizes_;
+}
+
 bool StringGrid::widenToTexts() {
   // Most cells repeat a few texts ("0"): each plain text is measured once.
-  QHash<QString, QSize> sizes;
-  const QFontMetrics fm(font());
+  TextSizeCache& sizes = textSizes();
   const auto measure = [&](int col, int row) -> QSize {
-    const QString text = cells(col, row);
+    const QString& text = model_->cellRef(col, row);
     if (text.isEmpty()) return {0, 0};
-    QSize s;
-    if (auto it = sizes.constFind(text); it != sizes.constEnd()) {
-      s = *it;
-    } else {
-      s = flatTextSize(text, font(), fm);
-      sizes.insert(text, s);
-    }
+    const QSize s = sizes(text);
     return isRotated(col, row) ? s.transposed() : s;
   };
   bool changed = false;
@@ -586,9 +591,9 @@ bool StringGrid::widenToTexts() {
   return changed;
 }
 
-void StringGrid::fitColumn(int col, int margin, QHash<QString, int>& widths) {
+void StringGrid::fitColumn(int col, int margin, TextSizeCache& sizes) {
   if (col < 0 || col >= colCount()) return;
-  const QFontMetrics fm(font());
+  const int rotatedWidth = QFontMetrics(font()).height();
   int widest = 0;
   for (int r = 0; r < rowCount(); ++r) {
     int ac = col, ar = r;
@@ -599,18 +604,9 @@ void StringGrid::fitColumn(int col, int margin, QHash<QString, int>& widths) {
         ar = m->row;
       }
     }
-    const QString text = cells(ac, ar);
+    const QString& text = model_->cellRef(ac, ar);
     if (text.isEmpty()) continue;
-    int w;
-    if (isRotated(ac, ar)) {
-      w = fm.height();
-    } else if (auto it = widths.constFind(text); it != widths.constEnd()) {
-      w = *it;
-    } else {
-      w = flatTextSize(text, font(), fm).width();
-      widths.insert(text, w);
-    }
-    widest = std::max(widest, w);
+    widest = std::max(widest, isRotated(ac, ar) ? rotatedWidth : sizes(text).width());
   }
   setColWidth(col, widest + margin);
 }

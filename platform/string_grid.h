@@ -40,6 +40,7 @@
 // <b>, <i>, <br>). A "\r" or "\r\n" in plain text starts a new line. Every cell is
 // centred horizontally and placed at the bottom unless the alignment handler says
 // otherwise.
+#include <QFont>
 #include <QHash>
 #include <QPoint>
 #include <QPointer>
@@ -47,6 +48,7 @@
 #include <QTableView>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -57,6 +59,8 @@
 #include "number_read.h"
 
 namespace vp {
+
+class TextSizeCache;
 
 class StringGrid : public QTableView {
   Q_OBJECT
@@ -236,7 +240,10 @@ class StringGrid : public QTableView {
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
  private:
-  void fitColumn(int col, int margin, QHash<QString, int>& widths);
+  void fitColumn(int col, int margin, TextSizeCache& sizes);
+  // The sizes of texts as cells paint them, kept while the font and the screen's
+  // resolution stay the same (and begun again when it holds very many texts).
+  TextSizeCache& textSizes();
   void syncColumns();
   void syncRows();
   void syncSpans();
@@ -259,6 +266,9 @@ class StringGrid : public QTableView {
   bool pasteEnabled_ = true;
   qint64 lastPasteLeftOut_ = 0;
   bool holdGeometry_ = false;
+  std::unique_ptr<TextSizeCache> textSizes_;
+  QFont textSizesFont_;
+  int textSizesDpi_ = 0;
   ValidateHandler validate_;
   CellHandler click_;
   ChangeHandler change_;

@@ -99,6 +99,27 @@ SeriesX seriesX(double n, double s) {
   return r;
 }
 
+double xStepAt(double x) { return xStep(x); }
+
+bool tooCoarseForAlpha(double x) { return 1.0 - x < 100.0 * xStep(x); }
+
+double alphaRoot(double n, double s) {
+  if (!(s > 0.0) || !(n > s) || !std::isfinite(n)) return 0.0;
+  // alpha ln(1 + N/alpha) rises with alpha from 0 to N; ln(1 + N/alpha) is taken as
+  // ln N - ln alpha where N/alpha overflows.
+  const auto species = [n](double alpha) {
+    const double q = n / alpha;
+    return alpha * (std::isfinite(q) ? std::log1p(q) : std::log(n) - std::log(alpha));
+  };
+  double lo = -745.0, hi = 710.0;  // ln alpha: from the smallest double to beyond the largest N
+  for (int i = 0; i < 200 && hi - lo > 0.0; ++i) {
+    const double mid = 0.5 * (lo + hi);
+    if (mid == lo || mid == hi) break;
+    (species(std::exp(mid)) < s ? lo : hi) = mid;
+  }
+  return std::exp(0.5 * (lo + hi));
+}
+
 PlotSearch::PlotSearch(double alpha, double n)
     : alpha_(alpha), n_(n), y_(std::log(1.0 + alpha / n)), budget_(kPlotStepBudget) {}
 

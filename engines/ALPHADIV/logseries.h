@@ -34,6 +34,19 @@ inline constexpr int kMaxXSteps = 10000;
 // step above the root.
 SeriesX seriesX(double n, double s);
 
+// The step the search of x takes at x (0.0001; 0.00001 above 0.95; 0.000001 above 0.985).
+double xStepAt(double x);
+
+// Whether alpha = N (1 - x)/x from the search's x is uncertain by more than 1 %: x lies
+// within 100 steps of 1 (beyond 0.9999, N/S above about 1086), where the first step past
+// the root may take 1 - x, and so alpha, far from their values.
+bool tooCoarseForAlpha(double x);
+
+// Fisher's alpha as the root of S = alpha ln(1 + N/alpha), solved in double precision (by
+// bisection of ln alpha): for N/S beyond the steps of the search of x, whose x can then not be
+// told from 1 (or from 0). The root exists for 0 < S < N; 0 otherwise.
+double alphaRoot(double n, double s);
+
 // The abundance search of the Whittaker plot: the abundance of the species of rank i is
 // where alpha E1(n y) = i, y = ln(1 + alpha/N). From n = N/(i + 1) truncated, n moves by a
 // step h of 0.1 (n < 300), 1 (< 500), 2 (< 1000), 5 (< 2000) or 10 towards the root until it

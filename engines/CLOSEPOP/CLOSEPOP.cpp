@@ -56,7 +56,9 @@ void chao(vd::ReportWriter& out, std::int32_t n, R4 s, const float* freq, std::i
   const R4 t = static_cast<double>(n);
   const R4 a1 = t * f1, b1 = 2.0 * f2, c1 = t * f2, d1 = 3.0 * f3, e1 = 3.0 * f1 * f3, g1 = 2.0 * f2 * f2;
   R4 chaon2;
-  if (a1 < b1 || c1 < d1 || e1 < g1)
+  // The modified estimator needs both of its factors above 0 (t f1 > 2 f2, t f2 > 3 f3): at
+  // 0 it would be 0 / 0 or infinite, and the moment estimator stands as it does below 0.
+  if (a1 <= b1 || c1 <= d1 || e1 < g1)
     chaon2 = chaon;
   else
     chaon2 = (f1 * f1 / b1) * ((1.0 - b1 / a1) / (1.0 - d1 / c1)) + s;

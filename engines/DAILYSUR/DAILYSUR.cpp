@@ -84,6 +84,18 @@ VERDALIS_ENGINE_ENTRY DAILYSUR(const char* FILEZ, float* XL, std::int32_t* N, fl
               "'  (Eq. 14.34)',/,2X)",
               title, mayfield);
 
+    // Deaths only: the likelihood is largest at a daily survival rate of 0, on the edge of
+    // its range, with no standard error there; Newton's steps would stop anywhere.
+    R4 alive = 0.0;
+    for (std::int32_t i = 0; i < c.n; ++i) alive += X[i];
+    if (alive == 0.0) {
+      out.write("(3X,'No interval ended with the animal found alive: the likelihood is',/,3X,'largest at a daily "
+                "survival rate of 0, and the maximum likelihood',/,3X,'estimate, its standard error and limits are "
+                "not computed.',/,2X)");
+      out.write(kRule);
+      return;
+    }
+
     const double z = kDeviate[vd::levelIndex(*LCL)];
     const double xd = *XD;
     double sm = 1.0, sp = 0.0, pl = 1.0, pu = 1.0;

@@ -5,6 +5,7 @@
 #include "INTRACLS.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "deviation_sums.h"
 #include "engine_frame.h"
@@ -47,7 +48,7 @@ VERDALIS_ENGINE_ENTRY INTRACLS(const char* FILEZ, std::int32_t* N, double* Y, st
     // squares are formed about the means, in double: measurements near 70 mm that differ
     // by tenths keep their digits.
     double size[kMaxGroups] = {}, mean[kMaxGroups] = {};
-    double xtotal = 0.0, sum = 0.0, within = 0.0;
+    double xtotal = 0.0, within = 0.0;
     int next = 0;
     for (int i = 0; i < groups; ++i) {
       const std::int32_t ni = std::min(std::max(NXN[i], 0), kMaxValues - next);
@@ -57,17 +58,18 @@ VERDALIS_ENGINE_ENTRY INTRACLS(const char* FILEZ, std::int32_t* N, double* Y, st
       size[i] = ni;
       mean[i] = g.mean;
       xtotal += ni;
-      sum += g.sum;
       within += g.squares;
     }
     const R4 xtot = xtotal;
 
-    // One-way analysis of variance.
-    const double grand = sum / xtotal;
-    double d = 0.0, among = 0.0, sumSq = 0.0;
+    // One-way analysis of variance: the groups' means about the grand mean, each weighted by
+    // its size (equal means leave no spread among them, exactly).
+    const double among =
+        vd::deviationSums(groups, [&](std::int32_t i) { return mean[i]; }, [&](std::int32_t i) { return size[i]; })
+            .squares;
+    double d = 0.0, sumSq = 0.0;
     for (int i = 0; i < groups; ++i) {
       d += size[i] - 1.0;
-      among += size[i] * (mean[i] - grand) * (mean[i] - grand);
       sumSq += size[i] * size[i];
     }
     const double msaValue = among / (groups - 1.0);
@@ -82,7 +84,9 @@ VERDALIS_ENGINE_ENTRY INTRACLS(const char* FILEZ, std::int32_t* N, double* Y, st
                 "hence',/,4X,'Repeatability must be zero.',/)");
       run.closeReport();
       *XTOT = xtot.value();
-      *SA = sa.value();
+      // A component smaller than the smallest the estimate takes is none: mean squares
+      // that are equal can differ in their last bits (7.5E-15 for measurements near 68).
+      *SA = std::fabs(saValue) < static_cast<double>(kSmallest) ? 0.0f : sa.value();
       *SE = msw.value();
       return;
     }

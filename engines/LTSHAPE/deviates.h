@@ -32,6 +32,28 @@ inline float nextUniform(double& DSEED) {
   return static_cast<float>(4.656612875E-10 * DSEED);
 }
 
+// nextUniform for a loop that draws many uniforms from a seed seedSkippable accepts (a
+// whole number from 0 to 2^31 - 2): the same uniforms and the same seed at the end, the
+// seed kept as a whole number between draws instead of being turned into a real and
+// back at each.
+class UniformRun {
+ public:
+  explicit UniformRun(double DSEED) : x_(static_cast<std::int64_t>(DSEED)) {}
+  float next() {
+    constexpr std::int64_t A = 16807;
+    constexpr std::int64_t P = 2147483647;
+    std::int64_t x = x_ * A;
+    x = (x & P) + (x >> 31);
+    if (x >= P) x -= P;
+    x_ = x;
+    return static_cast<float>(4.656612875E-10 * static_cast<double>(x));
+  }
+  double seed() const { return static_cast<double>(x_); }
+
+ private:
+  std::int64_t x_;
+};
+
 // The seed after n more uniforms of the sequence, found at once (x times 16807^n modulo
 // 2^31 - 1, by repeated squaring in exact 64-bit integers): the seed that n calls of
 // nextUniform would leave. Only for a seed holding a whole number from 0 to 2^31 - 2

@@ -67,13 +67,22 @@ void NMAKER(double& DSEED, float AVAL, const R4* PVAL, float EXPECT, std::int32_
     }
     // Product of uniforms in logarithmic form; the count stops at CAP.
     std::int32_t count = CAP;
-    R4 SUM = 0.0;
-    for (std::int32_t k = 1; k <= CAP; ++k) {
-      SUM = SUM + std::log(double(nextUniform(DSEED)));
-      if (SUM <= -LAMBDA) {
-        count = k - 1;
-        break;
+    const auto countWith = [&](auto&& uniform) {
+      R4 SUM = 0.0;
+      for (std::int32_t k = 1; k <= CAP; ++k) {
+        SUM = SUM + std::log(double(uniform()));
+        if (SUM <= -LAMBDA) {
+          count = k - 1;
+          break;
+        }
       }
+    };
+    if (seedSkippable(DSEED)) {
+      UniformRun run(DSEED);
+      countWith([&run] { return run.next(); });
+      DSEED = run.seed();
+    } else {
+      countWith([&DSEED] { return nextUniform(DSEED); });
     }
     RNUMBR[i] = count;
     NMADE = NMADE + count;
@@ -146,6 +155,12 @@ void MULTIN(std::int32_t* IR, std::int32_t NMADE, const ClassBounds& cb, double&
   for (std::int32_t i = 0; i < NOC; ++i) IR[i] = 0;
   if (!cb.usable) {
     for (std::int32_t n = 0; n < NMADE; ++n) ++IR[classOf(nextUniform(DSEED), NOC, cb.PROB)];
+    return;
+  }
+  if (seedSkippable(DSEED)) {
+    UniformRun run(DSEED);
+    for (std::int32_t n = 0; n < NMADE; ++n) ++IR[boundedClass(cb, run.next())];
+    DSEED = run.seed();
     return;
   }
   for (std::int32_t n = 0; n < NMADE; ++n) ++IR[boundedClass(cb, nextUniform(DSEED))];
@@ -276,13 +291,16 @@ void search(bool lower, float PERC, float INIT, R4& EST, double& DSEED, const Se
     FREQ[t] = 0.0;
     classBounds(bounds, NOC, PROB);
     // The surveys are drawn in order, a batch at a time; their refits may run on several
-    // threads; the refitted densities are then taken in order, a refit that solves no
-    // candidate leaving the density of the one before (0 before the first). The drawing
-    // thread draws each survey's counts and skips the uniforms of its sightings; the
-    // refit puts them into classes from the seed they start at, so the classes are those
-    // of drawing them in order, and most of the drawing runs on the workers too.
+    // threads, each as soon as its survey is drawn; the refitted densities are then taken
+    // in order, a refit that solves no candidate leaving the density of the one before (0
+    // before the first). The drawing thread draws each survey's counts and skips the
+    // uniforms of its sightings; the refit puts them into classes from the seed they
+    // start at, so the classes are those of drawing them in order, and most of the
+    // drawing runs on the workers too.
     for (std::int32_t b0 = 0; b0 < s.NBIN; b0 += kBatch) {
       const std::int32_t count = s.NBIN - b0 < kBatch ? s.NBIN - b0 : kBatch;
+      // Each survey's refit may start on a worker while the next one is drawn.
+      if (s.pool) s.pool->start(count, refit, &batch);
       for (std::int32_t b = 0; b < count; ++b) {
         std::int32_t NMADE = 0;
         NMAKER(DSEED, AVAL, PVAL, EXPECT, NMADE, s.NTRAN, RNUMBR, s.RLONG, countCap(s.NALL));
@@ -297,9 +315,10 @@ void search(bool lower, float PERC, float INIT, R4& EST, double& DSEED, const Se
           for (std::int32_t k = 0; k < NOC; ++k)
             batch.BFQ[b][k] = IR[k] * double(s.RNOC) / (2.0 * s.BOUND * s.TRANSL);
         }
+        if (s.pool) s.pool->publish(b + 1);
       }
       if (s.pool) {
-        s.pool->run(count, refit, &batch);
+        s.pool->finish();
       } else {
         for (std::int32_t b = 0; b < count; ++b) refit(&batch, b, w);
       }

@@ -71,13 +71,22 @@ VERDALIS_ENGINE_ENTRY TRAPEQ(const char* FILEZ, const std::int32_t* S, const flo
         }
         best = d;
         m -= kPoissonStep;
+        // Every animal caught once (a mean of 1): the root is m = 0, where the walk ends
+        // rather than step past it.
+        if (m <= 0.0) {
+          m = 0.0;
+          break;
+        }
       }
       if (grew) m += kPoissonStep;  // back to the best trial
       const vd::R4 xm = m;
       *XM = xm.value();
+      // At m = 0 the truncated distribution puts every animal in class 1 (the limit of
+      // e^-m m^i / ((1 - e^-m) i!)).
       for (int i = 1; i <= s; ++i)
-        EX[i - 1] = static_cast<float>(den * std::exp(-m) * std::pow(static_cast<double>(xm), i) /
-                                       ((1.0 - std::exp(-m)) * fact(i)));
+        EX[i - 1] = m == 0.0 ? (i == 1 ? den.value() : 0.0f)
+                             : static_cast<float>(den * std::exp(-m) * std::pow(static_cast<double>(xm), i) /
+                                                  ((1.0 - std::exp(-m)) * fact(i)));
       out.write(kClassHead, x, xm);
     } else {
       out.write(kRule);

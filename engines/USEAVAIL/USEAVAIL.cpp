@@ -3,9 +3,11 @@
 // known) or Eq. 4.23 (availability sampled).
 //
 // Per-category values are 64-bit; the four running sums (available, used, the selection
-// indices and the log likelihood) are 32-bit. A zero count used, or a zero proportion
-// available, is replaced by 1.0E-14 so that no category divides by zero; totals of zero
-// give undefined values, reported as they come.
+// indices and the log likelihood) are 32-bit. A category never used has a proportion used,
+// selection indices, limits and standard error of exactly 0 (each the limit of its formula
+// as the count goes to 0) and adds nothing to the log likelihood. A zero proportion
+// available is replaced by 1.0E-14 so that no category divides by zero; totals of zero give
+// undefined values, reported as they come.
 #include "USEAVAIL.h"
 
 #include <array>
@@ -64,10 +66,7 @@ VERDALIS_ENGINE_ENTRY USEAVAIL(const char* FILEZ, std::int32_t* ITYPE, std::int3
 
     // Proportions used, selection indices, standardized indices.
     R4 used = 0.0;
-    for (std::int32_t i = 0; i < nf; ++i) {
-      if (U[i] == 0.0) U[i] = kZeroReplacement;
-      used += U[i];
-    }
+    for (std::int32_t i = 0; i < nf; ++i) used += U[i];
     const double up = used;
     R4 sumW = 0.0;
     for (std::int32_t i = 0; i < nf; ++i) {
@@ -79,14 +78,16 @@ VERDALIS_ENGINE_ENTRY USEAVAIL(const char* FILEZ, std::int32_t* ITYPE, std::int3
 
     // Log-likelihood chi-square of random selection.
     R4 g = 0.0;
+    // u ln(u / e) goes to 0 with u.
+    const auto term = [](double u, double e) { return u == 0.0 ? 0.0 : u * std::log(u / e); };
     for (std::int32_t i = 0; i < nf; ++i) {
       if (known) {
-        g += U[i] * std::log(U[i] / (P[i] * up));
+        g += term(U[i], P[i] * up);
       } else {
         const double both = U[i] + XM[i];
         const double eu = both * up / (up + ta);
         const double em = both * ta / (up + ta);
-        g += U[i] * std::log(U[i] / eu) + (XM[i] == 0.0 ? 0.0 : XM[i] * std::log(XM[i] / em));
+        g += term(U[i], eu) + term(XM[i], em);
       }
     }
     const R4 chi2 = 2.0 * g;
@@ -101,8 +102,10 @@ VERDALIS_ENGINE_ENTRY USEAVAIL(const char* FILEZ, std::int32_t* ITYPE, std::int3
     for (std::int32_t i = 0; i < nf; ++i) {
       const double o = UO[i];
       const double seO = vd::csqrt(o * (1.0 - o) / up);
-      SEW[i] = known ? vd::csqrt(o * (1.0 - o) / (P[i] * (P[i] * up)))
-                     : W[i] * vd::csqrt(1.0 / U[i] - 1.0 / up + 1.0 / XM[i] - 1.0 / ta);
+      // Sampled availability: w sqrt(1/u ...) goes to 0 with u (w is proportional to u).
+      SEW[i] = known         ? vd::csqrt(o * (1.0 - o) / (P[i] * (P[i] * up)))
+               : U[i] == 0.0 ? 0.0
+                             : W[i] * vd::csqrt(1.0 / U[i] - 1.0 / up + 1.0 / XM[i] - 1.0 / ta);
       CLU[i] = o + z * seO;
       CLL[i] = o - z * seO;
       if (CLL[i] < 0.0) CLL[i] = 0.0;

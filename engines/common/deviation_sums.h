@@ -16,6 +16,10 @@
 //
 // Each value is asked for once a pass, so a value that is costly to form (a transformed
 // count) may be formed in the callable; it must give the same value on both passes.
+//
+// Values that are all equal have that value as their mean and no spread, exactly: the sum
+// divided by the number of values can miss the value by its last bit (ten logarithms of 6),
+// which would leave a residue such as 1E-32 for a variance that is 0.
 #include <cstdint>
 #include <limits>
 
@@ -23,6 +27,22 @@ namespace vd {
 
 // The sums about the mean of no values.
 inline constexpr double kSumsOfNothing = std::numeric_limits<double>::quiet_NaN();
+
+// Whether the values seen so far are all one value: then their mean is that value.
+class EqualValues {
+ public:
+  void add(double x) {
+    if (seen_ == 0) first_ = x;
+    else if (x != first_) equal_ = false;
+    ++seen_;
+  }
+  double meanOr(double mean) const { return seen_ > 0 && equal_ ? first_ : mean; }
+
+ private:
+  double first_ = 0.0;
+  long long seen_ = 0;
+  bool equal_ = true;
+};
 
 // One variable: its weight in all (the number of values, or the sum of the frequencies),
 // its (weighted) sum, its mean and the (weighted) sum of squares about the mean; and the
@@ -42,13 +62,15 @@ struct DeviationSums {
 template <class Value>
 DeviationSums deviationSums(std::int32_t count, Value value) {
   DeviationSums s;
+  EqualValues equal;
   for (std::int32_t i = 0; i < count; ++i) {
     const double x = static_cast<double>(value(i));
+    equal.add(x);
     s.sum += x;
     s.rawSquares += x * x;
   }
   s.n = count;
-  s.mean = s.sum / s.n;
+  s.mean = equal.meanOr(s.sum / s.n);
   for (std::int32_t i = 0; i < count; ++i) {
     const double d = static_cast<double>(value(i)) - s.mean;
     s.squares += d * d;
@@ -62,15 +84,17 @@ DeviationSums deviationSums(std::int32_t count, Value value) {
 template <class Value, class Weight>
 DeviationSums deviationSums(std::int32_t count, Value value, Weight weight) {
   DeviationSums s;
+  EqualValues equal;
   for (std::int32_t i = 0; i < count; ++i) {
     const double w = static_cast<double>(weight(i));
     s.n += w;
     if (w == 0.0) continue;
     const double x = static_cast<double>(value(i));
+    equal.add(x);
     s.sum += w * x;
     s.rawSquares += w * x * x;
   }
-  s.mean = s.sum / s.n;
+  s.mean = equal.meanOr(s.sum / s.n);
   for (std::int32_t i = 0; i < count; ++i) {
     const double w = static_cast<double>(weight(i));
     if (w == 0.0) continue;
@@ -93,13 +117,17 @@ template <class X, class Y>
 CrossSums crossSums(std::int32_t count, X x, Y y) {
   CrossSums s;
   double sumX = 0.0, sumY = 0.0;
+  EqualValues equalX, equalY;
   for (std::int32_t i = 0; i < count; ++i) {
-    sumX += static_cast<double>(x(i));
-    sumY += static_cast<double>(y(i));
+    const double xi = static_cast<double>(x(i)), yi = static_cast<double>(y(i));
+    equalX.add(xi);
+    equalY.add(yi);
+    sumX += xi;
+    sumY += yi;
   }
   s.n = count;
-  s.meanX = sumX / s.n;
-  s.meanY = sumY / s.n;
+  s.meanX = equalX.meanOr(sumX / s.n);
+  s.meanY = equalY.meanOr(sumY / s.n);
   for (std::int32_t i = 0; i < count; ++i) {
     const double dx = static_cast<double>(x(i)) - s.meanX;
     const double dy = static_cast<double>(y(i)) - s.meanY;

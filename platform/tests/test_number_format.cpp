@@ -189,6 +189,29 @@ TEST(NumberFormat, LoadedRealsKeepTheirDecimalsUnlessThatChangesThem) {
   for (const Case& c : cases) EXPECT_EQ(vp::loadedRealForm(c.v, c.decimals), QString::fromLatin1(c.text)) << c.v;
 }
 
+// A result too small for its decimals never reads as 0: rounded at 7 significant digits,
+// in the general form while that needs at most 6 decimals, else in the exponent form (not
+// a row of 11 decimals in a column of 3).
+TEST(NumberFormat, AResultTooSmallForItsDecimalsReadsAsItselfBriefly) {
+  struct Case {
+    double v;
+    int decimals;
+    const char* text;
+  };
+  const Case cases[] = {{0.000004, 5, "4E-06"},
+                        {-0.00005736134, 3, "-5.736134E-05"},
+                        {0.0002137248, 3, "2.137248E-04"},
+                        {0.00012345678, 3, "1.234568E-04"},
+                        {0.000123, 3, "0.000123"},  // 6 decimals
+                        {0.125, 0, "0.125"},
+                        {-0.0004, 3, "-0.0004"},
+                        {1.5, 0, "2"},               // a text with a digit stays
+                        {0.0, 3, "0.000"},
+                        {-0.0004, 4, "-0.0004"}};
+  for (const Case& c : cases)
+    EXPECT_EQ(vp::resultForm(c.v, vp::fixedForm(c.v, c.decimals)), QString::fromLatin1(c.text)) << c.v;
+}
+
 TEST(NumberFormat, FixedFormAtOtherPrecisionsRoundsAtTheCoarserPlace) {
   // (value, decimals, significant digits) -> text: one rounding, at the coarser of the
   // last significant digit and the last decimal; beyond that many integer digits the

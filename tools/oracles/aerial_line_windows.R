@@ -3,9 +3,9 @@
 # worked examples.
 #     Rscript tools/oracles/aerial_line_windows.R   (prints CHECK lines; see oracle.R)
 source("tools/oracles/oracle.R")
-t95 <- c(12.71, 4.303, 3.182, 2.776, 2.571, 2.447, 2.365, 2.306, 2.262, 2.228, 2.201)
+t95 <- c(12.707, 4.303, 3.182, 2.776, 2.571, 2.447, 2.365, 2.306, 2.262, 2.228, 2.201)
 t90 <- c(6.314, 2.920, 2.353, 2.132, 2.015, 1.943, 1.895, 1.860, 1.833, 1.812, 1.796)
-t99 <- c(63.66, 9.925, 5.841, 4.604, 4.032, 3.707, 3.499, 3.355, 3.250, 3.169, 3.106)
+t99 <- c(63.657, 9.925, 5.841, 4.604, 4.032, 3.707, 3.499, 3.355, 3.250, 3.169, 3.106)
 tee <- function(df, lcl) f32(switch(lcl, t90[df], t95[df], t99[df]))
 limits <- function(Y, VARY, n, lcl) {
   SEY <- sqrt(VARY); TEE <- tee(f32(n - 1), lcl)
@@ -36,6 +36,10 @@ test_file("windows/population/tests/test_aerial.cpp")
 # The surveys of the window tests, then the sample files.
 expect("-", aerial(m1(1000, 200, 5, c(12, 8, 15, 5), c(1, 1, 1, 1), FALSE)))             # method 1 without
 expect("-", aerial(m1(1000, 200, 5, c(12, 8, 15), c(2, 1, 1), TRUE)))                    # method 1 with
+v <- m1(1000, 200, 5, c(0, 12), c(1, 1), TRUE)  # held at 0 (the window shows it with the note)
+T <- "ALowerLimitBelowZeroShowsAtZeroWithItsNote"
+expect(T, quoted(v[1:4], c("%.4f", "%.0f", "%.4f", "%.4f"))); expect(T, quoted(v[5:9], c("%.0f", "%.0f", "%.0f", "%.2f", "%.2f")))
+expect(T, sprintf("%.0f", v[["Y"]] - v[["CL"]]))
 expect("-", aerial(m2(300, 50, c(10, 20, 6), c(2, 5, 1.5), c(1, 1, 1), FALSE)))          # method 2 without
 expect("-", aerial(m2(300, 50, c(10, 20, 6), c(2, 5, 1.5), c(2, 1, 1), TRUE)))           # method 2 with
 expect("-", aerial(m3(300, c(10, 20, 6), c(2, 5, 1.5), c(2, 1, 1))))                     # method 3
@@ -57,14 +61,18 @@ line <- function(W, widths, lengths, area = NA, lcl = 2) {
   TEE <- tee(n - 1, lcl); CL <- f32(SEY * TEE)
   c(R = R, D = D, SEY = SEY, XCL = f32(D - SEY * TEE), UCL = f32(D + SEY * TEE), CL = CL, CLP = f32(CL / D * 100))
 }
-# The result fields as the window shows them: D, XCL, UCL, SEY, CL, CLP, R.
-intercept <- function(v) quoted(v[c("D", "XCL", "UCL", "SEY", "CL", "CLP", "R")],
-                                c("%.5f", "%.5f", "%.5f", "%.6f", "%.5f", "%.2f", "%.0f"))
+# The result fields as the window shows them: D, XCL, UCL, SEY, CL, CLP, R (a lower limit
+# below 0 raised to 0: a density is not negative).
+intercept <- function(v) { v[["XCL"]] <- max(0, v[["XCL"]])
+  quoted(v[c("D", "XCL", "UCL", "SEY", "CL", "CLP", "R")], c("%.5f", "%.5f", "%.5f", "%.6f", "%.5f", "%.2f", "%.0f")) }
 test_file("windows/population/tests/test_line.cpp")
 w3 <- list(c(0.5, 0.25), c(2), c(1, 0.5, 4))
 expect("-", intercept(line(60, w3, c(10, 12, 8), 1000)))     # area known
 expect("-", intercept(line(60, w3, c(10, 12, 8), 1000, 3)))  # area known, 99 %
 expect("-", intercept(line(60, w3, c(10, 12, 8))))           # area not known
+two <- line(60, list(c(0.5, 0.25), 2), c(10, 12), 1000)  # two lines: the lower limit below 0
+expect("ALowerLimitBelowZeroShowsRaisedToZeroWithTheNote", intercept(two))
+expect("ALowerLimitBelowZeroShowsRaisedToZeroWithTheNote", quoted(two[c("XCL", "UCL")], "%.5f"))
 wl <- lapply(list(c(0.85, 1.20, 0.45, 2.10), c(0.60, 1.75, 0.90, 0.35, 1.40, 0.95), c(2.40, 0.70, 1.10),
                   c(0.50, 0.80, 1.30, 0.65, 1.95), c(1.60, 0.40), c(0.75, 1.05, 2.25, 0.55)), f32)
 expect("SampleFileLoadsRunsAndSavesAsItIs", intercept(line(100, wl, f32(c(50, 50, 48.5, 50, 46, 50)), 5000)))  # Line.in

@@ -115,11 +115,12 @@ br <- c(1.96, 2.84, 2.20, 1.73, 3.15, 2.48, 2.02, 1.69, 2.77, 2.31, 1.88, 2.56)
 b <- byth(bx, br, 2)
 expect(T, c(sprintf("\"%.3f\"", c(b$h, b$pi)), sprintf("sum x^2 = %.4f, sum r^2 = %.4f", sum(bx^2), sum(br^2))))
 near(T, b$est, 5e-7)
-# (the standard error over 10000 in the general form to seven significant digits for Byth's
-# estimate, to seven decimals for the T-square one, as the window shows them)
+# (the standard error over 10000 to seven significant digits in the exponent form for Byth's
+# estimate, too small for its 3 decimals, to seven decimals for the T-square one, as the
+# window shows them)
 per_ha <- function(e, se) paste0("{\"", sprintf("%.1f", e[9] * 10000), "\", \"", se(e[10] / 10000), "\", ",
                                  quoted(e[11:12] * 10000, "%.1f"), "}")
-expect(T, per_ha(b$est, function(v) formatC(v, digits = 7, format = "g")))
+expect(T, per_ha(b$est, function(v) sub("e", "E", formatC(v, digits = 6, format = "e"))))
 sx <- c(1.2, 4.8, 2.5, 0.9, 3.6, 6.2, 2.1, 5.4, 1.7, 3.0, 7.1, 2.8, 1.4, 4.3, 3.9)
 sz <- c(2.6, 5.9, 1.8, 4.4, 7.3, 3.1, 2.2, 6.5, 3.7, 1.5, 4.9, 8.0, 2.9, 3.4, 5.6)
 s <- tsquare(sx, sz, 2)

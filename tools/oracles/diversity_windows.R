@@ -37,6 +37,17 @@ o <- logser(50, 50, 2)
 expect("-", sprintf("x stays %.1f, alpha = N", o[["x"]]))
 stopifnot(o[["alpha"]] == 50)
 expect("-", fields(logser(1563, 98, 2)))  # the sample file
+# N/S beyond the steps of x (x lies closer to 1 than they go): alpha is the root in double
+# precision, its variance alpha ln 2 / (ln N - ln alpha - 1)^2 (32-bit), x = N/(N + alpha).
+deep <- function(N, S) {
+  a <- exp(uniroot(function(la) exp(la) * (log(N) - la + log1p(exp(la) / N)) - S, c(-30, 30), tol = 1e-14)$root)
+  var <- f32(a * f32(log(2)) / (log(N) - log(a) - 1)^2); se <- f32(sqrt(var))
+  c(alpha = a, var = var, se = se, lo = f32(a - f32(1.96) * se), hi = f32(a + f32(1.96) * se), x = N / (N + a))
+}
+expect("NumbersOfIndividualsBeyondTheSearchGiveTheRootOfTheSeries", fields(deep(1e9, 100)))
+o <- deep(1e308, 98)
+T <- "ResultsBeyondAnyNumberShowBlankWithTheReason"
+expect(T, quoted(o[["alpha"]], "%.4f")); expect(T, quoted(o[c("se", "lo", "hi")], "%.4f")); near(T, o[["var"]], 1e-12)
 
 ## Lognormal (Cohen): theta from its definition, not from a table.
 thetaOf <- function(g) {
@@ -78,8 +89,9 @@ eq <- function(x, code) { S <- length(x); XT <- sum(x); p <- x/XT
     Cam = 1 - sum(abs(outer(p, p, "-")))/2/S, Evar = 1 - 2/pi*atan(sum((log(x) - mean(log(x)))^2)/S),
     EQ = if (max(x) == min(x)) 1 else { r <- rank(-x, ties.method = "average"); -2/pi*atan(coef(lm(I(r/max(r)) ~ log(x)))[[2]]) }) }
 test_file("windows/community/tests/test_divers.cpp")
-# The result fields: N, 1-D, N2, H', N1, HB, E1/D, E', Evar, EQ (Brillouin's H, NaN without counts).
-fields <- function(o) quoted(o, c("%.0f", "%.3f", "%.3f", "%.3f", "%.2f", rep("%.3f", 5)))
+# The result fields: N, 1-D, N2, H', N1, HB, E1/D, E', Evar, EQ (Brillouin's H blank
+# without counts).
+fields <- function(o) sub("\"NaN\"", "\"\"", quoted(o, c("%.0f", "%.3f", "%.3f", "%.3f", "%.2f", rep("%.3f", 5))))
 expect("-", fields(eq(c(45, 23, 12, 9, 5, 3, 2, 1), 1)))
 expect("-", fields(eq(c(12.5, 8.25, 8.25, 3.125, 0.75), 2)))
 expect("-", fields(eq(c(0.375, 0.25, 0.25, 0.0625), 3)))

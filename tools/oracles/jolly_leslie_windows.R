@@ -96,15 +96,21 @@ markeq <- function(n, s, r) {
 }
 
 # The window's two result tables, a row per period: alpha, N, phi, B, S.E. N, S.E. phi,
-# S.E. B; the limits of N and of phi. The first period shows no alpha, N, B or their
-# standard errors ("---").
-estimates <- function(o, i)
-  paste0("{", quoted(unlist(o[i, c("ALPHA", "N2", "PHI", "B", "SEN", "SEPHI", "SEB")]),
-                     c("%.3f", "%.1f", "%.3f", "%.1f", "%.1f", "%.3f", "%.1f")), "}")
+# S.E. B; the limits of N and of phi. What Jolly's method does not estimate for period i of
+# L shows "---": alpha before period 2, N (its S.E. and limits) outside periods 2 to L - 1,
+# phi (its S.E. and limits) outside 1 to L - 2, B (its S.E.) outside 2 to L - 2.
+shownOrNot <- function(values, fmts, estimated)
+  paste(ifelse(estimated, sprintf(fmts, values), "---"), collapse = "\", \"")
+estimates <- function(o, i) {
+  L <- nrow(o); N <- i >= 2 && i <= L - 1; phi <- i <= L - 2; B <- i >= 2 && i <= L - 2
+  paste0("{\"", shownOrNot(unlist(o[i, c("ALPHA", "N2", "PHI", "B", "SEN", "SEPHI", "SEB")]),
+                           c("%.3f", "%.1f", "%.3f", "%.1f", "%.1f", "%.3f", "%.1f"), c(i >= 2, N, phi, B, N, phi, B)),
+         "\"}")
+}
 limits <- function(o, i) {
-  v <- quoted(unlist(o[i, c("TTML", "TTMU", "TTFL", "TTFU")]), c("%.1f", "%.1f", "%.3f", "%.3f"))
-  if (i == 1) v <- paste("\"---\", \"---\"", quoted(unlist(o[i, c("TTFL", "TTFU")]), "%.3f"), sep = ", ")
-  paste0("{", v, "}")
+  L <- nrow(o); N <- i >= 2 && i <= L - 1; phi <- i <= L - 2
+  paste0("{\"", shownOrNot(unlist(o[i, c("TTML", "TTMU", "TTFL", "TTFU")]), c("%.1f", "%.1f", "%.3f", "%.3f"),
+                           c(N, N, phi, phi)), "\"}")
 }
 
 ## MROPEN: three periods of ten, Method B (2,1) = 4, (3,1) = 3, (3,2) = 5

@@ -82,10 +82,12 @@ methodIV <- function(name, Mi, z, units, lcl = 2) {
   show(c(Mhat, mean4, v, se, mean4 - t * se, mean4 + t * se))
 }
 # The window's six results: the number of elements, the mean per element, its variance and
-# standard error, the limits (0 elements where they cannot be estimated).
+# standard error, the limits (0 elements where they cannot be estimated; a lower limit below
+# 0 raised to 0, as a mean of values that are not negative cannot be negative).
 show <- function(v, shown = TRUE) {
   v[is.na(v)] <- 0
-  if (shown) expect("-", paste0("{", quoted(v, c("%.0f", "%.6f", "%.6f", "%.7f", "%.6f", "%.6f")), "}"))
+  w <- v; w[5] <- max(0, w[5])
+  if (shown) expect("-", paste0("{", quoted(w, c("%.0f", "%.6f", "%.6f", "%.7f", "%.6f", "%.6f")), "}"))
   v
 }
 test_file("windows/pattern/tests/test_twostag2.cpp")

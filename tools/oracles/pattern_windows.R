@@ -119,10 +119,10 @@ o <- campbellShown(clark(100, 19, sum(d25[1:19]), sum(d25[1:19]^2)), none, 8)
 expect("-", sub("\"-?0.000\", \"0\", \"1.000\"\\}$", "", o))
 expect("-", campbellShown(clark(1000, 50, 118, 350), none, 8))
 # Twenty classes of 0.25 up to 5: the first expects 25 (1 - exp(-pi/64)); pooled from the
-# first class on (-1 d.f.).
+# first class on: -1 d.f., no test (the window shows it blank).
 cc <- campbell(100, d25, 0.25 * (1:20), e = 2.7182827, twopi = 6.28318)
 expect("TwentyClassesFillEveryRowOfTheOutputTable", sprintf("\"%.3f\"", cc$exp[1]))
-expect("TwentyClassesFillEveryRowOfTheOutputTable", sprintf("\"%d\"", cc$df))
+stopifnot(cc$df == -1)
 
 # 30 trees in one hectare (drawn once from the distribution of a random pattern)
 camp <- f32(c(1.1, 9.9, 15.1, 16.8, 12.2, 5, 10.7, 1.7, 13.8, 9.1, 13.7, 12.5, 5.2, 15.8, 9.2,
@@ -173,9 +173,15 @@ adapt <- function(N, organisms, units, empty, with = FALSE, code = 2) {
   c(m, v, sqrt(v), m - t * sqrt(v), m + t * sqrt(v), n)
 }
 fmts <- c("%.5f", "%.6f", "%.6f", "%.5f", "%.5f", "%.0f")
-expect("-", shownList(adapt(100, c(20, 6), c(4, 2), 3), fmts))
-expect("-", shownList(adapt(100, c(20, 6), c(4, 2), 3, with = TRUE), fmts))
-expect("-", sprintf("\"%.5f\"", adapt(100, c(20, 6), c(4, 2), 3, code = 1)[4:5]))
+# A lower limit below 0 shows raised to 0 (a mean of counts is not negative); the tests
+# name the formula's value in their comments.
+shownAdapt <- function(v) { w <- v; w[4] <- max(0, w[4]); shownList(w, fmts) }
+for (with in c(FALSE, TRUE)) {
+  v <- adapt(100, c(20, 6), c(4, 2), 3, with = with)
+  expect("-", shownAdapt(v)); expect("-", sprintf("%.5f", v[4]))
+}
+v <- adapt(100, c(20, 6), c(4, 2), 3, code = 1)
+expect("-", sprintf("%.5f", v[4])); expect("-", sprintf("\"%.5f\"", v[5]))
 
 ## Ranked set sampling: M ranks measured in NR cycles; the mean of all, the standard error
 ## sqrt(sum of the variances within ranks / (M^2 NR)), limits with t of the program's table

@@ -92,6 +92,10 @@ o <- catch_effort(c(22, 37, 20, 7), c(10, 1, 3, 4), t = 4.303)  # Ricker's slope
 near("-", o[c("q", "N", "lo", "hi")], 1e-9)
 stopifnot(o[["K"]] <= 0)
 expect("-", sprintf("\"%.7f\"", o[["q"]]))
+o <- catch_effort(c(10, 12, 9, 8), c(10, 10, 10, 10))  # lower limits below the 39 removed
+near("ALowerLimitBelowTheAnimalsRemovedIsRaisedToThem", o[c("N", "hi", "N2", "hi2")], 1e-9)
+expect("ALowerLimitBelowTheAnimalsRemovedIsRaisedToThem", o[["lo"]], "%.1f")  # the report's F10.1
+expect("ALowerLimitBelowTheAnimalsRemovedIsRaisedToThem", o[["lo2"]], "%.2f")
 o <- catch_effort(c(142, 118, 107, 86, 80, 63, 59, 44, 41, 33), c(12, 11, 12, 10, 11, 10, 11, 9, 10, 9), t = 2.306)  # the sample file
 near("-", o[c("q", "N", "SE", "lo", "hi", "K", "N2", "SE2", "lo2", "hi2")], 1e-9)
 test_file("windows/bindings/tests/mark_recapture_bindings_test.cpp")

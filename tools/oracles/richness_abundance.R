@@ -49,6 +49,20 @@ step <- c(x, alpha, v, sqrt(v), alpha - 1.96 * sqrt(v), alpha + 1.96 * sqrt(v))
 near("HundredIndividualsInTwentySpecies", step, 1e-9)
 expect("WholeReport", step[2:6], "%.4f")
 expect("WholeReport", x, "%.7f")
+# N/S beyond the steps of x: the root in double precision (ln(1 + N/alpha) as
+# ln N - ln alpha + log1p(alpha/N)), the variance alpha ln 2/(ln N - ln alpha - 1)^2 and
+# the 95 % limits.
+deep <- function(N, S) {
+  f <- function(la) exp(la) * (log(N) - la + log1p(exp(la) / N)) - S
+  a <- exp(uniroot(f, c(-30, 30), tol = 1e-14)$root)
+  v <- a * log(2) / (log(N) - log(a) - 1)^2
+  c(alpha = a, var = v, lo = a - 1.96 * sqrt(v), hi = a + 1.96 * sqrt(v), tail = a / (N + a))
+}
+d <- sapply(list(c(1e9, 100), c(2e6, 10), c(1e40, 100), c(1e308, 98)), function(p) deep(p[1], p[2]))
+near("NumbersOfIndividualsBeyondTheStepsAreSolvedInDoublePrecision", d[1:4, ], 1e-10)
+big <- deep(3e7, 3)
+near("RatiosBeyondTheSeriesAreSaidInTheReport", big["alpha"], 1e-10)
+near("RatiosBeyondTheSeriesAreSaidInTheReport", big["tail"], 1e-14)
 test_file("engines/ALPHADIV/tests/logseries_test.cpp")
 near("FirstStepPastTheRoot", c(alpha, roots[1, 2:3]), 1e-9)
 near("StartsPastTheRootStepDown", c(roots[2, 4], roots[1, 4]), 1e-9)

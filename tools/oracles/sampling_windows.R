@@ -42,8 +42,10 @@ adaptive <- function(name, N, empty, units, organisms, t) {
   mean <- sum(w) / n
   ss <- sum((w - mean)^2)
   v <- ss * (N - n) / (n * N * (n - 1))  # without replacement
+  # The window shows a lower limit below 0 raised to 0; the topic gives the formula's value after.
   expect("-", sprintf("a mean of %.5f sea stars per quadrat, a variance of %.6f and a standard error of %.6f (Eq. 8.38), limits %.5f to %.5f (t = %.3f with %d degrees of freedom), and %d units counted",
-                      mean, v, sqrt(v), mean - t * sqrt(v), mean + t * sqrt(v), t, n - 1, n))
+                      mean, v, sqrt(v), max(0, mean - t * sqrt(v)), mean + t * sqrt(v), t, n - 1, n))
+  expect("-", sprintf("The formula puts the lower limit at %.5f", mean - t * sqrt(v)))
 }
 test_file("resources/help/Adaptive_Sampling.rtf")
 adaptive("Adapt.in", 200, 9, c(5, 3, 8), c(34, 11, 62), 2.201)

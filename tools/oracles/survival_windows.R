@@ -65,8 +65,9 @@ repeatability <- function(groups, code = 2) {
 four <- list(c(10, 12), c(15, 14, 16), c(9, 8), c(11, 13, 12))
 expect("-", paste0("{", quoted(repeatability(four), c("%.0f", "%.5f", "%.5f", "%.4f", "%.4f", "%.4f")), "}"))
 for (code in c(1, 3)) expect("-", sprintf("\"%.4f\"", repeatability(four, code)[5:6]))
-# Groups of equal means: the component among items negative.
-expect("NoComponentAmongItemsShowsTheWarning", sprintf("\"%.5f\"", repeatability(list(c(1, 3), c(2, 2), c(3, 1)))[2:3]))
+# Groups of equal means: the component among items negative (the window shows it blank).
+o <- repeatability(list(c(1, 3), c(2, 2), c(3, 1)))
+expect("NoComponentAmongItemsShowsTheWarning", sprintf("%.5f", o[2])); expect("NoComponentAmongItemsShowsTheWarning", sprintf("\"%.5f\"", o[3]))
 sparrows <- list(c(68.2, 68.6, 67.9), c(71.4, 71.0), c(65.8, 66.3, 66.0), c(70.1, 69.5, 70.4, 69.9), c(67.0, 67.6),
                  c(72.3, 72.8, 72.0), c(66.9, 66.4), c(69.2, 69.8, 69.0))  # the sample file Repeat.in
 o <- repeatability(sparrows)

@@ -98,6 +98,9 @@ t <- grid(snails, -4, 13)
 best <- t[which.min(t[, "G"]), ]
 expect("-", row(best)); expect("-", sprintf("\"%.1f\"", best[["c"]]))
 near("-", best[c("G", "g1", "g2")], 1e-6); expect("-", sprintf("at c = %.3f", best[["c"]]))
+t <- grid(snails, 2.5, 6.5)  # g2 too small for the column's decimals at the second constant
+T <- "AValueTooSmallForTheColumnShowsInTheExponentForm"
+expect(T, paste0("{", quoted(t[2, c("c", "G", "g1")], "%.3f"), "}")); near(T, t[2, "g2"], 1e-12)
 
 # Significant digits: Sokal and Rohlf steps and Barford's probable error.
 digits <- function(a) {

@@ -131,6 +131,8 @@ class ResultTable : public vp::StringGrid {
 
   int maxRows() const { return design_.rows; }
   int dataRows() const { return rowCount() - design_.headerRows; }
+  // How the table was declared (the forms of its columns, its header rows).
+  const ResultTableDesign& design() const { return design_; }
   // Shows result rows 1..n (n is kept within 0..maxRows); hidden rows keep their texts.
   void setDataRows(int n);
   // The most data columns (the headers after column 0's); shows columns 1..n of them.

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <exception>
+#include <optional>
 
 #include "busy_cursor.h"
 #include "cross_table.h"
@@ -237,11 +238,12 @@ void InputFileBinding::open() {
   WindowSnapshot before(w_);
   vp::DataReadResult read;
   bool failed = false;
+  // A large file takes a moment: the wait cursor meanwhile, until the window shows what
+  // was read.
+  std::optional<vp::BusyCursor> busy(std::in_place);
   {
     const WindowResults::Held held(*w_.results_);
-    // A large file takes a moment: the wait cursor meanwhile, and every table filled
-    // first and repainted once at the end.
-    const vp::BusyCursor busy;
+    // Every table filled first and repainted once at the end.
     const vp::GridUpdates filling(&w_);
     try {
       const vp::DataLayout file = layout();
@@ -266,6 +268,8 @@ void InputFileBinding::open() {
   if (failed) return;
   // Results never stand beside inputs that did not produce them.
   w_.clearResults();
+  vp::showChangesNow();
+  busy.reset();
   if (read.missingValues > 0) vp::showWarning(&w_, vp::missingValuesMessage(read.missingValues));
   if (read.rowsCutAt > 0) vp::showWarning(&w_, vp::rowsCutMessage(read.rowsCutAt));
 }

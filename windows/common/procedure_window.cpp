@@ -77,6 +77,7 @@ ProcedureWindow::ProcedureWindow(Identity identity, QWidget* parent)
                                          if (!identity_.inputFile.isEmpty()) file_->resetFolders();
                                        });
   results_ = std::make_unique<WindowResults>(ResultNoteLabel, [this] { resultsCleared(); });
+  checks_ = std::make_unique<ResultChecks>(ResultNoteLabel);
 }
 
 ProcedureWindow::~ProcedureWindow() = default;
@@ -179,6 +180,7 @@ QLabel* ProcedureWindow::addLimitsRow(QWidget* caption, vp::NumberField* lower, 
   widgets.insert(widgets.end(), {lower, to, upper});
   widgets.insert(widgets.end(), row.after.begin(), row.after.end());
   addResultRow(caption, widgets, row.into);
+  checks_->addLimits(lower, upper);
   return to;
 }
 
@@ -194,13 +196,23 @@ TestRowLabels ProcedureWindow::addTestRow(QWidget* caption, const std::vector<QW
     widgets.insert(widgets.end(), {labels.with, degrees, labels.degrees});
     addResultRow(caption, widgets, row.into);
   }
+  std::vector<vp::NumberField*> statistics;
+  for (QWidget* w : statistic)
+    if (auto* field = qobject_cast<vp::NumberField*>(w)) statistics.push_back(field);
+  declareTest({.statistics = std::move(statistics), .degrees = degrees, .probability = row.probability,
+               .reason = row.noDegreeOfFreedom});
   return labels;
 }
+
+void ProcedureWindow::declareTest(TestFields test) { checks_->addTest(std::move(test)); }
+
+void ProcedureWindow::declareProbability(vp::NumberField* probability) { checks_->addProbability(probability); }
 
 QLabel* ProcedureWindow::addProbabilityRow(const char* name, vp::NumberField* probability, QBoxLayout* into) {
   probability->setKnownToDecimals(true);
   QLabel* caption = label(name, QStringLiteral("Probability of getting this Chi-squared"));
   addResultRow(caption, {probability}, into);
+  declareProbability(probability);
   return caption;
 }
 

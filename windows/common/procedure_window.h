@@ -40,6 +40,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -58,6 +59,7 @@
 #include "option_group.h"
 #include "result_note.h"
 #include "result_binding.h"
+#include "result_checks.h"
 #include "result_panel.h"
 #include "run_flow.h"
 #include "scatter_chart.h"
@@ -93,6 +95,10 @@ struct TestRow {
   const char* degrees;
   bool degreesBelow = false;
   QBoxLayout* into = nullptr;
+  // The test's probability (in a row of its own, addProbabilityRow) and why the test is
+  // blank with fewer than 1 degree of freedom (empty: kNoDegreeOfFreedom), result_checks.h.
+  vp::NumberField* probability = nullptr;
+  QString noDegreeOfFreedom{};
 };
 struct TestRowLabels {
   QLabel* with;
@@ -144,6 +150,8 @@ class ProcedureWindow : public QDialog {
   vp::ResultPanel* Panel2 = nullptr;
   // The note line under "Program Output": why a result is not estimable (notEstimable).
   ResultNote* ResultNoteLabel = nullptr;
+  // What the results mean for their checks: tests, limits, probabilities (result_checks.h).
+  const ResultChecks& resultChecks() const { return *checks_; }
 
   // Handlers, public so that tests run them as the buttons do.
   void FormShow();
@@ -224,6 +232,12 @@ class ProcedureWindow : public QDialog {
   // shows the probability to its decimals only (an approximation's: setKnownToDecimals).
   // Returns the label.
   QLabel* addProbabilityRow(const char* name, vp::NumberField* probability, QBoxLayout* into = nullptr);
+  // A test in rows of the window's own (result_checks.h): with fewer than 1 degree of
+  // freedom its fields show blank and the note line gives `test.reason`. `addTestRow`
+  // declares its own. A probability shown otherwise than by `addProbabilityRow`:
+  //     declareTest({.statistics = {CHINum}, .degrees = IINum, .probability = PCAMPNum, .reason = kPooled});
+  void declareTest(TestFields test);
+  void declareProbability(vp::NumberField* probability);
   // A label, navy for equation references.
   QLabel* label(const char* name, const QString& text, bool navy = false);
   // An option group in the option column. Codes per item (empty: 1, 2, 3 ...).
@@ -385,6 +399,8 @@ class ProcedureWindow : public QDialog {
   void notEstimable(vp::StringGrid* table, const std::vector<ResultCell>& cells, const QString& reason);
   // The note for bound results left blank when the window names no cause of its own.
   static QString undefinedResultsReason();
+  // The results' own checks after a run's results are shown (result_checks.h).
+  ResultChecks& checks() { return *checks_; }
   // The report path, the wait panel and the engine call in its error trap: `call`
   // calls the engine, `show` puts its results into the window. A failure of either, or
   // an engine run that ended without results, shows the engine error box.
@@ -503,6 +519,7 @@ class ProcedureWindow : public QDialog {
   std::unique_ptr<InputFileBinding> file_;
   std::unique_ptr<WindowShow> show_;
   std::unique_ptr<WindowResults> results_;
+  std::unique_ptr<ResultChecks> checks_;
   std::vector<vp::StringGrid*> inputTables_;
   WindowFrame* frame_ = nullptr;
   QFormLayout* inputLayout_ = nullptr;
@@ -606,6 +623,27 @@ class EngineWindow : public ProcedureWindow {
     binding_.blankUndefined();
     undefinedReason_ = std::move(reason);
   }
+  // A lower confidence limit that cannot lie below what is known (result_checks.h): one
+  // the formula puts below `bound(call)` is shown at it, with the note that it was raised,
+  // `what` saying what the bound is; the report keeps the formula's value.
+  //     lowerLimitAtLeast(XLLNum, removed, QStringLiteral("the number of animals already removed"));
+  //     lowerLimitAtLeast(XCLNum, 0.0, QStringLiteral("as a density cannot be negative"));
+  // A limit the run shows only under a condition is checked only under it (`when`, as its
+  // binding: a field the run left as it was is not raised).
+  // An engine that raises the limit in its report as well says so (`InReport::RaisedToo`).
+  void lowerLimitAtLeast(vp::NumberField* limit, std::function<double(const Engine&)> bound, QString what,
+                         When when = {}, InReport report = InReport::FormulasValue) {
+    checks().addLowerBound(
+        limit,
+        [this, bound = std::move(bound), when = std::move(when)] {
+          return shown_ && when(*shown_) ? bound(*shown_) : -HUGE_VAL;
+        },
+        std::move(what), report);
+  }
+  void lowerLimitAtLeast(vp::NumberField* limit, double bound, QString what, When when = {},
+                         InReport report = InReport::FormulasValue) {
+    lowerLimitAtLeast(limit, [bound](const Engine&) { return bound; }, std::move(what), std::move(when), report);
+  }
   static ClearedBy clearedBy(const vp::OptionGroup* group) { return vw::clearedBy(group); }
   static ClearedBy clearedBy(std::initializer_list<const vp::OptionGroup*> groups) { return vw::clearedBy(groups); }
   // Results the window shows itself that `group` clears, as `clearedBy` does for bound ones.
@@ -656,10 +694,16 @@ class EngineWindow : public ProcedureWindow {
           if (binding_.showResults(call))
             ResultNoteLabel->add(undefinedReason_ ? undefinedReason_(call) : undefinedResultsReason());
           showResults(call);
+          shown_ = &call;
+          const std::unique_ptr<const Engine*, void (*)(const Engine**)> unset(&shown_,
+                                                                               [](const Engine** p) { *p = nullptr; });
+          checks().check();
         });
   }
 
   EngineBinding<Engine> binding_;
+  // The call whose results are being checked (lowerLimitAtLeast's bounds read it).
+  const Engine* shown_ = nullptr;
   std::function<QString(const Engine&)> undefinedReason_;
 };
 

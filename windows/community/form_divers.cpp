@@ -11,6 +11,7 @@ namespace {
 
 const QString kSpeciesRange = QStringLiteral("The number of species must be between 2 and 5000.");
 const QString kNotPositive = QStringLiteral("Values must be greater than 0.");
+const QString kBrillouinNeedsCounts = QStringLiteral("Brillouin's index needs counts of individuals.");
 const QString kValueHeaders[] = {QStringLiteral("No. of Individuals"), QStringLiteral("Biomass, Productivity, Cover"),
                                  QStringLiteral("Proportions")};
 
@@ -172,6 +173,11 @@ vw::Check TFormDivers::validateInput(const vb::EQUITAB& call) {
 
 // After the title: the data-type code, S, then one value a line for species 1..S, written
 // as the cells stand and shown on reading in the form of the data type read.
+// Brillouin's H counts the ways of arranging individuals: biomass and proportions have none.
+void TFormDivers::showResults(const vb::EQUITAB& call) {
+  if (call.ICODE != kIndividuals) notEstimable({HBRNum}, kBrillouinNeedsCounts);
+}
+
 void TFormDivers::inputFileLayout(vp::DataLayout& file) {
   fileCode(file, RadioGroup1,
            QStringLiteral("...Data type 1=No. of individ 2=Biomass, ") + QStringLiteral("etc. 3=Proportions"));

@@ -39,6 +39,7 @@ class TFormDivers : public vw::EngineWindow<vb::EQUITAB> {
   bool cellValid(vw::DataTable* table, int col, int row, const QString& text) override;
   bool readInput(vb::EQUITAB& call) override;
   vw::Check validateInput(const vb::EQUITAB& call) override;
+  void showResults(const vb::EQUITAB& call) override;
   void inputFileLayout(vp::DataLayout& file) override;
 
  private:

@@ -1,5 +1,8 @@
 #include "form_lognorm.h"
 
+#include <cmath>
+#include <vector>
+
 #include "dialogs.h"
 #include "number_read.h"
 
@@ -78,6 +81,28 @@ vw::Check TFormLogNorm::validateInput(const vb::DOUBLING& call) {
   }
   if (counted < kFewestSpecies) return refuse(nullptr, kTooFew);
   return vw::Check::Valid;
+}
+
+// Abundances whose logarithms have no spread (all equal) leave the fitted variance at 0 or
+// below, where the normal has no standard deviation: the mean, the variance, the species in
+// the community and the expected frequencies show blank with the reason.
+void TFormLogNorm::showResults(const vb::DOUBLING& call) {
+  if (call.CSS > 0.0f && std::isfinite(call.CSS) && std::isfinite(call.ST)) return;
+  float first = 0.0f;
+  bool equal = true;
+  for (float a : call.XN4) {
+    if (a < 1.0f) break;
+    if (first == 0.0f) first = a;
+    equal = equal && a == first;
+  }
+  const QString reason = equal ? QStringLiteral("Every species has the same abundance: their logarithms have no "
+                                                "variance, so the lognormal cannot be fitted.")
+                               : QStringLiteral("The fitted variance of the lognormal is not above 0, so the "
+                                                "lognormal cannot be fitted to these abundances.");
+  notEstimable({CSNum, CSSNum, STNum}, reason);
+  std::vector<vw::ResultCell> expected;
+  for (int r = 1; r <= kOctaveRows; ++r) expected.push_back({3, r});
+  notEstimable(AdvStringGrid2, expected, reason);
 }
 
 int TFormLogNorm::lastPositiveRow() const {

@@ -28,6 +28,7 @@ class TFormLogNorm : public vw::EngineWindow<vb::DOUBLING> {
  protected:
   bool readInput(vb::DOUBLING& call) override;
   vw::Check validateInput(const vb::DOUBLING& call) override;
+  void showResults(const vb::DOUBLING& call) override;
   void inputFileLayout(vp::DataLayout& file) override;
   void prepareLoad() override;
 

@@ -55,6 +55,7 @@ TFormLogSer::TFormLogSer(QWidget* parent)
   // A new confidence level clears only the limits.
   bindResult(XLCLNum, &vb::ALPHADIV::XLCL, clearedBy(RadioGroup1));
   bindResult(XUCLNum, &vb::ALPHADIV::XUCL, clearedBy(RadioGroup1));
+  lowerLimitAtLeast(XLCLNum, 0.0, QStringLiteral("as Fisher's alpha cannot be negative"));
   bindResult(XNum, &vb::ALPHADIV::X);
   // A row for each species.
   const Rows species = rowsFrom([](const vb::ALPHADIV& call) { return static_cast<int>(call.S); });

@@ -1,5 +1,7 @@
 #include "form_richnes.h"
 
+#include <algorithm>
+
 #include <QLabel>
 
 #include "confidence_code.h"
@@ -67,6 +69,20 @@ TFormRichnes::TFormRichnes(QWidget* parent)
   bindResult(SDLNum, &vb::JACKSPP::SDL, unique);
   bindResult(SDUNum, &vb::JACKSPP::SDU, unique);
   bindResult(XNUSNum, &vb::JACKSPP::XNUS, unique);
+  // The community holds at least the species seen in the quadrats.
+  lowerLimitAtLeast(
+      SDLNum,
+      [](const vb::JACKSPP& call) {
+        int seen = 0;
+        for (int s = 1; s <= std::clamp(call.NS, 0, vb::JACKSPP::kMaxSpecies); ++s) {
+          bool present = false;
+          for (int q = 1; q <= std::clamp(call.NQ, 0, vb::JACKSPP::kMaxQuadrats) && !present; ++q)
+            present = call.X(static_cast<std::size_t>(s), static_cast<std::size_t>(q)) > 0.0f;
+          if (present) ++seen;
+        }
+        return static_cast<double>(seen);
+      },
+      QStringLiteral("the number of species seen in the quadrats"), unique);
 }
 
 // A typed count is a whole number of 0 or more.

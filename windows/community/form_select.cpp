@@ -89,6 +89,7 @@ TFormSelect::TFormSelect(QWidget* parent)
   bindResult(NDFNum, &vb::USEAVAIL::NDF);
   bindResult(P23Num, &vb::USEAVAIL::P23);
   bindResult(ZBONNum, &vb::USEAVAIL::ZBON);
+  declareTest({.statistics = {CHI2Num}, .degrees = NDFNum, .probability = P23Num});
   // A row for each category: the proportion used, w and standardized w; below a second
   // header row, the limits of the proportion, the SE and limits of w (the names: showResults).
   bindColumn(AdvStringGrid2, 1, &vb::USEAVAIL::UO, rows(kMaxCategories));

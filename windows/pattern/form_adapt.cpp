@@ -68,6 +68,8 @@ TFormAdapt::TFormAdapt(QWidget* parent)
   // A new confidence level makes only the limits stale.
   bindResult(XLNum, &vb::CLUSTNET::XL, clearedBy(RadioGroup2));
   bindResult(XUNum, &vb::CLUSTNET::XU, clearedBy(RadioGroup2));
+  // Counts of 0 or more (the checks refuse others) have no mean below 0.
+  lowerLimitAtLeast(XLNum, 0.0, QStringLiteral("as a mean of counts cannot be negative"));
   bindResult(NTOTNum, &vb::CLUSTNET::NTOT);
 }
 

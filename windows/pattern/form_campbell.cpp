@@ -151,6 +151,15 @@ TFormCampbell::TFormCampbell(QWidget* parent)
   // Values at the ends of the range a 32-bit real holds can take a result beyond any
   // number: it shows blank, with the reason.
   explainUndefined();
+  // Classes pooled from the first one expecting fewer than 3 individuals on may leave the
+  // goodness-of-fit test without a degree of freedom.
+  declareTest({.statistics = {TTNum, ZED2Num}, .degrees = IDFNum});
+  declareTest({.statistics = {CHINum},
+               .degrees = IINum,
+               .probability = PCAMPNum,
+               .reason = QStringLiteral("Pooling the classes from the first one expecting fewer than 3 individuals "
+                                        "leaves fewer than 1 degree of freedom: Campbell's test cannot be made with "
+                                        "these classes.")});
 }
 
 void TFormCampbell::showCode() {

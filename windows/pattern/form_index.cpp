@@ -38,7 +38,7 @@ TFormIndex::TFormIndex(QWidget* parent)
   addResultRow(test, {});
   addResultRow(label("LabelClumped", QStringLiteral("(If significant, you have a clumped distribution)")), {});
   addTestRow(label("LabelCHI2", QStringLiteral("Chi-squared to test var/mean = 1.0")), {CHI2Num}, NDFNum,
-             {.with = "LabelWith", .degrees = "LabelDF"});
+             {.with = "LabelWith", .degrees = "LabelDF", .probability = ALPH8Num});
   addProbabilityRow("LabelALPH8", ALPH8Num);
   addResultRow(label("LabelMORIS", QStringLiteral("Morisita's index of dispersion")),
                {MORISNum, label("LabelEqMORIS", QStringLiteral("(Eq. 6.19)"), true)});

@@ -52,8 +52,9 @@ TFormRatioxy::TFormRatioxy(QWidget* parent)
   bindResult(RNum, &vb::QUOTIENT::r);
   bindResult(SEYNum, &vb::QUOTIENT::se);
   bindResult(UCLNum, &vb::QUOTIENT::upper);
-  // A lower limit below 0 (or none at all) is shown as 0.
-  bindResult(XCLNum, [](const vb::QUOTIENT& call) { return call.lower >= 0 ? call.lower : 0.0; });
+  bindResult(XCLNum, &vb::QUOTIENT::lower);
+  // Numerators of 0 or more over denominators above 0 give no ratio below 0.
+  lowerLimitAtLeast(XCLNum, 0.0, QStringLiteral("as a ratio of values that are not negative cannot be negative"));
   // The level changes only the limits; the population changes the standard error (the
   // finite population correction) and the limits. The mean ratio stays.
   optionClears(RadioGroup1, {XCLNum, UCLNum});

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -10,6 +11,11 @@
 namespace {
 
 using N = vb::NEEDSIZE;
+
+constexpr std::int32_t kMeans = 1;
+constexpr std::int32_t kPoissonCounts = 4;
+// The largest sample size the program holds: the largest whole number.
+constexpr double kLargestSampleSize = 2147483647.0;
 
 const QString kConfidenceComment = QStringLiteral("...% Confidence Limits: 1=90  2=95  3=99");
 const char* const kPopulationComment = "...1= Finite population  2= Infinite population";
@@ -154,7 +160,27 @@ vw::Check TFormSample::validateInput(const vb::NEEDSIZE& call) {
     // A proportion above 1 or a per cent above 100 gives a negative or meaningless size.
     if (f.most > 0.0f && call.*f.argument > f.most) return refuse(fields_[i], QString::fromLatin1(f.aboveMost));
   }
+  // Poisson counts: the size is (100 t / D)^2 / mean, with the approximate t of the level.
+  if (member_.design == kPoissonCounts) {
+    constexpr double kApproximateT[3] = {1.7, 2.0, 2.6};
+    const double t = kApproximateT[std::clamp(call.LCL, 1, 3) - 1];
+    const double root = 100.0 * t / static_cast<double>(call.D);
+    if (root * root / static_cast<double>(call.VV) > kLargestSampleSize)
+      return refuse(VVNum, QStringLiteral("The expected mean is too small for this margin of error: the sample size "
+                                          "needed would be larger than %1.")
+                               .arg(static_cast<qint64>(kLargestSampleSize)));
+  }
   return checkFinite(call);
+}
+
+// Means from a normal distribution: a size below 2 means very little variability, and
+// the minimum sample size of 2 is what to use, as the report says.
+void TFormSample::showResults(const vb::NEEDSIZE& call) {
+  if (member_.design != kMeans || !(call.XN < 2.0f)) return;
+  XNNum->setValue(2.0);
+  if (finite()) XNNNum->setValue(2.0);
+  ResultNoteLabel->add(QStringLiteral("You have very low variability in your data: you can use the minimum sample "
+                                      "size (n = 2) for these data."));
 }
 
 // Line 3 names the design; the reader passes over it.

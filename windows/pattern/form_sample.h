@@ -65,6 +65,7 @@ class TFormSample : public SampleSizeWindow {
   void optionChosen(vp::OptionGroup* group) override;
   bool readInput(vb::NEEDSIZE& call) override;
   vw::Check validateInput(const vb::NEEDSIZE& call) override;
+  void showResults(const vb::NEEDSIZE& call) override;
   void inputFileLayout(vp::DataLayout& file) override;
 
  private:

@@ -172,6 +172,9 @@ TFormStrata::TFormStrata(QWidget* parent)
   bindResult(XUNum, &vb::LYRMEAN::XU);
   bindResult(ZLNum, &vb::LYRMEAN::ZL);
   bindResult(ZUNum, &vb::LYRMEAN::ZU);
+  // Means and proportions of 0 or more (the checks refuse others) have no mean or total below 0.
+  lowerLimitAtLeast(XLNum, 0.0, QStringLiteral("as a mean of values that are not negative cannot be negative"));
+  lowerLimitAtLeast(ZLNum, 0.0, QStringLiteral("as a total of values that are not negative cannot be negative"));
   bindResult(ENNum, &vb::LYRMEAN::EN);
   bindResult(EN2Num, &vb::LYRMEAN::EN2);
   // Optimal allocation has one column, the sample size needed; the other allocations the
@@ -365,6 +368,28 @@ void TFormStrata::noteWhatCannotBeEstimated(const vb::LYRMEAN& call) {
     if (!undefined.empty())
       notEstimable(undefined, QStringLiteral("Without variance within the strata the effective degrees of freedom "
                                              "cannot be estimated."));
+  }
+  // Samples allocated in proportion to each stratum's standard deviation: with no variance
+  // in any stratum that is 0 / 0, and so is the sample size it gives.
+  const int strata = std::clamp<int>(call.IST, 0, kStrata);
+  bool noVariance = true;
+  for (int h = 0; h < strata; ++h)
+    noVariance = noVariance && (call.INDEX == 2 ? call.X[h] == 0.0f || call.X[h] == 1.0f : call.S[h] == 0.0f);
+  std::vector<vp::NumberField*> sizes;
+  if (!std::isfinite(call.EN)) sizes.push_back(ENNum);
+  if (!std::isfinite(call.EN2)) sizes.push_back(EN2Num);
+  std::vector<vw::ResultCell> cells;
+  for (int h = 0; h < strata; ++h) {
+    if (!std::isfinite(call.Q[h])) cells.push_back({call.IOPTION == 2 ? 1 : 2, h + 1});
+    if (call.IOPTION != 2 && !std::isfinite(call.AE[h])) cells.push_back({1, h + 1});
+  }
+  if (!sizes.empty() || !cells.empty()) {
+    const QString reason = noVariance ? QStringLiteral("No stratum has any variance, so there is nothing to allocate "
+                                                       "the samples by: the allocation and the sample size it gives "
+                                                       "cannot be computed.")
+                                      : undefinedResultsReason();
+    notEstimable(sizes, reason);
+    notEstimable(AdvStringGridOut, cells, reason);
   }
   if (call.IOPTION == 3) return;
   for (int h = 0; h < call.IST; ++h)

@@ -97,6 +97,8 @@ TFormTwostag1::TFormTwostag1(QWidget* parent)
   bindResult(XLLNum, &vb::PRIMSEC::lower);
   bindResult(SENum, &vb::PRIMSEC::se);
   bindResult(XULNum, &vb::PRIMSEC::upper);
+  // Values of 0 or more (the checks refuse others) have no mean below 0.
+  lowerLimitAtLeast(XLLNum, 0.0, kMeanNotNegative);
   bindResult(PP1Num, &vb::PRIMSEC::pp1);
   bindResult(PP2Num, &vb::PRIMSEC::pp2);
   bindResult(S1Num, &vb::PRIMSEC::s1sq);
@@ -158,6 +160,15 @@ vw::Check TFormTwostag1::validateInput(const vb::PRIMSEC& call) {
     if (call.N < call.n) return refuse(NTSUNum, kPossibleUnitsBelow);
   }
   return vw::Check::Valid;
+}
+
+// Values all equal leave no variation at all: the shares of the two stages are 0 / 0, and
+// so is the optimal number of subsamples.
+void TFormTwostag1::showResults(const vb::PRIMSEC& call) {
+  if (call.s1sq == 0.0 && call.s2sq == 0.0)
+    notEstimable({PP1Num, PP2Num, ZMNum},
+                 QStringLiteral("Every value is the same: there is no variation to share between the primary units and "
+                                "the subsamples, and no optimal number of subsamples."));
 }
 
 std::pair<int, int> TFormTwostag1::measurementOf(int row) const {

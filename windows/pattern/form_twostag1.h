@@ -35,6 +35,7 @@ class TFormTwostag1 : public MultistageWindow {
   bool cellValid(vw::DataTable* table, int col, int row, const QString& text) override;
   bool readInput(vb::PRIMSEC& call) override;
   vw::Check validateInput(const vb::PRIMSEC& call) override;
+  void showResults(const vb::PRIMSEC& call) override;
   void inputFileLayout(vp::DataLayout& file) override;
   void prepareLoad() override;
   void loadFinished() override;

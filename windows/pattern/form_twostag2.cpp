@@ -83,6 +83,7 @@ TFormTwostag2::TFormTwostag2(QWidget* parent)
   bindResult(SE2Num, &vb::PRIMSEC::se2);
   bindResult(XLL2Num, &vb::PRIMSEC::lower2);
   bindResult(XUL2Num, &vb::PRIMSEC::upper2);
+  lowerLimitAtLeast(XLL2Num, 0.0, kMeanNotNegative);
 }
 
 void TFormTwostag2::showDefaults() {

@@ -38,6 +38,9 @@ class MultistageWindow : public vw::EngineWindow<vb::PRIMSEC> {
   // The number of subsamples a real count stands for: the nearest whole number, halves
   // to the even one.
   static std::int64_t roundHalfEven(double count);
+  // What a lower limit of the mean is raised to 0 for: the checks refuse negative values.
+  static inline const QString kMeanNotNegative =
+      QStringLiteral("as a mean of values that are not negative cannot be negative");
 
  protected:
   MultistageWindow(const char* className, std::int32_t design, QWidget* parent);

@@ -99,7 +99,10 @@ TFormAerial::TFormAerial(QWidget* parent)
   bindResult(VARYNum, &vb::FLYCOUNT::VARY);
   bindResult(SEYNum, &vb::FLYCOUNT::SEY);
   // The confidence level changes the limits only.
-  bindResult(XCLNum, &vb::FLYCOUNT::XCL, clearedBy(RadioGroup2));
+  // The engine holds its lower limit at 0, in the report too: the window shows the formula's
+  // limit, the total less the half-width, raised to 0 with the note that says so.
+  bindResult(XCLNum, [](const vb::FLYCOUNT& call) { return call.Y - call.CL; }, clearedBy(RadioGroup2));
+  lowerLimitAtLeast(XCLNum, 0.0, QStringLiteral("as a population cannot be negative"), {}, vw::InReport::RaisedToo);
   bindResult(UCLNum, &vb::FLYCOUNT::UCL, clearedBy(RadioGroup2));
   bindResult(CLNum, &vb::FLYCOUNT::CL);
   bindResult(CLPNum, &vb::FLYCOUNT::CLP);
@@ -194,8 +197,9 @@ vw::Check TFormAerial::validateInput(const vb::FLYCOUNT& call) {
     for (int i = 0; i < rows; ++i) s = vb::real32(static_cast<double>(s) + a[static_cast<std::size_t>(i)]);
     return s;
   };
-  if (total(call.DY) == 0 || (use.areas && total(call.DZ) == 0) || (use.times && total(call.DN) == 0))
-    fail(nullptr, QStringLiteral("You must enter data in the table."));
+  const bool empty =
+      total(call.DY) == 0 || (use.areas && total(call.DZ) == 0) || (use.times && total(call.DN) == 0);
+  if (empty) fail(nullptr, QStringLiteral("You must enter data in the table."));
 
   // Typed values are refused below 0, but pasted and loaded ones are not: a negative
   // count, area or number of selections gives a meaningless estimate.
@@ -208,6 +212,20 @@ vw::Check TFormAerial::validateInput(const vb::FLYCOUNT& call) {
     refuseNegative(nullptr, QStringLiteral("The numbers in the table"));
     valid = false;
     focus = use.table;
+  }
+  // Drawn in proportion to size, each transect listed (an area above 0) was selected at
+  // least once: one selected 0 times would count in the densities but not in their number.
+  if (use.times && use.areas && !empty && !negative) {
+    for (int i = 0; i < rows; ++i) {
+      const auto k = static_cast<std::size_t>(i);
+      if (call.DZ[k] > 0 && !(call.DN[k] > 0)) {
+        fail(nullptr, QStringLiteral("Transect %1 has an area but was selected 0 times: each transect listed must "
+                                     "have been selected at least once.")
+                          .arg(i + 1));
+        focus = use.table;
+        break;
+      }
+    }
   }
   if (focus) focus->setFocus();
   return valid ? vw::Check::Valid : vw::Check::Stop;

@@ -25,6 +25,14 @@ const QString kTooSmall = QStringLiteral("Sample size too small to calculate con
 double lowerLimit(const vb::REMOVAL& call) { return call.ITTT == 1 ? static_cast<double>(call.XLL2) : call.XLL; }
 double upperLimit(const vb::REMOVAL& call) { return call.ITTT == 1 ? static_cast<double>(call.UCL2) : call.UCL; }
 
+// The animals removed over every time (the catches summed).
+double removed(const vb::REMOVAL& call) {
+  const int n = std::clamp(static_cast<int>(std::lround(call.XN)), 0, kTimes);
+  double sum = 0.0;
+  for (int i = 0; i < n; ++i) sum += call.C[static_cast<std::size_t>(i)];
+  return sum;
+}
+
 QString limitsLabel(std::int32_t lcl) {
   return vw::confidenceLevel(lcl) + QStringLiteral("% Confidence Limits");
 }
@@ -114,6 +122,10 @@ TFormCatch::TFormCatch(QWidget* parent)
   bindResult(UCL3Num, &vb::REMOVAL::UCL3, ricker);
   bindResult(XLLNum, lowerLimit, decline);
   bindResult(UCLNum, upperLimit, decline);
+  // The population at time 1 holds at least the animals removed since.
+  const QString removedAlready = QStringLiteral("the number of animals already removed");
+  lowerLimitAtLeast(XLLNum, removed, removedAlready, decline);
+  lowerLimitAtLeast(XLL3Num, removed, removedAlready, ricker);
 }
 
 void TFormCatch::showDefaults() {

@@ -25,6 +25,9 @@ const QString kNoPoisson = QStringLiteral(
 const QString kNoChao = QStringLiteral("No animals caught twice: Chao's formulae impossible to use.");
 const QString kNoChaoLimits =
     QStringLiteral("No animals caught once: Chao's confidence limits cannot be computed.");
+const QString kNoModifiedLimits = QStringLiteral(
+    "With 3 f3 = t f2 (three times the animals caught three times equal the occasions times those caught twice), "
+    "the confidence limits of the modified estimator cannot be computed.");
 
 bool positive(float v) { return std::isfinite(v) && v > 0; }
 
@@ -201,7 +204,10 @@ void TFormCaughley::showResults(const vb::CLOSEPOP& call) {
     notEstimable({CHAONNum, XLLNum, XULNum, CHAON2Num, XL4Num, XU4Num}, kNoChao);
   } else {
     if (!std::isfinite(call.XLL) || !std::isfinite(call.XUL)) notEstimable({XLLNum, XULNum}, kNoChaoLimits);
-    if (!std::isfinite(call.XL4) || !std::isfinite(call.XU4)) notEstimable({XL4Num, XU4Num}, kNoChaoLimits);
+    // With animals caught once, the modified limits fail only where the modification's factor
+    // 1 - 3 f3 / (t f2) is 0 (the estimate itself is then the moment estimate).
+    if (!std::isfinite(call.XL4) || !std::isfinite(call.XU4))
+      notEstimable({XL4Num, XU4Num}, call.FREQ[0] > 0 ? kNoModifiedLimits : kNoChaoLimits);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <QFormLayout>
 #include <QLabel>
 
+#include <algorithm>
 #include <optional>
 
 #include "dialogs.h"
@@ -227,15 +228,37 @@ vw::Check TFormJolly::validateInput(const vb::MROPEN& call) {
   return vw::Check::Valid;
 }
 
-void TFormJolly::showResults(const vb::MROPEN&) {
+// What the method gives no estimate for reads "---": of L times, the proportion marked
+// from time 2, the population size (its standard error and limits) for times 2 to L - 1,
+// the survival (its standard error and limits) for times 1 to L - 2, the number joining
+// (its standard error) for times 2 to L - 2. Survival limits that cross (an estimate above
+// 1 with its lower limit above 1 too), which the engine leaves at 0, read "---" as well.
+void TFormJolly::showResults(const vb::MROPEN& call) {
   const QString none = QStringLiteral("---");
+  const int L = std::clamp(call.L, 0, kMax);
+  const auto outside = [](int i, int first, int last) { return i < first || i > last; };
   AdvStringGrid3->beginUpdate();
-  for (int c : {1, 2, 4, 5, 7}) AdvStringGrid3->setCells(c, 1, none);
-  AdvStringGrid3->endUpdate();
   AdvStringGrid4->beginUpdate();
-  AdvStringGrid4->setCells(1, 2, none);
-  AdvStringGrid4->setCells(2, 2, none);
+  for (int i = 1; i <= L; ++i) {
+    if (outside(i, 2, L)) AdvStringGrid3->setCells(1, i, none);
+    if (outside(i, 2, L - 1)) {
+      for (int c : {2, 5}) AdvStringGrid3->setCells(c, i, none);
+      for (int c : {1, 2}) AdvStringGrid4->setCells(c, i + 1, none);
+    }
+    const auto k = static_cast<std::size_t>(i - 1);
+    const bool crossed = !outside(i, 1, L - 2) && call.PHI[k] > 1.0f && call.TTFL[k] == 0.0f && call.TTFU[k] == 0.0f;
+    if (outside(i, 1, L - 2)) {
+      for (int c : {3, 6}) AdvStringGrid3->setCells(c, i, none);
+    }
+    if (outside(i, 1, L - 2) || crossed) {
+      for (int c : {3, 4}) AdvStringGrid4->setCells(c, i + 1, none);
+    }
+    if (outside(i, 2, L - 2)) {
+      for (int c : {4, 7}) AdvStringGrid3->setCells(c, i, none);
+    }
+  }
   AdvStringGrid4->endUpdate();
+  AdvStringGrid3->endUpdate();
 }
 
 void TFormJolly::inputFileLayout(vp::DataLayout& file) {

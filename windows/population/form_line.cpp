@@ -98,6 +98,7 @@ TFormLine::TFormLine(QWidget* parent)
   bindResult(DNum, &vb::INTERCPT::D);
   bindResult(SEYNum, &vb::INTERCPT::SEY);
   bindResult(XCLNum, &vb::INTERCPT::XCL);
+  lowerLimitAtLeast(XCLNum, 0.0, QStringLiteral("as a density cannot be negative"));
   bindResult(UCLNum, &vb::INTERCPT::UCL);
   bindResult(CLNum, &vb::INTERCPT::CL);
   bindResult(CLPNum, &vb::INTERCPT::CLP);
@@ -253,8 +254,11 @@ void TFormLine::inputFileLayout(vp::DataLayout& file) {
   widths.setColumns({vp::TableColumn::rowNumber(0), vp::TableColumn::real(1, 2)});
   widths.rows = [this, plants, linesInFile] {
     plants->clear();
-    for (int j = 1; j <= linesInFile(); ++j)
-      for (int k = 1; k <= plantsOf(j); ++k) plants->emplace_back(j, k);
+    const qint64 lines = linesInFile();
+    for (int j = 1; j <= lines; ++j) {
+      const int count = plantsOf(j);  // once a line: each count is a text to read
+      for (int k = 1; k <= count; ++k) plants->emplace_back(j, k);
+    }
     return static_cast<qint64>(plants->size());
   };
   widths.maxRows = static_cast<qint64>(kMaxLines) * kMaxPlants;

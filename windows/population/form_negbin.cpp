@@ -52,7 +52,7 @@ TFormNegBin::TFormNegBin(QWidget* parent)
   test->setFont(bold);
   addResultRow(test, {}, ratio);
   addTestRow(label("LabelCHI2", QStringLiteral("Chi-squared to test var/mean = 1.0")), {CHI2Num}, NDFNum,
-             {.with = "LabelWith1", .degrees = "LabelDF1", .into = ratio});
+             {.with = "LabelWith1", .degrees = "LabelDF1", .into = ratio, .probability = ALPH8Num});
   addResultRow(label("LabelClumped", QStringLiteral("(If significant, you have a clumped distribution)")), {}, ratio);
   addProbabilityRow("LabelALPH8", ALPH8Num, ratio);
   addResultRow(label("NullLabel1", QStringLiteral("Null hypothesis:  random pattern (= Poisson distribution)")), {},
@@ -81,7 +81,8 @@ TFormNegBin::TFormNegBin(QWidget* parent)
   QLabel* n1 = label("LabelN1", QStringLiteral("Number of Cells with Expected Frequency less than 1"));
   QLabel* n5 = label("LabelN5", QStringLiteral("Number of Cells with Expected Frequency less than 5"));
   const vw::TestRowLabels df2 = addTestRow(
-      chi3, {CHI3Num}, NDF2Num, {.with = "LabelWith2", .degrees = "LabelDF2", .degreesBelow = true, .into = k});
+      chi3, {CHI3Num}, NDF2Num,
+      {.with = "LabelWith2", .degrees = "LabelDF2", .degreesBelow = true, .into = k, .probability = ALPH9Num});
   QLabel* alph9 = addProbabilityRow("LabelALPH9", ALPH9Num, k);
   addResultRow(NullLabel2, {}, k);
   addResultRow(n1, {N1Num}, k);
@@ -122,6 +123,7 @@ TFormNegBin::TFormNegBin(QWidget* parent)
   // A new confidence level clears only the limits.
   bindResult(TLCNum, &vb::KCLUMP::TLC, clearedBy(RadioGroupLCL));
   bindResult(TUCNum, &vb::KCLUMP::TUC, clearedBy(RadioGroupLCL));
+  lowerLimitAtLeast(TLCNum, 0.0, QStringLiteral("as a mean count cannot be negative"));
   bindResult(KNum, &vb::KCLUMP::K, when(estimated));
   bindResult(CHI3Num, &vb::KCLUMP::CHI3, when(fitted));
   bindResult(NDF2Num, &vb::KCLUMP::NDF2, when(fitted));
@@ -134,6 +136,10 @@ TFormNegBin::TFormNegBin(QWidget* parent)
              when([](const vb::KCLUMP& call) { return call.IDATA != 1; }));
   bindColumn(AdvStringGrid3, 1, &vb::KCLUMP::F, rows(kClasses));
   bindColumn(AdvStringGrid3, 2, &vb::KCLUMP::FN, rows(kClasses));
+  // One quadrat has no variance (0 / 0): the variance, its ratio to the mean, their test,
+  // the standardized Morisita index, k, its limits and the frequencies fitted with it show
+  // blank.
+  explainUndefined([](const vb::KCLUMP& call) { return call.AN == 1.0f ? vw::kOneQuadrat : undefinedResultsReason(); });
 }
 
 void TFormNegBin::showDefaults() {

@@ -56,7 +56,7 @@ TFormPoisson::TFormPoisson(QWidget* parent)
                ratio);
   addTestRow(label("LabelCHI3", QStringLiteral("Chi-squared to test var/mean = 1.0")),
              {label("LabelEq44", QStringLiteral("(Eq. 4.4)"), true), CHI3Num}, N66Num,
-             {.with = "LabelWith1", .degrees = "LabelDF1", .into = ratio});
+             {.with = "LabelWith1", .degrees = "LabelDF1", .into = ratio, .probability = ALPHA7Num});
   addProbabilityRow("LabelALPHA7", ALPHA7Num, ratio);
   addResultRow(label("LabelClumped", QStringLiteral("(If significant, you have a clumped distribution)")), {}, ratio);
   ratio->addStretch(1);
@@ -78,20 +78,29 @@ TFormPoisson::TFormPoisson(QWidget* parent)
   ALPHAXNum = resultField("ALPHAXNum", 4);
   addResultRow(heading("LabelFitTests", QStringLiteral("Goodness-of-Fit Tests for a Poisson Distribution")), {}, fit);
   addTestRow(label("LabelCHI2", QStringLiteral("Chi-squared Goodness-of-Fit (no cells combined)")), {CHI2Num}, NDFNum,
-             {.with = "LabelWith2", .degrees = "LabelDF2", .degreesBelow = true, .into = fit});
+             {.with = "LabelWith2",
+              .degrees = "LabelDF2",
+              .degreesBelow = true,
+              .into = fit,
+              .probability = ALPHA8Num});
   addProbabilityRow("LabelALPHA8", ALPHA8Num, fit);
   addResultRow(label("LabelN1", QStringLiteral("Number of Cells with Expected Frequency less than 1")), {N1Num}, fit);
   addResultRow(label("LabelN5", QStringLiteral("Number of Cells with Expected Frequency less than 5")), {N5Num}, fit);
   addResultRow(label("LabelNCOM", QStringLiteral("Number of cells combined for next test")),
                {label("LabelNCOMNote", QStringLiteral("(so expected frequency in each cell is > 3)")), NCOMNum}, fit);
   addTestRow(label("LabelCHI4", QStringLiteral("Chi-squared goodness of fit (with cells combined)")), {CHI4Num},
-             NDF4Num, {.with = "LabelWith3", .degrees = "LabelDF3", .degreesBelow = true, .into = fit});
+             NDF4Num,
+             {.with = "LabelWith3",
+              .degrees = "LabelDF3",
+              .degreesBelow = true,
+              .into = fit,
+              .probability = ALPHA9Num});
   addProbabilityRow("LabelALPHA9", ALPHA9Num, fit);
   // Each table its own counts of small expected frequencies.
   addResultRow(label("LabelN1C", QStringLiteral("Number of Cells with Expected Frequency less than 1")), {N1CNum}, fit);
   addResultRow(label("LabelN5C", QStringLiteral("Number of Cells with Expected Frequency less than 5")), {N5CNum}, fit);
   addTestRow(label("LabelGWILL2", QStringLiteral("G-test of Williams")), {GWILL2Num}, NDF5Num,
-             {.with = "LabelWith4", .degrees = "LabelDF4", .into = fit});
+             {.with = "LabelWith4", .degrees = "LabelDF4", .into = fit, .probability = ALPHAXNum});
   addProbabilityRow("LabelALPHAX", ALPHAXNum, fit);
   fit->addStretch(1);
 
@@ -137,6 +146,9 @@ TFormPoisson::TFormPoisson(QWidget* parent)
   bindColumn(AdvStringGrid2, 0, &vb::RANDCNT::AX, rows(vb::RANDCNT::kMaxClasses));
   bindColumn(AdvStringGrid2, 1, &vb::RANDCNT::F, rows(vb::RANDCNT::kMaxClasses));
   bindColumn(AdvStringGrid2, 2, &vb::RANDCNT::FP, rows(vb::RANDCNT::kMaxClasses));
+  // One quadrat has no variance (0 / 0): the variance, its ratio to the mean and their test
+  // show blank; a test left with fewer than 1 degree of freedom is blank as well.
+  explainUndefined([](const vb::RANDCNT& call) { return call.N == 1 ? vw::kOneQuadrat : undefinedResultsReason(); });
 }
 
 bool TFormPoisson::readInput(vb::RANDCNT& call) {

@@ -1,5 +1,8 @@
 #include "form_quadrat.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QFormLayout>
 #include <QLabel>
 #include <QSpacerItem>
@@ -15,6 +18,9 @@ const QString kPositiveTyped = QStringLiteral("Numbers must be positive.");
 const QString kPositive = QStringLiteral("Numbers in table must be positive.");
 const QString kCosts = QStringLiteral("Costs must be greater than 0.");
 const QString kSlope = QStringLiteral("Cannot solve Hendricks Equation (Assumes slope is 0 to -1).");
+const QString kOneSize =
+    QStringLiteral("Every row of the column \"Quadrat Size\" holds the same size: the regression of the variance on "
+                   "the quadrat size needs at least two different sizes.");
 const QString kMethodCode = QStringLiteral("The method code in the file must be 1 or 2.");
 const QString kDataCode = QStringLiteral("The data input code in the file must be 1 or 2.");
 
@@ -172,6 +178,8 @@ vw::Check TFormQuadrat::validateInput(const vb::PLOTSIZE& call) {
     if (!(first > 0) || !(second > 0)) return refuse(nullptr, kPositive);
   }
   if (call.II == 2 && (!(call.C1 > 0) || !(call.C2 > 0))) return refuse(C1Num, kCosts);
+  if (call.II == 2 && std::all_of(call.S.begin() + 1, call.S.begin() + call.N, [&](float s) { return s == call.S[0]; }))
+    return refuse(nullptr, kOneSize);
   return vw::Check::Valid;
 }
 
@@ -182,6 +190,10 @@ void TFormQuadrat::showResults(const vb::PLOTSIZE& call) {
   if (!usable) vp::showError(this, kSlope);
   AHNum->setVisible(usable);
   LabelH5->setVisible(usable);
+  // Equal standard deviations give a flat line, with no correlation to speak of.
+  if (!std::isfinite(call.R))
+    notEstimable({RNum}, QStringLiteral("Every quadrat size has the same standard deviation: the correlation "
+                                        "coefficient is not defined."));
 }
 
 // After the title: the method, N, (Wiegert) the data-input code, the rows (quadrat

@@ -89,6 +89,16 @@ vw::Check TFormConstant::validateInput(const vb::LOGSHIFT& call) {
   const double lower = std::max(call.A, -5.0);
   const double upper = call.Z > 35.0 ? 30.0 : call.Z;
   if (KKK == 2 && !(lower < upper)) return refuse(ANum, kLimits);
+  // Values all equal have no spread: the skewness and kurtosis of log(X + c) are 0 / 0 for
+  // every c (they came out as rounding noise of 1E+16).
+  const int n = *sizeInRange(XNNum);
+  bool different = false;
+  for (int i = 1; i < n && !different; ++i) different = call.X[static_cast<std::size_t>(i)] != call.X[0];
+  if (!different) {
+    AdvStringGrid1->setCurrentCell(1, 1);
+    return refuse(AdvStringGrid1,
+                  QStringLiteral("All values are equal, so no constant for the log transformation can be estimated."));
+  }
   return vw::Check::Valid;
 }
 

@@ -103,6 +103,11 @@ TFormFinney::TFormFinney(QWidget* parent)
   bindResult(BUL2Num, &vb::LOGBIAS::BUL2);
   bindResult(PLL2Num, &vb::LOGBIAS::PLL2);
   bindResult(PUL2Num, &vb::LOGBIAS::PUL2);
+  // In original units no mean lies below -c: every value plus the constant is above 0.
+  const auto leastMean = [](const vb::LOGBIAS& call) { return -static_cast<double>(call.XKONST); };
+  const QString valuesAboveMinusC = QStringLiteral("as every value plus the constant is above 0");
+  lowerLimitAtLeast(BLLNum, leastMean, valuesAboveMinusC);
+  lowerLimitAtLeast(BLL2Num, leastMean, valuesAboveMinusC);
   // A new confidence level clears the twelve limits; the means, the variance, the
   // standard error and the coefficient of variation stay.
   optionClears(RadioGroup1, {XLLNum, XULNum, PLLNum, PULNum, BLLNum, BULNum, PLLANum, PULANum, BLL2Num, BUL2Num,

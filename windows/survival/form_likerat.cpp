@@ -254,6 +254,24 @@ vw::Check TFormLikeRat::validateInput(const vb::SURVCOMP& call) {
     for (int k = 0; k < n; ++k)
       if (from[static_cast<std::size_t>(k)] < 0) return refuse(t.table, t.negativeMessage);
   }
+  // Each group's death rate is its deaths over its total time observed: a group without
+  // an observation, or whose times add up to 0, has none (0 / 0).
+  for (int g = 1; g <= 2; ++g) {
+    const std::size_t i = static_cast<std::size_t>(g - 1);
+    double time = 0.0;
+    const auto add = [&time](const std::array<float, kMaxTimes>& t, std::int32_t n) {
+      for (int k = 0; k < std::clamp(n, 0, kMaxTimes); ++k) time += t[static_cast<std::size_t>(k)];
+    };
+    add(g == 1 ? call.C1 : call.C2, call.NC[i]);
+    add(g == 1 ? call.D1 : call.D2, call.NUC[i]);
+    if (count[g][kTotal] == 0)
+      return refuseAt(AdvStringGrid1, g, kTotal,
+                      QStringLiteral("Group %1 has no observations: each group needs at least one.").arg(g));
+    if (!(time > 0))
+      return refuseAt(AdvStringGrid1, g, kTotal,
+                      QStringLiteral("The times of Group %1 add up to 0: its death rate per unit time cannot be "
+                                     "computed.").arg(g));
+  }
   return vw::Check::Valid;
 }
 

@@ -172,7 +172,18 @@ void TFormMayfiel::showResults(const vb::DAILYSUR& call) {
                                                  "survival rate can be estimated.")
                                 : QStringLiteral("No animal was found alive or dead, so no survival rate can be "
                                                  "estimated."));
+    return;
   }
+  // Deaths only: the likelihood is largest at a daily survival rate of 0, where Newton's
+  // steps do not lead. Mayfield's estimate stands; the maximum-likelihood estimate, its
+  // standard error and limits, and the rates adjusted from them, do not.
+  double alive = 0.0;
+  for (int i = 0; i < std::clamp(call.N, 0, kMaxRows); ++i) alive += call.X[static_cast<std::size_t>(i)];
+  if (!(alive > 0.0))
+    notEstimable({SMNum, SPNum, PLNum, PUNum, ZNum, ZLLNum, ZULNum},
+                 QStringLiteral("No interval ended with the animal found alive: the likelihood is largest at a daily "
+                                "survival rate of 0, so the maximum-likelihood estimate, its standard error and limits "
+                                "and the adjusted rates cannot be computed."));
 }
 
 // N, the confidence code, one line per row (length, alive, dead, each shown as a whole

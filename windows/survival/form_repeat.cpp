@@ -82,10 +82,11 @@ TFormRepeat::TFormRepeat(QWidget* parent)
   bindResult(XTOTNum, &vb::INTRACLS::XTOT);
   bindResult(SANum, &vb::INTRACLS::SA);
   bindResult(SENum, &vb::INTRACLS::SE);
-  // A negative or undefined component among items leaves the repeatability unestimated: 0.
-  bindResult(RNum, [](const vb::INTRACLS& call) { return estimated(call) ? call.R : 0.0f; });
-  bindResult(XLLNum, [](const vb::INTRACLS& call) { return estimated(call) ? call.XLL : 0.0f; });
-  bindResult(XULNum, [](const vb::INTRACLS& call) { return estimated(call) ? call.XUL : 0.0f; });
+  // A negative or undefined component among items leaves the repeatability unestimated:
+  // showResults shows it blank with the reason.
+  bindResult(RNum, &vb::INTRACLS::R);
+  bindResult(XLLNum, &vb::INTRACLS::XLL);
+  bindResult(XULNum, &vb::INTRACLS::XUL);
   // A new confidence level makes only the limits stale.
   optionClears(RadioGroup1, {XLLNum, XULNum});
 }
@@ -185,8 +186,23 @@ vw::Check TFormRepeat::validateInput(const vb::INTRACLS& call) {
 }
 
 // A negative or undefined component among items leaves the repeatability unestimated.
+// Without a component among items above 0 there is no repeatability: it and its limits
+// show blank, with the reason; a component estimated below 0 (the items differ less than the
+// measurements within them) is no variance, and shows blank too.
 void TFormRepeat::showResults(const vb::INTRACLS& call) {
   WarningLabel->setVisible(!estimated(call));
+  if (estimated(call)) return;
+  if (call.SA < 0.0f) {
+    notEstimable({SANum, RNum, XLLNum, XULNum},
+                 QStringLiteral("The variance component among items is estimated below 0 (the items differ less than "
+                                "the measurements within them): it is left blank, and the repeatability and its "
+                                "limits cannot be estimated."));
+  } else {
+    notEstimable({RNum, XLLNum, XULNum},
+                 std::isfinite(call.SA) ? QStringLiteral("There is no variance component among items, so the "
+                                                         "repeatability and its limits cannot be estimated.")
+                                        : undefinedResultsReason());
+  }
 }
 
 // N, one line per group (its number and size), the confidence code, then one line per

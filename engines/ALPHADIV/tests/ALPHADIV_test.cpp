@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine_harness.h"
+#include "logseries.h"
 
 using vdtest::padded;
 using vdtest::rj;
@@ -132,15 +133,47 @@ TEST(Alphadiv, LargeSampleWhosePlotSearchesGoFar) {
 
 TEST(Alphadiv, RatiosBeyondTheSeriesAreSaidInTheReport) {
   vdtest::NoticeRecorder notices;
-  const Series big = fit(3.0e7, 3);  // N/S = 10^7
-  EXPECT_LT(big.x, 1.0);
-  EXPECT_TRUE(std::isfinite(big.alpha));
-  EXPECT_TRUE(vdtest::hasLine(big.lines, "     ** X was not resolved: N/S is too large for the series (x would reach 1)."));
+  const Series big = fit(3.0e7, 3);  // N/S = 10^7: x lies closer to 1 than the steps go
+  EXPECT_NEAR(big.alpha, 0.1573481390, 1e-9);
+  EXPECT_NEAR(1.0 - big.x, 5.24494e-09, 1e-14);
+  EXPECT_TRUE(vdtest::hasLine(big.lines, "     ** N/S is too large for the steps of the search of x (x lies closer"));
+  EXPECT_TRUE(vdtest::hasLine(big.lines, "        to 1): alpha is the root of S = alpha ln(1 + N/alpha) in double"));
+  EXPECT_FALSE(vdtest::hasLine(big.lines, "X was not resolved"));
   const Series equal = fit(25, 25);
   EXPECT_GT(equal.x, 0.0);
   EXPECT_TRUE(vdtest::hasLine(equal.lines, "     ** X was not resolved: N/S is too close to 1 (x would reach 0)."));
   expectPlotShape(equal, 25, 25);
   EXPECT_TRUE(notices.notices().empty());
+}
+
+// Where x cannot be told from 1 at the steps of its search, alpha is the root of
+// S = alpha ln(1 + N/alpha) in double precision, with its variance from ln(N/alpha), never
+// the alpha of the last step below 1 (6.7902 for N = 10^9, S = 100).
+TEST(Alphadiv, NumbersOfIndividualsBeyondTheStepsAreSolvedInDoublePrecision) {
+  struct Case {
+    double n;
+    float s;
+    double alpha, var, lcl, ucl;
+  };
+  const Case cases[] = {{1e9, 100, 5.2449379664, 0.01113888419, 5.0380777781, 5.4517981547},
+                        {2e6, 10, 0.6707821893, 0.002403696242, 0.5746882796, 0.7668760990},
+                        {1e40, 100, 1.0867174190, 9.09214005e-05, 1.0680282871, 1.1054065509},
+                        {1e308, 98, 0.1377995064, 1.893819104e-07, 0.1369465530, 0.1386524599}};
+  for (const Case& c : cases) {
+    const Series r = fit(c.n, c.s);
+    EXPECT_NEAR(r.alpha, c.alpha, 1e-9 * c.alpha) << c.n;
+    EXPECT_NEAR(r.var, c.var, 1e-6 * c.var) << c.n;
+    EXPECT_NEAR(r.lcl, c.lcl, 1e-6 * c.alpha) << c.n;
+    EXPECT_NEAR(r.ucl, c.ucl, 1e-6 * c.alpha) << c.n;
+    EXPECT_EQ(r.x, c.n / (c.n + r.alpha)) << c.n;
+    EXPECT_TRUE(vdtest::hasLine(r.lines, "        to 1): alpha is the root of S = alpha ln(1 + N/alpha) in double"));
+  }
+  // Within 100 steps of 1 (N/S 2 x 10^5 puts x 3.4E-07 from 1, the step 1E-06), the first
+  // step past the root took alpha to 0.0136: the root replaces it. Further from 1 the
+  // search stands (N/S 333, x 3.8E-04 from 1: alpha within 0.3 % of the root).
+  EXPECT_TRUE(alphadiv::tooCoarseForAlpha(1.0 - 0.99e-4));
+  EXPECT_FALSE(alphadiv::tooCoarseForAlpha(1.0 - 1.01e-4));
+  EXPECT_FALSE(alphadiv::tooCoarseForAlpha(0.9));
 }
 
 TEST(Alphadiv, CodesOutsideOneToThreeGiveNinetyPerCent) {

@@ -2,7 +2,7 @@
 // expected frequencies against dnbinom / dpois (and against the Stirling series of the
 // method where it is used), the zero-truncated Poisson mean against uniroot and against
 // the method's walk in steps of 0.001 with 32-bit rounding, and Chao's estimators and
-// limits by hand.
+// limits by hand (a modification factor of 0: by hand in its test).
 // The R script tools/oracles/population_engines.R recomputes these values.
 #include "CLOSEPOP.h"
 
@@ -283,6 +283,16 @@ TEST(Closepop, FewAnimalsCaughtOnceKeepTheMomentEstimate) {
   EXPECT_TRUE(r.report.contains("       95 % Confidence Limits =        15.04 to        20.12"));
   EXPECT_TRUE(r.report.contains("     Population Size =        15.45 (Modified Moment Estimator)"));
   EXPECT_EQ(r.lines.back(), kRule);
+}
+
+TEST(Closepop, AModificationFactorOfZeroKeepsTheMomentEstimate) {
+  // Three occasions, f 10, 4, 4: t f2 = 12 = 3 f3, so the modification would divide by
+  // 1 - 12 / 12 = 0 (it showed an infinite population); the modified estimate is the moment
+  // estimate 10^2 / 8 + 18 = 30.5 (by hand).
+  ClosedRun r(3, {10, 4, 4}, 2);
+  EXPECT_NEAR(r.o.chaon, 30.5, 1e-5);
+  EXPECT_EQ(r.o.chaon2, r.o.chaon);
+  EXPECT_TRUE(r.report.contains("     Population Size =        30.50 (Modified Moment Estimator)"));
 }
 
 TEST(Closepop, NoAnimalCaughtTwiceEndsChao) {

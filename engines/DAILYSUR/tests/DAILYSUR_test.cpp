@@ -143,6 +143,34 @@ TEST(DAILYSUR, NoDeathsSetTheEstimatesToOne) {
   EXPECT_EQ(o.notices, 0u);
 }
 
+TEST(DAILYSUR, DeathsOnlyLeaveTheMaximumLikelihoodEstimateOut) {
+  // One 7-day interval, 0 alive, 4 dead: Mayfield 1 - 4 / (7 x 2) (by hand); the likelihood
+  // (1 - s^7)^4 is largest at s = 0, so no maximum-likelihood estimate, standard error,
+  // limits or adjusted rate is given.
+  const Out o = runDAILYSUR({{7}, {0}, {4}}, 30.0f);
+  EXPECT_NEAR(o.s, 1.0 - 4.0 / 14.0, 1e-12);
+  for (double v : {o.sm, o.sp, o.pl, o.pu, o.z, o.zll, o.zul}) EXPECT_EQ(v, 0.0);
+  std::vector<std::string> expected = kHeader;
+  const std::vector<std::string> rest = {
+      "",
+      kRule68,
+      "",
+      "   ** " + padded("Radio-tagged grouse", 72) + "**",
+      "",
+      "   Mayfield's Estimate of Daily Survival Rate = 0.714286  (Eq. 14.34)",
+      "",
+      "   No interval ended with the animal found alive: the likelihood is",
+      "   largest at a daily survival rate of 0, and the maximum likelihood",
+      "   estimate, its standard error and limits are not computed.",
+      "",
+      "",
+      kRule68,
+  };
+  expected.insert(expected.end(), rest.begin(), rest.end());
+  EXPECT_EQ(o.lines, expected);
+  EXPECT_EQ(o.notices, 0u);
+}
+
 TEST(DAILYSUR, AWideLowerLimitStopsAtZero) {
   // One 1-day and one 2-day check, one death each: PT + z SPT exceeds 1, so the base of
   // the lower limit's power is held to 0 (no power of a negative number), and the lower

@@ -144,12 +144,19 @@ TEST(INTRACLS, NoAmongGroupVarianceGivesTheImpossibleBlock) {
       {"equal means", {{4, 6}, {4, 5, 6}, {3, 7}}, 7, -1.3125f, 3.0f},
       // MSA = MSW = 2 and n0 = 2: SA exactly 0.
       {"exactly zero", {{0, 2}, {1, 3}, {2, 4}}, 6, 0.0f, 2.0f},
+      // Means 68.2 and 67.4 about 67.8: MSA = 6 x 0.4^2 = 0.96; within, the second group
+      // 2 x 0.8^2 + 1.6^2 = 3.84 over 4 = 0.96: SA is 0, though the two mean squares, formed
+      // apart, differ in their last bits.
+      {"equal mean squares in their last bits", {{68.2, 68.2, 68.2}, {68.2, 68.2, 65.8}}, 6, 0.0f, 0.96f},
   };
   for (const Case& c : cases) {
     const Out o = runINTRACLS(c.groups, 2);
     EXPECT_EQ(o.xtot, c.xtot) << c.name;
-    EXPECT_NEAR(o.sa, c.sa, 1e-6) << c.name;
-    EXPECT_NEAR(o.se, c.se, 1e-6) << c.name;
+    if (c.sa == 0.0f)
+      EXPECT_EQ(o.sa, 0.0f) << c.name;
+    else
+      EXPECT_NEAR(o.sa, c.sa, 1e-6) << c.name;
+    EXPECT_NEAR(o.se, c.se, 1e-6 * c.se) << c.name;
     // Not written: they keep what the caller put there.
     EXPECT_EQ(o.r, kUnset) << c.name;
     EXPECT_EQ(o.xll, kUnset) << c.name;

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "deviates.h"
 
@@ -69,6 +70,32 @@ TEST(Srand, MatchesExactIntegerArithmetic) {
       ASSERT_LE(u, 1.0f);
     }
   }
+}
+
+// The loops that draw many uniforms keep the seed as a whole number: the same uniforms,
+// bit for bit, and the same seed after them as drawing one by one.
+TEST(Srand, RunOfUniformsIsTheSequenceDrawnOneByOne) {
+  std::vector<std::uint64_t> starts = {0, 1, 2, 140265, 65535, 65536, 1073741823, 2147483582, 2147483646};
+  // A seed whose product, its high bits folded onto its low ones, still reaches P (about
+  // one in 130000), so that the last subtraction of P counts.
+  for (std::uint64_t x = kP - 1; x > 0; --x) {
+    const std::uint64_t product = 16807u * x;
+    if ((product & kP) + (product >> 31) >= kP) {
+      starts.push_back(x);
+      break;
+    }
+  }
+  ASSERT_EQ(starts.size(), 10u);
+  for (std::uint64_t x0 : starts) {
+    double seed = static_cast<double>(x0);
+    UniformRun run(seed);
+    for (int i = 0; i < 5000; ++i) {
+      const float one = SRAND(seed);
+      ASSERT_EQ(run.next(), one) << "start " << x0 << " step " << i;
+    }
+    EXPECT_EQ(run.seed(), seed) << "start " << x0;
+  }
+  EXPECT_EQ(UniformRun(1.0).seed(), 1.0);
 }
 
 TEST(Srand, OnlyTheLargestValuesRoundToOne) {

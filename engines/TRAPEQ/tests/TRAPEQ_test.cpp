@@ -149,10 +149,11 @@ TEST(Trapeq, LargeMeanStopsAtTheFirstTrial) {
 TEST(Trapeq, EveryAnimalCaughtOnceWalksDownToZero) {
   TrapRun r(4, {10});  // mean 1, ratio exactly 0.25
   EXPECT_EQ(r.xxbar, 1.0f);
-  EXPECT_NEAR(r.xm, 0.0, 1e-6);  // the walk ends a hair below 0 after 2000 steps
-  EXPECT_NEAR(r.ex[0], 10.0, 1e-5);
-  EXPECT_NEAR(r.ex[1], 0.0, 1e-5);
-  EXPECT_NEAR(r.ex[3], 0.0, 1e-5);
+  // The walk ends at 0 itself (once a hair below it, with expected frequencies of -3E-07
+  // and residues of 1E-14), where every animal falls in class 1.
+  EXPECT_EQ(r.xm, 0.0f);
+  EXPECT_EQ(r.ex[0], 10.0f);
+  for (int i = 1; i < 4; ++i) EXPECT_EQ(r.ex[static_cast<std::size_t>(i)], 0.0f) << i;
   EXPECT_TRUE(r.report.contains("     Estimated Mean =     0.0000   (Eq. 2.35)"));
 }
 

@@ -114,12 +114,13 @@ TEST(USEAVAIL, BonferroniDeviateOfTheTable) {
 
 TEST(USEAVAIL, ZeroUseAndZeroAvailability) {
   const double tiny = static_cast<double>(1.0e-14f);
-  // A category never used: its count comes back as 1E-14 and adds nothing to G.
+  // A category never used: its proportion used, indices, limits and standard error are
+  // exactly 0, and it adds nothing to G.
   const auto unused = run(1, {1, 1, 1}, {0, 50, 50});
-  EXPECT_EQ(unused->u[0], tiny);
-  EXPECT_LT(unused->uo[0], 1e-15);
-  EXPECT_EQ(unused->cll[0], 0.0);
-  EXPECT_EQ(unused->clwl[0], 0.0);
+  EXPECT_EQ(unused->u[0], 0.0);
+  for (double v : {unused->uo[0], unused->w[0], unused->b[0], unused->cll[0], unused->clu[0], unused->sew[0],
+                   unused->clwl[0], unused->clwu[0]})
+    EXPECT_EQ(v, 0.0);
   EXPECT_NEAR(unused->chi2, 81.09302, 1e-3);
   EXPECT_NEAR(unused->clu[1], 0.61972, 1e-6);
   EXPECT_TRUE(vdtest::hasLine(unused->lines, "0.3333        0.      0.0000      0.0000      0.0000"));
@@ -141,6 +142,13 @@ TEST(USEAVAIL, ZeroUseAndZeroAvailability) {
   EXPECT_NEAR(missing->chi2, 22.09238, 1e-3);
   EXPECT_EQ(missing->lines[missing->lines.size() - 7].substr(0, 26), "  " + padded("Burn", 24));
   EXPECT_NE(missing->lines[missing->lines.size() - 7].find("Inf"), std::string::npos);
+
+  // Design 2, a category never used: the standard error of w is 0 as well (w sqrt(1/u) goes
+  // to 0 with u), and the others are as with a count of 1E-14 before.
+  const auto unusedSampled = run(2, {20, 50, 30}, {0, 20, 30});
+  for (double v : {unusedSampled->uo[0], unusedSampled->w[0], unusedSampled->sew[0], unusedSampled->clwu[0]})
+    EXPECT_EQ(v, 0.0);
+  EXPECT_NEAR(unusedSampled->uo[1], 0.4, 1e-12);
 
   // Nothing available at all: undefined values, the run completes.
   const auto empty = run(1, {0, 0, 0}, {5, 5, 5});

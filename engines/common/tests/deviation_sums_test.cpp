@@ -65,3 +65,29 @@ TEST(DeviationSums, NoValuesGiveSumsThatAreNotNumbers) {
 }
 
 }  // namespace
+
+namespace {
+
+// Ten logarithms of 6 add up to a sum whose tenth misses log10(6) by its last bit: equal
+// values still have that value as their mean and no spread at all, by themselves, in a
+// frequency table and beside another variable.
+TEST(DeviationSums, EqualValuesHaveNoSpreadExactly) {
+  const double x = std::log10(6.0);
+  double sum = 0.0;
+  for (int i = 0; i < 10; ++i) sum += x;
+  ASSERT_NE(sum / 10.0, x) << "the case no longer shows the last bit";
+  const vd::DeviationSums s = vd::deviationSums(10, [&](std::int32_t) { return x; });
+  EXPECT_EQ(s.mean, x);
+  EXPECT_EQ(s.squares, 0.0);
+  const vd::DeviationSums f =
+      vd::deviationSums(3, [&](std::int32_t) { return x; }, [](std::int32_t i) { return i == 1 ? 0.0 : 5.0; });
+  EXPECT_EQ(f.mean, x);
+  EXPECT_EQ(f.squares, 0.0);
+  const vd::CrossSums c = vd::crossSums(10, [&](std::int32_t) { return x; }, [](std::int32_t i) { return i + 1.0; });
+  EXPECT_EQ(c.meanX, x);
+  EXPECT_EQ(c.xx, 0.0);
+  EXPECT_EQ(c.xy, 0.0);
+  EXPECT_EQ(c.yy, 82.5);  // 1..10 about 5.5: 2 (0.5^2 + ... + 4.5^2) = 82.5
+}
+
+}  // namespace

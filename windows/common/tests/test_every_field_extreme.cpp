@@ -1,21 +1,28 @@
 // Expected values: none (no result is compared with a value; only what a result may look like).
-// Extreme values typed into every input field of every window: each window made from the
-// window table by its chapter's registration, its sample file loaded and run, then each
-// number field that takes typing, in turn, given each value of a small table (0, -1, -0,
-// the largest and smallest doubles, a value beyond 32 bits, a value of 40 digits, the ends
-// of the 32-bit ranges) and run again, every box answered through the dialog seam (a
-// question of the run with Yes, to go on as far as the window lets a user go). After each
-// run no result field shows a text that is not a number, and no result field or result
-// table cell shows "inf", "nan" or -0: a value the window cannot take is refused with a
-// message, a result that cannot be estimated is blank with its reason. The faults known and
-// not yet mended are listed (kKnownFaults).
+// Extreme values and edge data in every window: each window made from the window table by
+// its chapter's registration, its sample file loaded and run, then
+// - each number field that takes typing, in turn, given each value of a small table (0, -1,
+//   -0, the largest and smallest doubles, a value beyond 32 bits, a value of 40 digits, the
+//   ends of the 32-bit ranges) and run again;
+// - each sample file, loaded afresh, changed into edge data sets and run: each size at the
+//   least of its range and one above (one row, two pairs), every value of a column equal to
+//   its first, and those together, and each column of numbers with a 0 in its first row,
+//   with 0 in every row (an unused resource, an empty class, no deaths, no survivors), with
+//   a single 1 in its last row (one quadrat) and with its first row only, as a file would
+//   set them;
+// every box answered through the dialog seam (a question of the run with Yes, to go on as
+// far as the window lets a user go). After each run every result is a finite number in its
+// form or blank with a note, nothing is negative that cannot be, no test has fewer than 1
+// degree of freedom and no probability lies outside 0 to 1 (shown_results.h): a value the
+// window cannot take is refused with a message, a result that cannot be estimated is blank
+// with its reason. The faults known and not yet mended are listed (kKnownFaults, kKnownEdges).
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QTest>
 
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -24,9 +31,10 @@
 #include "dialogs.h"
 #include "fields.h"
 #include "folders.h"
-#include "number_read.h"
 #include "procedure_window.h"
 #include "registered_windows.h"
+#include "report_output.h"
+#include "shown_results.h"
 #include "shell_test_support.h"
 #include "string_grid.h"
 #include "window_registry.h"
@@ -77,22 +85,50 @@ bool knownFault(const QString& window, const QString& field, const QString& valu
   return false;
 }
 
-// A text no result may show: not finite, or a zero with a minus sign.
-bool nonsense(const QString& text) {
-  static const QRegularExpression notFinite(QStringLiteral("\\b(inf|infinity|nan)\\b"),
-                                            QRegularExpression::CaseInsensitiveOption);
-  static const QRegularExpression minusZero(QStringLiteral("^-0*\\.?0*(E[+-]?\\d+)?$"),
-                                            QRegularExpression::CaseInsensitiveOption);
-  const QString t = text.trimmed();
-  return notFinite.match(t).hasMatch() || minusZero.match(t).hasMatch();
+// Edge data sets known to show what no result may (none now): a window, a sample file, the
+// data set and what the window shows. Each still runs; every one listed must be reached.
+struct KnownEdge {
+  const char* window;
+  const char* sample;
+  const char* edge;
+  const char* shows;
+};
+const std::vector<KnownEdge> kKnownEdges = {
+};
+
+bool knownEdge(const QString& window, const QString& sample, const QString& edge) {
+  for (const KnownEdge& f : kKnownEdges)
+    if (window == QLatin1String(f.window) && sample == QLatin1String(f.sample) && edge == QLatin1String(f.edge))
+      return true;
+  return false;
 }
 
-// A result field's text is empty or a number (thousands separators allowed).
-bool numberOrBlank(const QString& text) {
-  QString t = text.trimmed();
-  t.remove(u',');
-  return t.isEmpty() || vp::parseRealNumber(t).has_value();
+// Lower limits of quantities that may be negative, which declare no bound: a window and its
+// limits.
+struct Unbounded {
+  const char* window;
+  QStringList limits;
+};
+const std::vector<Unbounded> kUnbounded = {
+    {"TFormBoxCox", {QStringLiteral("L1Num")}},                              // lambda
+    // skewness and kurtosis; the mean, median and coefficient of variation of values that
+    // may be negative
+    {"TFormMeans", {QStringLiteral("G1L1Num"), QStringLiteral("G2L1Num"), QStringLiteral("YBARL1Num"),
+                    QStringLiteral("YMEDL1Num"), QStringLiteral("CVL1Num")}},
+    // the limits as per cent below and above the mean
+    {"TFormFinney", {QStringLiteral("PLLNum"), QStringLiteral("PLLANum"), QStringLiteral("PLL2Num"),
+                     QStringLiteral("XLLNum")}},  // and the mean's limits in log units
+};
+
+QStringList unboundedOf(const QString& window) {
+  for (const Unbounded& u : kUnbounded)
+    if (window == QLatin1String(u.window)) return u.limits;
+  return {};
 }
+
+// The columns of numbers of a data table shown, at most this many (a table of many samples
+// repeats itself).
+constexpr int kMostColumns = 6;
 
 class EveryFieldExtreme : public RegisteredWindows {
  protected:
@@ -111,18 +147,95 @@ class EveryFieldExtreme : public RegisteredWindows {
     return out;
   }
 
-  // What the results show that no result may: each as "name: text".
-  QStringList nonsenseShown() const {
-    QStringList out;
-    for (vp::NumberField* f : w->findChildren<vp::NumberField*>()) {
-      if (!f->isReadOnly()) continue;
-      if (nonsense(f->text()) || !numberOrBlank(f->text())) out << f->objectName() + ": " + f->text();
+  // Runs the window, then tells whether the engine ran (it wrote the report).
+  bool runs() {
+    QFile::remove(vs::ReportPathIn(vs::GetDefaultFolder()));
+    run();
+    return QFile::exists(vs::ReportPathIn(vs::GetDefaultFolder()));
+  }
+  // What the results show that no result may (shown_results.h): each as "name: what".
+  QStringList nonsenseShown(bool ran = true, bool residues = true) const {
+    return faultsShown(*w, {.ran = ran, .residues = residues, .unbounded = unboundedOf(w->objectName())});
+  }
+
+  // The data tables shown and, for each, its columns of numbers.
+  std::vector<std::pair<QPointer<vw::DataTable>, std::vector<int>>> dataColumns() const {
+    std::vector<std::pair<QPointer<vw::DataTable>, std::vector<int>>> out;
+    for (vw::DataTable* t : w->findChildren<vw::DataTable*>()) {
+      if (!shownIn(t, w)) continue;
+      std::vector<int> cols;
+      for (int c = t->fixedCols(); c < t->colCount() && static_cast<int>(cols.size()) < kMostColumns; ++c)
+        if (t->kind(c) != vw::Column::Text && !t->isColumnHidden(c) && shownNumber(t->cells(c, 1))) cols.push_back(c);
+      if (!cols.empty()) out.emplace_back(t, cols);
     }
-    for (vw::ResultTable* t : w->findChildren<vw::ResultTable*>())
-      for (int r = t->fixedRows(); r < t->rowCount(); ++r)
-        for (int c = t->fixedCols(); c < t->colCount(); ++c)
-          if (nonsense(t->cells(c, r)))
-            out << QStringLiteral("%1(%2,%3): %4").arg(t->objectName()).arg(c).arg(r).arg(t->cells(c, r));
+    return out;
+  }
+  // Every row of column `col` as `text(row)` gives it, as a file sets cells.
+  static void setColumn(vw::DataTable* t, int col, const std::function<QString(int)>& text) {
+    for (int r = 1; r <= t->dataRows(); ++r) t->setCells(col, r, text(r));
+  }
+  void allEqual() {
+    for (const auto& [t, cols] : dataColumns())
+      for (int c : cols) {
+        const QString first = t->cells(c, 1);
+        setColumn(t, c, [&](int) { return first; });
+      }
+  }
+  // The size fields shown, by name.
+  QStringList sizeFields() const {
+    QStringList out;
+    for (const vw::SizeFields::Declared& s : w->sizeFields())
+      if (!s.field->isReadOnly() && s.field->isEnabled() && shownIn(s.field, w)) out << s.field->objectName();
+    return out;
+  }
+  void setSize(const QString& name, int above) {
+    for (const vw::SizeFields::Declared& s : w->sizeFields()) {
+      if (s.field->objectName() != name) continue;
+      type(s.field, QString::number(s.lo + above));
+      QTest::keyClick(s.field, Qt::Key_Tab);
+    }
+  }
+
+  // The edge data sets of the window as loaded: a name and the change that makes it.
+  std::vector<std::pair<QString, std::function<void()>>> edges() {
+    std::vector<std::pair<QString, std::function<void()>>> out;
+    for (const QString& size : sizeFields()) {
+      for (int above : {0, 1})
+        out.emplace_back(QStringLiteral("%1 least+%2").arg(size).arg(above), [this, size, above] { setSize(size, above); });
+      out.emplace_back(size + QStringLiteral(" least, all equal"), [this, size] {
+        setSize(size, 0);
+        allEqual();
+      });
+    }
+    out.emplace_back(QStringLiteral("all equal"), [this] { allEqual(); });
+    int table = 0;
+    for (const auto& [t, cols] : dataColumns()) {
+      for (int c : cols) {
+        const QString where = QStringLiteral("table %1 column %2").arg(table).arg(c);
+        out.emplace_back(where + QStringLiteral(" first 0"), [this, table, c] {
+          if (vw::DataTable* d = dataColumns().at(static_cast<std::size_t>(table)).first) d->setCells(c, 1, QStringLiteral("0"));
+        });
+        out.emplace_back(where + QStringLiteral(" all 0"), [this, table, c] {
+          if (vw::DataTable* d = dataColumns().at(static_cast<std::size_t>(table)).first)
+            setColumn(d, c, [](int) { return QStringLiteral("0"); });
+        });
+        // One quadrat, one animal: a single 1 in the last row shown, 0 above it.
+        out.emplace_back(where + QStringLiteral(" a single 1"), [this, table, c] {
+          if (vw::DataTable* d = dataColumns().at(static_cast<std::size_t>(table)).first) {
+            const int last = d->dataRows();
+            setColumn(d, c, [last](int r) { return r == last ? QStringLiteral("1") : QStringLiteral("0"); });
+          }
+        });
+        // A list of one: the first row kept, the others left blank.
+        out.emplace_back(where + QStringLiteral(" the first row only"), [this, table, c] {
+          if (vw::DataTable* d = dataColumns().at(static_cast<std::size_t>(table)).first) {
+            const QString first = d->cells(c, 1);
+            setColumn(d, c, [first](int r) { return r == 1 ? first : QString(); });
+          }
+        });
+      }
+      ++table;
+    }
     return out;
   }
 
@@ -131,7 +244,7 @@ class EveryFieldExtreme : public RegisteredWindows {
 };
 
 TEST_F(EveryFieldExtreme, NoResultShowsNonsense) {
-  int windows = 0, runs = 0, skipped = 0;
+  int windows = 0, count = 0, skipped = 0;
   for (const vs::WindowClass& c : vs::windowClasses()) {
     const QString className = QString::fromLatin1(c.className);
     const QStringList files = vs::sampleFiles(c);
@@ -154,13 +267,14 @@ TEST_F(EveryFieldExtreme, NoResultShowsNonsense) {
         type(field, value);
         QTest::keyClick(field, Qt::Key_Tab);
         dialogs.asked.clear();
-        run();
-        ++runs;
+        const bool ran = runs();
+        ++count;
         if (knownFault(className, name, value)) {
           ++skipped;
           continue;
         }
-        const QStringList bad = nonsenseShown();
+        // Extreme values give results as small as they are.
+        const QStringList bad = nonsenseShown(ran, false);
         EXPECT_TRUE(bad.isEmpty()) << bad.join(" | ").toStdString() << "\n  boxes: "
                                    << dialogs.messageTexts().join(" | ").toStdString();
         if (!field) break;
@@ -168,9 +282,47 @@ TEST_F(EveryFieldExtreme, NoResultShowsNonsense) {
     }
   }
   EXPECT_GT(windows, 60);
-  EXPECT_GT(runs, 300);
+  EXPECT_GT(count, 300);
   // Every known fault is met (a window or field renamed would hide it).
   EXPECT_EQ(skipped, static_cast<int>(std::size(kKnownFaults)));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EveryFieldExtreme, EdgeDataShowNoResultThatIsNone) {
+  int windows = 0, count = 0, skipped = 0;
+  for (const vs::WindowClass& c : vs::windowClasses()) {
+    const QString className = QString::fromLatin1(c.className);
+    for (const QString& sample : vs::sampleFiles(c)) {
+      SCOPED_TRACE(className.toStdString() + " " + sample.toStdString());
+      ASSERT_TRUE(make(className));
+      ++windows;
+      load(vs::GetDataFolder() + sample);
+      const auto sets = edges();
+      for (std::size_t i = 0; i < sets.size(); ++i) {
+        const QString edge = sets[i].first;
+        SCOPED_TRACE(edge.toStdString());
+        ASSERT_TRUE(make(className));
+        load(vs::GetDataFolder() + sample);
+        edges().at(i).second();
+        dialogs.asked.clear();
+        const bool ran = runs();
+        ++count;
+        if (knownEdge(className, sample, edge)) {
+          ++skipped;
+          continue;
+        }
+        const QStringList bad = nonsenseShown(ran);
+        EXPECT_TRUE(bad.isEmpty()) << bad.mid(0, 4).join(" | ").toStdString() << (bad.size() > 4 ? " ..." : "")
+                                   << "\n  boxes: " << dialogs.messageTexts().join(" | ").toStdString();
+      }
+    }
+  }
+  EXPECT_GT(windows, 80);
+  EXPECT_GT(count, 500);
+  EXPECT_EQ(skipped, static_cast<int>(std::size(kKnownEdges)));
 }
 
 }  // namespace

@@ -147,7 +147,11 @@ void expectControlsWhole(QWidget* window, QWidget* content) {
     const std::string name = controlName(c);
     const QRect r(c->mapTo(content, QPoint(0, 0)), c->size());
     EXPECT_TRUE(inContent.contains(r)) << name << " outside the window";
-    if (auto* l = qobject_cast<QLabel*>(c)) {
+    if (auto* wrapped = qobject_cast<QLabel*>(c); wrapped && wrapped->wordWrap()) {
+      // A label that wraps its words (the note line) takes as many lines as its width needs.
+      EXPECT_GE(wrapped->height(), wrapped->heightForWidth(wrapped->width()))
+          << name << " cut: " << wrapped->text().toStdString();
+    } else if (auto* l = qobject_cast<QLabel*>(c)) {
       const QSize natural = l->sizeHint().expandedTo(l->minimumSizeHint());
       EXPECT_GE(l->width(), natural.width()) << name << " cut: " << l->text().toStdString();
       EXPECT_GE(l->height(), natural.height()) << name << " cut: " << l->text().toStdString();

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -18,6 +20,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <array>
@@ -466,6 +469,39 @@ TEST_F(WindowBase, OpenFillsTheWindowAndClearsTheResults) {
   EXPECT_EQ(inputs(), (Inputs{"Creek samples", "3", "2.000", 3, {"4", "5.5", "0.25"}}));
   EXPECT_TRUE(w->RadioGroup2->button(2)->isChecked());
   EXPECT_EQ(w->TotalNum->value(), 0);
+}
+
+// The wait cursor of a load stays until the table shows what was read: the table's first
+// paint with the file's values comes before the cursor turns back into an arrow (it
+// did so only when the event loop next came to the window), and no wait cursor is left
+// after a load that failed or warned.
+TEST_F(WindowBase, WaitCursorStaysUntilTheLoadedTableIsShown) {
+  struct PaintWatch : QObject {
+    vw::DataTable* table = nullptr;
+    QStringList paints;  // the first value shown and the cursor, at each paint
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint) {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        paints << table->cells(1, 1) + (cursor && cursor->shape() == Qt::WaitCursor ? "|wait" : "|arrow");
+      }
+      return false;
+    }
+  } watch;
+  watch.table = w->Table;
+  QApplication::processEvents();
+  w->Table->viewport()->installEventFilter(&watch);
+  load(file("sample.in", kSample));
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  QApplication::processEvents();  // what the window paints later (its new size) too
+  const QStringList loaded = watch.paints.filter(QRegularExpression(QStringLiteral("^4\\|")));
+  ASSERT_FALSE(loaded.isEmpty()) << watch.paints.join(' ').toStdString();
+  EXPECT_EQ(loaded.first(), QStringLiteral("4|wait")) << watch.paints.join(' ').toStdString();
+  w->Table->viewport()->removeEventFilter(&watch);
+
+  load(file("bad.in", "Bad rows\r\n2\t...n\r\n1\t...code\r\n1.000\t...scale\r\n1\t7\r\n2\tx\r\n"));
+  load(file("short.in", "Short\r\n2\r\n2\r\n3.25\r\n1\t8\r\n"));
+  EXPECT_EQ(dialogs.messageTexts().size(), 2);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 // The window's last step of a load runs after everything was read, with the results not

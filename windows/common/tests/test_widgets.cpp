@@ -86,10 +86,10 @@ TEST(NumberField, ShowsValuesWithItsDecimals) {
       {NumberField::Decimal, 2, -1.005, "-1.00"},  // -1.005 is stored as -1.00499999...
       {NumberField::Whole, 0, 41.9, "41"},       {NumberField::Whole, 0, -3, "-3"},
       // Results an engine may return: no negative zero, a value too small for the
-      // decimals in the general form (never shown as 0), the report's texts for values
-      // that are not finite, and exponent form where the digits would not fit.
+      // decimals in at most 6 decimals or the exponent form (never shown as 0), the report's
+      // texts for values that are not finite, and exponent form where the digits would not fit.
       {NumberField::Decimal, 1, -0.0, "0.0"},    {NumberField::Decimal, 1, -0.04, "-0.04"},
-      {NumberField::Decimal, 5, 0.000004, "4E-06"}, {NumberField::Decimal, 3, 0.00012345678, "0.0001234568"},
+      {NumberField::Decimal, 5, 0.000004, "4E-06"}, {NumberField::Decimal, 3, 0.00012345678, "1.234568E-04"},
       {NumberField::Decimal, 1, -0.05, "-0.1"},
       {NumberField::Decimal, 1, NAN, "NaN"},     {NumberField::Decimal, 1, INFINITY, "Inf"},
       {NumberField::Decimal, 1, -INFINITY, "-Inf"}, {NumberField::Decimal, 1, 2.5e20, "2.5E+20"},

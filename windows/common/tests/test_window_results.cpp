@@ -95,4 +95,21 @@ TEST_F(WindowResultsTest, ResultsNotEstimableShowBlankWithTheirReasonOnceUntilCl
   EXPECT_EQ(note->reasons(), QString());
 }
 
+// A field and a table cell blanked for two different reasons: the note line gives both, in
+// the order they came, each once.
+TEST_F(WindowResultsTest, AFieldAndACellBlankedForTwoReasonsBothStandInTheNote) {
+  note->clearNote();
+  results->notEstimable({mean}, QStringLiteral("One value gives no variance."));
+  results->notEstimable(table, {{1, 2}}, QStringLiteral("No animal died, so no death rate."));
+  results->notEstimable({total}, QStringLiteral("One value gives no variance."));
+  EXPECT_EQ(mean->text(), QString());
+  EXPECT_EQ(total->text(), QString());
+  EXPECT_EQ(table->cells(1, 2), QString());
+  EXPECT_EQ(table->cells(1, 1), QStringLiteral("7"));
+  const QString both = QStringLiteral("One value gives no variance.\nNo animal died, so no death rate.");
+  EXPECT_EQ(note->reasons(), both);
+  EXPECT_EQ(note->text(), both);
+  EXPECT_TRUE(note->isVisibleTo(window.get()));
+}
+
 }  // namespace

@@ -156,7 +156,12 @@ inline void expectNaturalLayout(vw::ProcedureWindow* w, const std::string& where
   for (QWidget* c : naturalControls(w)) {
     const QSize hint = naturalSize(c);
     const std::string name = c->objectName().isEmpty() ? c->metaObject()->className() : c->objectName().toStdString();
-    if (qobject_cast<QLabel*>(c)) {
+    if (auto* wrapped = qobject_cast<QLabel*>(c); wrapped && wrapped->wordWrap()) {
+      // A label that wraps its words (the note line) is as tall as its lines at its width.
+      const int lines = wrapped->heightForWidth(wrapped->width());
+      EXPECT_GE(c->height(), lines) << name << " cut";
+      EXPECT_LE(c->height(), 2 * lines) << name;
+    } else if (qobject_cast<QLabel*>(c)) {
       // A label may stand in a row as tall as its field.
       EXPECT_GE(c->width(), hint.width()) << name << " cut";
       EXPECT_GE(c->height(), hint.height()) << name << " cut";

@@ -14,7 +14,7 @@
 //      3.117, 1.759, 3.38, 1.556, 0.779, 0.707, 0.663, 0.209
 //   The sample file, counts 58, 34, 27, 19, 14, 11, 9, 7, 5, 4, 3, 2, 2, 1, 1: N 197,
 //      0.847, 6.344, 3.106, 8.61, 2.924, 0.423, 0.431, 0.376, 0.152
-// Brillouin's H needs counts: for other data the engine returns NaN, shown as "NaN".
+// Brillouin's H needs counts: for other data it shows blank, with the note that says so.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -92,9 +92,9 @@ const Worked kWorked[] = {
     {"E1_counts", 0, {"45", "23", "12", "9", "5", "3", "2", "1"},
      {"100", "0.725", "3.549", "2.233", "4.70", "2.062", "0.444", "0.445", "0.390", "0.150"}},
     {"E2_biomass_with_a_tie", 1, {"12.5", "8.25", "8.25", "3.125", "0.75"},
-     {"33", "0.720", "3.570", "1.979", "3.94", "NaN", "0.714", "0.652", "0.492", "0.161"}},
+     {"33", "0.720", "3.570", "1.979", "3.94", "", "0.714", "0.652", "0.492", "0.161"}},
     {"E3_proportions_not_adding_to_1", 2, {"0.375", "0.25", "0.25", "0.0625"},
-     {"1", "0.693", "3.261", "1.806", "3.50", "NaN", "0.815", "0.750", "0.725", "0.222"}},
+     {"1", "0.693", "3.261", "1.806", "3.50", "", "0.815", "0.750", "0.725", "0.222"}},
     {"E4_equal_counts", 0, {"10", "10", "10", "10"},
      {"40", "0.769", "4.000", "2.000", "4.00", "1.800", "1.000", "1.000", "1.000", "1.000"}},
     {"E5_tied_at_the_bottom", 0, {"30", "12", "5", "1", "1", "1"},
@@ -112,6 +112,8 @@ TEST_P(DiversWorked, NineMeasuresAndTheTotal) {
   EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
   EXPECT_EQ(results(), c.expected);
   EXPECT_EQ(w->XTOTNum->isVisible(), c.item == 0);
+  EXPECT_EQ(w->ResultNoteLabel->reasons(),
+            c.item == 0 ? QString() : QStringLiteral("Brillouin's index needs counts of individuals."));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DiversWorked, ::testing::ValuesIn(kWorked),

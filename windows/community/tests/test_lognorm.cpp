@@ -116,6 +116,22 @@ TEST_F(LogNormWindow, SpeciesBeyondTheLastOctaveAndAfterAZeroAreNotCounted) {
   EXPECT_EQ(row(8)[4], "0.00");
 }
 
+// Ten species of 6 each: 10 species and 60 individuals (by hand), but their logarithms have
+// no variance (it came out as -0.00020 from 32-bit rounding, and the community as NaN):
+// the lognormal cannot be fitted, and its results and expected frequencies show blank.
+TEST_F(LogNormWindow, EqualAbundancesCannotBeFitted) {
+  fill(lines({6, 6, 6, 6, 6, 6, 6, 6, 6, 6}));
+  run();
+  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
+  EXPECT_EQ(w->SNNum->text(), "10");
+  EXPECT_EQ(w->TOTNum->text(), "60");
+  EXPECT_EQ(QStringList({w->CSNum->text(), w->CSSNum->text(), w->STNum->text()}), QStringList({"", "", ""}));
+  for (int r = 1; r <= TFormLogNorm::kOctaveRows; ++r) EXPECT_EQ(w->AdvStringGrid2->cells(3, r), "") << r;
+  EXPECT_EQ(row(4)[4], "10.00");  // octave 3, 3.5 to 7.5, holds them all
+  EXPECT_EQ(w->ResultNoteLabel->reasons(), QStringLiteral("Every species has the same abundance: their logarithms "
+                                                          "have no variance, so the lognormal cannot be fitted."));
+}
+
 // `block` pasted (empty: nothing), the focus left in the title. A refusal of the data as a
 // whole leaves the focus on the button (no field takes it); a cell that is no number is
 // not checked for the focus.

@@ -8,6 +8,7 @@
 //   N = S: x stays 0.5, alpha = N.
 //   The sample file, N 1563, S 98: x 0.985378, alpha 23.1933, var 1.5597, SE 1.2489,
 //   95 % limits 20.7455 to 25.6411.
+//   N 10^9, S 100 (beyond the search's steps): the root alpha 5.2449, var 0.0111.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -191,17 +192,29 @@ TEST_F(LogSerWindow, ExtremeNumbersOfIndividualsRunToAnEnd) {
   }
 }
 
-// N near the largest double: the variance (ln 2 alpha over a square that x near 1 takes to 0)
-// and the plot's 32-bit abundances (each up to N) lie beyond any number. They show blank with
-// the reason, never "Inf" or "NaN"; alpha and x stand.
+// N/S beyond the steps of the search of x (x lies closer to 1 than they go): alpha is the
+// root of S = alpha ln(1 + N/alpha) in double precision (R), never the alpha of the last
+// step below 1 (6.7902 for N = 10^9, S = 100), and x shows as 1 to its decimals.
+TEST_F(LogSerWindow, NumbersOfIndividualsBeyondTheSearchGiveTheRootOfTheSeries) {
+  fill("1e9", "100");
+  run();
+  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  EXPECT_EQ(results(), QStringList({"5.2449", "0.0111", "0.1055", "5.0381", "5.4518", "1.000000"}));
+  EXPECT_EQ(w->ResultNoteLabel->reasons(), QString());
+  EXPECT_TRUE(report().contains("alpha is the root of S = alpha ln(1 + N/alpha) in double")) << report().toStdString();
+}
+
+// N near the largest double: alpha is the root in double precision (0.1378, its variance
+// 1.893819104e-07 too small for 4 decimals), but the plot's 32-bit abundances (each up to N)
+// lie beyond any number. They show blank with the reason, never "Inf" or "NaN".
 TEST_F(LogSerWindow, ResultsBeyondAnyNumberShowBlankWithTheReason) {
   fill("1e308", "98");
   run();
   EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
   const QStringList shown = results();
-  EXPECT_FALSE(shown[0].isEmpty());
-  EXPECT_FALSE(shown[5].isEmpty());
-  EXPECT_EQ(shown.mid(1, 4), QStringList(4, QString()));
+  EXPECT_EQ(shown[0], "0.1378");
+  EXPECT_NEAR(vp::parseRealNumber(shown[1]).value_or(0), 1.893819104e-07, 1e-12) << shown[1].toStdString();
+  EXPECT_EQ(shown.mid(2, 4), QStringList({"0.0004", "0.1369", "0.1387", "1.000000"}));
   for (int row : {1, 50, 98})
     for (int col : {1, 2}) EXPECT_EQ(w->AdvStringGrid1->cells(col, row), QString()) << col << " " << row;
   EXPECT_EQ(w->ResultNoteLabel->reasons(),

@@ -5,7 +5,8 @@
 // = 0.96, SD 0.979796; limits 6.6 -+ t x SD with t(4) = 2.132, 2.776, 4.604: 4.511 to
 // 8.689, 3.880 to 9.320, 2.089 to 11.111. The sample file: S 10, Q 8, k 4 (two of them in
 // quadrat 2), SUMM 2 + 4 = 6, VAR 7/8 (6 - 2) = 3.5, SD 1.870829, ST 13.5, t(7) 2.365:
-// 9.075 to 17.925.
+// 9.075 to 17.925. A lower limit below the species seen (5 in the first, 10 in the
+// sample) shows raised to them, with the note.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -71,7 +72,9 @@ TEST_F(RichnesWindow, EstimateWithItsLimitsAtEachConfidenceLevel) {
   EXPECT_EQ(w->AdvStringGrid1->colCount(), 6);
   run();
   EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
-  EXPECT_EQ(results(), QStringList({"6.6", "0.98", "3.9", "9.3", "2"}));
+  EXPECT_EQ(results(), QStringList({"6.6", "0.98", "5.0", "9.3", "2"}));
+  EXPECT_TRUE(w->ResultNoteLabel->reasons().contains("the number of species seen in the quadrats"))
+      << w->ResultNoteLabel->reasons().toStdString();
   EXPECT_FALSE(w->WarningLabel->isVisible());
   EXPECT_TRUE(report().contains("   Estimated Species Richness =       6.6    (Equation 12.3)\r\n")) << report().toStdString();
   struct Case {
@@ -79,8 +82,8 @@ TEST_F(RichnesWindow, EstimateWithItsLimitsAtEachConfidenceLevel) {
     const char* label;
     QStringList expected;
   };
-  for (const Case& c : {Case{0, "90% Confidence Limits", {"6.6", "0.98", "4.5", "8.7", "2"}},
-                        Case{2, "99% Confidence Limits", {"6.6", "0.98", "2.1", "11.1", "2"}}}) {
+  for (const Case& c : {Case{0, "90% Confidence Limits", {"6.6", "0.98", "5.0", "8.7", "2"}},
+                        Case{2, "99% Confidence Limits", {"6.6", "0.98", "5.0", "11.1", "2"}}}) {
     SCOPED_TRACE(c.label);
     clickOption(w->RadioGroup1->button(c.item));
     EXPECT_EQ(w->LabelCL1->text(), QString::fromLatin1(c.label));
@@ -105,7 +108,7 @@ TEST_F(RichnesWindow, NoUniqueSpeciesShowsTheWarningOnlyAndAnEmptySpeciesChanges
   fill("5", "5", kFive);
   run();
   const QStringList five = results();
-  EXPECT_EQ(five, QStringList({"6.6", "0.98", "3.9", "9.3", "2"}));
+  EXPECT_EQ(five, QStringList({"6.6", "0.98", "5.0", "9.3", "2"}));
   enter(w->NSNum, "6");
   run();
   EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
@@ -195,7 +198,7 @@ TEST_F(RichnesWindow, SavedFileReopensToTheSameResultsAndDecimalsAreShownAsRead)
   EXPECT_EQ(w->AdvStringGrid1->colCount(), 6);
   EXPECT_EQ(w->AdvStringGrid1->rowCount(), 7);
   run();
-  EXPECT_EQ(results(), QStringList({"6.6", "0.98", "4.5", "8.7", "2"}));
+  EXPECT_EQ(results(), QStringList({"6.6", "0.98", "5.0", "8.7", "2"}));
 
   // A count with decimals loads in its shortest form; the run then refuses it.
   load(dataFile("decimal.in", "Decimal\r\n2\r\n2\r\n7\r\n2.50\t1\t\r\n0\t1\t\r\n"));
@@ -234,9 +237,10 @@ TEST_F(RichnesWindow, SampleFileRunsToTheHelpTopicsNumbers) {
   EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
   run();
   EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
-  EXPECT_EQ(results(), QStringList({"13.5", "1.87", "9.1", "17.9", "4"}));
+  EXPECT_EQ(results(), QStringList({"13.5", "1.87", "10.0", "17.9", "4"}));
+  EXPECT_TRUE(report().contains(" Confidence Limits are        9.1 to       17.9")) << report().toStdString();
   const QByteArray help = vs::testing::readAll(vs::GetHelpFolder() + "Species_Richness_Jackknife.rtf");
-  EXPECT_TRUE(help.contains("13.5 species, with a standard deviation of 1.87 and 95% confidence limits of 9.1 to 17.9"));
+  EXPECT_TRUE(help.contains("13.5 species, with a standard deviation of 1.87 and 95% confidence limits of 9.1 to 17.9. The community holds at least the 10 species seen"));
 }
 
 }  // namespace

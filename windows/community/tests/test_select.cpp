@@ -128,6 +128,20 @@ TEST_F(SelectWindow, KnownAvailabilityGivesTheIndicesTheTestAndTheLimits) {
   EXPECT_EQ(limits(3), QStringList({"", "0", "0", "0", "0", "0"}));
 }
 
+// Equal amounts available, used 5, 0, 7 (by hand): o = 5/12, 0, 7/12, w = 1.25, 0, 1.75,
+// standardized 5/12, 0, 7/12, G = 5 ln 1.25 + 7 ln 1.75 (chi-squared 10.066). The habitat
+// never used shows exactly 0 throughout (no residue of the 1E-14 it once stood in for).
+TEST_F(SelectWindow, AHabitatNeverUsedShowsExactlyZero) {
+  fill("3", QStringLiteral("Moss\t100\t5\r\nRock\t100\t0\r\nSedge\t100\t7\r\n"));
+  run();
+  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
+  EXPECT_EQ(fields().mid(0, 2), QStringList({"10.066", "2"}));
+  EXPECT_EQ(indices(1), QStringList({padded("Moss"), "0.4167", "1.2500", "0.4167"}));
+  EXPECT_EQ(indices(2), QStringList({padded("Rock"), "0.0000", "0.0000", "0.0000"}));
+  EXPECT_EQ(indices(3), QStringList({padded("Sedge"), "0.5833", "1.7500", "0.5833"}));
+  EXPECT_EQ(limits(2), QStringList({padded("Rock"), "0.0000", "0.0000", "0.0000", "0.0000", "0.0000"}));
+}
+
 TEST_F(SelectWindow, SampledAvailabilityRemindsOfSampleSizesEachTimeItIsChosen) {
   fill("3", QStringLiteral("Grassland\t20\t30\r\nScrub\t50\t30\r\nWoodland\t30\t40\r\n"));
   run();

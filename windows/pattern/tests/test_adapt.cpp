@@ -6,7 +6,8 @@
 // 13.52; without replacement the variance 13.52 (100 - 5) / (5 100 4) = 0.6422, standard
 // error 0.8013738, 95 % limits 1.6 -+ 2.776 x 0.8013738 = -0.62461, 3.82461 (TEA2(4, 2));
 // with replacement 13.52 / (4 x 5) = 0.676, standard error 0.8221922, limits -0.68241,
-// 3.88241; at 90 % (t = 2.132) without replacement -0.10853 and 3.30853.
+// 3.88241; at 90 % (t = 2.132) without replacement -0.10853 and 3.30853. A lower limit
+// below 0 shows raised to 0: a mean of counts cannot be negative.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -97,7 +98,11 @@ TEST_F(AdaptWindow, RunByHandWithoutAndWithReplacement) {
   EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
   run();
   EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
-  EXPECT_EQ(results(), (QStringList{"1.60000", "0.642200", "0.801374", "-0.62461", "3.82461", "5"}));
+  // The formula's lower limit, -0.62461, lies below 0: shown raised to 0, with the note.
+  EXPECT_EQ(results(), (QStringList{"1.60000", "0.642200", "0.801374", "0.00000", "3.82461", "5"}));
+  EXPECT_EQ(w->ResultNoteLabel->reasons(), QStringLiteral("A lower confidence limit below 0 is shown raised to 0, as a "
+                                                          "mean of counts cannot be negative; the report gives the "
+                                                          "formula's value."));
   EXPECT_TRUE(report().contains("(Eq. 8.38)"));
   EXPECT_TRUE(report().contains("Sea stars along the reef flat"));
 
@@ -107,7 +112,7 @@ TEST_F(AdaptWindow, RunByHandWithoutAndWithReplacement) {
   EXPECT_EQ(w->Equation_StaticText->text(), "(Eq. 8.37)");
   EXPECT_TRUE(resultsAreZero());
   run();
-  EXPECT_EQ(results(), (QStringList{"1.60000", "0.676000", "0.822192", "-0.68241", "3.88241", "5"}));
+  EXPECT_EQ(results(), (QStringList{"1.60000", "0.676000", "0.822192", "0.00000", "3.88241", "5"}));
   EXPECT_TRUE(report().contains("(Eq. 8.37)"));
 
   sampling(1);
@@ -122,7 +127,7 @@ TEST_F(AdaptWindow, ConfidenceLevelClearsOnlyTheLimits) {
   EXPECT_EQ(w->CLLabel->text(), "90% Confidence Limits");
   EXPECT_EQ(results(), (QStringList{"1.60000", "0.642200", "0.801374", "0.00000", "0.00000", "5"}));
   run();
-  EXPECT_EQ(w->XLNum->text(), "-0.10853");
+  EXPECT_EQ(w->XLNum->text(), "0.00000");  // -0.10853, raised to 0
   EXPECT_EQ(w->XUNum->text(), "3.30853");
   confidence(2);
   EXPECT_EQ(w->CLLabel->text(), "99% Confidence Limits");

@@ -205,9 +205,11 @@ TEST_F(CampbellWindow, TwentyClassesFillEveryRowOfTheOutputTable) {
     observed += outRow(r)[2].toDouble();
   }
   EXPECT_EQ(observed, 25);
-  // Pooled from the first class on: -1 degrees of freedom and a probability of 1.
-  EXPECT_EQ(w->IINum->text(), "-1");
-  EXPECT_EQ(w->PCAMPNum->text(), "1.000");
+  // Pooled from the first class on: -1 degrees of freedom, so no test (it showed a
+  // probability of 1): blank, with the reason.
+  EXPECT_EQ(QStringList({w->CHINum->text(), w->IINum->text(), w->PCAMPNum->text()}), QStringList({"", "", ""}));
+  EXPECT_TRUE(w->ResultNoteLabel->reasons().startsWith(QStringLiteral("Pooling the classes")))
+      << w->ResultNoteLabel->reasons().toStdString();
 }
 
 TEST_F(CampbellWindow, SizesSetTheRowsOrAskForThemFirst) {
@@ -380,6 +382,25 @@ TEST_F(CampbellWindow, SampleFileLoadsAndRunsAsTheHelpTopicShows) {
   const QString help = QString::fromLatin1(vs::testing::readAll(vs::GetHelpFolder() + "Campbell_Clarke.rtf"));
   for (const QString& n : results() + expected) EXPECT_TRUE(help.contains(n)) << n.toStdString();
   expectSavedAsRead(sample(QStringLiteral("Campbell.in")));
+}
+
+// The sample's trees with class limits 0.5, 1, 12, 16, 24: the first class expects
+// 30 (1 - exp(-pi 0.003 0.5^2)) = 0.071 (then 0.211, 21.997; by hand), below 3, so every
+// class is pooled from the first on, which leaves 1 - 2 = -1 degrees of freedom: the test
+// cannot be made and shows blank with the reason; the Clark and Evans and Thompson tests
+// stand as with the sample's limits.
+TEST_F(CampbellWindow, PoolingThatLeavesNoDegreeOfFreedomShowsTheTestBlank) {
+  load(sample(QStringLiteral("Campbell.in")));
+  for (const auto& [row, limit] : {std::pair{1, "0.5"}, std::pair{2, "1"}, std::pair{3, "12"}})
+    w->AdvStringGrid2->setCells(1, row, QString::fromLatin1(limit));
+  run();
+  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  EXPECT_EQ(results(), (QStringList{"9.283", "9.129", "0.871", "0.177", "1.017", "66.749", "60", "0.645", "", "", ""}));
+  EXPECT_EQ(outRow(1)[3], "0.071");
+  EXPECT_EQ(outRow(3)[3], "21.997");
+  EXPECT_EQ(w->ResultNoteLabel->reasons(),
+            QStringLiteral("Pooling the classes from the first one expecting fewer than 3 individuals leaves fewer "
+                           "than 1 degree of freedom: Campbell's test cannot be made with these classes."));
 }
 
 TEST_F(CampbellWindow, SumsShowNoGoodnessOfFitResults) {

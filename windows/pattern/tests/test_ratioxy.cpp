@@ -121,7 +121,7 @@ TEST_F(RatioxyWindow, RunsTheRatioEstimatorOnTheFirstNPairs) {
   }
 }
 
-TEST_F(RatioxyWindow, OnePairHasNoStandardErrorAndALowerLimitBelowZeroShowsAsZero) {
+TEST_F(RatioxyWindow, OnePairHasNoStandardErrorAndALowerLimitBelowZeroShowsRaisedToZero) {
   // One pair: R = 5 / 2; no spread, so no standard error and no limits: blank, with the
   // line that says why.
   fill("1", QStringLiteral("5\t2\r\n"));
@@ -131,7 +131,8 @@ TEST_F(RatioxyWindow, OnePairHasNoStandardErrorAndALowerLimitBelowZeroShowsAsZer
                                            "the ratio cannot be estimated.");
   EXPECT_TRUE(report().contains("     Only one pair: no standard error or confidence limits.\r\n"));
   // Two pairs (0, 1) and (10, 1): R = 5, s^2 = 50, SE = sqrt(50 / 2) = 5; t(1) = 12.707
-  // (the program's table): the lower limit 5 - 63.535 is shown as 0, the upper as it comes.
+  // (the program's table): the lower limit 5 - 63.535 is shown raised to 0 with the note
+  // that says so (the report keeps it), the upper as it comes.
   open();
   fill("2", QStringLiteral("0\t1\r\n10\t1\r\n"));
   run();
@@ -139,6 +140,9 @@ TEST_F(RatioxyWindow, OnePairHasNoStandardErrorAndALowerLimitBelowZeroShowsAsZer
   EXPECT_EQ(w->RNum->text(), QStringLiteral("5.000000"));
   EXPECT_EQ(w->SEYNum->text(), QStringLiteral("5.000000"));
   EXPECT_EQ(w->XCLNum->text(), QStringLiteral("0.000000"));
+  EXPECT_EQ(w->ResultNoteLabel->reasons(),
+            QStringLiteral("A lower confidence limit below 0 is shown raised to 0, as a ratio of values that are not "
+                           "negative cannot be negative; the report gives the formula's value."));
   EXPECT_TRUE(w->UCLNum->text().startsWith(QStringLiteral("68.53"))) << w->UCLNum->text().toStdString();
   EXPECT_TRUE(report().contains(QStringLiteral("     95 % CONFIDENCE LIMITS =     -58.53"))) << report().toStdString();
 }

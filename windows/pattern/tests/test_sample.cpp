@@ -281,6 +281,11 @@ const Refusal kRefused[] = {
             "DNum"),
     refused("poisson_negative_mean", 4, false, {{"DNum", "20"}, {"VVNum", "-1"}}, nullptr,
             "Value for Expected Mean must be positive.", "VVNum"),
+    // (100 x 2.0 / 20)^2 / 1E-30 = 1E32 samples: more than the program holds.
+    refused("poisson_mean_too_small", 4, false, {{"DNum", "20"}, {"VVNum", "1e-30"}}, nullptr,
+            "The expected mean is too small for this margin of error: the sample size needed would be larger than "
+            "2147483647.",
+            "VVNum"),
     refused("negbin_width", 5, false, {{"VVNum", "3"}, {"XKNum", "1"}}, nullptr,
             "Value for Desired Width of Confidence Interval must be positive.", "DNum"),
     refused("negbin_mean", 5, false, {{"DNum", "25"}, {"XKNum", "1"}}, nullptr,
@@ -516,6 +521,26 @@ TEST_F(SampleWindows, SampleFilesLoadAndRun) {
     run();
     EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
     EXPECT_EQ(results(), c.expected);
+  }
+}
+
+// Means, absolute, 95 %, error 100 and SD 1: (2.0 x 1 / 100)^2 = 0.0004 rounds to 0 degrees
+// of freedom, whose t is 0, so the method gives 0 (by hand); its report says to use the
+// minimum sample size of 2, and so does the window, for an infinite and a finite population.
+TEST_F(SampleWindows, VeryLowVariabilityShowsTheMinimumSampleSizeOfTwo) {
+  for (const char* finite : {static_cast<const char*>(nullptr), "400"}) {
+    SCOPED_TRACE(finite ? finite : "infinite");
+    open(1);
+    type(w->DNum, "100");
+    type(w->CVSDNum, "1");
+    if (finite) chooseFinite(finite);
+    run();
+    EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
+    EXPECT_EQ(results(), QStringList({"2.0", finite ? "2.0" : "0.0"}));
+    EXPECT_EQ(w->ResultNoteLabel->reasons(),
+              "You have very low variability in your data: you can use the minimum sample size (n = 2) for these data.");
+    EXPECT_TRUE(report().contains("   ** Sample Size Needed =         0.0    (Eq. 7.1)\r\n")) << report().toStdString();
+    EXPECT_TRUE(report().contains("minimum sample size (n = 2) for these data.")) << report().toStdString();
   }
 }
 

@@ -242,6 +242,48 @@ TEST_F(StrataWindow, WholeStrataSampledGiveNoErrorAndLimitsAtTheEstimate) {
   EXPECT_EQ(w->ZUNum->text(), "150.0000");
 }
 
+// The three strata without variance: the samples have nothing to be allocated by (N_h s_h
+// is 0 in every stratum, 0 / 0): the sample size and the allocation show blank with the
+// reason, the mean 5.75 stands with limits at it.
+TEST_F(StrataWindow, NoVarianceInAnyStratumLeavesNothingToAllocateBy) {
+  strata("3");
+  paste(w->AdvStringGridIN, 1, 1, "100\t10\t5\t0\r\n200\t20\t8\t0\r\n100\t10\t2\t0\r\n");
+  paste(w->AdvStringGridCOST, 1, 1, kThreeCosts);
+  type(w->CZERONum, "10");
+  type(w->COSTNum, "110");
+  run();
+  ASSERT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
+  EXPECT_EQ(w->XSTNum->text(), "5.750000");
+  EXPECT_EQ(w->XLNum->text(), "5.750000");
+  EXPECT_EQ(w->ENNum->text(), "");
+  EXPECT_EQ(allocation(1), (QStringList{"", "", ""}));
+  EXPECT_TRUE(w->ResultNoteLabel->reasons().contains(
+      "No stratum has any variance, so there is nothing to allocate the samples by: the allocation and the sample "
+      "size it gives cannot be computed."))
+      << w->ResultNoteLabel->reasons().toStdString();
+}
+
+// Means 0.1, 0.2 and 0.1 with the variances of the three strata: x_st = 60 / 400 = 0.15 with
+// the SE 0.35968736 and t 2.052 of above, limits -0.588078 to 0.888078, the total's -235.2314
+// to 355.2314 (by hand). Means of values that are not negative are not negative: the lower
+// limits show raised to 0, with the note.
+TEST_F(StrataWindow, ALowerLimitBelowZeroShowsRaisedToZero) {
+  strata("3");
+  choose(w->RadioGroupIOPTION, NoAllocation);
+  paste(w->AdvStringGridIN, 1, 1, "100\t10\t0.1\t4\r\n200\t20\t0.2\t9\r\n100\t10\t0.1\t1\r\n");
+  run();
+  ASSERT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
+  EXPECT_EQ(w->XSTNum->text(), "0.150000");
+  EXPECT_EQ(w->XLNum->text(), "0.000000");
+  EXPECT_NEAR(shown(w->XUNum), 0.888078, 2e-6);
+  EXPECT_EQ(w->ZLNum->text(), "0.0000");
+  EXPECT_NEAR(shown(w->ZUNum), 355.2314, 5e-4);
+  EXPECT_EQ(w->ResultNoteLabel->reasons(),
+            "A lower confidence limit below 0 is shown raised to 0, as a mean of values that are not negative cannot be "
+            "negative; the report gives the formula's value.\nA lower confidence limit below 0 is shown raised to 0, as "
+            "a total of values that are not negative cannot be negative; the report gives the formula's value.");
+}
+
 TEST_F(StrataWindow, ConfidenceLevelRetitlesBothLimitCaptions) {
   const char* captions[] = {"with 90% Confidence Limits ", "with 95% Confidence Limits ",
                             "with 99% Confidence Limits "};

@@ -9,7 +9,7 @@
 // s2^2 / (n m) with f1 = n / N (finite) or 0 and f2 = m / M, limits ybar -+ t SE; the
 // component Su^2 = s1^2 - s2^2 / m gives the relative variations 100 Su^2 / (Su^2 + s2^2)
 // and its complement, and the optimal m = sqrt(s2^2 / Su^2) held to 1..M (M when Su^2 is
-// not above 0).
+// not above 0). Every value equal: by hand (its test).
 #include <gtest/gtest.h>
 
 #include <QFormLayout>
@@ -249,6 +249,20 @@ class Twostag1Refused : public Twostag1Window, public ::testing::WithParamInterf
 TEST_P(Twostag1Refused, NamesTheFirstFault) { expectRefused(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Twostag1Refused, ::testing::ValuesIn(kRefused), refusalName);
+
+// Two units of two subsamples, every value 5: the mean 5 with SE 0 and limits 5 to 5, both
+// variances 0 (by hand); the relative variations and the optimal number of subsamples are
+// 0 / 0 and show blank with the reason.
+TEST_F(Twostag1Window, EveryValueEqualLeavesNoVariationToShare) {
+  fill({{"5", "5"}, {"5", "5"}}, "200");
+  run();
+  EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
+  EXPECT_EQ(results(), (QStringList{"5.00000", "5.000000", "5.000000", "0.0000000", "", "", "0.000000", "0.000000",
+                                    "4", ""}));
+  EXPECT_EQ(w->ResultNoteLabel->reasons(),
+            QStringLiteral("Every value is the same: there is no variation to share between the primary units and "
+                           "the subsamples, and no optimal number of subsamples."));
+}
 
 TEST_F(Twostag1Window, EqualNumbersPass) {
   // As many possible subsamples as taken, and every possible unit sampled.

@@ -171,7 +171,8 @@ TEST_F(Twostag2Window, RunsEachMethod) {
       // t(3) at 99 % is 5.841 as a 32-bit real, 5.8410000801: the upper limit
       // 6.2760333860 + 5.8410000801 * 1.6219751740 = 15.7499905 (15.7499904 with t exact).
       {"IV_unknown_99", &kFour, 4, nullptr, nullptr, 2,
-       {"200", "6.276033", "2.630803", "1.6219752", "-3.197924", "15.749991"},
+       // The formula's lower limit (the report's) lies below 0: shown raised to 0.
+       {"200", "6.276033", "2.630803", "1.6219752", "0.000000", "15.749991"},
        {"     99 % CONFIDENCE LIMITS =       -3.197924 to       15.749991\r\n"}},
       {"II_proportional", &kProportional, 2, "10", "200", 1,
        {"200", "7.150000", "1.482041", "1.2173909", "3.276262", "11.023738"}, {}},

@@ -252,6 +252,20 @@ TEST_P(AerialRuns, GiveTheEstimatesWorkedByHand) {
 INSTANTIATE_TEST_SUITE_P(Cases, AerialRuns, ::testing::ValuesIn(kRuns),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(AerialWindow, ALowerLimitBelowZeroShowsAtZeroWithItsNote) {
+  // Counts 0 and 12 on 2 draws with replacement: the total 1200 with a half-width of 15248
+  // (t(1) = 12.707): the formula's lower limit, -14048, lies below 0. The engine holds it
+  // at 0, in its report too; the window shows 0 with the note that says so.
+  fill({0, 0, "1000", "2", "200", "5", "0\t1\r\n12\t1"});
+  run();
+  EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join("|").toStdString();
+  const QStringList shown = results();
+  EXPECT_EQ(shown.mid(0, 4), (QStringList{"1.2000", "1200", "1440000.0000", "1200.0000"}));
+  EXPECT_EQ(shown.mid(4), (QStringList{"0", "16448", "15248", "1270.70", "1.00"}));
+  EXPECT_EQ(w->ResultNoteLabel->reasons(), QStringLiteral("A lower confidence limit below 0 is shown raised to 0, as a "
+                                                          "population cannot be negative; so does the report."));
+}
+
 TEST_F(AerialWindow, ConfidenceLevelChangesTheLimitsOnly) {
   fill({2, 0, "300", "4", nullptr, nullptr, "10\t2\t2\r\n20\t5\t1\r\n6\t1.5\t1"});
   run();
@@ -394,6 +408,12 @@ const Refusal kRefused[] = {
             "AdvStringGrid3"),
     refused("negative_times_and_empty", {2, 0, "1000", "4", nullptr, nullptr, "5\t2\t-1\r\n0\t0\t1"},
             errors({kCheck5, kNegative}), "AdvStringGrid4"),
+    // A transect listed (its area above 0) but selected 0 times would count among the
+    // densities but not in their number: the variance came out negative.
+    refused("method3_a_transect_never_selected", {2, 0, "1000", "4", nullptr, nullptr, "5\t2\t1\r\n3\t1\t0"},
+            errors({QStringLiteral("Transect 2 has an area but was selected 0 times: each transect listed must have "
+                                   "been selected at least once.")}),
+            "AdvStringGrid4"),
 };
 
 class AerialRefused : public AerialWindow, public ::testing::WithParamInterface<Refusal> {};

@@ -145,7 +145,7 @@ TEST_F(DistanceWindow, BythAndRipleyGivesTheHandWorkedFourPoints) {
   EXPECT_EQ(estimates(), (Rows{{"0.0715705", "3.4930580", "0.0398611", "0.3499780"},
                                {"0.1911771", "1.3076880", "0.1064757", "0.9348513"},
                                {"0.1169728", "2.1372480", "0.0651478", "0.5719943"},
-                               {"1,169.7", "0.0002137248", "651.5", "5,719.9"}}));
+                               {"1,169.7", "2.137248E-04", "651.5", "5,719.9"}}));
   EXPECT_TRUE(report().contains(QStringLiteral("DISTANCE SAMPLING - BYTH AND RIPLEY PROCEDURE")));
   EXPECT_TRUE(report().contains(QStringLiteral("  ** Spruce seedlings")));
 }
@@ -335,7 +335,7 @@ TEST_F(DistanceWindow, SampleFilesGiveTheHelpTopicsWorkedExamples) {
   EXPECT_EQ(estimates(), (Rows{{"0.0288430", "2.8892050", "0.0243726", "0.0353216"},
                                {"0.0580094", "1.4365480", "0.0490186", "0.0710392"},
                                {"0.0409044", "2.0372730", "0.0345646", "0.0500921"},
-                               {"409.0", "0.0002037273", "345.6", "500.9"}}));
+                               {"409.0", "2.037273E-04", "345.6", "500.9"}}));
 
   // T_Square: 15 points, h(T) = 1.260 between 1.1634 and 1.3898 (m = 30); t(14) = 2.145.
   open(TFormByth::Tsquare);

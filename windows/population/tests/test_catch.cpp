@@ -252,7 +252,9 @@ TEST_F(CatchWindow, RickerSlopeNotNegativeShowsItsMessageInPlaceOfTheRickerResul
   EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
   expectShown(w->C3Num, 0.1468952531, 1e-9);
   expectShown(w->PNNum, 121.0384707, 1e-6);
-  expectShown(w->XLLNum, -247.5041942, 1e-5);
+  // The formula's lower limit, -247.5041942 (R), lies below the 86 animals removed: it
+  // shows raised to them, with the note.
+  expectShown(w->XLLNum, 86, 0);
   expectShown(w->UCLNum, 489.5811356, 1e-5);
   EXPECT_EQ(shown(), (Shown{true, false, false, false, false, true}));
   EXPECT_TRUE(w->LabelNoRicker->isVisible());
@@ -286,6 +288,27 @@ TEST_F(CatchWindow, LimitsThatCannotBeComputedAreReplacedByTheirLabel) {
   expectShown(w->XLLNum, 113.3935025, 1e-5);
   expectShown(w->UCLNum, 417.7946163, 1e-5);
   EXPECT_EQ(shown(), kAllShown);
+}
+
+// Catches 10, 12, 9, 8 with effort 10 each: Leslie's N 127.45 with limits -34.13 to 289.02,
+// Ricker's 116.84 with -17.82 to 251.50 (R), though 39 animals were removed: both lower
+// limits show raised to 39, with the note; the report keeps the formula's values.
+TEST_F(CatchWindow, ALowerLimitBelowTheAnimalsRemovedIsRaisedToThem) {
+  enter(QStringLiteral("4"), QStringLiteral("10\t10\r\n12\t10\r\n9\t10\r\n8\t10\r\n"));
+  run();
+  EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
+  EXPECT_EQ(shown(), kAllShown);
+  expectShown(w->PNNum, 127.44559585492224585, 1e-6);
+  expectShown(w->UCLNum, 289.02233296926181083, 1e-6);
+  expectShown(w->PN2Num, 116.84021494161621035, 1e-3);
+  expectShown(w->UCL3Num, 251.49801477897915447, 1e-3);
+  EXPECT_EQ(w->XLLNum->text(), "39.00");
+  EXPECT_EQ(w->XLL3Num->text(), "39.00");
+  EXPECT_EQ(w->ResultNoteLabel->reasons(),
+            QStringLiteral("A lower confidence limit below 39 is shown raised to 39, the number of animals already "
+                           "removed; the report gives the formula's value."));
+  EXPECT_TRUE(report().contains(QStringLiteral("CONFIDENCE LIMITS =             -34.1 to             289.02")));
+  EXPECT_TRUE(report().contains(QStringLiteral("CONFIDENCE LIMITS =            -17.82 to             251.50")));
 }
 
 // 200 times of a declining catch: the largest sample runs.

@@ -217,6 +217,24 @@ TEST_F(CaughleyWindow, SmallestAndLargestNumberOfClassesRun) {
   EXPECT_EQ(w->AdvStringGrid2->dataRows(), 100);
 }
 
+// Three occasions, 10, 4 and 4 animals caught once, twice and three times: 3 f3 = t f2 = 12,
+// so the modification's factor is 0 (it showed an infinite population). The modified
+// estimate is the moment estimate 10^2 / 8 + 18 = 30.50 (by hand); its limits, whose
+// variance the factor takes beyond any number, show blank with the reason.
+TEST_F(CaughleyWindow, AModificationFactorOfZeroGivesTheMomentEstimateWithoutLimits) {
+  enter({"10", "4", "4"});
+  run();
+  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  EXPECT_EQ(w->CHAONNum->text(), "30.50");
+  EXPECT_EQ(w->CHAON2Num->text(), "30.50");
+  EXPECT_FALSE(w->XLLNum->text().isEmpty());
+  EXPECT_EQ(QStringList({w->XL4Num->text(), w->XU4Num->text()}), QStringList({"", ""}));
+  EXPECT_TRUE(w->ResultNoteLabel->reasons().contains(QStringLiteral(
+      "With 3 f3 = t f2 (three times the animals caught three times equal the occasions times those caught twice), "
+      "the confidence limits of the modified estimator cannot be computed.")))
+      << w->ResultNoteLabel->reasons().toStdString();
+}
+
 // No animal caught twice: Chao's estimates, and the fits that need an animal caught more
 // than once, show blank with the report's reasons in the window.
 TEST_F(CaughleyWindow, EveryAnimalCaughtOnceRunsWithoutChao) {

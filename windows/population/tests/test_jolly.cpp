@@ -150,11 +150,13 @@ TEST_F(JollyWindow, ThreePeriodsGiveTheValuesWorkedByHand) {
   run();
   ASSERT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
   EXPECT_EQ(row(w->AdvStringGrid3, 1), (QStringList{"---", "---", "0.950", "---", "---", "0.300", "---"}));
-  EXPECT_EQ(row(w->AdvStringGrid3, 2), (QStringList{"0.455", "20.9", "0.000", "0.0", "8.3", "0.000", "0.0"}));
-  EXPECT_EQ(row(w->AdvStringGrid3, 3), (QStringList{"0.818", "0.0", "0.000", "0.0", "0.0", "0.000", "0.0"}));
+  // What the method does not estimate reads "---": the survival and the number joining
+  // of the last two times, the population size of the last.
+  EXPECT_EQ(row(w->AdvStringGrid3, 2), (QStringList{"0.455", "20.9", "---", "---", "8.3", "---", "---"}));
+  EXPECT_EQ(row(w->AdvStringGrid3, 3), (QStringList{"0.818", "---", "---", "---", "---", "---", "---"}));
   EXPECT_EQ(row(w->AdvStringGrid4, 2), (QStringList{"---", "---", "0.481", "1.000"}));
-  EXPECT_EQ(row(w->AdvStringGrid4, 3), (QStringList{"13.1", "53.9", "0.000", "0.000"}));
-  EXPECT_EQ(row(w->AdvStringGrid4, 4), (QStringList{"0.0", "0.0", "0.000", "0.000"}));
+  EXPECT_EQ(row(w->AdvStringGrid4, 3), (QStringList{"13.1", "53.9", "---", "---"}));
+  EXPECT_EQ(row(w->AdvStringGrid4, 4), (QStringList{"---", "---", "---", "---"}));
   EXPECT_TRUE(report().contains(QStringLiteral("  ** Garden snails")));
 
   // 90 % relabels the limits and clears both tables; the run gives the narrower limits.
@@ -163,7 +165,7 @@ TEST_F(JollyWindow, ThreePeriodsGiveTheValuesWorkedByHand) {
   EXPECT_TRUE(resultsAreZero());
   run();
   EXPECT_EQ(row(w->AdvStringGrid4, 2), (QStringList{"---", "---", "0.550", "1.000"}));
-  EXPECT_EQ(row(w->AdvStringGrid4, 3), (QStringList{"14.3", "46.4", "0.000", "0.000"}));
+  EXPECT_EQ(row(w->AdvStringGrid4, 3), (QStringList{"14.3", "46.4", "---", "---"}));
   EXPECT_TRUE(report().contains(QStringLiteral("  *90 % CONFIDENCE LIMITS - METHOD OF MANLY *\r\n")));
   choose(1);
   EXPECT_EQ(row(w->AdvStringGrid4, 1), (QStringList{"Lower 95%", "Upper 95%", "Lower 95%", "Upper 95%"}));
@@ -458,13 +460,13 @@ TEST_F(JollyWindow, SampleFileLoadsAndRunsToTheValuesOfR) {
       {"0.462", "160.3", "0.768", "41.1", "30.8", "0.136", "25.3"},
       {"0.475", "163.5", "0.848", "75.0", "29.6", "0.167", "35.0"},
       {"0.431", "213.6", "0.588", "-5.6", "46.1", "0.124", "20.3"},
-      {"0.613", "120.1", "0.000", "0.0", "22.0", "0.000", "0.0"},
-      {"0.561", "0.0", "0.000", "0.0", "0.0", "0.000", "0.0"},
+      {"0.613", "120.1", "---", "---", "22.0", "---", "---"},
+      {"0.561", "---", "---", "---", "---", "---", "---"},
   };
   const QStringList limits[] = {
       {"---", "---", "0.591", "1.000"},   {"124.8", "485.9", "0.524", "1.000"}, {"119.9", "262.6", "0.584", "1.000"},
       {"121.3", "252.4", "0.550", "1.000"}, {"125.9", "250.9", "0.586", "1.000"}, {"155.2", "357.6", "0.397", "0.893"},
-      {"94.3", "184.0", "0.000", "0.000"}, {"0.0", "0.0", "0.000", "0.000"},
+      {"94.3", "184.0", "---", "---"},    {"---", "---", "---", "---"},
   };
   for (int t = 1; t <= 8; ++t) {
     EXPECT_EQ(row(w->AdvStringGrid3, t), estimates[t - 1]) << t;

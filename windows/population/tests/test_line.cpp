@@ -202,16 +202,16 @@ struct RunCase {
 
 const RunCase kRuns[] = {
     // Population (60 / 3) x 9.75 = 195 in an area of 1000.
-    {"area_known", kThreeLines, 1, {"0.19500", "-0.37570", "0.76570", "0.132629", "0.57070", "292.67", "195"},
+    {"area_known", kThreeLines, 1, {"0.19500", "0.00000", "0.76570", "0.132629", "0.57070", "292.67", "195"},
      "Population Size =        195. plants  (Eq. 4.24)"},
     // t(2) = 9.925 at 99 %.
-    {"area_known_99", kThreeLines, 2, {"0.19500", "-1.12134", "1.51134", "0.132629", "1.31634", "675.05", "195"},
+    {"area_known_99", kThreeLines, 2, {"0.19500", "0.00000", "1.51134", "0.132629", "1.31634", "675.05", "195"},
      "99 % Conf.Interval"},
     // Density 9.75 / 30 from the lengths alone; no population size.
     {"area_not_known",
      {1, nullptr, "60", "3", "2\t10\r\n1\t12\r\n3\t8", "0.5\t2\t1\r\n0.25\t0\t0.5\r\n0\t0\t4"},
      1,
-     {"0.32500", "-0.62617", "1.27617", "0.221049", "0.95117", "292.67", "0"},
+     {"0.32500", "0.00000", "1.27617", "0.221049", "0.95117", "292.67", "0"},
      "For Study Area of unknown size"},
 };
 
@@ -225,6 +225,10 @@ TEST_P(LineRuns, GiveTheEstimatesWorkedByHand) {
   run();
   EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join("|").toStdString();
   EXPECT_EQ(results(), c.expected);
+  // Each lower limit lies below 0: shown raised to 0, with the note; the report keeps it.
+  EXPECT_EQ(w->ResultNoteLabel->reasons(),
+            QStringLiteral("A lower confidence limit below 0 is shown raised to 0, as a density cannot be negative; "
+                           "the report gives the formula's value."));
   const QString text = report();
   EXPECT_TRUE(text.contains(QString::fromLatin1(c.reportLine))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("Total Sample Size =     6")));
@@ -328,6 +332,20 @@ TEST_F(LineWindow, LinesWithNoPlantAndAnUnknownAreaOfZeroPass) {
   run();
   EXPECT_EQ(w->AdvStringGrid2->cells(1, 1), QStringLiteral("0"));
   EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+}
+
+TEST_F(LineWindow, ALowerLimitBelowZeroShowsRaisedToZeroWithTheNote) {
+  // Two lines (widths 0.5 and 0.25 on 10, 2 on 12; area 1000, baseline 60): the formula's
+  // limits with t(1) = 12.707 are "-3.08868", "3.47868" (R); a density cannot be
+  // negative, so the lower limit shows 0 with the note, and the report keeps its value.
+  fill({0, "1000", "60", "2", "2\t10\r\n1\t12", "0.5\t2\r\n0.25\t0"});
+  run();
+  EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join("|").toStdString();
+  EXPECT_EQ(results(), (QStringList{"0.19500", "0.00000", "3.47868", "0.258415", "3.28368", "1683.94", "195"}));
+  EXPECT_EQ(w->ResultNoteLabel->reasons(),
+            QStringLiteral("A lower confidence limit below 0 is shown raised to 0, as a density cannot be negative; "
+                           "the report gives the formula's value."));
+  EXPECT_TRUE(report().contains(QStringLiteral("Density =       -3.08868 to         3.47868")));
 }
 
 TEST_F(LineWindow, NumberOfLinesGivesTheRowsAndColumnsAndRefitsTheWidths) {

@@ -8,6 +8,7 @@
 //   rest; normal limits of the mean with t = 2.000 (the table's row for 57 d.f.):
 //   1.2224 to 2.1914.
 //   Counts 3, 1, 0, 0, 4: mean 1.6, variance 3.3, Morisita 1.6071429.
+//   One quadrat: by hand (its test).
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -18,6 +19,7 @@
 #include "block_selection.h"
 #include "counts_or_frequencies_checks.h"
 #include "form_negbin.h"
+#include "quadrat_counts.h"
 #include "window_fixture.h"
 
 using namespace vw::testing;
@@ -224,6 +226,24 @@ TEST_F(NegBinWindow, ZeroVarianceShowsThatKIsNotCalculated) {
   // Changing the data input clears and shows k again.
   frequency();
   EXPECT_EQ(shown(), (Shown{true, false, true, false}));
+}
+
+// One quadrat of 3: the mean is 3 and Morisita's index 1 x 3 x 2 / (3 x 2) = 1 (by hand),
+// but there is no variance (0 / 0): the variance, the ratio, its test, the standardized
+// index, k, its limits and the frequencies fitted with it show blank with the reason.
+TEST_F(NegBinWindow, OneQuadratGivesNoVariance) {
+  counts({"3"});
+  run();
+  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  EXPECT_EQ(w->XBARNum->text(), "3.0000");
+  EXPECT_EQ(w->ANNum->text(), "1");
+  EXPECT_EQ(w->MORISNum->text(), "1.000");
+  for (vp::NumberField* f :
+       {w->VARNum, w->VNEWNum, w->CHI2Num, w->NDFNum, w->ALPH8Num, w->XIPNum, w->KNum, w->TLCNum, w->TUCNum})
+    EXPECT_EQ(f->text(), QString()) << f->objectName().toStdString();
+  for (int r = 1; r <= 4; ++r) EXPECT_EQ(w->AdvStringGrid3->cells(2, r), QString()) << r;
+  EXPECT_EQ(w->AdvStringGrid3->cells(1, 4), "1");
+  EXPECT_EQ(w->ResultNoteLabel->reasons(), vw::kOneQuadrat);
 }
 
 constexpr auto& refused = countsOrFrequenciesRefusal;

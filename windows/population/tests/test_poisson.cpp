@@ -4,7 +4,7 @@
 // variance-to-mean ratio 0.886970 and chi-square 49 x 0.886970 = 43.46 on 49 d.f.;
 // expected frequencies 50 dpois(x, 1.3), the class after the last taking the rest of 50;
 // chi-square 1.1335 unpooled (4 d.f.); with the last three cells combined 0.5149 (2 d.f.)
-// and Williams' G 0.5032.
+// and Williams' G 0.5032. One quadrat: by hand (its test).
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -12,6 +12,7 @@
 
 #include "block_selection.h"
 #include "form_poisson.h"
+#include "quadrat_counts.h"
 #include "size_field_case.h"
 #include "window_fixture.h"
 
@@ -131,6 +132,27 @@ TEST_F(PoissonWindow, SmallestAndLargestNumberOfClassesRun) {
   EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->NNum->text(), "50");
   EXPECT_EQ(w->AdvStringGrid2->cells(0, 100), "99");
+}
+
+// One quadrat, holding 2: the mean is 2, but there is no variance (0 / 0), so the variance,
+// the ratio and its test show blank with the reason. The goodness of fit without pooling
+// compares 1 quadrat with 1 x dpois(0:2, 2) = 0.1353, 0.2707, 0.2707 and the rest 0.3233:
+// chi-square 0.1353 + 0.2707 + 0.7293^2 / 0.2707 + 0.3233 = 2.69 on 4 - 2 d.f. (by hand);
+// pooled to expected frequencies above 3 and in Williams' test it has no degree of freedom
+// left, and shows blank.
+TEST_F(PoissonWindow, OneQuadratGivesNoVarianceAndNoTestWithoutADegreeOfFreedom) {
+  enter({"0", "0", "1"});
+  run();
+  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  EXPECT_EQ(w->NNum->text(), "1");
+  EXPECT_EQ(w->XBARNum->text(), "2.0000");
+  for (vp::NumberField* f : {w->VAR1Num, w->VNEWNum, w->CHI3Num, w->N66Num, w->ALPHA7Num, w->CHI4Num, w->NDF4Num,
+                             w->ALPHA9Num, w->GWILL2Num, w->NDF5Num, w->ALPHAXNum})
+    EXPECT_EQ(f->text(), QString()) << f->objectName().toStdString();
+  EXPECT_EQ(w->CHI2Num->text(), "2.69");
+  EXPECT_EQ(w->NDFNum->text(), "2");
+  EXPECT_EQ(w->ResultNoteLabel->reasons(), vw::kOneQuadrat + QLatin1Char('\n') + vw::kNoDegreeOfFreedom);
+  EXPECT_EQ(w->AdvStringGrid2->cells(2, 3), "0.271");
 }
 
 // The counts of kCounts typed, then N set (not left) and the cells of column 1 set as a

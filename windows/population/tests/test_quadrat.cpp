@@ -267,6 +267,29 @@ TEST_F(QuadratWindow, BlankCellsOfEveryRowBecomeZeroAndOnlyRowsUpToNAreChecked) 
   EXPECT_EQ(w->JNum->text(), "1");
 }
 
+// One size in every row gives no regression: refused, naming the column. Equal standard
+// deviations over different sizes give a flat line (by hand: slope 0, intercept
+// log(2^2) = 1.3863, and the optimum b / (1 - b) C1 / C2 = 0) with no correlation: blank, with
+// the reason under "Program Output".
+TEST_F(QuadratWindow, OneSizeIsRefusedAndEqualDeviationsHaveNoCorrelation) {
+  hendricks({"4", "4", "4"}, {"1", "2", "3"});
+  run();
+  EXPECT_EQ(texts(), QStringList{"Every row of the column \"Quadrat Size\" holds the same size: the regression of "
+                                 "the variance on the quadrat size needs at least two different sizes."});
+  EXPECT_TRUE(resultsAreZero());
+
+  hendricks({"1", "2", "4"}, {"2", "2", "2"});
+  dialogs.asked.clear();
+  run();
+  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  EXPECT_EQ(w->AYNum->text(), "1.3863");
+  EXPECT_EQ(w->BNum->text(), "0.0000");
+  EXPECT_EQ(w->AHNum->text(), "0.0000");
+  EXPECT_EQ(w->RNum->text(), "");
+  EXPECT_TRUE(w->ResultNoteLabel->reasons().contains("the correlation coefficient is not defined"))
+      << w->ResultNoteLabel->reasons().toStdString();
+}
+
 TEST_F(QuadratWindow, TypedValuesMustBePositive) {
   enterSize(w->NNum, "3");
   typeCell(w->AdvStringGrid1, 2, 2, "5");

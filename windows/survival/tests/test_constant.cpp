@@ -10,6 +10,7 @@
 
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QRegularExpression>
 
 #include "form_constant.h"
 #include "saved_report.h"
@@ -119,6 +120,20 @@ TEST_F(ConstantWindow, OwnLimitsWithDecimals) {
   EXPECT_EQ(row(2)[0], "0.600");
 }
 
+TEST_F(ConstantWindow, AValueTooSmallForTheColumnShowsInTheExponentForm) {
+  // The sample's snails on the grid 2.5 .. 6.5 (step 4/35): at c = 2.614 the kurtosis g2
+  // is -5.735874702e-05 (R), too small for the column's 3 decimals: it shows in the
+  // exponent form, never as a row of 11 decimals (or as "-0.000").
+  load(sample(QStringLiteral("Constant.in")));
+  ownLimits("2.5", "6.5");
+  run();
+  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  EXPECT_EQ(row(2).mid(0, 3), QStringList({"2.614", "0.844", "0.844"}));
+  const QString g2 = row(2)[3];
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^-5\\.73\\d*E-05$")).match(g2).hasMatch()) << g2.toStdString();
+  EXPECT_NEAR(g2.toDouble(), -5.735874702e-05, 1e-8);
+}
+
 TEST_F(ConstantWindow, ThreeValuesAreTooFewForTheTable) {
   fill("3", "1\r\n2\r\n4\r\n");
   run();
@@ -158,6 +173,14 @@ const Refusal kRefused[] = {
     refused("decimal_limits_reversed", "8", "6.5", "2.5", kLimits, "ANum"),
     refused("decimal_limits_equal", "8", "0.5", "0.50", kLimits, "ANum"),
     refused("reversed_but_default", "8", nullptr, nullptr, QString(), nullptr),
+    // Values all equal have no skewness or kurtosis to make 0 (they showed rounding noise
+    // of 1E+16): refused, naming the table.
+    {"all_values_equal",
+     {},
+     nullptr,
+     {typed("XNNum", "4"), pasted("AdvStringGrid1", 1, 1, "3\r\n3\r\n3\r\n3\r\n")},
+     QStringLiteral("All values are equal, so no constant for the log transformation can be estimated."),
+     "AdvStringGrid1"},
 };
 
 class ConstantRefused : public ConstantWindow, public ::testing::WithParamInterface<Refusal> {};

@@ -265,6 +265,11 @@ TEST_F(LikeRatWindow, ChecksRunInOrderAndEachStopsTheRun) {
        "AdvStringGridG2UC"},
       {"a time that is no number", {{"4", "1", "3"}, {"3", "0", "3"}}, &TFormLikeRat::AdvStringGridG2C, "x",
        "Observation Number 1, Time to Failure or End of Study: 'x' is not a number.", "RunBitBtn1"},
+      // A death rate per unit time needs some time observed (it showed NaN).
+      {"a group without observations", {{"4", "1", "3"}, {"0", "0", "0"}}, nullptr, "",
+       "Group 2 has no observations: each group needs at least one.", "AdvStringGrid1"},
+      {"times adding up to 0", {{"4", "1", "3"}, {"1", "0", "1"}}, &TFormLikeRat::AdvStringGridG2UC, "0",
+       "The times of Group 2 add up to 0: its death rate per unit time cannot be computed.", "AdvStringGrid1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

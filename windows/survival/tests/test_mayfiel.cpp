@@ -3,7 +3,7 @@
 // exposure = sum of length x (alive + dead / 2); the maximum of the likelihood
 // sum(alive x length x ln s + dead x ln(1 - s^length)) by optimize(); its standard error
 // and limits through the square root of the mortality over the mean interval; the
-// finite rate over XD days the XD-th power of each.
+// finite rate over XD days the XD-th power of each. Deaths only: by hand (its test).
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -295,6 +295,23 @@ TEST_F(MayfieldWindow, NoAnimalsGiveNoEstimate) {
   EXPECT_EQ(resultTexts(), QStringList({"", "", "", "", "", "", "", ""}));
   EXPECT_EQ(w->ResultNoteLabel->reasons(),
             QStringLiteral("There are as many deaths as days of exposure, or more, so no survival rate can be estimated."));
+}
+
+// One line of 7 days, 0 alive, 4 dead, adjusted to 30 days: Mayfield's rate 1 - 4 / (7 x 2)
+// = 0.714286 stands (by hand); the likelihood (1 - s^7)^4 is largest at s = 0, so the
+// maximum-likelihood rate (once 0.426281, where Newton's steps stopped), its standard error,
+// limits and the adjusted rates show blank with the reason, and the report says why.
+TEST_F(MayfieldWindow, NoIntervalEndedAliveGivesNoMaximumLikelihoodRate) {
+  fill({{"7", "0", "4"}}, "30");
+  run();
+  EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+  EXPECT_EQ(resultTexts(), QStringList({"0.714286", "", "", "", "", "", "", ""}));
+  EXPECT_EQ(w->ResultNoteLabel->reasons(),
+            QStringLiteral("No interval ended with the animal found alive: the likelihood is largest at a daily "
+                           "survival rate of 0, so the maximum-likelihood estimate, its standard error and limits "
+                           "and the adjusted rates cannot be computed."));
+  EXPECT_TRUE(report().contains(QStringLiteral("   No interval ended with the animal found alive: the likelihood is")));
+  EXPECT_FALSE(report().contains(QStringLiteral("Maximum Likelihood Estimate of Daily Survival Rate =")));
 }
 
 // Column 1 counts the intervals that ended with the animal found alive, as the method

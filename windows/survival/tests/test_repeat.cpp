@@ -114,17 +114,23 @@ TEST_F(RepeatWindow, ConfidenceLevelRelabelsAndClearsOnlyTheLimits) {
   }
 }
 
-// Groups whose means are all equal: the component among items is negative, the warning
-// shows and the repeatability and limits stay 0. A measurement beyond a 32-bit real makes
-// the components undefined, which is no estimate either.
+// Groups whose means are all equal: the component among items is estimated at -0.66667
+// (by hand: among 0 / 2, within 4 / 3, (0 - 4/3) / 2), which is no variance: it shows blank,
+// the warning shows, and the repeatability and limits are blank with the reason. A
+// measurement beyond a 32-bit real makes the components undefined, which is no estimate
+// either.
 TEST_F(RepeatWindow, NoComponentAmongItemsShowsTheWarning) {
   fill({{"1", "3"}, {"2", "2"}, {"3", "1"}});
   run();
   EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
   EXPECT_TRUE(w->WarningLabel->isVisible());
-  EXPECT_EQ(w->SANum->text(), "-0.66667");
+  EXPECT_EQ(w->SANum->text(), "");  // estimated at -0.66667
   EXPECT_EQ(w->SENum->text(), "1.33333");
-  for (vp::NumberField* f : {w->RNum, w->XLLNum, w->XULNum}) EXPECT_EQ(f->value(), 0);
+  for (vp::NumberField* f : {w->RNum, w->XLLNum, w->XULNum}) EXPECT_EQ(f->text(), "") << f->objectName().toStdString();
+  EXPECT_EQ(w->ResultNoteLabel->reasons(),
+            QStringLiteral("The variance component among items is estimated below 0 (the items differ less than the "
+                           "measurements within them): it is left blank, and the repeatability and its limits cannot "
+                           "be estimated."));
   EXPECT_TRUE(report().contains(QStringLiteral("REPEATABILITY ESTIMATION IMPOSSIBLE.")));
   // A component of exactly 0 is no estimate either: groups (9, 11), (10, 12), (11, 13)
   // have both mean squares 2 (by hand: among 4 / 2, within 6 / 3).
@@ -136,7 +142,9 @@ TEST_F(RepeatWindow, NoComponentAmongItemsShowsTheWarning) {
   EXPECT_TRUE(w->WarningLabel->isVisible());
   EXPECT_EQ(w->SANum->text(), "0.00000");
   EXPECT_EQ(w->SENum->text(), "2.00000");
-  for (vp::NumberField* f : {w->RNum, w->XLLNum, w->XULNum}) EXPECT_EQ(f->value(), 0);
+  for (vp::NumberField* f : {w->RNum, w->XLLNum, w->XULNum}) EXPECT_EQ(f->text(), "") << f->objectName().toStdString();
+  EXPECT_EQ(w->ResultNoteLabel->reasons(), QStringLiteral("There is no variance component among items, so the "
+                                                          "repeatability and its limits cannot be estimated."));
   EXPECT_TRUE(report().contains(QStringLiteral("REPEATABILITY ESTIMATION IMPOSSIBLE.")));
   // Any change hides it again.
   clickCell(w->AdvStringGrid2, 1, 1);
