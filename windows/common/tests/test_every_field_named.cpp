@@ -39,15 +39,6 @@ using namespace vw::testing;
 
 namespace {
 
-// Questions of a run are answered Yes (go on), every other box Ok.
-class YesDialogs : public vp::AnsweringDialogs {
- public:
-  vp::Answer message(QWidget* parent, const vp::MessageRequest& request) override {
-    if (request.kind == vp::MessageKind::Question) messageAnswers.push_front(vp::Answer::Yes);
-    return AnsweringDialogs::message(parent, request);
-  }
-};
-
 // The fields a window reads empty as a value of its own, as its help says: there an empty
 // field runs.
 struct EmptyMeaning {
