@@ -697,12 +697,15 @@ QString alignedNumberCell(const QString& text) {
 // there: a whole number in an integer column, a real in a real column, within the
 // reader's token length. Anything else (text pasted into a table, "12 13", a whole
 // number with decimals) would make the file fail on opening, or shift the row's cells:
-// the cell's conversion error ends the save, and the old file stays.
-void refuseUnreadable(const QString& cell, TableColumn::Kind kind) {
-  if (kind == TableColumn::Kind::Integer) {
-    if (cell.size() > kMaxWholeNumberChars || !parseWholeNumber(cell)) throw CellConversionError(notValidIntegerMessage(cell));
+// the cell's conversion error, naming the cell where the table says how, ends the save,
+// and the old file stays.
+void refuseUnreadable(const QString& cell, const TableLayout& t, const TableColumn& c, int gridRow) {
+  const auto where = [&] { return t.cellName ? t.cellName(gridRow, c.gridColumn) : QString(); };
+  if (c.kind == TableColumn::Kind::Integer) {
+    if (cell.size() > kMaxWholeNumberChars || !parseWholeNumber(cell))
+      throw CellConversionError(NumberKind::Whole, cell, where());
   } else if (cell.size() > kMaxRealChars || !parseRealNumber(cell)) {
-    throw CellConversionError(notValidRealMessage(cell));
+    throw CellConversionError(NumberKind::Real, cell, where());
   }
 }
 
@@ -742,7 +745,7 @@ void writeTable(QIODevice& out, const TableLayout& t) {
           } else {
             cell = numberCell(text());
             if (c.skipOnRead && cell == u"0" && text().trimmed().isEmpty()) cell = QString::number(row);
-            else refuseUnreadable(cell, c.kind);
+            else refuseUnreadable(cell, t, c, gridRow);
           }
           break;
       }

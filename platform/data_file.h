@@ -100,8 +100,8 @@ inline constexpr int kMaxTableColumns = 4096;
 int rowCountFor(qint64 n, int maxRows);
 
 // A writer callback may throw this to abandon the save; its message is reported as the
-// reason (for example a cell the window cannot convert: "'2.5' is not a valid integer
-// value"). The target file stays as it was.
+// reason (for example a cell the window cannot convert: "Row 2, Count must be a whole
+// number ('2.5' is not)."). The target file stays as it was.
 class DataFileError : public std::runtime_error {
  public:
   explicit DataFileError(const QString& message);
@@ -160,6 +160,7 @@ struct TableLayout {
   QString commentSeparator = QStringLiteral("\t");
   bool trailingTab = false;  // writer: every value followed by a TAB
   std::function<QString(int row, int column)> cellText;                 // writer
+  std::function<QString(int row, int column)> cellName;  // writer, optional: a cell as a message names it
   std::function<void(int row, int column, const QString& text)> setCellText;  // reader
   std::function<void(qint64 rowsRead)> rowsRead;  // reader, optional: rows actually read
   // Reader, optional, for an open-ended table whose row count the file gives before it

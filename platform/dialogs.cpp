@@ -116,7 +116,7 @@ Answer ask(QWidget* parent, MessageKind kind, const QString& text, const QString
 std::unique_ptr<QMessageBox> messageBox(QWidget* parent, const MessageRequest& request) {
   auto box = std::make_unique<QMessageBox>(parent);
   box->setWindowTitle(request.caption);
-  // Left to guess, the box would take a text such as "'<b>5' is not a valid ..." for
+  // Left to guess, the box would take a text such as "Scale: '<b>5' is not a number." for
   // markup: the tag would vanish and the line breaks with it.
   box->setTextFormat(Qt::PlainText);
   box->setText(request.text);

@@ -170,17 +170,48 @@ Int32Value roundToInt32(double v) {
   return {static_cast<qint32>(r), true};
 }
 
-QString notValidIntegerMessage(const QString& text) {
-  return QStringLiteral("'%1' is not a valid integer value").arg(text);
+QString beyond32BitsMessage(const QString& where, const QString& text) {
+  const QString t = text.trimmed();
+  const QString holds = where.isEmpty() ? t + QStringLiteral(" is") : where + QStringLiteral(" holds ") + t + u',';
+  if (t.startsWith(u'-'))
+    return QStringLiteral("%1 less than the smallest whole number the program takes (%2).")
+        .arg(holds)
+        .arg(std::numeric_limits<qint32>::min());
+  return QStringLiteral("%1 more than the largest whole number the program takes (%2).")
+      .arg(holds)
+      .arg(std::numeric_limits<qint32>::max());
 }
 
-QString notValidRealMessage(const QString& text) {
-  return QStringLiteral("'%1' is not a valid floating point value").arg(text);
+QString notANumberMessage(const QString& where, const QString& text, NumberKind kind) {
+  const QString number = kind == NumberKind::Whole ? QStringLiteral("a whole number") : QStringLiteral("a number");
+  if (text.trimmed().isEmpty())
+    return where.isEmpty() ? QStringLiteral("A value is empty; it needs %1.").arg(number)
+                           : QStringLiteral("%1 is empty; it needs %2.").arg(where, number);
+  if (kind == NumberKind::Whole) {
+    // A whole number the 32-bit range does not hold is named as such, not as no number.
+    if (const auto v = parseRealNumber(text); v && std::trunc(*v) == *v && !roundToInt32(*v).inRange)
+      return beyond32BitsMessage(where, text);
+    return where.isEmpty() ? QStringLiteral("'%1' is not a whole number.").arg(text)
+                           : QStringLiteral("%1 must be a whole number ('%2' is not).").arg(where, text);
+  }
+  return where.isEmpty() ? QStringLiteral("'%1' is not a number.").arg(text)
+                         : QStringLiteral("%1: '%2' is not a number.").arg(where, text);
+}
+
+CellConversionError::CellConversionError(NumberKind kind, const QString& text, const QString& where)
+    : std::runtime_error(notANumberMessage(where, text, kind).toStdString()),
+      kind_(kind),
+      text_(text),
+      where_(where),
+      message_(notANumberMessage(where, text, kind)) {}
+
+CellConversionError CellConversionError::at(const QString& where) const {
+  return where_.isEmpty() ? CellConversionError(kind_, text_, where) : *this;
 }
 
 Conversion<qint64> strictInt64(QStringView text) {
   if (auto v = parseWholeNumber(text)) return {true, *v, {}};
-  return {false, 0, notValidIntegerMessage(text.toString())};
+  return {false, 0, notANumberMessage(QString(), text.toString(), NumberKind::Whole)};
 }
 
 Conversion<qint32> strictInt32(QStringView text) {
@@ -188,23 +219,23 @@ Conversion<qint32> strictInt32(QStringView text) {
     const Int32Value n = narrowToInt32(*v);
     if (n.inRange) return {true, n.value, {}};
   }
-  return {false, 0, notValidIntegerMessage(text.toString())};
+  return {false, 0, notANumberMessage(QString(), text.toString(), NumberKind::Whole)};
 }
 
 Conversion<double> strictReal(QStringView text) {
   if (auto v = parseRealNumber(text)) return {true, *v, {}};
-  return {false, 0.0, notValidRealMessage(text.toString())};
+  return {false, 0.0, notANumberMessage(QString(), text.toString(), NumberKind::Real)};
 }
 
-int strictCellInt(const QString& text) {
+int strictCellInt(const QString& text, const QString& where) {
   const auto v = strictInt32(text);
-  if (!v) throw CellConversionError(v.error);
+  if (!v) throw CellConversionError(NumberKind::Whole, text, where);
   return v.value;
 }
 
-double strictCellReal(const QString& text) {
+double strictCellReal(const QString& text, const QString& where) {
   const auto v = strictReal(text);
-  if (!v) throw CellConversionError(v.error);
+  if (!v) throw CellConversionError(NumberKind::Real, text, where);
   return v.value;
 }
 

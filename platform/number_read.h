@@ -17,8 +17,8 @@
 //   lenient  - the numeric fields: a text that is not a number reads as 0, never fails
 //              (a whole-number field holding "3.5" reads as 0).
 //   strict   - table cells before a run: a text that is not a number is a failure that
-//              carries the message the window shows, e.g. "'abc' is not a valid integer
-//              value"; a whole number outside the 32-bit range fails the same way.
+//              carries the message the window shows (below: "'abc' is not a number.");
+//              a whole number outside the 32-bit range fails the same way.
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
@@ -48,7 +48,25 @@ struct Int32Value {
 Int32Value narrowToInt32(qint64 v);
 Int32Value roundToInt32(double v);  // nearest whole number, halves away from zero
 
-// Strict conversions of a cell text.
+// The kind of number a text must be.
+enum class NumberKind { Real, Whole };
+
+// What the user is told of a text that is not a number of its kind, in the words of the
+// program's messages: it names where the text stands (a field by its label, a cell by
+// its headings) and says "number" or "whole number":
+//   "Time Step of Life Table: 'abc' is not a number."
+//   "Number of Samples must be a whole number ('2.5' is not)."
+//   "Time Step of Life Table is empty; it needs a number."      (blanks alone too)
+//   beyond32BitsMessage below                 (a whole number beyond 32 bits, whole only)
+// Without `where` the text alone: "'abc' is not a number.", "'2.5' is not a whole
+// number.", "A value is empty; it needs a number."
+QString notANumberMessage(const QString& where, const QString& text, NumberKind kind);
+// A whole number beyond the 32-bit range, named: "Number of Samples holds 99999999999,
+// more than the largest whole number the program takes (2147483647)." (or "less than the
+// smallest ... (-2147483648)"); without `where`, "99999999999 is more than ...".
+QString beyond32BitsMessage(const QString& where, const QString& text);
+
+// Strict conversions of a cell text; `error` names the text alone (notANumberMessage).
 template <typename T>
 struct Conversion {
   bool ok = false;
@@ -56,29 +74,35 @@ struct Conversion {
   QString error;  // the conversion error message when !ok
   explicit operator bool() const { return ok; }
 };
-Conversion<qint32> strictInt32(QStringView text);   // "'%s' is not a valid integer value"
-Conversion<qint64> strictInt64(QStringView text);   // same message
-Conversion<double> strictReal(QStringView text);    // "'%s' is not a valid floating point value"
-
-QString notValidIntegerMessage(const QString& text);
-QString notValidRealMessage(const QString& text);
+Conversion<qint32> strictInt32(QStringView text);   // a whole number of 32 bits
+Conversion<qint64> strictInt64(QStringView text);   // a whole number of 64 bits
+Conversion<double> strictReal(QStringView text);    // a real
 
 // Raised by the strict reads of a cell's text below (and so by StringGrid::cellInt /
-// cellReal) when a cell does not hold a number. The message is the framework's: "'abc'
-// is not a valid integer value" or "'abc' is not a valid floating point value".
+// cellReal, which name the cell by its headings) when a cell does not hold a number of its
+// kind. It keeps the text, the kind and where the text stands, so that a reader that knows
+// the place better than the one that threw can name it (`at`).
 class CellConversionError : public std::runtime_error {
  public:
-  explicit CellConversionError(const QString& message)
-      : std::runtime_error(message.toStdString()), message_(message) {}
+  CellConversionError(NumberKind kind, const QString& text, const QString& where = QString());
+  // The message shown (notANumberMessage).
   const QString& message() const { return message_; }
+  const QString& text() const { return text_; }
+  NumberKind kind() const { return kind_; }
+  const QString& where() const { return where_; }
+  // The same error naming `where`, unless it names a place already.
+  CellConversionError at(const QString& where) const;
 
  private:
+  NumberKind kind_;
+  QString text_;
+  QString where_;
   QString message_;
 };
 
 // Strict reads of a cell's text, as StringGrid::cellInt / cellReal make them: the number,
-// or CellConversionError with the framework's message.
-int strictCellInt(const QString& text);
-double strictCellReal(const QString& text);
+// or CellConversionError naming `where` (when given).
+int strictCellInt(const QString& text, const QString& where = QString());
+double strictCellReal(const QString& text, const QString& where = QString());
 
 }  // namespace vp

@@ -13,6 +13,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QStringList>
 #include <QLineEdit>
 #include <QMetaProperty>
 #include <QPainter>
@@ -323,9 +324,61 @@ void StringGrid::setCells(int col, int row, const QString& text) {
   model_->setCell(col, row, text);
 }
 
-int StringGrid::cellInt(int col, int row) const { return strictCellInt(cells(col, row)); }
+int StringGrid::cellInt(int col, int row) const {
+  const QString text = cells(col, row);
+  const auto v = strictInt32(text);
+  if (!v) throw CellConversionError(NumberKind::Whole, text, cellName(col, row));
+  return v.value;
+}
 
-double StringGrid::cellReal(int col, int row) const { return strictCellReal(cells(col, row)); }
+double StringGrid::cellReal(int col, int row) const {
+  const QString text = cells(col, row);
+  const auto v = strictReal(text);
+  if (!v) throw CellConversionError(NumberKind::Real, text, cellName(col, row));
+  return v.value;
+}
+
+QString StringGrid::cellName(int col, int row) const {
+  // The plain text of the merged area holding (c, r).
+  const auto textAt = [this](int c, int r) {
+    const QPoint a = mergeAnchor(c, r);
+    return plainCellText(cells(a.x(), a.y()));
+  };
+  // A heading that begins with a number ("3", "1 -"): it numbers the rows or columns.
+  const auto numbered = [](const QString& heading) { return parseRealNumber(heading.section(u' ', 0, 0)).has_value(); };
+  // The row: the texts of the fixed columns from the left, up to the first that numbers
+  // the row, which follows the heading over its column (only a heading within the fixed
+  // cells: not one merged over the data) or, first of all, "Row".
+  QStringList rowParts;
+  for (int c = 0; c < fixedCols(); ++c) {
+    const QString text = textAt(c, row);
+    if (text.isEmpty() || (!rowParts.isEmpty() && rowParts.back() == text)) continue;
+    if (numbered(text)) {
+      if (rowParts.isEmpty()) {
+        QStringList over;
+        for (int r = 0; r < fixedRows(); ++r) {
+          const Merge* m = mergeAt(c, r);
+          if (m && (m->col + m->cols > fixedCols() || m->row + m->rows > fixedRows())) continue;
+          if (const QString h = textAt(c, r); !h.isEmpty() && !over.contains(h)) over << h;
+        }
+        rowParts << (over.isEmpty() ? QStringLiteral("Row") : over.join(u' '));
+      }
+      rowParts << text;
+      break;
+    }
+    rowParts << text;
+  }
+  const QString rowName =
+      rowParts.isEmpty() ? QStringLiteral("Row %1").arg(row - fixedRows() + 1) : rowParts.join(u' ');
+  // The column: the texts of the fixed rows from the top; a bare number after "column".
+  QStringList colParts;
+  for (int r = 0; r < fixedRows(); ++r)
+    if (const QString text = textAt(col, r); !text.isEmpty() && !colParts.contains(text)) colParts << text;
+  QString colName = colParts.join(u' ');
+  if (colName.isEmpty()) colName = QString::number(col - fixedCols() + 1);
+  if (parseRealNumber(colName)) colName = QStringLiteral("column ") + colName;
+  return rowName + QStringLiteral(", ") + colName;
+}
 
 // --- Layout --------------------------------------------------------------------------
 
@@ -747,6 +800,7 @@ void StringGrid::commitData(QWidget* editor) {
   bool valid = true;
   if (validate_) {
     validating_ = true;
+    validated_ = QPoint(col, row);
     try {
       valid = validate_(col, row, text);
     } catch (...) {

@@ -94,9 +94,19 @@ class StringGrid : public QTableView {
   QString cells(int col, int row) const { return model_->cell(col, row); }
   void setCells(int col, int row, const QString& text);
   // Strict reads of a cell as a 32-bit integer or a real (blanks around the number are
-  // allowed; nothing else). Throw CellConversionError with the framework's message.
+  // allowed; nothing else). Throw CellConversionError naming the cell (cellName):
+  // "Transect 3, Length: 'abc' is not a number.".
   int cellInt(int col, int row) const;
   double cellReal(int col, int row) const;
+  // A data cell as the user names it, by its row and column headings as shown (plain text,
+  // a merged heading counting for every cell under it), "<row>, <column>":
+  //   * the row: the texts of the fixed columns from the left up to the first that begins
+  //     with a number, which follows the heading over its column ("Transect 3", "Age
+  //     Interval 1 -"), or "Row" when there is none ("Row 3"); "Species 1" beside a turned
+  //     heading; "Row N" (N from 1 for the first data row) in a table without row headings;
+  //   * the column: the texts of the fixed rows from the top ("Length (meters)",
+  //     "Community Sample # 2"); a bare number, or none, as "column N".
+  QString cellName(int col, int row) const;
 
   // Many writes at once (filling a 500 by 500 table): between beginUpdate() and
   // endUpdate() the grid repaints nothing. Nests.
@@ -185,6 +195,11 @@ class StringGrid : public QTableView {
   // --- Callbacks ----------------------------------------------------------------------
   // Decides on a typed value before it is stored: false refuses it.
   void onCellValidate(ValidateHandler h) { validate_ = std::move(h); }
+  // While the validation hook runs: the cell (col, row) whose typed value it judges (so
+  // that a message of the hook can name it); else nothing.
+  std::optional<QPoint> cellBeingValidated() const {
+    return validating_ ? std::optional<QPoint>(validated_) : std::nullopt;
+  }
   // A mouse press on a data cell.
   void onClickCell(CellHandler h) { click_ = std::move(h); }
   // Cells were changed by the user (typed and accepted, or pasted).
@@ -260,6 +275,7 @@ class StringGrid : public QTableView {
   NextCellHandler next_;
   QPersistentModelIndex editing_;
   bool validating_ = false;
+  QPoint validated_;
   bool refused_ = false;
   bool enterPressed_ = false;
   friend class GridDelegate;

@@ -666,8 +666,8 @@ TEST(StringGrid, FittedColumnsAreTheirWidestTextPlusTheMargin) {
 // ---------------------------------------------------------------------------------------
 // Strict reads
 
-TEST(StringGrid, StrictReadsTakeNumbersOnlyAndNameTheText) {
-  StringGrid g;
+TEST(StringGrid, StrictReadsTakeNumbersOnlyAndNameTheCellAndTheText) {
+  StringGrid g;  // no headings: the cells are named by their places
   struct IntCase {
     QString text;
     bool ok;
@@ -689,7 +689,13 @@ TEST(StringGrid, StrictReadsTakeNumbersOnlyAndNameTheText) {
         g.cellInt(1, 1);
         ADD_FAILURE() << "accepted '" << c.text.toStdString() << "'";
       } catch (const vp::CellConversionError& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("'%1' is not a valid integer value").arg(c.text));
+        const QString expected =
+            c.text.trimmed().isEmpty() ? QStringLiteral("Row 1, column 1 is empty; it needs a whole number.")
+            : c.text == "2147483648"
+                ? QStringLiteral("Row 1, column 1 holds 2147483648, more than the largest whole number the program "
+                                 "takes (2147483647).")
+                : QStringLiteral("Row 1, column 1 must be a whole number ('%1' is not).").arg(c.text);
+        EXPECT_EQ(e.message(), expected);
       }
     }
   }
@@ -714,12 +720,55 @@ TEST(StringGrid, StrictReadsTakeNumbersOnlyAndNameTheText) {
         g.cellReal(2, 1);
         ADD_FAILURE() << "accepted '" << c.text.toStdString() << "'";
       } catch (const vp::CellConversionError& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("'%1' is not a valid floating point value").arg(c.text));
+        EXPECT_EQ(e.message(), c.text.isEmpty() ? QStringLiteral("Row 1, column 2 is empty; it needs a number.")
+                                                : QStringLiteral("Row 1, column 2: '%1' is not a number.").arg(c.text));
       }
     }
   }
   // A cell never written reads as an empty text and fails.
   EXPECT_THROW(g.cellInt(3, 300), vp::CellConversionError);
+}
+
+// A cell is named as the user sees it: by the headings of its row and its column, as
+// plain text, a merged heading for every cell under it.
+TEST(StringGrid, CellsAreNamedByTheirHeadingsAsShown) {
+  StringGrid g;
+  g.setColCount(4);
+  g.setRowCount(5);
+  // Row numbers under "Transect"; headings with a line break and with markup.
+  g.setCells(0, 0, "Transect");
+  g.setCells(1, 0, "Length\r(meters)");
+  g.setCells(2, 0, "<p align=\"center\">G-function<br>(Eq. 15.6)</p>");
+  for (int r = 1; r < 5; ++r) g.setCells(0, r, QString::number(r));
+  EXPECT_EQ(g.cellName(1, 3), "Transect 3, Length (meters)");
+  EXPECT_EQ(g.cellName(2, 1), "Transect 1, G-function (Eq. 15.6)");
+  EXPECT_EQ(g.cellName(3, 2), "Transect 2, column 3");  // a column without a heading
+  // Row labels that begin with a number follow the heading over them; without one, "Row".
+  g.setCells(0, 2, "1 -");
+  EXPECT_EQ(g.cellName(1, 2), "Transect 1 -, Length (meters)");
+  g.setCells(0, 0, QString());
+  EXPECT_EQ(g.cellName(1, 3), "Row 3, Length (meters)");
+  // A row named in words keeps its name; a column headed by a bare number is "column N".
+  g.setCells(0, 3, "Oak");
+  g.setCells(3, 0, "7");
+  EXPECT_EQ(g.cellName(3, 3), "Oak, column 7");
+  // Two heading rows and two heading columns, merged and turned (a cross table): a
+  // heading over the numbers, a turned heading beside them.
+  StringGrid x;
+  x.setColCount(5);
+  x.setRowCount(5);
+  x.setFixedRows(2);
+  x.setFixedCols(2);
+  x.setCells(1, 0, "Community Sample #");
+  x.mergeCells(1, 0, 4, 1);
+  x.setCells(0, 1, "Species");
+  x.mergeCells(0, 1, 1, 4);
+  x.setRotated(0, 1, true);
+  for (int j = 1; j <= 3; ++j) x.setCells(j + 1, 1, QString::number(j));
+  for (int i = 1; i <= 3; ++i) x.setCells(1, i + 1, QString::number(i));
+  EXPECT_EQ(x.cellName(3, 4), "Species 3, Community Sample # 2");
+  // No heading at all: the places, counted from the first data row and column.
+  EXPECT_EQ(StringGrid().cellName(1, 2), "Row 2, column 1");
 }
 
 // ---------------------------------------------------------------------------------------

@@ -184,12 +184,13 @@ TEST(DataFileWrite, NumberCellsThatWouldNotReadBackEndTheSave) {
     const char* message;  // empty: written
   };
   const Case cases[] = {
-      {"1\t2", "'1 2' is not a valid integer value"},
-      {"12 13", "'12 13' is not a valid integer value"},
+      {"1\t2", "'1 2' is not a whole number."},
+      {"12 13", "'12 13' is not a whole number."},
       {"3\n", ""},
-      {"abc", "'abc' is not a valid integer value"},
-      {"2.5", "'2.5' is not a valid integer value"},
-      {"123456789012345678901234567890123", "'123456789012345678901234567890123' is not a valid integer value"},
+      {"abc", "'abc' is not a whole number."},
+      {"2.5", "'2.5' is not a whole number."},
+      {"123456789012345678901234567890123",
+       "123456789012345678901234567890123 is more than the largest whole number the program takes (2147483647)."},
       {"  7 ", ""},
       {"", ""},
   };
@@ -209,6 +210,35 @@ TEST(DataFileWrite, NumberCellsThatWouldNotReadBackEndTheSave) {
       Sessions back;
       ASSERT_TRUE(readText(text, back.layout).ok()) << c.cell;
     }
+  }
+}
+
+// A table that says how its cells are named has the cell that ends the save named.
+TEST(DataFileWrite, TheCellThatEndsTheSaveIsNamedWhereTheTableNamesItsCells) {
+  vp::testing::Grid grid{3, 3};
+  TableLayout t;
+  t.setColumns({TableColumn::integer(1), TableColumn::real(2)});
+  t.setRows(2);
+  t.maxRows = 2;
+  bind(t, grid);
+  t.cellName = [](int row, int column) { return QStringLiteral("Quadrat %1, column %2").arg(row).arg(column); };
+  vp::DataLayout layout;
+  layout.table(std::move(t));
+  const struct {
+    int column;
+    const char* cell;
+    const char* message;
+  } cases[] = {{1, "2.5", "Quadrat 2, column 1 must be a whole number ('2.5' is not)."},
+               {2, "x", "Quadrat 2, column 2: 'x' is not a number."}};
+  for (const auto& c : cases) {
+    grid.set(2, c.column, QString::fromLatin1(c.cell));
+    try {
+      vp::dataFileText(layout);
+      ADD_FAILURE() << c.cell << " was written";
+    } catch (const vp::CellConversionError& e) {
+      EXPECT_EQ(e.message(), QString::fromLatin1(c.message));
+    }
+    grid.set(2, c.column, QStringLiteral("1"));
   }
 }
 
@@ -1270,13 +1300,13 @@ TEST(DataFileSave, FailureInsideTheWriterLeavesTheOldFile) {
   t.setRows(3);
   t.maxRows = 3;
   t.cellText = [](int r, int) -> QString {
-    if (r == 2) throw vp::DataFileError(QStringLiteral("'2.5' is not a valid integer value"));
+    if (r == 2) throw vp::DataFileError(QStringLiteral("Row 2, Count must be a whole number ('2.5' is not)."));
     return QStringLiteral("1");
   };
   s.layout.table(std::move(t));
   const vp::DataWriteResult w = vp::writeDataFile(path, s.layout);
   EXPECT_FALSE(w.ok);
-  EXPECT_EQ(w.error, QStringLiteral("'2.5' is not a valid integer value"));
+  EXPECT_EQ(w.error, QStringLiteral("Row 2, Count must be a whole number ('2.5' is not)."));
   EXPECT_EQ(fileBytes(path), QByteArray("old contents\r\n"));
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Resight.in")})
       << "no temporary file left behind";

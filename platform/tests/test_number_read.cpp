@@ -217,14 +217,19 @@ TEST(NumberRead, StrictConversionsNameTheText) {
     if (c.intOk) {
       EXPECT_EQ(i.value, c.intValue);
     } else {
-      EXPECT_EQ(i.error, QStringLiteral("'%1' is not a valid integer value").arg(text));
+      EXPECT_EQ(i.error, text.isEmpty() ? QStringLiteral("A value is empty; it needs a whole number.")
+                         : text == "2147483648"
+                             ? QStringLiteral("2147483648 is more than the largest whole number the program takes "
+                                              "(2147483647).")
+                             : QStringLiteral("'%1' is not a whole number.").arg(text));
     }
     const auto r = vp::strictReal(text);
     EXPECT_EQ(r.ok, c.realOk);
     if (c.realOk) {
       EXPECT_EQ(r.value, c.realValue);
     } else {
-      EXPECT_EQ(r.error, QStringLiteral("'%1' is not a valid floating point value").arg(text));
+      EXPECT_EQ(r.error, text.isEmpty() ? QStringLiteral("A value is empty; it needs a number.")
+                                        : QStringLiteral("'%1' is not a number.").arg(text));
     }
   }
   // The 64-bit flavour takes what the 32-bit one refuses for its range only.

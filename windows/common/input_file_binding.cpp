@@ -192,6 +192,7 @@ vp::TableLayout InputFileBinding::table(DataTable* table, std::vector<vp::TableC
   t.rows = [table] { return qint64{table->dataRows()}; };
   t.maxRows = table->maxRows();
   t.cellText = [table](int row, int column) { return table->cells(column, row); };
+  t.cellName = [table](int row, int column) { return table->cellName(column, row); };
   t.notWhole = refuseFraction;
   t.setCellText = [table, refuseFraction](int row, int column, const QString& text) {
     // A whole-number column takes no fraction: rounding it would change the data.
@@ -221,6 +222,7 @@ vp::TableLayout InputFileBinding::table(CrossTable* table, int decimals) {
   t.maxRows = table->maxRows();
   t.firstGridRow = CrossTable::gridRow(1);
   t.cellText = [table](int row, int column) { return table->cells(column, row); };
+  t.cellName = [table](int row, int column) { return table->cellName(column, row); };
   t.setCellText = [table](int row, int column, const QString& text) { table->setCells(column, row, text); };
   return t;
 }

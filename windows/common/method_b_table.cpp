@@ -32,7 +32,7 @@ bool MethodBTable::typedValueValid(int col, int row, const QString& text) {
   QWidget* box = window();
   std::int32_t v = 0;
   try {
-    v = vp::strictCellInt(text);
+    v = vp::strictCellInt(text, cellName(col, row));
   } catch (const vp::CellConversionError& e) {
     vs::showFailure(box, e.message());
     return false;

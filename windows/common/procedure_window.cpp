@@ -410,9 +410,16 @@ void ProcedureWindow::clearResults() { results_->clear(); }
 
 // ---- run ------------------------------------------------------------------------------
 
-void ProcedureWindow::RunBitBtn1Click() { runOnce(); }
+// A field or cell the engine could not take: named, nothing read, no run.
+void ProcedureWindow::RunBitBtn1Click() {
+  if (typedValuesValid()) runOnce();
+}
 
 void ProcedureWindow::holdsReal64(vp::NumberField* field) { markReal64(field); }
+
+void ProcedureWindow::allowEmpty(vp::NumberField* field) { markEmptyAllowed(field); }
+
+bool ProcedureWindow::emptyFieldsValid() { return run_->emptyFieldsValid(); }
 
 bool ProcedureWindow::typedValuesValid() { return run_->typedValuesValid(takesReal32(), inputTables_); }
 

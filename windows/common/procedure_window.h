@@ -500,10 +500,17 @@ class ProcedureWindow : public QDialog {
   // 32-bit values (the log-series window's number of individuals): the run does not hold
   // it to the 32-bit range.
   static void holdsReal64(vp::NumberField* field);
-  // The run's check of what is typed, before the window reads its input: the text of
-  // every number field and the values of the input tables (typed_values.h). A refusal
-  // shows its box and moves the focus; false ends the run.
+  // A field that the window reads empty as a value of its own, which it documents (an
+  // optional value): the run does not ask for a number there (emptyFieldsValid).
+  static void allowEmpty(vp::NumberField* field);
+  // The run's check of what is typed, before the window reads its input (the base does it
+  // before `runOnce`): the text of every number field and the values of the input tables
+  // (typed_values.h). A refusal shows its box and moves the focus; false ends the run.
   bool typedValuesValid();
+  // After the window's checks passed: a number field left empty (not one of
+  // `allowEmpty`) is named, and the run ends (typed_values.h). A window with a `runOnce` of
+  // its own asks it between its checks and its work.
+  bool emptyFieldsValid();
   // After the window's checks passed, where the engine takes 32-bit reals: a value other
   // than 0 that it would get as 0 or rounded (typed_values.h) is named, and the run ends.
   bool smallValuesValid();
@@ -673,8 +680,7 @@ class EngineWindow : public ProcedureWindow {
  private:
   void runOnce() final {
     // On the heap: the arguments of some engines run to a megabyte (a 500 by 500 table).
-    // A field or cell the engine could not take: named, nothing read, no engine call.
-    if (!typedValuesValid()) return;
+    // What is typed has been checked before (RunBitBtn1Click).
     const auto arguments = std::make_unique<Engine>();
     Engine& call = *arguments;
     try {
@@ -686,7 +692,7 @@ class EngineWindow : public ProcedureWindow {
     }
     const Check check = validateInput(call);
     if (check == Check::Stop) return;
-    if (check == Check::Valid && !smallValuesValid()) return;
+    if (check == Check::Valid && (!emptyFieldsValid() || !smallValuesValid())) return;
     warn(call, check);
     if (check != Check::Valid) return;
     callEngine(

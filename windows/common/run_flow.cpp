@@ -25,19 +25,21 @@ RunFlow::RunFlow(QWidget* window, ExitGuard& exits) : window_(window), exits_(ex
 bool RunFlow::typedValuesValid(bool real32, const std::vector<vp::StringGrid*>& inputTables) {
   auto refusal = refusedField(window_, real32);
   if (!refusal && real32) refusal = refusedCell(inputTables);
+  return passes(refusal);
+}
+
+bool RunFlow::emptyFieldsValid() { return passes(emptyField(window_)); }
+
+bool RunFlow::smallValuesValid(const std::vector<vp::StringGrid*>& inputTables) {
+  return passes(tooSmallValue(window_, inputTables));
+}
+
+bool RunFlow::passes(const std::optional<Refusal>& refusal) {
   if (!refusal) return true;
   if (refusal->conversion)
     vs::showFailure(window_, refusal->message);
   else
     vp::showError(window_, refusal->message);
-  if (refusal->control) refusal->control->setFocus();
-  return false;
-}
-
-bool RunFlow::smallValuesValid(const std::vector<vp::StringGrid*>& inputTables) {
-  const auto refusal = tooSmallValue(window_, inputTables);
-  if (!refusal) return true;
-  vp::showError(window_, refusal->message);
   if (refusal->control) refusal->control->setFocus();
   return false;
 }

@@ -3,11 +3,15 @@
 //
 //   1. what is typed (typed_values.h): a number field whose text is not a number of its
 //      kind, a whole number beyond 32 bits, a field or input-table cell beyond a 32-bit
-//      engine's range; the box, the focus to the field or table, no engine run;
+//      engine's range; the box naming the field or cell, the focus to the field or table,
+//      no engine run;
 //   2. the window's reads and checks, which refuse with `refuse` / `refuseAt` (the run
 //      stops) or `notValid` (the warnings run, then it stops): the error box, the focus
 //      to the field or cell, and the refused control excused its next leaving
-//      (exit_guard.h) so that the click after the box acts;
+//      (exit_guard.h) so that the click after the box acts; a cell that is not a number
+//      when the window reads it ends the run with the box naming the cell; after checks
+//      that pass, a number field left empty and a value too small for a 32-bit engine are
+//      named the same way (typed_values.h);
 //   3. the engine call (`callEngine`): the report path from the shell, the wait panel,
 //      the call and the results in one error trap; an exception, or an engine run that
 //      ended without results, shows the engine error box and no results.
@@ -15,7 +19,10 @@
 // procedure_window.h) strings these together.
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
+
+#include "typed_values.h"
 
 class QWidget;
 
@@ -43,6 +50,10 @@ class RunFlow {
   // when `real32`, the values of `inputTables`. A refusal shows its box and moves the
   // focus; false ends the run.
   bool typedValuesValid(bool real32, const std::vector<vp::StringGrid*>& inputTables);
+  // After the window's checks: a number field left empty that the window gives no meaning
+  // (typed_values.h, emptyField). A refusal shows its box and moves the focus; false ends
+  // the run.
+  bool emptyFieldsValid();
   // After the window's checks, where the engine takes 32-bit reals: a field or a cell of
   // `inputTables` that is not 0 but would reach the engine as 0 or rounded. A refusal
   // shows its box and moves the focus; false ends the run.
@@ -65,6 +76,9 @@ class RunFlow {
   static QString engineErrorText(const QString& libraryFile);
 
  private:
+  // True without a refusal; else its box, the focus to its control, and false.
+  bool passes(const std::optional<Refusal>& refusal);
+
   QWidget* window_;
   ExitGuard& exits_;
 };

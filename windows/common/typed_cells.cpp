@@ -6,6 +6,7 @@
 #include "dialogs.h"
 #include "failure.h"
 #include "number_read.h"
+#include "string_grid.h"
 #include "typed_values.h"
 
 namespace vw {
@@ -49,11 +50,11 @@ bool cellAccepted(QWidget* window, DataTable* table, int col, int row, const QSt
       if (table->kind(col) == Column::Integer) typedInt(text);
       if (table->kind(col) == Column::Real) typedReal(text);
       if (table->kind(col) != Column::Text && real32 && beyondReal32(text)) {
-        vp::showError(window, QStringLiteral("This value is too large."));
+        vp::showError(window, tooLargeMessage(table->cellName(col, row), text));
         return false;
       }
       if (table->kind(col) != Column::Text && real32 && belowReal32(text)) {
-        vp::showError(window, QStringLiteral("This value is too small."));
+        vp::showError(window, tooSmallMessage(table->cellName(col, row), text));
         return false;
       }
     }
@@ -63,7 +64,7 @@ bool cellAccepted(QWidget* window, DataTable* table, int col, int row, const QSt
     }
     return !windowCheck || windowCheck();
   } catch (const vp::CellConversionError& e) {
-    conversionFailed(window, e);
+    conversionFailed(window, e.at(table->cellName(col, row)));
     return false;
   }
 }
@@ -75,7 +76,7 @@ bool typedCountValid(QWidget* window, DataTable* table, int col, int row, const 
     vp::showError(window, negative);
     return false;
   }
-  if (col == partColumn && vp::strictCellInt(table->cells(partColumn - 1, row)) < v) {
+  if (col == partColumn && table->cellInt(partColumn - 1, row) < v) {
     vp::showError(window, partAboveWhole);
     return false;
   }
@@ -83,6 +84,12 @@ bool typedCountValid(QWidget* window, DataTable* table, int col, int row, const 
 }
 
 void conversionFailed(QWidget* window, const vp::CellConversionError& error) {
+  if (error.where().isEmpty() && window)
+    for (const vp::StringGrid* table : window->findChildren<vp::StringGrid*>())
+      if (const auto cell = table->cellBeingValidated()) {
+        vs::showFailure(window, error.at(table->cellName(cell->x(), cell->y())).message());
+        return;
+      }
   vs::showFailure(window, error.message());
 }
 

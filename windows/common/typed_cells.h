@@ -4,16 +4,21 @@
 // In order, each failure with its box, the value refused (the cell keeps its text and
 // stays current):
 //   * in an `Integer` or `Real` column, a text that is not such a number: the conversion
-//     error box ("'abc' is not a valid integer value", "... floating point value"); a
-//     blank text is let through here;
-//   * where the engine takes 32-bit reals, a number beyond their range: "This value is
-//     too large.";
+//     error box naming the cell by its headings ("Transect 3, Count must be a whole number
+//     ('2.5' is not).", "Transect 3, Length: 'abc' is not a number."); a blank text is let
+//     through here;
+//   * where the engine takes 32-bit reals, a number beyond their range, or other than 0
+//     below their smallest normal value: "No. 2, Length holds 1e39. This value is too
+//     large." (typed_values.h);
 //   * the rules of the column declared with the table (`TableDesign::rules`, below), in
 //     their order;
 //   * then the window's own checks (`cellValid`).
 // The strict reads of a typed text (`typedInt`, `typedReal`) throw vp::CellConversionError,
 // which `cellAccepted` shows in the conversion error box: a window's check that reads a
-// blank text with them refuses it so.
+// blank text with them refuses it so. A conversion error that names no place is shown
+// naming the cell whose typed value is being judged (by `cellAccepted`, or by a table's
+// own validation hook: vp::StringGrid::cellBeingValidated), so a window's check that
+// catches the error itself says the same.
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -65,7 +70,8 @@ bool cellAccepted(QWidget* window, DataTable* table, int col, int row, const QSt
 bool typedCountValid(QWidget* window, DataTable* table, int col, int row, const QString& text, int partColumn,
                      const QString& negative, const QString& partAboveWhole);
 
-// A cell that could not be read as a number: the conversion error box.
+// A cell that could not be read as a number: the conversion error box (naming the cell
+// being typed into where the error names no place).
 void conversionFailed(QWidget* window, const vp::CellConversionError& error);
 
 }  // namespace vw

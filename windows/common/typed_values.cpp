@@ -21,14 +21,6 @@ bool beyondFloat(double v) { return std::isinf(vb::real32(v)); }
 // silent 0 or a rounded value.
 bool belowFloat(double v) { return v != 0.0 && std::fabs(vb::real32(v)) < std::numeric_limits<float>::min(); }
 
-QString cellName(const vp::StringGrid* table, int col, int row) {
-  QString heading = table->fixedRows() > 0 ? table->cells(col, 0).simplified() : QString();
-  heading.remove(QStringLiteral("<br>"));
-  if (heading.contains(u'<')) heading.clear();  // a heading of markup names nothing plainly
-  return heading.isEmpty() ? QStringLiteral("Row %1, column %2").arg(row).arg(col)
-                           : QStringLiteral("Row %1 of \"%2\"").arg(row).arg(heading);
-}
-
 }  // namespace
 
 QString fieldCaption(const QWidget* field) {
@@ -44,11 +36,7 @@ QString fieldCaption(const QWidget* field) {
   return field->objectName();
 }
 
-QString beyond32BitsMessage(const QString& where, const QString& text) {
-  return QStringLiteral("%1 holds %2, more than the largest whole number the program takes (%3).")
-      .arg(where, text.trimmed())
-      .arg(std::numeric_limits<qint32>::max());
-}
+QString beyond32BitsMessage(const QString& where, const QString& text) { return vp::beyond32BitsMessage(where, text); }
 
 QString tooLargeMessage(const QString& where, const QString& text) {
   return QStringLiteral("%1 holds %2. This value is too large.").arg(where, text.trimmed());
@@ -60,9 +48,17 @@ QString tooSmallMessage(const QString& where, const QString& text) {
 
 namespace {
 constexpr const char* kReal64 = "verdalisReal64";
+constexpr const char* kEmptyAllowed = "verdalisEmptyAllowed";
+
+// The number fields a user types into and the run reads: enabled and shown, not read only.
+bool typedInto(const vp::NumberField* f, const QWidget* window) {
+  return !f->isReadOnly() && f->isEnabled() && f->isVisibleTo(window);
 }
+}  // namespace
 
 void markReal64(QWidget* field) { field->setProperty(kReal64, true); }
+
+void markEmptyAllowed(QWidget* field) { field->setProperty(kEmptyAllowed, true); }
 
 bool beyondReal32(const QString& text) {
   const auto v = vp::parseRealNumber(text);
@@ -76,24 +72,33 @@ bool belowReal32(const QString& text) {
 
 std::optional<Refusal> refusedField(QWidget* window, bool real32) {
   for (vp::NumberField* f : window->findChildren<vp::NumberField*>()) {
-    if (f->isReadOnly() || !f->isEnabled() || !f->isVisibleTo(window)) continue;
+    if (!typedInto(f, window)) continue;
     const QString text = f->text();
-    if (text.trimmed().isEmpty()) continue;  // reads as 0; the window's checks judge it
+    if (text.trimmed().isEmpty()) continue;  // judged after the window's checks (emptyField)
     if (f->kind() == vp::NumberField::Whole) {
       const auto whole = vp::parseWholeNumber(text);
       const auto real = vp::parseRealNumber(text);
       if (!whole && !(real && std::trunc(*real) == *real))
-        return Refusal{f, vp::notValidIntegerMessage(text), true};
+        return Refusal{f, vp::notANumberMessage(fieldCaption(f), text, vp::NumberKind::Whole), true};
       const double v = whole ? static_cast<double>(*whole) : *real;
       if (v < std::numeric_limits<qint32>::min() || v > std::numeric_limits<qint32>::max())
         return Refusal{f, beyond32BitsMessage(fieldCaption(f), text), false};
     } else {
       const auto real = vp::parseRealNumber(text);
-      if (!real) return Refusal{f, vp::notValidRealMessage(text), true};
+      if (!real) return Refusal{f, vp::notANumberMessage(fieldCaption(f), text, vp::NumberKind::Real), true};
       if (real32 && !f->property(kReal64).toBool() && beyondFloat(*real))
         return Refusal{f, tooLargeMessage(fieldCaption(f), text), false};
     }
   }
+  return std::nullopt;
+}
+
+std::optional<Refusal> emptyField(QWidget* window) {
+  for (vp::NumberField* f : window->findChildren<vp::NumberField*>())
+    if (typedInto(f, window) && f->text().trimmed().isEmpty() && !f->property(kEmptyAllowed).toBool()) {
+      const auto kind = f->kind() == vp::NumberField::Whole ? vp::NumberKind::Whole : vp::NumberKind::Real;
+      return Refusal{f, vp::notANumberMessage(fieldCaption(f), f->text(), kind), false};
+    }
   return std::nullopt;
 }
 
@@ -107,7 +112,7 @@ std::optional<Refusal> firstCell(const std::vector<vp::StringGrid*>& tables, Tes
     for (int row = t->fixedRows(); row < t->rowCount(); ++row)
       for (int col = t->fixedCols(); col < t->colCount(); ++col) {
         const QString text = t->cells(col, row);
-        if (refused(text)) return Refusal{t, message(cellName(t, col, row), text), false};
+        if (refused(text)) return Refusal{t, message(t->cellName(col, row), text), false};
       }
   }
   return std::nullopt;
@@ -121,8 +126,7 @@ std::optional<Refusal> refusedCell(const std::vector<vp::StringGrid*>& tables) {
 
 std::optional<Refusal> tooSmallValue(QWidget* window, const std::vector<vp::StringGrid*>& tables) {
   for (vp::NumberField* f : window->findChildren<vp::NumberField*>()) {
-    if (f->isReadOnly() || !f->isEnabled() || !f->isVisibleTo(window) || f->kind() == vp::NumberField::Whole ||
-        f->property(kReal64).toBool())
+    if (!typedInto(f, window) || f->kind() == vp::NumberField::Whole || f->property(kReal64).toBool())
       continue;
     if (belowReal32(f->text())) return Refusal{f, tooSmallMessage(fieldCaption(f), f->text()), false};
   }

@@ -163,7 +163,7 @@ vw::Check TFormSimilar::validateInput(const vb::AFFINITY& call) {
       const double x = call.X(i, j);
       if (x < 0.0) return refuse(nullptr, kNegative);
       if (RadioGroup1 && call.IDATA == 1 && x != std::floor(x))
-        return refuse(nullptr, QStringLiteral("Raw data for NUMBER OF INDIVIDUALS must be integer values. Check data "
+        return refuse(nullptr, QStringLiteral("Raw data for NUMBER OF INDIVIDUALS must be whole numbers. Check data "
                                               "for Community # %1, Species # %2")
                                    .arg(j)
                                    .arg(i));

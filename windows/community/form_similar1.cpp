@@ -10,8 +10,12 @@ TFormSimilar1::TFormSimilar1(QWidget* parent)
   C4Num = addInput("C4Num", QStringLiteral("Number of species absent in J and present in I samples"),
                    vp::NumberField::Whole);
   D4Num = addInput("D4Num", QStringLiteral("Number of species absent in both samples"), vp::NumberField::Whole);
-  // The four counts start empty; the results show "0".
-  for (vp::NumberField* f : {ANum, BNum, C4Num, D4Num}) f->clear();
+  // The four counts start empty, and an empty count is 0, as the help says; the results
+  // show "0".
+  for (vp::NumberField* f : {ANum, BNum, C4Num, D4Num}) {
+    f->clear();
+    allowEmpty(f);
+  }
 
   SJNum = resultField("SJNum", 3);
   SSNum = resultField("SSNum", 3);

@@ -215,7 +215,7 @@ qint64 TFormTwostag2::subsampleLines(int unit) const {
   } else {
     // A count that is no number cannot be saved: the conversion error box, nothing written.
     const QString text = AdvStringGrid2->cells(kTaken, unit);
-    count = text.trimmed().isEmpty() ? 0.0 : vp::strictCellReal(text);
+    count = text.trimmed().isEmpty() ? 0.0 : AdvStringGrid2->cellReal(kTaken, unit);
   }
   return std::clamp<qint64>(roundHalfEven(count), 0, kMaxSubsamples);
 }

@@ -1,5 +1,7 @@
 #include "form_jolly.h"
 
+#include "typed_values.h"
+
 #include <QFormLayout>
 #include <QLabel>
 
@@ -127,7 +129,7 @@ TFormJolly::TFormJolly(QWidget* parent)
   bindColumn(AdvStringGrid4, 4, &vb::MROPEN::TTFU, limits);
 }
 
-std::int32_t TFormJolly::samples() const { return vp::strictCellInt(LEdit->text()); }
+std::int32_t TFormJolly::samples() const { return vp::strictCellInt(LEdit->text(), vw::fieldCaption(LEdit)); }
 
 void TFormJolly::sizeTables(std::int32_t L) {
   const int n = inRange(L) ? L : kMax;

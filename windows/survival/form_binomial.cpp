@@ -7,7 +7,7 @@
 
 namespace {
 
-const QString kNotInteger = QStringLiteral("Sample size must be an integer value.");
+const QString kNotInteger = QStringLiteral("Sample size must be a whole number.");
 const QString kNegativeX = QStringLiteral("The number of individuals with attribute must be 0 or more.");
 const QString kXAboveN =
     QStringLiteral("The number of individuals with the attribute cannot be more than the total sample size.");

@@ -173,7 +173,7 @@ std::optional<std::int64_t> TFormLikeRat::count(int group, int row, bool tell) {
       vp::showError(this, notWholeMessage(group, row, text));
     } else {
       try {
-        vp::strictCellReal(text);
+        AdvStringGrid1->cellReal(group, row);
       } catch (const vp::CellConversionError& e) {
         conversionFailed(e);  // the box every cell that is no number shows
       }
@@ -286,7 +286,7 @@ void TFormLikeRat::inputFileLayout(vp::DataLayout& file) {
         .writtenAs([this, g] {
           const QString text = AdvStringGrid1->cells(g, kTotal).trimmed();
           if (text.isEmpty()) return QStringLiteral("0");
-          vp::strictCellReal(text);
+          AdvStringGrid1->cellReal(g, kTotal);
           return text;
         });
   // The counts as whole numbers, the time tables following them.
@@ -315,7 +315,7 @@ void TFormLikeRat::inputFileLayout(vp::DataLayout& file) {
     // A time that is no number cannot be saved: the file would not read back.
     rows.cellText = [t](int row, int col) {
       const QString text = t.table->cells(col, row);
-      if (!text.trimmed().isEmpty()) vp::strictCellReal(text);
+      if (!text.trimmed().isEmpty()) t.table->cellReal(col, row);
       return text;
     };
     file.table(std::move(rows));

@@ -8,7 +8,7 @@
 
 namespace {
 
-const QString kNotWhole = QStringLiteral("Count must be an integer value.");
+const QString kNotWhole = QStringLiteral("Count must be a whole number.");
 const QString kNegative = QStringLiteral("You cannot enter negative numbers.");
 const QString kEmpty = QStringLiteral("Enter the Poisson count: a whole number of 0 or more.");
 const QString kTooLarge = QStringLiteral("The count is too large.");

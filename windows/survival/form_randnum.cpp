@@ -19,6 +19,9 @@ namespace {
 const QString kHowMany = QStringLiteral("Generation of random numbers is limited to between 1 and 3000.");
 const QString kLimits = QStringLiteral("Check your lower and upper limits - not currently valid.");
 
+// Why the limits are not valid, after kLimits.
+QString limitsMessage(const QString& why) { return kLimits + u' ' + why; }
+
 constexpr double kScale[3] = {1.0, 10.0, 100.0};
 
 }  // namespace
@@ -81,6 +84,8 @@ void TFormRandNum::runOnce() {
     refuse(NumHowMany, kHowMany);
     return;
   }
+  // An empty limit is no 0 (text has been refused before the run began).
+  if (!emptyFieldsValid()) return;
   const double lower = LowerNum->value(), upper = UpperNum->value();
   const int d = std::clamp(RadioGroupPrecision->code(), 0, 2);
   const double s = kScale[d];
@@ -91,9 +96,30 @@ void TFormRandNum::runOnce() {
   const double first = std::ceil(static_cast<double>(lo));
   const double last = std::min(range - 1.0, std::floor(static_cast<double>(up)));
   // The generator draws from 0 to R - 1 with R below 2^31: limits outside that, or a
-  // range that holds no number of d decimals, are refused rather than drawn for ever.
-  if (upper < lower || lower < 0.0 || !(range < 2147483648.0) || first > last) {
-    refuse(LowerNum, kLimits);
+  // range that holds no number of d decimals, are refused rather than drawn for ever,
+  // each saying why.
+  if (upper < lower) {
+    refuse(LowerNum, limitsMessage(QStringLiteral("The upper limit is below the lower limit.")));
+    return;
+  }
+  if (lower < 0.0) {
+    refuse(LowerNum, limitsMessage(QStringLiteral("The lower limit cannot be negative: the numbers are drawn "
+                                                  "from 0 upwards.")));
+    return;
+  }
+  if (!(range < 2147483648.0)) {
+    refuse(UpperNum, limitsMessage(QStringLiteral("The upper limit is too large for the generator (it draws "
+                                                  "up to about 2.1E9 with no decimals, 2.1E8 with 1 and 2.1E7 "
+                                                  "with 2).")));
+    return;
+  }
+  if (first > last) {
+    const QString numbers = d == 0 ? QStringLiteral("no whole number") : QStringLiteral("no number of %1 %2")
+                                                                             .arg(d)
+                                                                             .arg(d == 1 ? QStringLiteral("decimal")
+                                                                                         : QStringLiteral("decimals"));
+    refuse(LowerNum,
+           limitsMessage(QStringLiteral("There is %1 from the lower limit to the upper limit.").arg(numbers)));
     return;
   }
   const auto R = static_cast<std::uint32_t>(range);

@@ -182,12 +182,12 @@ TEST(CrossTable, ReadsRowByRowIntoTheEngineArrayStrictly) {
   t.read(small, 1000, 1000);
   EXPECT_EQ(small(2, 3), 4.25f);
 
-  // Whole numbers where asked, whatever the array: 4.25 is refused with the framework's text.
+  // Whole numbers where asked, whatever the array: 4.25 is refused, naming its cell.
   try {
     t.read(small, 3, 3, true);
     ADD_FAILURE() << "4.25 read as a whole number";
   } catch (const vp::CellConversionError& e) {
-    EXPECT_EQ(e.message(), "'4.25' is not a valid integer value");
+    EXPECT_EQ(e.message(), "Species # 2, Community Sample # 3 must be a whole number ('4.25' is not).");
   }
   vb::ColumnMajor<std::int32_t, 3, 3> counts{};
   EXPECT_THROW(t.read(counts, 3, 3), vp::CellConversionError);

@@ -44,15 +44,6 @@ using namespace vw::testing;
 
 namespace {
 
-// Questions of a run are answered Yes (go on), every other box Ok.
-class YesDialogs : public vp::AnsweringDialogs {
- public:
-  vp::Answer message(QWidget* parent, const vp::MessageRequest& request) override {
-    if (request.kind == vp::MessageKind::Question) messageAnswers.push_front(vp::Answer::Yes);
-    return AnsweringDialogs::message(parent, request);
-  }
-};
-
 const QString kFortyDigits = QStringLiteral("1234567890123456789012345678901234567890");
 
 // The values typed: a whole-number field gets those a whole number can be (and the ends of

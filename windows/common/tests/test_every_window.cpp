@@ -49,15 +49,7 @@
 namespace {
 
 using vw::testing::TestScreen;
-
-// Questions of a run are answered Yes (go on), every other box Ok.
-class YesDialogs : public vp::AnsweringDialogs {
- public:
-  vp::Answer message(QWidget* parent, const vp::MessageRequest& request) override {
-    if (request.kind == vp::MessageKind::Question) messageAnswers.push_front(vp::Answer::Yes);
-    return AnsweringDialogs::message(parent, request);
-  }
-};
+using vw::testing::YesDialogs;
 
 std::vector<std::string> everyWindowClass() {
   std::vector<std::string> out;

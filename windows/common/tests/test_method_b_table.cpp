@@ -123,7 +123,11 @@ TEST_F(MethodBTableTest, TypedValuesAreRefusedWithTheWindowsText) {
     int capture, last;
     QStringList periods, times;  // messages in each window's table; none: the value is taken
   };
-  const QString conversion = QStringLiteral("is not a valid integer value.");
+  // The cell typed into, named by its headings as the table shows them.
+  const QString periodCell = QStringLiteral("Period of Last Capture 2, Period of Capture 3");
+  const QString timeCell = QStringLiteral("Time of Last Capture 2, Time of Capture 3");
+  const QString whole = QStringLiteral(" must be a whole number ('%1' is not).");
+  const QString empty = QStringLiteral(" is empty; it needs a whole number.");
   const Case cases[] = {
       {"4", 3, 2, {}, {}},
       {"4", 2, 2, {kImpossible}, {kYellowOnly}},
@@ -131,9 +135,9 @@ TEST_F(MethodBTableTest, TypedValuesAreRefusedWithTheWindowsText) {
       {"0", 2, 2, {}, {}},
       {"-1", 2, 2, {kNegative}, {kYellowOnly}},
       {"-1", 3, 2, {kNegative}, {kNegative}},
-      {"2.5", 3, 2, {"'2.5' " + conversion}, {"'2.5' " + conversion}},
-      {"abc", 3, 2, {"'abc' " + conversion}, {"'abc' " + conversion}},
-      {"", 3, 2, {"'' " + conversion}, {"'' " + conversion}},
+      {"2.5", 3, 2, {periodCell + whole.arg("2.5")}, {timeCell + whole.arg("2.5")}},
+      {"abc", 3, 2, {periodCell + whole.arg("abc")}, {timeCell + whole.arg("abc")}},
+      {"", 3, 2, {periodCell + empty}, {timeCell + empty}},
   };
   for (bool jolly : {true, false}) {
     make(jolly ? periods() : times());

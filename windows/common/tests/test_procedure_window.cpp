@@ -757,7 +757,7 @@ TEST_F(WindowBase, CellThatIsNotANumberEndsTheRunBeforeAnyCheck) {
   w->Table->setCells(1, 2, "abc");
   w->Table->setCells(1, 3, "");
   run();
-  EXPECT_EQ(dialogs.messageTexts(), QStringList{QStringLiteral("'abc' is not a valid floating point value.")});
+  EXPECT_EQ(dialogs.messageTexts(), QStringList{QStringLiteral("Sample 2, Value: 'abc' is not a number.")});
   EXPECT_FALSE(QFile::exists(vs::ReportPathIn(vs::GetDefaultFolder())));
   EXPECT_EQ(w->Table->cells(1, 3), "0");  // blanks were set to "0" first
 }
@@ -840,10 +840,10 @@ TEST_F(WindowBase, TypedValuesGoThroughTheNumberCheckAndTheWindowsCheck) {
       {"7", true, {}, {"1,2:7"}},
       {"-3", false, {kNegative}, {"1,2:-3"}},
       // Not a number: refused before the window is asked.
-      {"abc", false, {"'abc' is not a valid floating point value."}, {}},
-      {"1,5", false, {"'1,5' is not a valid floating point value."}, {}},
+      {"abc", false, {"Sample 2, Value: 'abc' is not a number."}, {}},
+      {"1,5", false, {"Sample 2, Value: '1,5' is not a number."}, {}},
       // Blank: the window's own read of it fails the same way.
-      {"", false, {"'' is not a valid floating point value."}, {"1,2:"}},
+      {"", false, {"Sample 2, Value is empty; it needs a number."}, {"1,2:"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -891,7 +891,7 @@ TEST_F(WindowBase, PastedTextThatIsNotANumberEndsTheRunBeforeAnyCheck) {
   w->NNum->setText("11");  // a size the checks would refuse
   dialogs.asked.clear();
   run();
-  EXPECT_EQ(dialogs.messageTexts(), QStringList{"'1e' is not a valid floating point value."});
+  EXPECT_EQ(dialogs.messageTexts(), QStringList{"Sample 2, Value: '1e' is not a number."});
   ASSERT_EQ(dialogs.messages().size(), 1u);
   EXPECT_EQ(dialogs.messages()[0].kind, vp::MessageKind::Error);
   EXPECT_FALSE(QFile::exists(vs::ReportPathIn(vs::GetDefaultFolder()))) << "the engine was called";
@@ -1065,7 +1065,7 @@ TEST_F(WindowBaseMore, CellTheSaveCannotConvertShowsTheConversionBoxAndWritesNot
   save(target);
   ASSERT_EQ(dialogs.messages().size(), 2u) << dialogs.messageTexts().join("|").toStdString();
   EXPECT_EQ(dialogs.messages()[1].kind, vp::MessageKind::Error);
-  EXPECT_EQ(dialogs.messageTexts().value(1), "'2.5' is not a valid integer value.");
+  EXPECT_EQ(dialogs.messageTexts().value(1), "Sample 3, Value must be a whole number ('2.5' is not).");
   EXPECT_EQ(vs::testing::readAll(target), QByteArray("S\r\n3\t...number of samples\r\n2\t...code\r\n1\t4\r\n2\t5\r\n"));
   EXPECT_EQ(QDir(profile.root() + "/kept").entryList(QDir::Files), QStringList{"counts.in"}) << "no temporary file left";
   EXPECT_EQ(vs::GetDefaultFolder(), profile.root() + "/");
@@ -1339,13 +1339,13 @@ TEST_F(WindowBase, TextAndValuesBeyondTheEnginesRangeInFieldsAreNamedAtTheRun) {
   };
   const Case cases[] = {
       {"letters_in_a_decimal_field", &TFormSumTest::ScaleNum, "abc",
-       QStringLiteral("'abc' is not a valid floating point value.")},
+       QStringLiteral("Scale: 'abc' is not a number.")},
       {"thousands_separator", &TFormSumTest::ScaleNum, "1,000",
-       QStringLiteral("'1,000' is not a valid floating point value.")},
+       QStringLiteral("Scale: '1,000' is not a number.")},
       {"letters_in_a_whole_field", &TFormSumTest::NNum, "abc",
-       QStringLiteral("'abc' is not a valid integer value.")},
+       QStringLiteral("Number of samples must be a whole number ('abc' is not).")},
       {"fraction_in_a_whole_field", &TFormSumTest::NNum, "3.5",
-       QStringLiteral("'3.5' is not a valid integer value.")},
+       QStringLiteral("Number of samples must be a whole number ('3.5' is not).")},
       {"whole_beyond_32_bits", &TFormSumTest::NNum, "99999999999",
        QStringLiteral("Number of samples holds 99999999999, more than the largest whole number the program "
                       "takes (2147483647).")},
@@ -1381,17 +1381,19 @@ TEST_F(WindowBase, TextAndValuesBeyondTheEnginesRangeInFieldsAreNamedAtTheRun) {
 }
 
 // A real beyond the range of the engine's 32-bit values in a table: refused when typed,
-// and named with its row and column at the run when it came from a file.
+// and named at the run when it came from a file, both naming the cell by its headings.
 TEST_F(WindowBase, CellBeyondThe32BitRangeIsRefusedTypedAndNamedAtTheRun) {
   load(file("sample.in", kSample));
   typeCell(w->Table, 1, 2, QStringLiteral("1e40"));
-  EXPECT_EQ(dialogs.messageTexts(), QStringList{QStringLiteral("This value is too large.")});
+  EXPECT_EQ(dialogs.messageTexts(),
+            QStringList{QStringLiteral("Sample 2, Value holds 1e40. This value is too large.")});
   EXPECT_EQ(w->Table->cells(1, 2), QStringLiteral("5.5"));
   dialogs.asked.clear();
   load(file("huge.in", "Huge\r\n3\r\n2\r\n1\r\n1\t4\r\n2\t-1e40\r\n3\t1\r\n"));
   EXPECT_TRUE(dialogs.messageTexts().isEmpty());
   run();
-  EXPECT_EQ(dialogs.messageTexts(), QStringList{QStringLiteral("Row 2 of \"Value\" holds -1E+40. This value is too large.")});
+  EXPECT_EQ(dialogs.messageTexts(), QStringList{QStringLiteral("Sample 2, Value holds -1E+40. This value is too "
+                                                               "large.")});
   EXPECT_FALSE(QFile::exists(vs::ReportPathIn(vs::GetDefaultFolder())));
   // One other than 0 that a 32-bit real holds only as 0, the same way.
   dialogs.asked.clear();
@@ -1399,7 +1401,7 @@ TEST_F(WindowBase, CellBeyondThe32BitRangeIsRefusedTypedAndNamedAtTheRun) {
   EXPECT_TRUE(dialogs.messageTexts().isEmpty());
   run();
   EXPECT_EQ(dialogs.messageTexts(),
-            QStringList{QStringLiteral("Row 2 of \"Value\" holds 1E-50. This value is too small.")});
+            QStringList{QStringLiteral("Sample 2, Value holds 1E-50. This value is too small.")});
   EXPECT_FALSE(QFile::exists(vs::ReportPathIn(vs::GetDefaultFolder())));
 }
 

@@ -94,13 +94,13 @@ TEST_F(RunFlowTest, TypedTextsAndValuesBeyondTheEnginesRangeEndTheRun) {
   EXPECT_TRUE(run->typedValuesValid(true, {table}));
   count->setText(QStringLiteral("abc"));
   EXPECT_FALSE(run->typedValuesValid(true, {table}));
-  EXPECT_EQ(dialogs.messageTexts(), QStringList{"'abc' is not a valid integer value."});
+  EXPECT_EQ(dialogs.messageTexts(), QStringList{"Count must be a whole number ('abc' is not)."});
   EXPECT_TRUE(count->hasFocus());
   count->setText(QStringLiteral("3"));
   table->setCells(1, 2, QStringLiteral("1e39"));
   EXPECT_TRUE(run->typedValuesValid(false, {table}));  // an engine of 64-bit reals takes it
   EXPECT_FALSE(run->typedValuesValid(true, {table}));
-  EXPECT_EQ(dialogs.messageTexts().back(), "Row 2 of \"Length\" holds 1e39. This value is too large.");
+  EXPECT_EQ(dialogs.messageTexts().back(), "Row 2, Length holds 1e39. This value is too large.");
 }
 
 TEST_F(RunFlowTest, TheEngineCallRunsInItsTrap) {

@@ -55,14 +55,19 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, TypedCells,
     ::testing::Values(
         TypedCase{"whole", 1, "12", true, true, true, "", true},
-        TypedCase{"text_in_a_whole_column", 1, "abc", false, true, false, "'abc' is not a valid integer value.", false},
-        TypedCase{"fraction_in_a_whole_column", 1, "2.5", false, true, false, "'2.5' is not a valid integer value.",
+        TypedCase{"text_in_a_whole_column", 1, "abc", false, true, false, "No. 1, Count must be a whole number "
+                                                                          "('abc' is not).", false},
+        TypedCase{"fraction_in_a_whole_column", 1, "2.5", false, true, false, "No. 1, Count must be a whole number "
+                                                                              "('2.5' is not).",
                   false},
-        TypedCase{"text_in_a_real_column", 2, "x1", false, true, false, "'x1' is not a valid floating point value.",
+        TypedCase{"text_in_a_real_column", 2, "x1", false, true, false, "No. 1, Length: 'x1' is not a number.",
                   false},
-        TypedCase{"beyond_32_bits_real", 2, "1e39", true, true, false, "This value is too large.", false},
+        TypedCase{"beyond_32_bits_real", 2, "1e39", true, true, false, "No. 1, Length holds 1e39. This value is too "
+                                                                       "large.",
+                  false},
         TypedCase{"beyond_32_bits_for_a_64_bit_engine", 2, "1e39", false, true, true, "", true},
-        TypedCase{"below_32_bits_real", 2, "-1e-40", true, true, false, "This value is too small.", false},
+        TypedCase{"below_32_bits_real", 2, "-1e-40", true, true, false,
+                  "No. 1, Length holds -1e-40. This value is too small.", false},
         TypedCase{"below_32_bits_for_a_64_bit_engine", 2, "1e-308", false, true, true, "", true},
         TypedCase{"smallest_32_bit_real", 2, "1.2e-38", true, true, true, "", true},
         TypedCase{"zero_is_not_too_small", 2, "-0", true, true, true, "", true},
@@ -77,7 +82,7 @@ TEST(TypedCellReads, ABlankReadStrictlyShowsTheConversionBox) {
   QWidget window;
   vw::DataTable table({.headers = {"No.", "Count"}, .maxRows = 3, .columns = {vw::Column::Integer}}, &window);
   EXPECT_FALSE(vw::cellAccepted(&window, &table, 1, 1, QString(), false, [] { return vw::typedInt(QString()) >= 0; }));
-  EXPECT_EQ(dialogs.messageTexts(), QStringList{"'' is not a valid integer value."});
+  EXPECT_EQ(dialogs.messageTexts(), QStringList{"No. 1, Count is empty; it needs a whole number."});
 }
 
 // The rules declared with a table, in their order, before the window's own check: the
@@ -93,7 +98,7 @@ TEST(ColumnRules, TheFirstFailingRuleOfTheColumnRefusesWithItsMessage) {
       {"count_of_0", 1, "0", ""},
       {"negative_count", 1, "-1", "Counts cannot be negative."},
       {"count_above_its_range", 1, "501", "Counts must be between 0 and 500."},
-      {"blank_count_read_whole", 1, "", "'' is not a valid integer value."},
+      {"blank_count_read_whole", 1, "", "No. 1, Count is empty; it needs a whole number."},
       {"length_of_0", 2, "0", "Lengths must be greater than 0."},
       {"length_above_1", 2, "1.5", "Proportions must be at most 1."},
       {"length_of_1", 2, "1", ""},

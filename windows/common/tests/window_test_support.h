@@ -24,6 +24,15 @@
 
 namespace vw::testing {
 
+// Questions of a run are answered Yes (go on), every other box Ok.
+class YesDialogs : public vp::AnsweringDialogs {
+ public:
+  vp::Answer message(QWidget* parent, const vp::MessageRequest& request) override {
+    if (request.kind == vp::MessageKind::Question) messageAnswers.push_front(vp::Answer::Yes);
+    return AnsweringDialogs::message(parent, request);
+  }
+};
+
 // Windows delete themselves when they close: run the pending deletions.
 inline void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 

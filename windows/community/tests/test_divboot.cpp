@@ -180,7 +180,7 @@ TEST_F(DivBootWindow, RunChecksInOrderWithTheirFocus) {
       {"too many once rounded as the engine does", "2", "19999.5\r\n0.5\r\n", kTooMany, "RunBitBtn1"},
       // Beyond the engine's 32-bit reals: named by the run's check of the cells.
       {"beyond 32 bits", "2", "1e39\r\n1\r\n",
-       "Row 1 of \"No. of Individuals\" holds 1e39. This value is too large.", "AdvStringGrid1"},
+       "Species # 1, No. of Individuals holds 1e39. This value is too large.", "AdvStringGrid1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -208,7 +208,7 @@ TEST_F(DivBootWindow, RunChecksInOrderWithTheirFocus) {
   w->NSPNum->setText("2");
   dialogs.asked.clear();
   run();
-  EXPECT_EQ(texts(), QStringList{"'abc' is not a valid floating point value."});
+  EXPECT_EQ(texts(), QStringList{"Species # 1, No. of Individuals: 'abc' is not a number."});
   // Exactly 20000 individuals run.
   open();
   fill("2", "19999.4\r\n0.5\r\n");
@@ -229,7 +229,7 @@ TEST_F(DivBootWindow, TypedCountsAreCheckedAndTheColumnShownAsWholeNumbers) {
   const Case cases[] = {
       {"0", {kNotPositive}, "5"},
       {"-3", {kNotPositive}, "5"},
-      {"x", {"'x' is not a valid floating point value."}, "5"},
+      {"x", {"Species # 1, No. of Individuals: 'x' is not a number."}, "5"},
       {"2.5", {}, "2"},
       {"3.5", {}, "4"},
       {"17", {}, "17"},

@@ -193,7 +193,8 @@ TEST_F(DiversWindow, TypedValuesAreCheckedByTheTypeOfData) {
   };
   const Case cases[] = {
       {0, "3", {}},         {0, "0", {kNotPositive}},      {0, "-2", {kNotPositive}},
-      {1, "0.001", {}},     {1, "0", {kNotPositive}},      {1, "abc", {"'abc' is not a valid floating point value."}},
+      {1, "0.001", {}},     {1, "0", {kNotPositive}},      {1, "abc", {"Species # 2, Biomass, Productivity, Cover: "
+                                                                       "'abc' is not a number."}},
       {2, "0", {}},         {2, "1", {}},                  {2, "0.5", {}},
       {2, "1.5", {kTypedProportion}}, {2, "-0.1", {kTypedProportion}},
   };
@@ -234,7 +235,8 @@ const Refusal kRefused[] = {
     refused("negative_count", 0, "3", {"2", "-3", "1"}, {kNotPositive}, nullptr),
     refused("proportion_of_one", 2, "3", {"0.5", "1", "0.2"}, {kProportion}, nullptr),
     refused("proportion_of_zero", 2, "3", {"0.5", "0.2", "0"}, {kProportion}, nullptr),
-    refused("not_a_number", 1, "3", {"0.5", "x", "0.2"}, {"'x' is not a valid floating point value."}, nullptr),
+    refused("not_a_number", 1, "3", {"0.5", "x", "0.2"}, {"Species # 2, Biomass, Productivity, Cover: 'x' is not a "
+                                                          "number."}, nullptr),
     refused("blank_is_zero", 1, "3", {"0.5", "", "0.2"}, {kNotPositive}, nullptr),
     refused("rows_beyond_s_are_not_read", 1, "2", {"0.5", "0.2", "-1"}, {}, nullptr),
 };
@@ -304,7 +306,8 @@ TEST_F(DiversWindow, SavedFileReopensToTheSameInputsAndResults) {
 TEST_F(DiversWindow, HugeCountsStayNumbersThatTheFileReadsBack) {
   fill(0, "3", {"4", "5", "6"});
   typeCell(w->AdvStringGrid1, 1, 1, "1e70");
-  EXPECT_EQ(texts(), QStringList{QStringLiteral("This value is too large.")});
+  EXPECT_EQ(texts(),
+            QStringList{QStringLiteral("Species # 1, No. of Individuals holds 1e70. This value is too large.")});
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), "4");
   dialogs.asked.clear();
   typeCell(w->AdvStringGrid1, 1, 1, "1e30");

@@ -23,8 +23,8 @@ TEST_F(BinaryChecks, TextInACountIsNamedAndAFileOfAnotherMeasureIsRefused) {
     QString message;
   };
   const Case cases[] = {
-      {"abc", QStringLiteral("'abc' is not a valid integer value.")},
-      {"14.5", QStringLiteral("'14.5' is not a valid integer value.")},
+      {"abc", QStringLiteral("Number of species present in both samples must be a whole number ('abc' is not).")},
+      {"14.5", QStringLiteral("Number of species present in both samples must be a whole number ('14.5' is not).")},
       {"99999999999", QStringLiteral("Number of species present in both samples holds 99999999999, more than the "
                                      "largest whole number the program takes (2147483647).")},
   };

@@ -151,7 +151,8 @@ const Refusal kRefused[] = {
     refused("negative_far_down", kTen, kNegative).then(done<TFormLogNorm>([](TFormLogNorm* w) {
       w->AdvStringGrid1->setCells(1, 2000, "-2");
     })),
-    refused("decimal", lines({1, 2, 3, 4, 7, 8, 15, 16, 31}) + "2.5\r\n", "'2.5' is not a valid integer value."),
+    refused("decimal", lines({1, 2, 3, 4, 7, 8, 15, 16, 31}) + "2.5\r\n", "Species 10, Abundance must be a whole "
+                                                                          "number ('2.5' is not)."),
     refused("blank_is_zero", kTen + "\r\n" + lines({9}), QString()).then(done<TFormLogNorm>([](TFormLogNorm* w) {
       w->AdvStringGrid1->setCells(1, 11, "");
     })),
@@ -171,8 +172,8 @@ TEST_F(LogNormWindow, TypedAbundancesAreWholeNumbersOfZeroOrMore) {
                        {"AdvStringGrid1", 1, 4, "12", {}},
                        {"AdvStringGrid1", 1, 4, "0", {}},
                        {"AdvStringGrid1", 1, 4, "-3", {kNegative}},
-                       {"AdvStringGrid1", 1, 4, "2.5", {"'2.5' is not a valid integer value."}},
-                       {"AdvStringGrid1", 1, 4, "", {"'' is not a valid integer value."}},
+                       {"AdvStringGrid1", 1, 4, "2.5", {"Species 4, Abundance must be a whole number ('2.5' is not)."}},
+                       {"AdvStringGrid1", 1, 4, "", {"Species 4, Abundance is empty; it needs a whole number."}},
                    },
                    "7");
 }

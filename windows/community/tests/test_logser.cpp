@@ -169,7 +169,7 @@ const Refusal kRefused[] = {
     refused("species_before_individuals", "2", "2", kSpecies, "SNum"),
     refused("two_individuals", "2", "3", kIndividuals, "XNNum"),
     refused("no_individuals", "", "20", kIndividuals, "XNNum"),
-    refused("not_a_number", "abc", "20", "'abc' is not a valid floating point value.", "XNNum"),
+    refused("not_a_number", "abc", "20", "Total number of individuals in sample: 'abc' is not a number.", "XNNum"),
     refused("more_species_than_individuals", "19.5", "20", kMoreSpecies, "SNum"),
     refused("as_many_is_refused", "20", "20", kEqual, "XNNum"),
     refused("largest_table", "20000", "9000", QString(), nullptr),

@@ -195,7 +195,7 @@ const Refusal kRefused[] = {
     refused("blank_use_counts_as_zero", "100", "4", "0.25", "10\r\n\r\n30\r\n40\r\n", QString(), QString(), nullptr),
     refused("blank_abundance_is_zero", "100", "4", "0.25", kUses, "5\r\n\r\n20\r\n65\r\n", kAbundance, nullptr),
     refused("use_not_a_number", "100", "4", "0.25", "10\r\nten\r\n30\r\n40\r\n", QString(),
-            "'ten' is not a valid floating point value.", nullptr),
+            "Resource State 2, Amount of Resource Used: 'ten' is not a number.", nullptr),
 };
 
 class NicheBRefused : public NicheBWindow, public ::testing::WithParamInterface<Refusal> {};
@@ -222,7 +222,8 @@ TEST_F(NicheBWindow, TypedUsesAndAbundancesAreChecked) {
                        {"AdvStringGrid1", 1, 3, "0", {}},
                        {"AdvStringGrid1", 1, 3, "", {}},
                        {"AdvStringGrid1", 1, 3, "-1", {kTypedUse}},
-                       {"AdvStringGrid1", 1, 3, "x", {"'x' is not a valid floating point value."}},
+                       {"AdvStringGrid1", 1, 3, "x", {"Resource State 3, Amount of Resource Used: 'x' is not a "
+                                                      "number."}},
                        {"AdvStringGrid1", 2, 3, "0.5", {}},
                        {"AdvStringGrid1", 2, 3, "0", {kAbundance}},
                        {"AdvStringGrid1", 2, 3, "-2", {kAbundance}},

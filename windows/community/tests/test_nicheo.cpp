@@ -240,7 +240,8 @@ const Refusal kRefused[] = {
             "1\r\n0\r\n3\r\n4\r\n", kAbundance, nullptr),
     refused("species_beyond_ns_are_not_checked", "2", "4", "10\t2\t-1\r\n5\t8\t0\r\n0\t8\t10\r\n5\t2\t10\r\n",
             QString(), QString(), nullptr),
-    refused("blank_use_is_not_a_number", "3", "4", "10\t\t0\r\n", QString(), "'' is not a valid floating point value.",
+    refused("blank_use_is_not_a_number", "3", "4", "10\t\t0\r\n", QString(), "Resource State 1, Species 2 is empty; "
+                                                                             "it needs a number.",
             nullptr),
 };
 
@@ -258,8 +259,8 @@ TEST_F(NicheOWindow, TypedUsesAndAbundancesAreChecked) {
                        {"AdvStringGrid1", 2, 3, "3.5", {}},
                        {"AdvStringGrid1", 3, 3, "0", {}},
                        {"AdvStringGrid1", 2, 3, "-1", {kTypedUse}},
-                       {"AdvStringGrid1", 4, 3, "", {"'' is not a valid floating point value."}},
-                       {"AdvStringGrid1", 2, 3, "x", {"'x' is not a valid floating point value."}},
+                       {"AdvStringGrid1", 4, 3, "", {"Resource State 3, Species 3 is empty; it needs a number."}},
+                       {"AdvStringGrid1", 2, 3, "x", {"Resource State 3, Species 1: 'x' is not a number."}},
                        {"AdvStringGrid1", 1, 3, "0.5", {}},
                        {"AdvStringGrid1", 1, 3, "0", {kAbundance}},
                        {"AdvStringGrid1", 1, 3, "-2", {kAbundance}},

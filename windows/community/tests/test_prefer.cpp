@@ -177,7 +177,7 @@ const Refusal kRefused[] = {
     refused("hidden_proportions_are_not_checked", "3", kAmounts, "0.5\r\n7\r\n-1\r\n", true, QString(), nullptr),
     refused("rows_beyond_k_are_not_checked", "3", kAmounts + "0\t-1\r\n", kAlives + "2\r\n", false, QString(), nullptr),
     refused("amount_not_a_number", "3", "100\t30\r\n200\tlots\r\n700\t40\r\n", kAlives, false,
-            "'lots' is not a valid floating point value.", nullptr),
+            "Food (Prey) Type 2, Amount in Diet: 'lots' is not a number.", nullptr),
 };
 
 class PreferRefused : public PreferWindow, public ::testing::WithParamInterface<Refusal> {};
@@ -195,7 +195,8 @@ TEST_F(PreferWindow, TypedAmountsAndProportionsAreChecked) {
                        {"AdvStringGrid1", 1, 2, "0", {kTypedAmount}},
                        {"AdvStringGrid1", 2, 2, "-3", {kTypedAmount}},
                        {"AdvStringGrid1", 2, 2, "", {kTypedAmount}},
-                       {"AdvStringGrid1", 1, 2, "x", {"'x' is not a valid floating point value."}},
+                       {"AdvStringGrid1", 1, 2, "x", {"Food (Prey) Type 2, Amount in Environment: 'x' is not a "
+                                                      "number."}},
                        {"AdvStringGrid1", 3, 2, "1", {}},
                        {"AdvStringGrid1", 3, 2, "0.01", {}},
                        {"AdvStringGrid1", 3, 2, "0", {kTypedAlive}},

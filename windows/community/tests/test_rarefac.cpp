@@ -129,9 +129,12 @@ const Refusal kRefused[] = {
     refused("blank_size", "45", "9", "3", kCounts, "5\r\n\r\n10\r\n", kTooFew, nullptr),
     refused("size_above_n", "45", "9", "2", kCounts, "5\r\n46\r\n", kAboveN, nullptr),
     refused("size_of_n", "45", "9", "1", kCounts, "45\r\n", QString(), nullptr),
-    refused("count_not_whole", "45", "9", "1", "20\r\n10.5\r\n", "5\r\n", "'10.5' is not a valid integer value.",
+    refused("count_not_whole", "45", "9", "1", "20\r\n10.5\r\n", "5\r\n", "Species 2, Number of Individuals must be "
+                                                                          "a whole number ('10.5' is not).",
             nullptr),
-    refused("size_not_a_number", "45", "9", "1", kCounts, "abc\r\n", "'abc' is not a valid integer value.", nullptr),
+    refused("size_not_a_number", "45", "9", "1", kCounts, "abc\r\n", "Rarefaction Estimate 1, Desired Number of "
+                                                                     "Individuals must be a whole number ('abc' is "
+                                                                     "not).", nullptr),
 };
 
 class RarefacRefused : public RarefacWindow, public ::testing::WithParamInterface<Refusal> {};
@@ -158,12 +161,12 @@ TEST_F(RarefacWindow, TypedValuesAreCheckedAsWholeNumbers) {
       {true, "5", {}},
       {true, "0", {"You must have at least 1 individual per species."}},
       {true, "-2", {"You must have at least 1 individual per species."}},
-      {true, "2.5", {"'2.5' is not a valid integer value."}},
+      {true, "2.5", {"Species 2, Number of Individuals must be a whole number ('2.5' is not)."}},
       {false, "10", {}},
       {false, "45", {}},
       {false, "1", {kTooFew}},
       {false, "46", {"You have entered a value greater than the total number of individuals specified."}},
-      {false, "x", {"'x' is not a valid integer value."}},
+      {false, "x", {"Rarefaction Estimate 2, Desired Number of Individuals must be a whole number ('x' is not)."}},
   };
   fill("45", "9", QString(), "4", QString());
   for (const Case& c : cases) {

@@ -130,7 +130,8 @@ const Refusal kRefused[] = {
     refused("one_species", "1", "5", kFive, kSpecies, "NSNum"),
     refused("too_many_species", "501", "5", kFive, kSpecies, "NSNum"),
     refused("negative_count", "5", "5", "3\t1\t0\t-2\t0\r\n", kNotCount, nullptr),
-    refused("decimal_count", "5", "5", "3\t1\t0\t2.5\t0\r\n", "'2.5' is not a valid integer value.", nullptr),
+    refused("decimal_count", "5", "5", "3\t1\t0\t2.5\t0\r\n", "Species 1, Quadrat Number 4 must be a whole number "
+                                                              "('2.5' is not).", nullptr),
     refused("blank_counts_are_zeros", "5", "5", kFive + "\t\t\t\t1\r\n", QString(), nullptr),
 };
 
@@ -148,8 +149,8 @@ TEST_F(RichnesWindow, TypedCountsAreWholeNumbersOfZeroOrMore) {
   const Case cases[] = {{"3", {}},
                         {"0", {}},
                         {"-1", {kNotCount}},
-                        {"2.5", {"'2.5' is not a valid integer value."}},
-                        {"", {"'' is not a valid integer value."}}};
+                        {"2.5", {"Species 2, Quadrat Number 2 must be a whole number ('2.5' is not)."}},
+                        {"", {"Species 2, Quadrat Number 2 is empty; it needs a whole number."}}};
   fill("5", "5", QString());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -207,7 +208,7 @@ TEST_F(RichnesWindow, SavedFileReopensToTheSameResultsAndDecimalsAreShownAsRead)
   EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
   EXPECT_EQ(w->AdvStringGrid1->value(1, 1), "2.5");
   run();
-  EXPECT_EQ(texts(), QStringList{"'2.5' is not a valid integer value."});
+  EXPECT_EQ(texts(), QStringList{"Species 1, Quadrat Number 1 must be a whole number ('2.5' is not)."});
 }
 
 TEST_F(RichnesWindow, AFullTableOfFiveHundredSpeciesAndQuadratsRuns) {

@@ -147,7 +147,8 @@ const Refusal kRefused[] = {
     refused("equal_amounts_pass", "3", "3", kTimes, "0.2\t0.2\t0.2\r\n0.1\t0.1\t0.3\r\n0\t0\t0\r\n", QString(),
             nullptr),
     refused("blanks_are_zeros", "3", "3", "1\r\n\r\n3\r\n", "0\t\t0.9\r\n\t0.2\t0.3\r\n", QString(), nullptr),
-    refused("text_amount", "3", "3", kTimes, "0.2\tsome\t0.9\r\n", "'some' is not a valid floating point value.",
+    refused("text_amount", "3", "3", kTimes, "0.2\tsome\t0.9\r\n", "Food Type 1, Cumulative Proportion Eaten Check "
+                                                                   "2: 'some' is not a number.",
             nullptr),
 };
 
@@ -171,7 +172,7 @@ TEST_F(RodgersWindow, ATypedAmountIsNotNegativeNorBelowThePreviousCheck) {
                         {1, "-0.1", {kPositive}},
                         {1, "0.9", {}},  // the next check is not compared
                         {2, "-0.5", {kPositive, kDecrease}},
-                        {3, "x", {"'x' is not a valid floating point value."}}};
+                        {3, "x", {"Food Type 2, Cumulative Proportion Eaten Check 3: 'x' is not a number."}}};
   fill("3", "3", kTimes, QString());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);

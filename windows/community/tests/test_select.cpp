@@ -211,8 +211,10 @@ const Refusal kRefused[] = {
     refused("negative_available", "3", "A\t1\t3\r\nB\t2\t1\r\nC\t-1\t1\r\n", kNegativeTable, nullptr),
     refused("negative_used", "3", "A\t1\t-3\r\nB\t2\t1\r\nC\t1\t1\r\n", kNegativeTable, nullptr),
     refused("negative_beyond_the_rows", "3", "A\t1\t3\r\nB\t2\t1\r\nC\t-1\t1\r\n", QString(), nullptr, "2"),
-    refused("blank_amount", "3", "A\t1\t3\r\nB\t\t1\r\n", "'' is not a valid floating point value.", nullptr),
-    refused("text_amount", "3", "A\t1\t3\r\nB\tlots\t1\r\n", "'lots' is not a valid floating point value.", nullptr),
+    refused("blank_amount", "3", "A\t1\t3\r\nB\t\t1\r\n", "Row 2, Amount Available (Known) is empty; it needs a "
+                                                          "number.", nullptr),
+    refused("text_amount", "3", "A\t1\t3\r\nB\tlots\t1\r\n", "Row 2, Amount Available (Known): 'lots' is not a "
+                                                             "number.", nullptr),
     // Columns that sum to 0 gave w = NaN (nothing available) or w = 1.17 / 2.33 / 0.58 and
     // P = 1.0000 (nothing used); a resource used where none is available, a w of 10^13.
     refused("nothing_used", "3", "A\t5\t0\r\nB\t5\t0\r\nC\t5\t0\r\n", "No use was recorded.", "AdvStringGrid1"),
@@ -241,7 +243,7 @@ TEST_F(SelectWindow, TypedValuesNamesAnyTextAmountsNotNegative) {
                        {"AdvStringGrid1", 1, 2, "0", {}},
                        {"AdvStringGrid1", 1, 2, "-0.5", {kNegativeCell}},
                        {"AdvStringGrid1", 2, 2, "-3", {kNegativeCell}},
-                       {"AdvStringGrid1", 2, 2, "abc", {"'abc' is not a valid floating point value."}},
+                       {"AdvStringGrid1", 2, 2, "abc", {"Row 2, Observed Amount Used: 'abc' is not a number."}},
                    },
                    "7");
 }

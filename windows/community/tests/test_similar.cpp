@@ -31,7 +31,7 @@ const QString kNegative = QStringLiteral("Values in table cannot be negative.");
 const QString kPercent =
     QStringLiteral("Columns in the table should add up to 100 for PROPORTIONS data. Check data for Community # ");
 const QString kWhole =
-    QStringLiteral("Raw data for NUMBER OF INDIVIDUALS must be integer values. Check data for Community # ");
+    QStringLiteral("Raw data for NUMBER OF INDIVIDUALS must be whole numbers. Check data for Community # ");
 
 // Species in rows, samples A, B, C in columns.
 const QString kABC = QStringLiteral("10\t8\t0\r\n0\t2\t1\r\n5\t0\t12\r\n3\t6\t1\r\n2\t4\t16\r\n");
@@ -223,7 +223,7 @@ const Refusal kRefused[] = {
     refused("fraction_of_biomass", 6, 1, "3", "5", "10\t8\t0\r\n0\t2.5\t1\r\n", QString(), nullptr),
     refused("fraction_without_choice", 4, -1, "3", "5", "10\t8\t0\r\n0\t2.5\t1\r\n", QString(), nullptr),
     refused("not_a_number", 7, 0, "3", "5", "10\tabc\t0\r\n",
-            QStringLiteral("'abc' is not a valid floating point value."), nullptr),
+            QStringLiteral("Species # 1, Community Sample # 2: 'abc' is not a number."), nullptr),
     // A sample of zeros has no proportions: percent similarity, Morisita and Horn divide by
     // its total, for counts and biomass alike.
     refused("empty_sample", 5, 0, "3", "5", "10\t0\t1\r\n0\t0\t1\r\n5\t0\t1\r\n",
@@ -298,7 +298,7 @@ TEST_F(SimilarWindows, AnEmptyCellIsNotANumber) {
   fill("3", "5", kABC);
   w->AdvStringGridX->setValue(2, 1, "");
   run();
-  EXPECT_EQ(texts(), QStringList{"'' is not a valid floating point value."});
+  EXPECT_EQ(texts(), QStringList{"Species # 2, Community Sample # 1 is empty; it needs a number."});
   EXPECT_FALSE(reportExists());
   EXPECT_EQ(w->AdvStringGridX->value(2, 1), "");  // not made "0"
 }
@@ -369,8 +369,8 @@ TEST_F(SimilarWindows, TypedValuesMustBeNumbersOfZeroOrMore) {
                         {"2.5", {}},
                         {"0", {}},
                         {"-1", {"Values cannot be negative."}},
-                        {"abc", {"'abc' is not a valid floating point value."}},
-                        {"", {"'' is not a valid floating point value."}}};
+                        {"abc", {"Species # 2, Community Sample # 2: 'abc' is not a number."}},
+                        {"", {"Species # 2, Community Sample # 2 is empty; it needs a number."}}};
   fill("3", "5", QString());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);

@@ -36,8 +36,12 @@ TEST_F(Similar1Window, CoefficientsOfTheTwoByTwoTable) {
     QStringList expected;
   };
   const Case cases[] = {{{"5", "3", "2", "10"}, {"0.500", "0.667", "0.750", "0.707"}},
+                        // An empty count is 0, as the help says: with d = 0 Jaccard 5/10, Sorensen
+                        // 10/15, simple matching 5/10, Baroni-Urbani and Buser 5/10.
+                        {{"5", "3", "2", ""}, {"0.500", "0.667", "0.500", "0.500"}},
                         // No species present in either sample: simple matching (0 + 4) / 4 = 1, the
-                        // others 0 / 0, blank.
+                        // others 0 / 0, blank; the same with the three counts empty.
+                        {{"", "", "", "4"}, {"", "", "1.000", ""}},
                         {{"0", "0", "0", "4"}, {"", "", "1.000", ""}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.counts.join(",").toStdString());

@@ -169,8 +169,12 @@ const Refusal kChecks[] = {
             "AdvStringGrid1"),
     checked("units_before_count_in_a_row", "100", "3", "2", "1\t-20\r\n2\t6\r\n",
             kNetworkUnits + " Network 1 (row 1) has 1.", "AdvStringGrid1"),
-    checked("fractional_count", "100", "3", "2", "4\t2.5\r\n2\t6\r\n", "'2.5' is not a valid integer value.", nullptr),
-    checked("units_that_are_text", "100", "3", "2", "4\t20\r\nsome\t6\r\n", "'some' is not a valid integer value.",
+    checked("fractional_count", "100", "3", "2", "4\t2.5\r\n2\t6\r\n", "Network Number 1, Number of Organisms "
+                                                                       "Counted in Whole Network must be a whole "
+                                                                       "number ('2.5' is not).", nullptr),
+    checked("units_that_are_text", "100", "3", "2", "4\t20\r\nsome\t6\r\n", "Network Number 2, Number of Sample "
+                                                                            "Units in Network must be a whole number "
+                                                                            "('some' is not).",
             nullptr),
 };
 
@@ -255,7 +259,8 @@ TEST_F(AdaptWindow, SavedFileHasTheLayoutAndReopensToTheSameInputs) {
   EXPECT_EQ(w->AdvStringGrid1->cells(2, 3), "0.100000001490116");
   // Such a count is not a whole number: the run says so.
   run();
-  EXPECT_EQ(texts(), QStringList{"'0.100000001490116' is not a valid integer value."});
+  EXPECT_EQ(texts(), QStringList{"Network Number 3, Number of Organisms Counted in Whole Network must be a whole "
+                                 "number ('0.100000001490116' is not)."});
 }
 
 TEST_F(AdaptWindow, BadFilesAreRefusedWithTheirMessages) {

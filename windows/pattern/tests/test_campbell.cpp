@@ -312,7 +312,7 @@ const Refusal kRefused[] = {
     // Rows beyond the counts are not read.
     refused("beyond_the_counts", "100", "20", "3", 1, {{21, "x"}}, {{4, "y"}}, QString(), ""),
     refused("text_before_the_checks", "0", "20", "3", 1, {}, {{2, "two"}},
-     QStringLiteral("'two' is not a valid floating point value."), ""),
+     QStringLiteral("Distance Class 2, Upper Limit: 'two' is not a number."), ""),
 };
 
 class CampbellChecks : public CampbellWindow, public ::testing::WithParamInterface<Refusal> {};

@@ -191,7 +191,7 @@ const Refusal kRefused[] = {
     refused("sums_skip_the_distances", "16", "4", 2, {{1, "-3"}}, "5", QString(), ""),
     // Read before any check: a cell that is not a number comes first.
     refused("text_before_the_checks", "0", "4", 1, {{3, "abc"}}, "0",
-     QStringLiteral("'abc' is not a valid floating point value."), ""),
+     QStringLiteral("Row 3, Distance to Nearest Neighbour: 'abc' is not a number."), ""),
     // Our own check: a sum cannot be negative.
     refused("negative_sum", "16", "4", 2, {}, "-5", QStringLiteral("The sum of distances cannot be negative."), "SUMNum"),
 };

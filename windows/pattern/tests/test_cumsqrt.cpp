@@ -205,8 +205,9 @@ const CellCase kCells[] = {
     {"frequency_one", true, 2, "1", {}},
     {"class_value_negative", true, 1, "-3", {}},
     {"raw_negative", false, 1, "-2.5", {}},
-    {"raw_text", false, 1, "x", QStringLiteral("'x' is not a valid floating point value.")},
-    {"frequency_text", true, 2, "many", QStringLiteral("'many' is not a valid floating point value.")},
+    {"raw_text", false, 1, "x", QStringLiteral("Sample Number 2, Data Value for Stratification Variable: 'x' is not "
+                                               "a number.")},
+    {"frequency_text", true, 2, "many", QStringLiteral("Class Number 2, Frequency: 'many' is not a number.")},
 };
 
 class CumsqrtCells : public CumsqrtWindow, public ::testing::WithParamInterface<CellCase> {};
@@ -315,7 +316,7 @@ TEST_F(CumsqrtWindow, BlankClassValueIsZeroButABlankFrequencyIsNoNumber) {
   EXPECT_EQ(w->AdvStringGrid2->cells(2, 3), "");
   dialogs.asked.clear();
   run();
-  EXPECT_EQ(dialogs.messageTexts(), QStringList{"'' is not a valid floating point value."});
+  EXPECT_EQ(dialogs.messageTexts(), QStringList{"Class Number 3, Frequency is empty; it needs a number."});
   EXPECT_EQ(w->AdvStringGrid2->cells(2, 3), "");
   EXPECT_TRUE(resultsAreZero());
   // Raw values: blank is 0, in every row.

@@ -108,7 +108,7 @@ TEST_F(HillWindow, CountsAreSentAsTheyStand) {
   EXPECT_TRUE(texts().isEmpty());
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 4), "abc");
   run();
-  EXPECT_EQ(texts(), QStringList{QStringLiteral("'abc' is not a valid floating point value.")});
+  EXPECT_EQ(texts(), QStringList{QStringLiteral("Quadrat Number 4, Count: 'abc' is not a number.")});
   EXPECT_TRUE(resultsAreZero());
 }
 

@@ -190,11 +190,14 @@ TEST_F(IndexWindow, TypedValuesMustBeWholeAndNotNegative) {
   const Case cases[] = {
       {true, "4", QString()},
       {true, "-3", kNegative},
-      {true, "2.5", QStringLiteral("'2.5' is not a valid integer value.")},
-      {true, "abc", QStringLiteral("'abc' is not a valid integer value.")},
+      {true, "2.5", QStringLiteral("Quadrat Number 2, Number of Individuals in Quadrat must be a whole number ('2.5' "
+                                   "is not).")},
+      {true, "abc", QStringLiteral("Quadrat Number 2, Number of Individuals in Quadrat must be a whole number ('abc' "
+                                   "is not).")},
       {false, "0", QString()},
       {false, "-1", kNegative},
-      {false, "1e2", QStringLiteral("'1e2' is not a valid integer value.")},
+      {false, "1e2", QStringLiteral("Number of Individuals in Quadrat 1, Frequency must be a whole number ('1e2' is "
+                                    "not).")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -219,16 +222,20 @@ const Refusal kRefused[] = {
     refused("negative_count", true, {{1, "3"}, {2, "-1"}}, {}, kNegative),
     // Every row is checked, those after the end of the list too.
     refused("negative_after_the_end", true, {{1, "3"}, {2, "1"}, {9, "-4"}}, {}, kNegative),
-    refused("text", true, {{1, "3"}, {2, "abc"}}, {}, QStringLiteral("'abc' is not a valid integer value.")),
-    refused("not_whole", true, {{1, "2.5"}}, {}, QStringLiteral("'2.5' is not a valid integer value.")),
+    refused("text", true, {{1, "3"}, {2, "abc"}}, {}, QStringLiteral("Quadrat Number 2, Number of Individuals in "
+                                                                     "Quadrat must be a whole number ('abc' is not).")),
+    refused("not_whole", true, {{1, "2.5"}}, {}, QStringLiteral("Quadrat Number 1, Number of Individuals in Quadrat "
+                                                                "must be a whole number ('2.5' is not).")),
     // Rows are taken in order: what comes first decides.
     refused("negative_before_text", true, {{1, "-2"}, {5, "abc"}}, {}, kNegative),
     refused("text_before_negative", true, {{1, "x"}, {5, "-2"}}, {},
-            QStringLiteral("'x' is not a valid integer value.")),
+            QStringLiteral("Quadrat Number 1, Number of Individuals in Quadrat must be a whole number ('x' is not).")),
     // A count above the engine's classes is not refused.
     refused("large_count_runs", true, {{1, "3"}, {2, "1500"}}, {}, QString()),
     refused("negative_frequency", false, {}, {{1, "4"}, {2, "3"}, {30, "-1"}}, kNegative),
-    refused("frequency_text", false, {}, {{1, "4"}, {3, "?"}}, QStringLiteral("'?' is not a valid integer value.")),
+    refused("frequency_text", false, {}, {{1, "4"}, {3, "?"}}, QStringLiteral("Number of Individuals in Quadrat 2, "
+                                                                              "Frequency must be a whole number ('?' "
+                                                                              "is not).")),
     // Each code checks its own table only.
     refused("raw_left_behind", false, {{1, "-5"}, {2, "q"}}, {{1, "4"}, {2, "3"}, {3, "1"}}, QString()),
     refused("frequency_left_behind", true, {{1, "2"}, {2, "4"}}, {{1, "-1"}, {2, "z"}}, QString()),

@@ -18,7 +18,7 @@ TEST_F(ClarkChecks, AreaThatIsNoNumberOrTooLargeIsNamedAndNoEngineRuns) {
     QString message;
   };
   const Case cases[] = {
-      {"1200 m2", QStringLiteral("'1200 m2' is not a valid floating point value.")},
+      {"1200 m2", QStringLiteral("Area of study area: '1200 m2' is not a number.")},
       {"1e40", QStringLiteral("Area of study area holds 1e40. This value is too large.")},
   };
   // Each in a fresh window with the sample file, the area set as a file sets it.

@@ -217,7 +217,7 @@ const Refusal kChecks[] = {
                             "the program takes (2147483647).")},
             "MNum"),
     // In range, an empty measurement ends the run before the checks.
-    checked("empty_measurement", "2", "2", {}, {"'' is not a valid floating point value."}, nullptr),
+    checked("empty_measurement", "2", "2", {}, {"Cycle 1, Rank 1 is empty; it needs a number."}, nullptr),
 };
 
 class RankSetChecks : public RankSetWindow, public ::testing::WithParamInterface<Refusal> {};

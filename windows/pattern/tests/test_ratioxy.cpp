@@ -166,7 +166,7 @@ TEST_F(RatioxyWindow, EveryRowIsReadAndItsBlankCellsBecomeZero) {
   QFile::remove(reportPath());
   w->AdvStringGrid1->setCells(2, 300, QStringLiteral("abc"));
   run();
-  EXPECT_EQ(messages(), errors({"'abc' is not a valid floating point value."}));
+  EXPECT_EQ(messages(), errors({"Row 300, Denominator: 'abc' is not a number."}));
   EXPECT_FALSE(reportExists());
 }
 
@@ -276,7 +276,7 @@ TEST_F(RatioxyWindow, TypedValuesMustBeNumbersNotBelowZero) {
   EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
   typeCell(w->AdvStringGrid1, 1, 2, "-1");
   typeCell(w->AdvStringGrid1, 2, 2, "x");
-  EXPECT_EQ(messages(), errors({kPositive, "'x' is not a valid floating point value."}));
+  EXPECT_EQ(messages(), errors({kPositive, "Row 2, Denominator: 'x' is not a number."}));
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), QStringLiteral("2.5"));
   EXPECT_EQ(w->AdvStringGrid1->cells(2, 1), QStringLiteral("0"));
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 2), QStringLiteral("0"));

@@ -309,7 +309,7 @@ TYPED_TEST(SequentWindow, ChecksRunInOrderAndTheFirstFaultStopsTheRun) {
     QString message;
     const char* field = nullptr;
     if (!runs) {
-      message = fault == "text"    ? QStringLiteral("'abc' is not a valid floating point value.")
+      message = fault == "text"    ? QStringLiteral("Probability of Type I error (alpha): 'abc' is not a number.")
                 : fault == "alpha" ? kAlpha
                 : fault == "beta"  ? kBeta
                 : fault == "sum"   ? kRiskSum

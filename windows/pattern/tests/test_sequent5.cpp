@@ -213,9 +213,9 @@ const std::vector<Refusal>& checkCases() {
       checked("fields_first", "0.05", "0.05", "1", "10\t0\t10\r\n5\t9\t-1\r\n", kRecaptures, "SRNum"),
       // A cell that is not a whole number ends the run before any check.
       checked("text_cell", "0", "0.05", "10", "10\t0\t10\r\nten\t0\t0\r\n",
-              QStringLiteral("'ten' is not a valid integer value.")),
+              QStringLiteral("Sample Time 2, Number of Captures must be a whole number ('ten' is not).")),
       checked("decimal_cell", "0.05", "0.05", "10", "10\t0\t10\r\n12\t2.5\t0\r\n",
-              QStringLiteral("'2.5' is not a valid integer value.")),
+              QStringLiteral("Sample Time 2, Already Marked must be a whole number ('2.5' is not).")),
   };
   return cases;
 }
@@ -248,9 +248,10 @@ TEST_F(Sequent5Window, TypedValuesAreCheckedByColumn) {
       {"recaptures_zero", 2, "0", {}},
       {"new_negative", 3, "-1", QStringLiteral("Number of deaths cannot be a negative value.")},
       {"new_zero", 3, "0", {}},
-      {"not_a_whole_number", 2, "1.5", QStringLiteral("'1.5' is not a valid integer value.")},
-      {"text", 3, "x", QStringLiteral("'x' is not a valid integer value.")},
-      {"blank", 1, "", QStringLiteral("'' is not a valid integer value.")},
+      {"not_a_whole_number", 2, "1.5", QStringLiteral("Sample Time 2, Already Marked must be a whole number ('1.5' "
+                                                      "is not).")},
+      {"text", 3, "x", QStringLiteral("Sample Time 2, Newly Marked and Released must be a whole number ('x' is not).")},
+      {"blank", 1, "", QStringLiteral("Sample Time 2, Number of Captures is empty; it needs a whole number.")},
   };
   paste(w->AdvStringGrid1, 1, 1, kFour);
   for (const TypedCase& c : cases) {

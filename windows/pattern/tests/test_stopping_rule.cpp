@@ -192,8 +192,9 @@ const Refusal kKunoChecks[] = {
     checked("density_before_error", "4", "", "0", "0", kMean, "DENNum"),
     // No check of the samples' signs at the run: zeros pasted are taken.
     checked("empty_variance_is_not_a_number", "4", "2\t3\r\n4\t\r\n", "5", "1",
-            "'' is not a valid floating point value.", nullptr),
-    checked("text_before_the_count_check", "2", "2\tmany\r\n", "5", "1", "'many' is not a valid floating point value.",
+            "Sample Number 2, Variance of Sample is empty; it needs a number.", nullptr),
+    checked("text_before_the_count_check", "2", "2\tmany\r\n", "5", "1", "Sample Number 1, Variance of Sample: "
+                                                                         "'many' is not a number.",
             nullptr),
     // Above 200 no cell is read.
     checked("text_with_too_many_samples", "250", "2\tmany\r\n", "5", "1", kRange, "NNum"),
@@ -215,7 +216,8 @@ const Refusal kGreenChecks[] = {
     checked("no_count", "", "", "5", "1", kRange, "NNum"),
     checked("density_zero", "4", "", "0", "1", kMean, "DENNum"),
     checked("error_negative", "4", "", "5", "-1", kVariance, "SENum"),
-    checked("text_cell", "4", "2\tmany\r\n", "5", "1", "'many' is not a valid floating point value.", nullptr),
+    checked("text_cell", "4", "2\tmany\r\n", "5", "1", "Sample Number 1, Variance of Sample: 'many' is not a number.",
+            nullptr),
     // One mean repeated has no slope of log variance on log mean.
     checked("all_means_equal", "4", "5\t3\r\n5\t9\r\n5\t20\r\n5\t32\r\n", "5", "1", kGreenMeans, "AdvStringGrid1"),
 };
@@ -303,7 +305,7 @@ TEST_F(KunoWindow, TypedValuesMustBePositiveNumbers) {
                    {
                        {"AdvStringGrid1", 2, 3, "0", {kPositive}},
                        {"AdvStringGrid1", 2, 3, "-1.5", {kPositive}},
-                       {"AdvStringGrid1", 2, 3, "abc", {"'abc' is not a valid floating point value."}},
+                       {"AdvStringGrid1", 2, 3, "abc", {"Sample Number 3, Variance of Sample: 'abc' is not a number."}},
                        {"AdvStringGrid1", 2, 3, "0.25", {}},
                        {"AdvStringGrid1", 2, 3, "12", {}},
                    });

@@ -425,7 +425,7 @@ const CellCase kCells[] = {
     {"proportion_one", false, 1, 3, "1", {}},
     {"cost_zero", true, 0, 1, "0.0", kCellPositive},
     {"cost_positive", true, 0, 1, "2.5", {}},
-    {"not_a_number", false, 0, 2, "ten", QStringLiteral("'ten' is not a valid floating point value.")},
+    {"not_a_number", false, 0, 2, "ten", QStringLiteral("Stratum 2, Sample Size: 'ten' is not a number.")},
 };
 
 class StrataCells : public StrataWindow, public ::testing::WithParamInterface<CellCase> {};
@@ -534,7 +534,7 @@ TEST_F(StrataWindow, BlankCellsOfEveryRowCountAsZero) {
   paste(w->AdvStringGridIN, 2, 2, "n/a\r\n");
   dialogs.asked.clear();
   run();
-  EXPECT_EQ(dialogs.messageTexts(), QStringList{"'n/a' is not a valid floating point value."});
+  EXPECT_EQ(dialogs.messageTexts(), QStringList{"Stratum 2, Sample Size: 'n/a' is not a number."});
 }
 
 TEST_F(StrataWindow, AnyChangeAfterARunClearsTheResults) {

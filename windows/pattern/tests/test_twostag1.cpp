@@ -240,7 +240,7 @@ const Refusal kRefused[] = {
         "The total number of POSSIBLE Primary Sampling Units must be greater than the number of Primary Units sampled.",
         "NTSUNum"),
     // A measurement that is no number ends the run before any check.
-    refused("blank_cell", "2", "2", "1", nullptr, "1\t2\r\n3\r\n", "' ' is not a valid floating point value.",
+    refused("blank_cell", "2", "2", "1", nullptr, "1\t2\r\n3\r\n", "Row 2, column 2 is empty; it needs a number.",
             "RunBitBtn1"),
 };
 
@@ -356,7 +356,7 @@ TEST_F(Twostag1Window, TypedValuesMustBeNumbersNotBelowZero) {
   typeCell(w->AdvStringGrid1, 1, 2, "-1");
   typeCell(w->AdvStringGrid1, 2, 2, "many");
   EXPECT_EQ(messages(),
-            errors({"Values cannot be negative.", "'many' is not a valid floating point value."}));
+            errors({"Values cannot be negative.", "Row 2, column 2: 'many' is not a number."}));
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 1), QStringLiteral("2.5"));
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 2), QStringLiteral(" "));
   EXPECT_EQ(w->AdvStringGrid1->cells(2, 2), QStringLiteral(" "));

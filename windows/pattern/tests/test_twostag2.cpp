@@ -247,12 +247,12 @@ const Refusal kRefused[] = {
     // Counts are whole numbers: 2.5 is read (as 2 subsamples, halves to even), then the
     // check cannot take it.
     refused("count_with_decimals", "2", nullptr, nullptr, 1, "2.5\t5\r\n2\t5\r\n", "1\t1\r\n2\t2\r\n3\r\n",
-            "'2.5' is not a valid integer value.", "RunBitBtn1"),
+            "Primary Unit 1, Number of Subsamples Taken must be a whole number ('2.5' is not).", "RunBitBtn1"),
     // A subsample that holds the single blank is no number; nothing is checked.
     refused("blank_subsample", "1", nullptr, nullptr, 1, "3\t5\r\n", "1\r\n2\r\n",
-            "' ' is not a valid floating point value.", "RunBitBtn1"),
+            "Row 3, column 1 is empty; it needs a number.", "RunBitBtn1"),
     refused("unit_cell_no_number", "1", nullptr, nullptr, 1, "two\t5\r\n", "",
-            "'two' is not a valid floating point value.", "RunBitBtn1"),
+            "Primary Unit 1, Number of Subsamples Taken: 'two' is not a number.", "RunBitBtn1"),
 };
 
 class Twostag2Refused : public Twostag2Window, public ::testing::WithParamInterface<Refusal> {};
@@ -392,7 +392,8 @@ TEST_F(Twostag2Window, TypedValuesAreCheckedByColumn) {
   const Case cases[] = {
       {w->AdvStringGrid2, 1, "3", {}},
       {w->AdvStringGrid2, 1, "1", kTakenBelow},
-      {w->AdvStringGrid2, 1, "2.5", QStringLiteral("'2.5' is not a valid integer value.")},
+      {w->AdvStringGrid2, 1, "2.5", QStringLiteral("Primary Unit 1, Number of Subsamples Taken must be a whole "
+                                                   "number ('2.5' is not).")},
       {w->AdvStringGrid2, 2, "2", {}},
       {w->AdvStringGrid2, 2, "1", kPossibleBelow},
       {w->AdvStringGrid2, 3, "1", {}},
@@ -401,7 +402,7 @@ TEST_F(Twostag2Window, TypedValuesAreCheckedByColumn) {
       {w->AdvStringGrid2, 3, "-0.5", kProbabilityRange},
       {w->AdvStringGridX, 1, "0", {}},
       {w->AdvStringGridX, 1, "-1", kNegative},
-      {w->AdvStringGridX, 1, "x", QStringLiteral("'x' is not a valid floating point value.")},
+      {w->AdvStringGridX, 1, "x", QStringLiteral("Row 1, column 1: 'x' is not a number.")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -387,10 +387,11 @@ const Refusal kRefused[] = {
     refused("area_zero", {0, 1, "0", "4", "200", "5", "5"}, errors({kCheck2}), "AreaNum"),
     // Text that is no number of the field's kind is named before the window's checks.
     refused("area_not_a_number", {0, 1, "wide", "4", "200", "5", "5"},
-            errors({QStringLiteral("'wide' is not a valid floating point value.")}), "AreaNum"),
+            errors({QStringLiteral("Area of whole census zone: 'wide' is not a number.")}), "AreaNum"),
     refused("transects_zero", {0, 1, "1000", "4", "0", "5", "5"}, errors({kCheck3}), "TNNum"),
     refused("transects_not_whole", {1, 1, "1000", "4", "12.5", nullptr, "5\t1"},
-            errors({QStringLiteral("'12.5' is not a valid integer value.")}), "TNNum"),
+            errors({QStringLiteral("Total number of possible transects must be a whole number ('12.5' is not).")}),
+            "TNNum"),
     refused("transect_area_zero", {0, 1, "1000", "4", "200", "-2", "5"}, errors({kCheck4}), "AR2Num"),
     refused("counts_zero", {0, 1, "1000", "4", "200", "5", "0"}, errors({kCheck5}), ""),
     refused("method1_times_zero", {0, 0, "1000", "4", "200", "5", "5\t0"}, errors({kCheck5}), ""),
@@ -441,7 +442,7 @@ TEST_F(AerialWindow, CellThatIsNotANumberStopsTheRunBeforeTheChecks) {
   dialogs.asked.clear();
   run();
   EXPECT_EQ(vw::testing::messages(dialogs),
-            errors({QStringLiteral("'' is not a valid floating point value.")}));
+            errors({QStringLiteral("Transect 2, No. of Animals Counted is empty; it needs a number.")}));
 }
 
 TEST_F(AerialWindow, SizeExitAndClicksWarnAndTheRowsFollow) {
@@ -468,7 +469,7 @@ TEST_F(AerialWindow, TypedCellsBelowZeroOrNotNumbersAreRefused) {
   typeCell(w->AdvStringGrid2, 1, 2, QStringLiteral("-1"));
   typeCell(w->AdvStringGrid2, 1, 3, QStringLiteral("x"));
   EXPECT_EQ(vw::testing::messages(dialogs),
-            errors({kPositive, QStringLiteral("'x' is not a valid floating point value.")}));
+            errors({kPositive, QStringLiteral("Transect 3, No. of Animals Counted: 'x' is not a number.")}));
   EXPECT_EQ(w->AdvStringGrid2->cells(1, 2), QStringLiteral("0"));
   EXPECT_EQ(w->AdvStringGrid2->cells(1, 3), QStringLiteral("0"));
   // The same check in every table.

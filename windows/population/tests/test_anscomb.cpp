@@ -107,7 +107,8 @@ TEST_F(AnscombWindow, TheUTestNeitherReadsNorSavesTheTable) {
                                       "1.1230\t...Observed negative binomial k exponent\r\n"));
   chooseTest(1);
   run();
-  EXPECT_EQ(dialogs.messageTexts(), QStringList{"'abc' is not a valid floating point value."});
+  EXPECT_EQ(dialogs.messageTexts(), QStringList{"Number of Individuals in Quadrat 19, Number of Quadrats: 'abc' is "
+                                                "not a number."});
 }
 
 // The sample's size, mean, variance and k typed (not left), then the title.

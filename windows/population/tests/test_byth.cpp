@@ -260,9 +260,11 @@ const Refusal kRefused[] = {
             "1.2\t0.8\r\n2.5\t1.1\r\n0.7\t0\r\n3.1\t2.0\r\n", {kPositive}, "RunBitBtn1"),
     refused("byth_negative_x", TFormByth::BythRipley, 3, "1\t1\r\n-1\t1\r\n1\t1\r\n", {kPositive}, "RunBitBtn1"),
     refused("byth_blank_r_is_not_a_number", TFormByth::BythRipley, 3, "1\t1\r\n1\t\r\n1\t1\r\n",
-            {QStringLiteral("'' is not a valid floating point value.")}, "RunBitBtn1"),
+            {QStringLiteral("Random Point 2, Distance from organism to nearest neighbor is empty; it needs a number.")},
+            "RunBitBtn1"),
     refused("byth_text_in_a_cell", TFormByth::BythRipley, 3, "1\t1\r\nabc\t1\r\n1\t1\r\n",
-            {QStringLiteral("'abc' is not a valid floating point value.")}, "RunBitBtn1"),
+            {QStringLiteral("Random Point 2, Distance from random point to nearest neighbor: 'abc' is not a number.")},
+            "RunBitBtn1"),
     // T-square: both checks stop, the second with its own words; blank cells count as 0.
     refused("tsquare_two_points", TFormByth::Tsquare, 2, QString(), {kSize}, "NNum"),
     refused("tsquare_blank_r_counts_as_zero", TFormByth::Tsquare, 3, "1\t1\r\n1\t\r\n1\t1\r\n", {kPositiveInTable},

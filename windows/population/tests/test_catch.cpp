@@ -350,9 +350,9 @@ const Refusal kRefused[] = {
     refused("effort_negative", "3", "10\t1\r\n9\t-1\r\n8\t1\r\n", errors({kPositive}), ""),
     refused("last_effort_zero", "3", "10\t1\r\n9\t1\r\n8\t0\r\n", errors({kPositive}), ""),
     refused("text_cell", "3", "10\t1\r\nmany\t1\r\n8\t1\r\n",
-            {{vp::MessageKind::Error, "'many' is not a valid floating point value."}}, ""),
+            {{vp::MessageKind::Error, "Time 2, Catch: 'many' is not a number."}}, ""),
     refused("blank_cell", "3", "10\t1\r\n\t1\r\n8\t1\r\n",
-            {{vp::MessageKind::Error, "'' is not a valid floating point value."}}, ""),
+            {{vp::MessageKind::Error, "Time 2, Catch is empty; it needs a number."}}, ""),
 };
 
 class CatchRefused : public CatchWindow, public ::testing::WithParamInterface<Refusal> {};
@@ -374,7 +374,7 @@ TEST_F(CatchWindow, TypedCatchAndEffortMustBeAboveZero) {
                        {"AdvStringGrid1", 2, 2, "-0.5", {kPositive}},
                        {"AdvStringGrid1", 1, 2, "12.5", {}},
                        {"AdvStringGrid1", 2, 2, "0.25", {}},
-                       {"AdvStringGrid1", 1, 2, "abc", {"'abc' is not a valid floating point value."}},
+                       {"AdvStringGrid1", 1, 2, "abc", {"Time 2, Catch: 'abc' is not a number."}},
                    },
                    "7");
 }

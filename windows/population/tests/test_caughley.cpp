@@ -178,17 +178,21 @@ const Refusal kRefused[] = {
     refused("n_two", "2", {}, kRange, true),
     refused("n_above_hundred", "101", {}, kRange, true),
     refused("n_empty", "", {}, kRange, true),
-    refused("n_decimal", "3.5", {}, QStringLiteral("'3.5' is not a valid integer value."), true),
+    refused("n_decimal", "3.5", {}, QStringLiteral("The number of frequency classes must be a whole number ('3.5' is "
+                                                   "not)."), true),
     // The size is checked before any cell is read.
     refused("n_out_of_range_before_cells", "0", {{1, "abc"}}, kRange, true),
-    refused("cell_not_a_number", "4", {{2, "abc"}}, QStringLiteral("'abc' is not a valid floating point value."),
+    refused("cell_not_a_number", "4", {{2, "abc"}}, QStringLiteral("Number of Times Captured 2, Number of "
+                                                                   "Individuals: 'abc' is not a number."),
             false),
     refused("negative_count", "4", {{2, "-1"}}, kNegativeCount, false),
-    refused("decimal_count", "4", {{3, "2.5"}}, QStringLiteral("'2.5' is not a valid integer value."), false),
+    refused("decimal_count", "4", {{3, "2.5"}}, QStringLiteral("Number of Times Captured 3, Number of Individuals "
+                                                               "must be a whole number ('2.5' is not)."), false),
     // Row order decides between a count that is negative and one that is not whole.
     refused("negative_before_decimal", "4", {{1, "-3"}, {2, "2.5"}}, kNegativeCount, false),
     refused("decimal_before_negative", "4", {{1, "2.5"}, {2, "-3"}},
-            QStringLiteral("'2.5' is not a valid integer value."), false),
+            QStringLiteral("Number of Times Captured 1, Number of Individuals must be a whole number ('2.5' is not)."),
+            false),
 };
 
 class CaughleyRefused : public CaughleyWindow, public ::testing::WithParamInterface<Refusal> {};
@@ -250,8 +254,10 @@ TEST_F(CaughleyWindow, TypedCountsAreCheckedAsTheyAreEntered) {
   expectTypedCells(w, dialogs,
                    {
                        {"AdvStringGrid1", 1, 2, "-2", {kNegativeTyped}},
-                       {"AdvStringGrid1", 1, 2, "1.5", {"'1.5' is not a valid integer value."}},
-                       {"AdvStringGrid1", 1, 2, "abc", {"'abc' is not a valid integer value."}},
+                       {"AdvStringGrid1", 1, 2, "1.5", {"Number of Times Captured 2, Number of Individuals must be a "
+                                                        "whole number ('1.5' is not)."}},
+                       {"AdvStringGrid1", 1, 2, "abc", {"Number of Times Captured 2, Number of Individuals must be a "
+                                                        "whole number ('abc' is not)."}},
                        {"AdvStringGrid1", 1, 2, "0", {}},
                        {"AdvStringGrid1", 1, 2, "17", {}},
                    });

@@ -157,7 +157,8 @@ Refusal atCell(Refusal c, QPoint cell) {
 
 const Refusal kRefused[] = {
     refused("no_length", 1, "0", 2, "1\t1\r\n1\t1\r\n", kLength, "XLNum"),
-    refused("decimal_length_is_no_whole_number", 1, "2.5", 2, "1\t1\r\n1\t1\r\n", "'2.5' is not a valid integer value.",
+    refused("decimal_length_is_no_whole_number", 1, "2.5", 2, "1\t1\r\n1\t1\r\n", "Total length of transect must be "
+                                                                                  "a whole number ('2.5' is not).",
             "XLNum"),
     refused("one_observation", 1, "10", 1, "1\t1\r\n1\t1\r\n", kSize, "NNum"),
     refused("too_many_observations", 1, "10", 1501, "", kSize, "NNum"),
@@ -183,7 +184,8 @@ const Refusal kRefused[] = {
            {2, 3}),
     // Empty cells count as 0.
     refused("empty_sighting_distance", 1, "10", 2, "\t1\r\n1\t1\r\n", kSighting, "RunBitBtn1"),
-    refused("text_in_a_cell", 1, "10", 2, "1\tnorth\r\n1\t1\r\n", "'north' is not a valid floating point value.",
+    refused("text_in_a_cell", 1, "10", 2, "1\tnorth\r\n1\t1\r\n", "Observation No. 1, Degree Angle: 'north' is not a "
+                                                                  "number.",
             "RunBitBtn1"),
 };
 

@@ -22,8 +22,8 @@ TEST_F(PetersenChecks, TextOrAValueBeyondTheEnginesRangeIsNamedAndNoEngineRuns) 
     QString message;
   };
   const Case cases[] = {
-      {"abc", QStringLiteral("'abc' is not a valid floating point value.")},
-      {"1,000", QStringLiteral("'1,000' is not a valid floating point value.")},
+      {"abc", QStringLiteral("Marked and Released  at Time 1 (M): 'abc' is not a number.")},
+      {"1,000", QStringLiteral("Marked and Released  at Time 1 (M): '1,000' is not a number.")},
       {"1e40", QStringLiteral("Marked and Released  at Time 1 (M) holds 1e40. This value is too large.")},
   };
   for (const Case& c : cases) {

@@ -191,8 +191,8 @@ TEST_F(JollyWindow, NumberOfSamplesIsReadStrictlyWhereverItIsRead) {
     int rows;  // of the catch table afterwards
   };
   const Case cases[] = {{"5", {}, 6},
-                        {"3.5", {"'3.5' is not a valid integer value."}, 6},  // the rows stay
-                        {"", {"'' is not a valid integer value."}, 6},
+                        {"3.5", {"Number of samples must be a whole number ('3.5' is not)."}, 6},  // the rows stay
+                        {"", {"Number of samples is empty; it needs a whole number."}, 6},
                         {"91", {kRange}, 91},
                         {"2", {kRange}, 91},
                         {"90", {}, 91},
@@ -215,7 +215,7 @@ TEST_F(JollyWindow, NumberOfSamplesIsReadStrictlyWhereverItIsRead) {
     QStringList messages;
   };
   const Click clicks[] = {{"0", true, {kSizeFirst}},
-                          {"x", true, {"'x' is not a valid integer value."}},
+                          {"x", true, {"Number of samples must be a whole number ('x' is not)."}},
                           {"12", true, {}},
                           {"0", false, {}}};
   for (const Click& c : clicks) {
@@ -233,7 +233,7 @@ TEST_F(JollyWindow, NumberOfSamplesIsReadStrictlyWhereverItIsRead) {
   w->LEdit->setText("3.5");
   dialogs.asked.clear();
   run();
-  EXPECT_EQ(dialogs.messageTexts(), QStringList{"'3.5' is not a valid integer value."});
+  EXPECT_EQ(dialogs.messageTexts(), QStringList{"Number of samples must be a whole number ('3.5' is not)."});
   EXPECT_FALSE(reportExists());
 }
 
@@ -246,8 +246,8 @@ TEST_F(JollyWindow, TypedValuesAreChecked) {
                        {"AdvStringGrid1", 2, 1, "10", {}},
                        {"AdvStringGrid1", 2, 2, "-5", {kNegative}},
                        {"AdvStringGrid1", 1, 2, "-3", {kNegative}},
-                       {"AdvStringGrid1", 1, 2, "2.5", {"'2.5' is not a valid integer value."}},
-                       {"AdvStringGrid1", 1, 2, "", {"'' is not a valid integer value."}},
+                       {"AdvStringGrid1", 1, 2, "2.5", {"Time 2, Total Caught must be a whole number ('2.5' is not)."}},
+                       {"AdvStringGrid1", 1, 2, "", {"Time 2, Total Caught is empty; it needs a whole number."}},
                        {"AdvStringGrid2", 3, 3, "1", {kYellow}},  // capture 2, last capture 2
                        {"AdvStringGrid2", 2, 3, "1", {kYellow}},  // capture 1, last capture 2
                        {"AdvStringGrid2", 4, 2, "-2", {kNegative}},
@@ -358,9 +358,9 @@ TEST_F(JollyWindow, CellsThatAreNoWholeNumbersEndTheRunBeforeAnyCheck) {
     const char* pasted;
     QString expected;
   };
-  const Case cases[] = {{1, 2, "2.5", "'2.5' is not a valid integer value."},
-                        {2, 3, "", "'' is not a valid floating point value."},
-                        {1, 1, "ten", "'ten' is not a valid floating point value."}};
+  const Case cases[] = {{1, 2, "2.5", "Time 2, Total Caught must be a whole number ('2.5' is not)."},
+                        {2, 3, "", "Time 3, No. Released is empty; it needs a number."},
+                        {1, 1, "ten", "Time 1, Total Caught: 'ten' is not a number."}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pasted);
     load(dataFile("case.in", fileOf(handWorked())));
@@ -376,7 +376,8 @@ TEST_F(JollyWindow, CellsThatAreNoWholeNumbersEndTheRunBeforeAnyCheck) {
   paste(w->AdvStringGrid2, 4, 3, "4.5");
   dialogs.asked.clear();
   run();
-  EXPECT_EQ(dialogs.messageTexts(), QStringList{"'4.5' is not a valid integer value."});
+  EXPECT_EQ(dialogs.messageTexts(), QStringList{"Period of Last Capture 2, Period of Capture 3 must be a whole "
+                                                "number ('4.5' is not)."});
 }
 
 TEST_F(JollyWindow, SavedFileIsTheLayoutAndReopensToTheSameResults) {
@@ -413,7 +414,8 @@ TEST_F(JollyWindow, NumberOfSamplesThatIsNoWholeNumberIsNotSaved) {
   const QString path = profile.folder("kept") + "/bad.in";
   save(path);
   ASSERT_EQ(dialogs.messageTexts().size(), 1);
-  EXPECT_TRUE(dialogs.messageTexts()[0].contains("'3.5' is not a valid integer value")) << dialogs.messageTexts()[0].toStdString();
+  EXPECT_TRUE(dialogs.messageTexts()[0].contains("Number of samples must be a whole number ('3.5' is not)."))
+      << dialogs.messageTexts()[0].toStdString();
   EXPECT_FALSE(QFile::exists(path));
 }
 

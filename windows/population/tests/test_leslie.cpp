@@ -247,7 +247,8 @@ TEST_F(LeslieWindow, TypedValuesAreChecked) {
                        {"AdvStringGrid1", 2, 2, "11", {kReleasedTyped}},
                        {"AdvStringGrid1", 2, 2, "9", {}},
                        {"AdvStringGrid1", 1, 3, "-3", {kNegative}},
-                       {"AdvStringGrid1", 1, 3, "2.5", {"'2.5' is not a valid integer value."}},
+                       {"AdvStringGrid1", 1, 3, "2.5", {"Capture Time 3, Total Number of Re-recaptures Caught must "
+                                                        "be a whole number ('2.5' is not)."}},
                        {"AdvStringGrid2", 3, 3, "1", {kYellow}},  // capture 2, last capture 2
                        {"AdvStringGrid2", 5, 2, "1", {kYellow}},  // the row of last capture 1
                        {"AdvStringGrid2", 3, 3, "-1", {kYellow}},
@@ -350,12 +351,15 @@ TEST_F(LeslieWindow, BlankTableCellsCountAsZeroAndSessionCellsAreReadStrictly) {
   EXPECT_EQ(w->AdvStringGrid2->count(1, 2), "0");
   EXPECT_EQ(w->AdvStringGrid2->count(4, 2), "0");
   EXPECT_EQ(time(3), (QStringList{"15.0", "7.5", "0.0", "30.0"}));
+  const QString cell = QStringLiteral("Capture Time 3, Total Number of Re-recaptures Caught");
   for (const char* bad : {"2.5", ""}) {
     paste(w->AdvStringGrid1, 1, 3, QString::fromLatin1(bad) + "\r\n");
     if (!*bad) w->AdvStringGrid1->setCells(1, 3, "");
     dialogs.asked.clear();
     run();
-    EXPECT_EQ(dialogs.messageTexts(), QStringList{QStringLiteral("'%1' is not a valid integer value.").arg(bad)});
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{*bad ? cell + QStringLiteral(" must be a whole number ('2.5' is "
+                                                                               "not).")
+                                                       : cell + QStringLiteral(" is empty; it needs a whole number.")});
     EXPECT_TRUE(resultsAreZero());
   }
 }

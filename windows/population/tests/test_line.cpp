@@ -307,7 +307,7 @@ const Refusal kRefused[] = {
     refused("area_before_width", {0, "0", "0", "3", nullptr, nullptr}, errors({kCheck2}), "SAREANum"),
     // Counts that are not whole numbers stop the run before the checks.
     refused("count_not_whole", {0, "0", "60", "3", "2\t10\r\n1.5\t12\r\n3\t8", nullptr},
-            errors({QStringLiteral("'1.5' is not a valid integer value.")}), ""),
+            errors({QStringLiteral("Line 2, Number Plants Intercepted must be a whole number ('1.5' is not).")}), ""),
 };
 
 class LineRefused : public LineWindow, public ::testing::WithParamInterface<Refusal> {};
@@ -389,10 +389,10 @@ TEST_F(LineWindow, TypedCellsAreCheckedByTheirTable) {
       {1, 1, "500", {}},
       {1, 2, "501", QStringLiteral("Number of plants must be between 0 and 500.")},
       {1, 2, "-1", QStringLiteral("Number of plants must be between 0 and 500.")},
-      {1, 2, "2.5", QStringLiteral("'2.5' is not a valid integer value.")},
+      {1, 2, "2.5", QStringLiteral("Line 2, Number Plants Intercepted must be a whole number ('2.5' is not).")},
       {2, 1, "12.5", {}},
       {2, 1, "0", kCheck5},  // (typing the text a cell holds asks nothing)
-      {2, 2, "x", QStringLiteral("'x' is not a valid floating point value.")},
+      {2, 2, "x", QStringLiteral("Line 2, Length of Transect: 'x' is not a number.")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

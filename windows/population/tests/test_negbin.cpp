@@ -256,7 +256,8 @@ const Refusal kRefused[] = {
     refused("count_just_above", true, {{1, "3999.5"}}, {}, kTooLarge),
     // Row order decides.
     refused("too_large_before_negative", true, {{1, "5000"}, {2, "-2"}}, {}, kTooLarge),
-    refused("text", true, {{2, "abc"}}, {}, QStringLiteral("'abc' is not a valid floating point value.")),
+    refused("text", true, {{2, "abc"}}, {}, QStringLiteral("Quadrat Number 2, Number of Individuals in Quadrat: "
+                                                           "'abc' is not a number.")),
     // Decimal counts pass; the frequency table is not raw mode's business.
     refused("decimal_count_runs", true, {{1, "2.5"}, {2, "1"}, {3, "0"}}, {{2, "-7"}}, QString()),
     refused("negative_frequency", false, {}, {{1, "4"}, {2, "3"}, {30, "-1"}}, kNegative),
@@ -361,7 +362,8 @@ TEST_F(NegBinWindow, FrequencyThatIsNotWholeStopsTheSaveAndLeavesTheOldFile) {
   w->AdvStringGrid2->setCells(1, 3, "2.5");
   save(path);
   ASSERT_EQ(messages().size(), 2u) << texts().join("|").toStdString();  // replace it?, then the box
-  EXPECT_EQ(messages()[1], std::make_pair(vp::MessageKind::Error, QStringLiteral("'2.5' is not a valid integer value.")));
+  EXPECT_EQ(messages()[1], std::make_pair(vp::MessageKind::Error, QStringLiteral("Row 3, Frequency must be a whole "
+                                                                                 "number ('2.5' is not).")));
   EXPECT_EQ(vs::testing::readAll(path), QByteArray("old contents\r\n"));
   EXPECT_EQ(QDir(profile.root() + "/kept").entryList(QDir::Files), QStringList{"old.in"});
   EXPECT_EQ(vs::GetDefaultFolder(), folder);

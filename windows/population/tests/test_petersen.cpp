@@ -261,7 +261,8 @@ const Refusal kRefused[] = {
     refused("m_empty_reads_zero", "", "20", "5", 1, {{vp::MessageKind::Error, kCheck1}}, "XMNum"),
     // Text is no number: named at the run, not read as 0.
     refused("m_not_a_number_is_named", "abc", "20", "5", 1,
-            {{vp::MessageKind::Error, QStringLiteral("'abc' is not a valid floating point value.")}}, "XMNum"),
+            {{vp::MessageKind::Error, QStringLiteral("Marked and Released  at Time 1 (M): 'abc' is not a number.")}},
+            "XMNum"),
     refused("c_below_three", "10", "2", "1", 1, {{vp::MessageKind::Error, kCheck2}}, "CNum"),
     // Checked in order: the first failure only.
     refused("m_and_c_below_three", "1", "1", "9", 1, {{vp::MessageKind::Error, kCheck1}}, "XMNum"),
@@ -293,7 +294,8 @@ TEST_F(PetersenWindow, RecapturesNotANumberAreNamedAndNothingRuns) {
   enter("10", "20", "many");
   run();
   EXPECT_EQ(messages(), (std::vector<std::pair<vp::MessageKind, QString>>{
-                            {vp::MessageKind::Error, QStringLiteral("'many' is not a valid floating point value.")}}));
+                            {vp::MessageKind::Error, QStringLiteral("Marked Animals Caught at Time 2 (R): 'many' is "
+                                                                    "not a number.")}}));
   ASSERT_TRUE(w->focusWidget());
   EXPECT_EQ(w->focusWidget()->objectName(), QStringLiteral("RNum"));
   EXPECT_FALSE(QFile::exists(reportPath()));

@@ -134,7 +134,8 @@ const Refusal kRefused[] = {
     refused("od_negative_in_row_three", TFormPlotles::OrderedDistance, "3", "", "1\r\n2\r\n-3\r\n", {kPositive},
             "RunBitBtn1"),
     refused("od_empty_cell_is_not_a_number", TFormPlotles::OrderedDistance, "3", "", "1\r\n\r\n3\r\n",
-            {QStringLiteral("'' is not a valid floating point value.")}, "RunBitBtn1"),
+            {QStringLiteral("Sample No. 2, Distance to 3rd Nearest Organism is empty; it needs a number.")},
+            "RunBitBtn1"),
     refused("od_above_the_maximum", TFormPlotles::OrderedDistance, "501", "", "", {kPositive}, "RunBitBtn1"),
     // Variable area transect: width and size mark the input not valid around the
     // stopping check of the lengths.

@@ -172,10 +172,13 @@ const Refusal kRefused[] = {
     refused("n_above_hundred", "101", {}, kRange, true),
     refused("n_empty", "", {}, kRange, true),
     refused("negative", "5", {{4, "-1"}}, kNegative, false),
-    refused("decimal", "5", {{2, "2.5"}}, QStringLiteral("'2.5' is not a valid integer value."), false),
+    refused("decimal", "5", {{2, "2.5"}}, QStringLiteral("Number of Individuals in Quadrat 1, Frequency must be a "
+                                                         "whole number ('2.5' is not)."), false),
     // Every row is read first, beyond N too, before any check.
-    refused("text_beyond_n", "5", {{60, "abc"}}, QStringLiteral("'abc' is not a valid floating point value."), false),
-    refused("text_before_the_size_check", "1", {{2, "x"}}, QStringLiteral("'x' is not a valid floating point value."),
+    refused("text_beyond_n", "5", {{60, "abc"}}, QStringLiteral("Number of Individuals in Quadrat 59, Frequency: "
+                                                                "'abc' is not a number."), false),
+    refused("text_before_the_size_check", "1", {{2, "x"}}, QStringLiteral("Number of Individuals in Quadrat 1, "
+                                                                          "Frequency: 'x' is not a number."),
             false),
     // Beyond N a frequency is not checked.
     refused("negative_before_decimal", "5", {{1, "-2"}, {3, "1.5"}}, kNegative, false),
@@ -205,7 +208,8 @@ TEST_F(PoissonWindow, TypedFrequenciesAreChecked) {
     QString message;
   };
   const Case cases[] = {{"-1", kNegative},
-                        {"1.5", QStringLiteral("'1.5' is not a valid integer value.")},
+                        {"1.5", QStringLiteral("Number of Individuals in Quadrat 2, Frequency must be a whole number "
+                                               "('1.5' is not).")},
                         {"4", QString()}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);

@@ -240,7 +240,7 @@ const Refusal kRefused[] = {
     refused("table_before_costs", 1, "3", {{2, 1, "0"}}, "0", "0", kPositive, nullptr),
     // Every row is read, beyond N too, before any check.
     refused("text_beyond_n", 0, "3", {{2, 40, "many"}}, "1", "1",
-            QStringLiteral("'many' is not a valid floating point value."), nullptr),
+            QStringLiteral("Quadrat Number 40, Cost: 'many' is not a number."), nullptr),
 };
 
 class QuadratRefused : public QuadratWindow, public ::testing::WithParamInterface<Refusal> {};
@@ -298,7 +298,7 @@ TEST_F(QuadratWindow, TypedValuesMustBePositive) {
                    {
                        {"AdvStringGrid1", 2, 2, "0", {kPositiveTyped}},
                        {"AdvStringGrid1", 2, 2, "-1", {kPositiveTyped}},
-                       {"AdvStringGrid1", 2, 2, "abc", {"'abc' is not a valid floating point value."}},
+                       {"AdvStringGrid1", 2, 2, "abc", {"Quadrat Number 2, Cost: 'abc' is not a number."}},
                        {"AdvStringGrid1", 2, 2, "2.5", {}},
                    });
 }

@@ -190,7 +190,7 @@ const Refusal kRefused[] = {
     refused("label_above_and_a_later_zero_distance", "2", "1", "3\t1\r\n2\t2\r\n1\t0\r\n2\t4\r\n", {kDistance},
             "RunBitBtn1"),
     refused("label_not_a_whole_number", "2", "1", "1\t1\r\n2.5\t2\r\n1\t3\r\n2\t4\r\n",
-            {QStringLiteral("'2.5' is not a valid integer value.")}, "RunBitBtn1"),
+            {QStringLiteral("Row 2, Numeric Species Label must be a whole number ('2.5' is not).")}, "RunBitBtn1"),
 };
 
 class QuarterRefused : public QuarterWindow, public ::testing::WithParamInterface<Refusal> {};
@@ -230,7 +230,7 @@ TEST_F(QuarterWindow, TypedDistancesMustBeAboveZeroLabelsWholeNumbers) {
       {2, "0", "5", {kDistance}},
       {2, "-1", "5", {kDistance}},
       {1, "7", "7", {}},  // labels are checked at the run
-      {1, "1.5", "1", {QStringLiteral("'1.5' is not a valid integer value.")}},
+      {1, "1.5", "1", {QStringLiteral("Row 1, Numeric Species Label must be a whole number ('1.5' is not).")}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed.toStdString());

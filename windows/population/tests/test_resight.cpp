@@ -147,7 +147,7 @@ TEST_F(ResightWindow, TypedSightingsAreTakenAsTypedAndTheRunReadsThem) {
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 2), "abc");
   EXPECT_EQ(w->XNHATNum->text(), "0.00");  // the change cleared the results
   run();
-  EXPECT_EQ(dialogs.messageTexts(), QStringList{"'abc' is not a valid floating point value."});
+  EXPECT_EQ(dialogs.messageTexts(), QStringList{"Individual 2, Number of Times Sighted: 'abc' is not a number."});
   EXPECT_EQ(w->XNHATNum->text(), "0.00");
 }
 
@@ -170,7 +170,8 @@ const Refusal kRefused[] = {
     refused("t_two", "2", "10", "15", "3", {kTRange}, "TNum"),
     refused("t_above_1000", "1001", "10", "15", "3", {kTRange}, "TNum"),
     // A fraction in the whole-number size is named at the run, not cut to 0.
-    refused("t_decimal_is_named", "3.5", "10", "15", "3", {QStringLiteral("'3.5' is not a valid integer value.")},
+    refused("t_decimal_is_named", "3.5", "10", "15", "3", {QStringLiteral("Total number of individuals marked must "
+                                                                          "be a whole number ('3.5' is not).")},
             "TNum"),
     refused("m_zero", "5", "0", "15", "3", {kM}, "MNum"),
     refused("m_empty", "5", "", "15", "3", {kM}, "MNum"),
@@ -183,7 +184,8 @@ const Refusal kRefused[] = {
     refused("negative_sightings", "5", "10", "15", "-3", {kNegative}, "AdvStringGrid1"),
     refused("negative_sightings_and_u", "5", "10", "0", "-3", {kU}, "UNum"),
     // A cell that is not a number ends the run before any check.
-    refused("blank_sightings", "5", "0", "15", "", {"'' is not a valid floating point value."}, ""),
+    refused("blank_sightings", "5", "0", "15", "", {"Individual 2, Number of Times Sighted is empty; it needs a "
+                                                    "number."}, ""),
 };
 
 class ResightRefused : public ResightWindow, public ::testing::WithParamInterface<Refusal> {};
@@ -274,7 +276,9 @@ TEST_F(ResightWindow, DecimalSightingRefusesTheSaveAndLeavesTheOldFileAndTheFold
   save(path);
   // The question whether to replace it, then the conversion error.
   ASSERT_EQ(messages().size(), 2u);
-  EXPECT_EQ(messages()[1], std::make_pair(vp::MessageKind::Error, QStringLiteral("'2.5' is not a valid integer value.")));
+  EXPECT_EQ(messages()[1], std::make_pair(vp::MessageKind::Error, QStringLiteral("Individual 4, Number of Times "
+                                                                                 "Sighted must be a whole number "
+                                                                                 "('2.5' is not).")));
   EXPECT_EQ(vs::testing::readAll(path), QByteArray("old contents\r\n"));
   EXPECT_EQ(QDir(profile.root() + "/kept").entryList(QDir::Files), QStringList{"old.in"}) << "no temporary file left";
   EXPECT_EQ(vs::GetDefaultFolder(), folder);

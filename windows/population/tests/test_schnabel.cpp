@@ -287,8 +287,10 @@ const Refusal kRefused[] = {
     refused("none_marked_after_other_faults", "3", "10\t0\t0\r\n12\t0\t0\r\n0\t0\t0\r\n", errors({kCaptures}), ""),
     // Not whole numbers: the conversion box before any check.
     refused("decimal_cell", "3", "10\t0\t10\r\n10\t2.5\t7\r\n",
-            {{vp::MessageKind::Error, "'2.5' is not a valid integer value."}}, ""),
-    refused("text_cell", "2", "10\tmany\r\n", {{vp::MessageKind::Error, "'many' is not a valid integer value."}}, ""),
+            {{vp::MessageKind::Error,
+              "Capture Session 2, No. Recaptures (R) must be a whole number ('2.5' is not)."}}, ""),
+    refused("text_cell", "2", "10\tmany\r\n", {{vp::MessageKind::Error, "Capture Session 1, No. Recaptures (R) must "
+                                                                        "be a whole number ('many' is not)."}}, ""),
 };
 
 class SchnabelRefused : public SchnabelWindow, public ::testing::WithParamInterface<Refusal> {};
@@ -334,7 +336,7 @@ const TypedCase kTyped[] = {
     {"valid_recaptures", 2, 2, "5", {}},
     {"valid_marked", 3, 3, "2", {}},
     {"valid_captures", 1, 1, "25", {}},
-    {"not_a_whole_number", 1, 2, "2.5", {"'2.5' is not a valid integer value."}},
+    {"not_a_whole_number", 1, 2, "2.5", {"Capture Session 2, No. Caught (C) must be a whole number ('2.5' is not)."}},
 };
 
 class SchnabelTyped : public SchnabelWindow, public ::testing::WithParamInterface<TypedCase> {};

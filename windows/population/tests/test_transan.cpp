@@ -460,7 +460,7 @@ const RefusedCase kRefused[] = {
      },
      error(kWidth), "GRSIZENum"},
     {"class_count_not_whole", true, [](TFormTransan* w) { setCells(w->AdvStringGridData, 1, 2, "2.5"); },
-     error(QStringLiteral("'2.5' is not a valid integer value.")), ""},
+     error(QStringLiteral("Frequency Class 2, No. Observations must be a whole number ('2.5' is not).")), ""},
 };
 
 class TransanRefused : public TransanWindow, public ::testing::WithParamInterface<RefusedCase> {};
@@ -886,12 +886,14 @@ const CellCase kCells[] = {
     {"length_negative", false, true, 1, "-3", QStringLiteral("The length of transect must be greater than 0.")},
     {"count_zero", false, true, 2, "0", {}},
     {"count_negative", false, true, 2, "-1", QStringLiteral("The number of observations can not be negative.")},
-    {"length_not_a_number", false, true, 1, "abc", QStringLiteral("'abc' is not a valid floating point value.")},
+    {"length_not_a_number", false, true, 1, "abc", QStringLiteral("Transect 2, Length (meters): 'abc' is not a "
+                                                                  "number.")},
     {"distance_zero", false, false, 1, "0", {}},
     {"distance_negative", false, false, 1, "-0.5", kDistanceNegative},
     {"class_count", true, false, 1, "7", {}},
     {"class_count_negative", true, false, 1, "-1", kCountNegative},
-    {"class_count_not_whole", true, false, 1, "2.5", QStringLiteral("'2.5' is not a valid integer value.")},
+    {"class_count_not_whole", true, false, 1, "2.5", QStringLiteral("Frequency Class 2, No. Observations must be a "
+                                                                    "whole number ('2.5' is not).")},
 };
 
 class TransanCells : public TransanWindow, public ::testing::WithParamInterface<CellCase> {};

@@ -160,10 +160,17 @@ TEST_F(ZeroWindow, TypedCountsAreChecked) {
     const char* kept;
   };
   const Case cases[] = {{"-1", {kNegativeTyped}, "3"},
-                        {"abc", {"'abc' is not a valid integer value."}, "3"},
-                        {"", {"'' is not a valid floating point value."}, "3"},
+                        {"abc",
+                         {"Number of Times Caught (X) 1, Number of Individuals Caught (F) must be a whole number "
+                          "('abc' is not)."},
+                         "3"},
+                        {"", {"Number of Times Caught (X) 1, Number of Individuals Caught (F) is empty; it needs a "
+                              "number."}, "3"},
                         // A number of individuals is a whole number.
-                        {"2.5", {"'2.5' is not a valid integer value."}, "3"},
+                        {"2.5",
+                         {"Number of Times Caught (X) 1, Number of Individuals Caught (F) must be a whole number "
+                          "('2.5' is not)."},
+                         "3"},
                         {"0", {}, "0"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -216,7 +223,8 @@ TEST_F(ZeroWindow, TheRunCountsBlankCellsAsZeroAndNamesTextThatIsNoNumber) {
   EXPECT_EQ(w->DENNum->text(), "34");
   paste(w->AdvStringGrid1, 1, 2, "x1\r\n");
   run();
-  EXPECT_EQ(dialogs.messageTexts(), QStringList{"'x1' is not a valid floating point value."});
+  EXPECT_EQ(dialogs.messageTexts(), QStringList{"Number of Times Caught (X) 2, Number of Individuals Caught (F): "
+                                                "'x1' is not a number."});
   EXPECT_EQ(w->DENNum->text(), "0");
 }
 

@@ -128,7 +128,7 @@ TEST_F(BootstrWindow, RunChecksTheSampleSizeAndReadsEveryRow) {
     const char* n;
     QString message;
   } cases[] = {{"1", kRange}, {"9001", kRange}, {"0", kRange},
-               {"x", QStringLiteral("'x' is not a valid integer value.")}};
+               {"x", QStringLiteral("Sample size must be a whole number ('x' is not).")}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.n);
     open();
@@ -146,7 +146,7 @@ TEST_F(BootstrWindow, RunChecksTheSampleSizeAndReadsEveryRow) {
   w->AdvStringGridRaw->setCells(1, 9000, "abc");  // from a file read with a larger N
   dialogs.asked.clear();
   run();
-  EXPECT_EQ(texts(), QStringList{"'abc' is not a valid floating point value."});
+  EXPECT_EQ(texts(), QStringList{"Sample No. 9000, Measurements: 'abc' is not a number."});
   EXPECT_FALSE(reportExists());
   // Blank cells of every row become "0".
   w->AdvStringGridRaw->setCells(1, 9000, "");

@@ -114,7 +114,7 @@ TEST_F(BoxCoxWindow, AnEmptyFrequencyTableStopsOnItsFirstCell) {
   dialogs.asked.clear();
   run();
   ASSERT_EQ(texts().size(), 1);
-  EXPECT_TRUE(texts()[0].contains("is not a valid floating point value")) << texts()[0].toStdString();
+  EXPECT_EQ(texts()[0], "Row 1, Observed Value is empty; it needs a number.");
   EXPECT_FALSE(reportExists());
 }
 
@@ -140,7 +140,7 @@ const Refusal kRefused[] = {
     refused("negative_class", false, "3", "1\t1\r\n-2\t1\r\n3\t1\r\n", nullptr, kNegative, nullptr),
     refused("negative_frequency", false, "3", "1\t1\r\n2\t-1\r\n3\t1\r\n", nullptr, kNegative, nullptr),
     refused("decimal_frequency", false, "3", "1\t1\r\n2\t1.5\r\n3\t1\r\n", nullptr,
-            "'1.5' is not a valid integer value.", nullptr),
+            "Row 2, Frequency of Observed Value must be a whole number ('1.5' is not).", nullptr),
     refused("zero_without_constant", true, "3", "1\r\n0\r\n2\r\n", nullptr, kZero, nullptr),
     refused("zero_class_without_constant", false, "3", "0\t2\r\n1\t1\r\n3\t1\r\n", nullptr, kZero, nullptr),
     // A negative value comes first, whatever the constant.
@@ -191,9 +191,9 @@ TEST_F(BoxCoxWindow, TypedValuesAndClicksBeforeTheSize) {
       {false, 1, "-1", {"Values cannot be negative."}},
       {true, 1, "4", {}},
       {true, 1, "-4", {"Values cannot be negative."}},
-      {true, 1, "2.5", {"'2.5' is not a valid integer value."}},
+      {true, 1, "2.5", {"Row 2, Frequency of Observed Value must be a whole number ('2.5' is not)."}},
       {true, 0, "-3.5", {}},  // a class value is checked by the run
-      {true, 0, "x", {"'x' is not a valid floating point value."}},
+      {true, 0, "x", {"Row 2, Observed Value: 'x' is not a number."}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);

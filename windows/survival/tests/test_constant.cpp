@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConstantRefused, ::testing::ValuesIn(kRefused), 
 TEST_F(ConstantWindow, ValuesAreNotCheckedButCellsMustBeNumbers) {
   fill("4", "-2\r\n0\r\n1.5\r\nabc\r\n");
   run();
-  EXPECT_EQ(texts(), QStringList{"'abc' is not a valid floating point value."});
+  EXPECT_EQ(texts(), QStringList{"Observation Number 4, Values: 'abc' is not a number."});
   dialogs.asked.clear();
   paste(w->AdvStringGrid1, 1, 4, "3\r\n");
   w->AdvStringGrid1->setCells(1, 4000, "");  // a blank cell far below is read as 0

@@ -84,7 +84,8 @@ const Refusal kRefused[] = {
     refused("none", "", kValues, kRange, "NNum"),
     // The size is checked before any cell is read.
     refused("too_many_before_a_bad_cell", "6000", "abc\r\n", kRange, "NNum"),
-    refused("bad_cell", "3", "10\r\nabc\r\n", QStringLiteral("'abc' is not a valid floating point value."), nullptr),
+    refused("bad_cell", "3", "10\r\nabc\r\n", QStringLiteral("Row 2, Data Measurements: 'abc' is not a number."),
+            nullptr),
     refused("bad_cell_beyond_n", "3", "10\r\n11\r\n12\r\nabc\r\n", QString(), nullptr),
 };
 

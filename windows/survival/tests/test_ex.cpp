@@ -144,6 +144,11 @@ const Refusal kRefused[] = {
     refused("too_many_lines_before_a_bad_step", "-1", "501", "100\t0\r\n", kLines, "MNum"),
     refused("negative_step", "-0.5", "3", "100\t0\r\n50\t0\r\n0\t0\r\n", kStep, "CORRNum"),
     refused("negative_step_before_bad_rows", "-1", "3", "100\t0\r\n-50\t0\r\n0\t0\r\n", kStep, "CORRNum"),
+    // A time step that is no number, or none, is named: never run as a step of 0.
+    refused("step_that_is_text", "abc", "3", "100\t0\r\n50\t0\r\n0\t0\r\n",
+            "Time Step of Life Table: 'abc' is not a number.", "CORRNum"),
+    refused("empty_step", "", "3", "100\t0\r\n50\t0\r\n0\t0\r\n", "Time Step of Life Table is empty; it needs a number.",
+            "CORRNum"),
     refused("negative_alive", "1", "3", "100\t0\r\n-5\t0\r\n0\t0\r\n", kAlive, nullptr),
     refused("negative_deaths", "1", "3", "100\t0\r\n50\t-1\r\n0\t0\r\n", kDeaths, nullptr),
     refused("alive_before_deaths_in_a_row", "1", "3", "100\t0\r\n-5\t-1\r\n0\t0\r\n", kAlive, nullptr),
@@ -151,7 +156,8 @@ const Refusal kRefused[] = {
             "The number alive at the start of the first time period must be greater than 0.", nullptr),
     refused("rising", "1", "3", "100\t0\r\n120\t0\r\n0\t0\r\n", kRising, nullptr),
     refused("deaths_above_alive", "1", "3", "100\t0\r\n50\t60\r\n0\t0\r\n", kAboveAlive, nullptr),
-    refused("not_a_number", "1", "3", "100\t0\r\nabc\t0\r\n0\t0\r\n", "'abc' is not a valid floating point value.",
+    refused("not_a_number", "1", "3", "100\t0\r\nabc\t0\r\n0\t0\r\n", "Time Period 2, Number Alive at Start of Time "
+                                                                      "Period: 'abc' is not a number.",
             nullptr),
 };
 

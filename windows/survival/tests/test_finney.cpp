@@ -155,7 +155,8 @@ const Refusal kRefused[] = {
     refused("negative_measurement", "2", "4", "2\r\n-1\r\n8\r\n16\r\n", {kPositive}, nullptr),
     refused("blank_measurement_is_zero", "0", "4", "2\r\n\r\n8\r\n16\r\n", {kPositive}, nullptr),
     refused("rows_beyond_n_are_not_read", "0", "3", "2\r\n4\r\n8\r\nx\r\n", {}, nullptr),
-    refused("measurement_not_a_number", "0", "4", "2\r\n4\r\nx\r\n16\r\n", {"'x' is not a valid floating point value."},
+    refused("measurement_not_a_number", "0", "4", "2\r\n4\r\nx\r\n16\r\n", {"Sample No. 3, Measurements: 'x' is not "
+                                                                            "a number."},
             nullptr),
 };
 

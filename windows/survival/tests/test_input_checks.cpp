@@ -20,8 +20,9 @@ TEST_F(GrowthChecks, FieldsAreCheckedByTheirKindAndTheEnginesRange) {
     QString message;  // empty: the engine runs
   };
   const Case cases[] = {
-      {"XNum", "12,4", QStringLiteral("'12,4' is not a valid floating point value.")},
-      {"ITIMENum", "sixteen", QStringLiteral("'sixteen' is not a valid integer value.")},
+      {"XNum", "12,4", QStringLiteral("Size at Time 1: '12,4' is not a number.")},
+      {"ITIMENum", "sixteen", QStringLiteral("Time period between measurements must be a whole number ('sixteen' is "
+                                             "not).")},
       {"ITIMENum", "99999999999",
        QStringLiteral("Time period between measurements holds 99999999999, more than the largest whole number "
                       "the program takes (2147483647).")},

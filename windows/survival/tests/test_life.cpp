@@ -179,9 +179,11 @@ const Refusal kRefused[] = {
     refused("no_groups", "", "5\r\n4\r\n3\r\n", kGroups, "NAGENum"),
     refused("two_groups", "2", "5\r\n4\r\n", kGroups, "NAGENum"),
     refused("two_hundred_groups", "200", "5\r\n4\r\n3\r\n", kGroups, "NAGENum"),
-    refused("blank_cell", "3", "5\r\n\r\n3\r\n", "'' is not a valid floating point value.", "RunBitBtn1")
+    refused("blank_cell", "3", "5\r\n\r\n3\r\n", "Age Interval 1 -, Number of Deaths is empty; it needs a number.",
+            "RunBitBtn1")
         .then(done<TFormLife>([](TFormLife* w) { w->AdvStringGrid1->setCells(1, 2, ""); })),
-    refused("text_cell", "3", "5\r\nfour\r\n3\r\n", "'four' is not a valid floating point value.", "RunBitBtn1"),
+    refused("text_cell", "3", "5\r\nfour\r\n3\r\n", "Age Interval 1 -, Number of Deaths: 'four' is not a number.",
+            "RunBitBtn1"),
     // Numbers alive that rise with age would give a negative number dying and a
     // proportion surviving above 1; a negative number alive, a negative survival.
     refused("alive_rising", "4", "100\r\n60\r\n65\r\n20\r\n", kRise2, "AdvStringGrid1", 2, "", 3),

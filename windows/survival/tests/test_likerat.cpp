@@ -250,7 +250,7 @@ TEST_F(LikeRatWindow, ChecksRunInOrderAndEachStopsTheRun) {
       {"a part of an animal", {{"4", "1", "3"}, {"3", "0.5", "3"}}, nullptr, "",
        "The Number of Censored Observations of Group 2 must be a whole number ('0.5' is not).", "AdvStringGrid1"},
       {"a count that is no number", {{"4", "1", "3"}, {"3", "0", "three"}}, nullptr, "",
-       "'three' is not a valid floating point value.", "AdvStringGrid1"},
+       "Number of Uncensored Observations, Group 2: 'three' is not a number.", "AdvStringGrid1"},
       {"censored, group 1", {{"4", "1", "3"}, {"3", "0", "3"}}, &TFormLikeRat::AdvStringGridG1C, "-4",
        "You cannot enter negative values!  Check data input for censored observations in group 1.",
        "AdvStringGridG1C"},
@@ -264,7 +264,7 @@ TEST_F(LikeRatWindow, ChecksRunInOrderAndEachStopsTheRun) {
        "You cannot enter negative values!  Check data input for UNcensored observations in group 2.",
        "AdvStringGridG2UC"},
       {"a time that is no number", {{"4", "1", "3"}, {"3", "0", "3"}}, &TFormLikeRat::AdvStringGridG2C, "x",
-       "'x' is not a valid floating point value.", "RunBitBtn1"},
+       "Observation Number 1, Time to Failure or End of Study: 'x' is not a number.", "RunBitBtn1"},
       // A death rate per unit time needs some time observed (it showed NaN).
       {"a group without observations", {{"4", "1", "3"}, {"0", "0", "0"}}, nullptr, "",
        "Group 2 has no observations: each group needs at least one.", "AdvStringGrid1"},

@@ -127,8 +127,9 @@ TEST_F(LogRankWindow, ClicksAndTypedValues) {
     typeCell(t, 2, 2, "11");  // no more deaths than at risk
     typeCell(t, 2, 2, "1.5");
   }
-  EXPECT_EQ(texts(), (QStringList{kNegativeTyped, kMoreDeathsTyped, "'1.5' is not a valid integer value.",
-                                  kNegativeTyped, kMoreDeathsTyped, "'1.5' is not a valid integer value."}));
+  const QString notWhole = QStringLiteral("Time Period 2, Number of Deaths must be a whole number ('1.5' is not).");
+  EXPECT_EQ(texts(), (QStringList{kNegativeTyped, kMoreDeathsTyped, notWhole, kNegativeTyped, kMoreDeathsTyped,
+                                  notWhole}));
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 2), "9");
   EXPECT_EQ(w->AdvStringGrid2->cells(2, 2), "1");
   dialogs.asked.clear();
@@ -172,7 +173,8 @@ TEST_F(LogRankWindow, ChecksInOrderWithTheirFocus) {
        "You cannot have 0 Number at Risk for BOTH groups during the same time period.  Check data input for Time "
        "Period 2.",
        "RunBitBtn1"},
-      {"no_whole_number", "3", "10\t0\r\n9.5\t0", "10\t0", "'9.5' is not a valid integer value.", "RunBitBtn1"},
+      {"no_whole_number", "3", "10\t0\r\n9.5\t0", "10\t0", "Time Period 2, Number at Risk must be a whole number "
+                                                           "('9.5' is not).", "RunBitBtn1"},
   };
   for (const Case& c : cases) {
     open();

@@ -165,7 +165,8 @@ TEST_F(MayfieldWindow, DaysThatAreNoWholeNumberAreRefusedAndAWholeValueReadsAsIt
   w->FMTEdit->setFocus();
   dialogs.asked.clear();
   run();
-  EXPECT_EQ(texts(), QStringList{"'2.5' is not a valid integer value."});
+  EXPECT_EQ(texts(), QStringList{"Number of days that survival rates should be adjusted to must be a whole number "
+                                 "('2.5' is not)."});
   EXPECT_EQ(focusName(), "XDNum");
   EXPECT_TRUE(resultsAreZero());
   EXPECT_FALSE(reportExists());
@@ -218,7 +219,9 @@ TEST_F(MayfieldWindow, TypedValuesAreCheckedBeforeTheyAreStored) {
   typeCell(w->AdvStringGrid1, 1, 2, "-1");   // nor count
   typeCell(w->AdvStringGrid1, 0, 2, "0");    // nor an interval of 0 days
   typeCell(w->AdvStringGrid1, 2, 1, "2.5");  // a whole number
-  EXPECT_EQ(texts(), (QStringList{kNegativeTyped, kNegativeTyped, kShortInterval, "'2.5' is not a valid integer value."}));
+  EXPECT_EQ(texts(), (QStringList{kNegativeTyped, kNegativeTyped, kShortInterval, "Row 1, Number of Individuals "
+                                                                                  "Found Dead must be a whole number "
+                                                                                  "('2.5' is not)."}));
   EXPECT_EQ(w->AdvStringGrid1->cells(0, 1), "1");
   EXPECT_EQ(w->AdvStringGrid1->cells(0, 2), "2");
   EXPECT_EQ(w->AdvStringGrid1->cells(1, 2), "0");
@@ -247,7 +250,8 @@ TEST_F(MayfieldWindow, ChecksInOrderWithTheirFocus) {
   const Case cases[] = {
       {"negative_days_first", "-3", "0", "1\t-5\t0", kNegativeDays, "XDNum"},
       // "-0.5" is no whole number: the conversion box comes before any range check.
-      {"negative_fraction_of_a_day", "-0.5", "0", "1\t5\t0", "'-0.5' is not a valid integer value.", "XDNum"},
+      {"negative_fraction_of_a_day", "-0.5", "0", "1\t5\t0", "Number of days that survival rates should be adjusted "
+                                                             "to must be a whole number ('-0.5' is not).", "XDNum"},
       {"size_below_range", "30", "0", "1\t-5\t0", kRange, "NNum"},
       {"size_above_range", "30", "201", "1\t-5\t0", kRange, "NNum"},
       // Far beyond the table: no row past its 200 is read, the size is refused.
@@ -256,7 +260,8 @@ TEST_F(MayfieldWindow, ChecksInOrderWithTheirFocus) {
       {"negative_dead", "30", "2", "1\t5\t-1\r\n2\t5\t9", kNegativeTable, "AdvStringGrid1"},
       {"interval_0_in_row_2", "30", "2", "1\t5\t6\r\n0\t5\t0", "The length of time between checks must be at least 1 (row 2).",
        "AdvStringGrid1"},
-      {"no_whole_number", "30", "2", "1\t5\t0\r\n2.5\t5\t0", "'2.5' is not a valid integer value.", "RunBitBtn1"},
+      {"no_whole_number", "30", "2", "1\t5\t0\r\n2.5\t5\t0", "Row 2, Length of Time Between Checks must be a whole "
+                                                             "number ('2.5' is not).", "RunBitBtn1"},
   };
   for (const Case& c : cases) {
     open();

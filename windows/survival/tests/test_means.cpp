@@ -278,7 +278,8 @@ const Refusal kRefused[] = {
     refused("one_measurement", 1, "1", kF1, kObservations, "NNum"),
     refused("too_many_measurements", 1, "5001", kF1, kObservations, "NNum"),
     refused("no_measurements", 1, "", kF1, kObservations, "NNum"),
-    refused("not_a_number", 1, "12", "4.25\r\nabc\r\n", "'abc' is not a valid floating point value.", "RunBitBtn1"),
+    refused("not_a_number", 1, "12", "4.25\r\nabc\r\n", "Sample No. 2, Measurements: 'abc' is not a number.",
+            "RunBitBtn1"),
 };
 
 class MeansRefused : public MeansWindow, public ::testing::WithParamInterface<Refusal> {};

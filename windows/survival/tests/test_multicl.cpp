@@ -142,12 +142,14 @@ const Refusal kRefused[] = {
     refused("too_many", "101", kFour, kRange, "NFNum"),
     refused("size_before_counts", "101", "A\t-1\r\n", kRange, "NFNum"),
     refused("negative_count", "4", "A\t1\r\nB\t2\r\nC\t-3\r\nD\t4\r\n", kNegative, nullptr),
-    refused("decimal_count", "4", "A\t1\r\nB\t2.5\r\nC\t3\r\nD\t4\r\n", "'2.5' is not a valid integer value.", nullptr),
+    refused("decimal_count", "4", "A\t1\r\nB\t2.5\r\nC\t3\r\nD\t4\r\n", "Row 2, Observed Number in each Habitat must "
+                                                                        "be a whole number ('2.5' is not).", nullptr),
     refused("decimals_beyond_the_rows_pass", "4", "A\t1\r\nB\t2\r\nC\t3.5\r\nD\t4\r\n", QString(), nullptr, "2"),
     refused("negative_beyond_the_rows_passes", "4", "A\t1\r\nB\t2\r\nC\t-3\r\nD\t4\r\n", QString(), nullptr, "2"),
-    refused("blank_count", "4", "A\t1\r\nB\t\r\n", "'' is not a valid floating point value.", nullptr),
+    refused("blank_count", "4", "A\t1\r\nB\t\r\n", "Row 2, Observed Number in each Habitat is empty; it needs a "
+                                                   "number.", nullptr),
     refused("text_beyond_the_rows", "4", "A\t1\r\nB\t2\r\nC\tmany\r\nD\t4\r\n",
-            "'many' is not a valid floating point value.", nullptr, "2"),
+            "Row 3, Observed Number in each Habitat: 'many' is not a number.", nullptr, "2"),
 };
 
 class MulticlRefused : public MulticlWindow, public ::testing::WithParamInterface<Refusal> {};
@@ -164,7 +166,8 @@ TEST_F(MulticlWindow, TypedNamesAreAnyTextAndCountsWholeNumbersNotNegative) {
                        {"AdvStringGridIn", 0, 2, "-3", {}},
                        {"AdvStringGridIn", 1, 2, "12", {}},
                        {"AdvStringGridIn", 1, 2, "-1", {kNegative}},
-                       {"AdvStringGridIn", 1, 2, "2.5", {"'2.5' is not a valid integer value."}},
+                       {"AdvStringGridIn", 1, 2, "2.5", {"Row 2, Observed Number in each Habitat must be a whole "
+                                                         "number ('2.5' is not)."}},
                    },
                    "7");
 }

@@ -15,7 +15,7 @@ using namespace vw::testing;
 
 namespace {
 
-const QString kNotWhole = QStringLiteral("Count must be an integer value.");
+const QString kNotWhole = QStringLiteral("Count must be a whole number.");
 const QString kNegative = QStringLiteral("You cannot enter negative numbers.");
 const QString kTooLarge = QStringLiteral("The count is too large.");
 

@@ -231,7 +231,8 @@ TEST_F(PollockWindow, ChecksRunInOrderAndEachStopsTheRun) {
       {"negative censored", "4", "2", "0", kFour, 2, 3, "-1", kCensoredNegative, "RunBitBtn1"},
       {"more gone than at risk", "4", "2", "0", kFour, 2, 3, "9", kSumRun, "RunBitBtn1"},
       {"all dead", "4", "2", "0", kFour, 4, 2, "8", kAllDead, "RunBitBtn1"},
-      {"a part of an animal", "4", "2", "0", kFour, 2, 2, "2.5", "'2.5' is not a valid integer value.",
+      {"a part of an animal", "4", "2", "0", kFour, 2, 2, "2.5", "Day 2, Number of Deaths must be a whole number "
+                                                                 "('2.5' is not).",
        "RunBitBtn1"},
   };
   for (const RunCase& c : cases) {

@@ -22,6 +22,12 @@ namespace {
 
 const QString kHowMany = QStringLiteral("Generation of random numbers is limited to between 1 and 3000.");
 const QString kLimits = QStringLiteral("Check your lower and upper limits - not currently valid.");
+const QString kNegativeLower =
+    QStringLiteral(" The lower limit cannot be negative: the numbers are drawn from 0 upwards.");
+const QString kNoWholeNumber = QStringLiteral(" There is no whole number from the lower limit to the upper limit.");
+const QString kTooLarge = QStringLiteral(" The upper limit is too large for the generator (it draws up to about "
+                                         "2.1E9 with "
+                                         "no decimals, 2.1E8 with 1 and 2.1E7 with 2).");
 
 class RandNumWindow : public WindowFixture<TFormRandNum> {
  protected:
@@ -124,13 +130,23 @@ TEST_F(RandNumWindow, ChecksInOrderWithTheirFocus) {
   const Case cases[] = {
       {"no numbers", "1", "6", "0", 0, kHowMany, "NumHowMany"},
       {"too many numbers", "1", "6", "3001", 0, kHowMany, "NumHowMany"},
-      {"limits reversed", "6", "1", "5", 0, kLimits, "LowerNum"},
-      {"a negative lower limit", "-3", "5", "5", 0, kLimits, "LowerNum"},
-      {"no whole number between", "2.4", "2.4", "5", 0, kLimits, "LowerNum"},
-      {"no tenth between", "0.51", "0.54", "5", 1, kLimits, "LowerNum"},
-      {"no whole number up to the upper limit", "2.6", "2.6", "5", 0, kLimits, "LowerNum"},
-      {"beyond the generator", "1", "2147483647", "5", 0, kLimits, "LowerNum"},
-      {"far beyond it", "0", "3e12", "5", 0, kLimits, "LowerNum"},
+      // A limit that is no number, or none, is named: never drawn from as 0.
+      {"a lower limit that is no number", "abc", "5", "5", 0, "Lower limit: 'abc' is not a number.", "LowerNum"},
+      {"an upper limit that is no number", "1", "6,5", "5", 0, "Upper limit: '6,5' is not a number.", "UpperNum"},
+      {"no lower limit", "", "5", "5", 0, "Lower limit is empty; it needs a number.", "LowerNum"},
+      {"no upper limit", "0", " ", "5", 2, "Upper limit is empty; it needs a number.", "UpperNum"},
+      // Limits the generator cannot draw between, each with its reason.
+      {"limits reversed", "6", "1", "5", 0, kLimits + " The upper limit is below the lower limit.", "LowerNum"},
+      {"a negative lower limit", "-5", "5", "5", 0, kLimits + kNegativeLower, "LowerNum"},
+      {"a negative lower limit with decimals", "-3", "5", "5", 2, kLimits + kNegativeLower, "LowerNum"},
+      {"no whole number between", "2.4", "2.4", "5", 0, kLimits + kNoWholeNumber, "LowerNum"},
+      {"no tenth between", "0.51", "0.54", "5", 1,
+       kLimits + " There is no number of 1 decimal from the lower limit to the upper limit.", "LowerNum"},
+      {"no hundredth between", "0.511", "0.519", "5", 2,
+       kLimits + " There is no number of 2 decimals from the lower limit to the upper limit.", "LowerNum"},
+      {"no whole number up to the upper limit", "2.6", "2.6", "5", 0, kLimits + kNoWholeNumber, "LowerNum"},
+      {"beyond the generator", "1", "2147483647", "5", 0, kLimits + kTooLarge, "UpperNum"},
+      {"far beyond it", "0", "3e12", "5", 0, kLimits + kTooLarge, "UpperNum"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -181,7 +181,7 @@ const Refusal kRefused[] = {
     refused("too_many_points", "5", "101", "1\t2\r\n", kPoints, "NPNum"),
     refused("both_out_of_range", "-1", "0", "1\t2\r\n", kPairs, "NNum"),
     // A cell that is not a number stops the run before the checks.
-    refused("not_a_number", "0", "0", "1\tabc\r\n", QStringLiteral("'abc' is not a valid floating point value."),
+    refused("not_a_number", "0", "0", "1\tabc\r\n", QStringLiteral("Row 1, 2nd Variable: 'abc' is not a number."),
             nullptr),
     // One pair gives no line (its variances divide by 0).
     refused("one_pair", "1", "1", "1\t2\r\n", QStringLiteral("A regression needs at least 2 pairs of values."), "NNum"),

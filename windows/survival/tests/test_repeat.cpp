@@ -155,7 +155,7 @@ TEST_F(RepeatWindow, NoComponentAmongItemsShowsTheWarning) {
   const QString kept = w->AdvStringGrid2->cells(1, 1);
   dialogs.asked.clear();
   typeCell(w->AdvStringGrid2, 1, 1, "1e39");
-  EXPECT_EQ(texts(), QStringList{"This value is too large."});
+  EXPECT_EQ(texts(), QStringList{"Group 1, Data Measurement holds 1e39. This value is too large."});
   EXPECT_EQ(w->AdvStringGrid2->cells(1, 1), kept);
   dialogs.asked.clear();
   run();
