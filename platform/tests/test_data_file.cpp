@@ -1,4 +1,5 @@
 // Input data files: reading rules, writing, round trips, failures and bounds.
+// Expected values: by hand (the files and what they must read as are written out beside each case).
 #include "data_file.h"
 #include "data_file_fixtures.h"
 #include "file_size_limit.h"
