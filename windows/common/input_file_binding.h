@@ -24,6 +24,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "data_file.h"
@@ -61,7 +62,8 @@ class InputFileBinding {
   vp::DataLayout& code(vp::DataLayout& file, vp::OptionGroup* group, const QString& comment);
   vp::DataLayout& kindLine(vp::DataLayout& file, const QString& line);
   vp::DataLayout& list(vp::DataLayout& file, vp::DropDownList* list, const QString& comment);
-  vp::DataLayout& value(vp::DataLayout& file, vp::NumberField* field, const QString& comment);
+  vp::DataLayout& value(vp::DataLayout& file, vp::NumberField* field, const QString& comment,
+                        std::optional<int> writtenDecimals = std::nullopt);
   vp::DataLayout& wholeAsReal(vp::DataLayout& file, vp::NumberField* field, const QString& comment);
   vp::TableLayout table(DataTable* table, std::vector<vp::TableColumn> columns);
   vp::TableLayout table(DataTable* table, bool rowNumberFirst);
