@@ -37,6 +37,8 @@ struct DataLayout::Item {
   bool keepLeadingBlanks = false;  // writtenAs keeps the blanks before its text
   bool skipOnRead = false;
   bool isCode = false;  // a code: missing at the end of the file, its setter is not called
+  bool required = false;  // the file must hold it (a size): ending before it fails the read
+  std::function<void(const QString&)> notWhole;  // a whole number read with a fraction
 
   bool present() const { return !condition || condition(); }
 };
@@ -203,6 +205,16 @@ DataLayout& DataLayout::table(TableLayout table) {
 
 DataLayout& DataLayout::onlyIf(std::function<bool()> condition) {
   last().condition = std::move(condition);
+  return *this;
+}
+
+DataLayout& DataLayout::required() {
+  last().required = true;
+  return *this;
+}
+
+DataLayout& DataLayout::notWhole(std::function<void(const QString& text)> named) {
+  last().notWhole = std::move(named);
   return *this;
 }
 
@@ -377,20 +389,11 @@ class Reader {
  public:
   explicit Reader(QIODevice& in) : in_(in) {}
 
-  // `needed`: a value the layout stores, counted when the file has ended before it.
-  qint64 wholeNumber(bool needed = true) {
-    std::string_view text;
-    if (!nextToken(kMaxWholeNumberChars, text)) {
-      if (needed) ++missing_;
-      return 0;
-    }
-    if (auto v = parseWholeNumber(text)) return *v;
-    throw BadFormat{tokenLine_, tokenText(text)};
-  }
-  // A whole number of a table cell: written with a point it is the same number ("12.0"
-  // is 12); a value with a fraction is handed to `fraction` (which may end the read with
-  // its own message), and is otherwise a failure like any other text.
-  qint64 wholeCell(bool needed, const std::function<void(const QString&)>& fraction) {
+  // A whole number (of a scalar or a table cell; `needed`: a value the layout stores,
+  // counted when the file has ended before it). Written with a point or an exponent it is
+  // the same number ("12.0" is 12); a value with a fraction is handed to `fraction` (which
+  // may end the read with its own message), and is otherwise a failure like any other text.
+  qint64 wholeNumber(bool needed, const std::function<void(const QString&)>& fraction) {
     std::string_view text;
     if (!nextToken(kMaxRealChars, text)) {
       if (needed) ++missing_;
@@ -398,10 +401,12 @@ class Reader {
     }
     if (text.size() <= size_t(kMaxWholeNumberChars))
       if (auto v = parseWholeNumber(text)) return *v;
-    if (auto v = parseRealNumber(text)) {
-      if (std::trunc(*v) == *v && std::fabs(*v) < 9.2e18) return static_cast<qint64>(*v);
-      if (fraction) fraction(tokenText(text));
-    }
+    // Digits alone are a whole number of at most kMaxWholeNumberChars characters.
+    if (text.find_first_of(".eE") != std::string_view::npos)
+      if (auto v = parseRealNumber(text)) {
+        if (std::trunc(*v) == *v && std::fabs(*v) < 9.2e18) return static_cast<qint64>(*v);
+        if (fraction && std::trunc(*v) != *v) fraction(tokenText(text));
+      }
     throw BadFormat{tokenLine_, tokenText(text)};
   }
   // `token`, when given, gets the number's text as the file holds it (empty at the end
@@ -458,9 +463,9 @@ class Reader {
   qint64 rowsCutAt = 0;
   // Whether a value (a number or a text of a table) has been read.
   bool anyValue() const { return anyValue_; }
-  // A file that ends here holds no file of the layout: before its first value, or before
-  // the first whole number or code that shapes what follows (an empty file, blank lines,
-  // a title alone). Such a file is no file that ends early, and fails.
+  // A file that ends here holds no file of the layout: before its first value, a size or
+  // a code that values follow (an empty file, blank lines, a title alone, a file cut
+  // before its size). Such a file is no file that ends early, and fails.
   void refuseEndHere() {
     if (atEnd()) throw BadFormat{in_.line(), QString()};
   }
@@ -554,7 +559,7 @@ void readTable(Reader& r, const TableLayout& t, bool skip) {
           std::function<void(const QString&)> fraction;
           if (needed(c) && t.notWhole)
             fraction = [&](const QString& value) { t.notWhole(gridRow, c.gridColumn, value); };
-          text = QString::number(r.wholeCell(needed(c), fraction));
+          text = QString::number(r.wholeNumber(needed(c), fraction));
           break;
         }
         case TableColumn::Kind::Real: {
@@ -589,22 +594,26 @@ DataReadResult readDataFile(QIODevice& in, const DataLayout& layout) {
   try {
     using K = DataLayout::Item::Kind;
     const std::vector<DataLayout::Item>& items = layout.items();
-    // The last table of the layout: a whole number or code before it (a size, the code of
-    // a kind of data) shapes what follows.
-    size_t lastTable = 0;
-    for (size_t i = 0; i < items.size(); ++i)
-      if (items[i].kind == K::Table) lastTable = i + 1;
-    bool shaped = false;  // the first whole number or code before a table has been read
+    const auto reads = [](const DataLayout::Item& it) {
+      return !it.skipOnRead && it.kind != K::Title && it.kind != K::Line;
+    };
+    // Whether the layout, as the window stands, reads a value after item i: a code that
+    // values follow may choose them; one that ends the layout (a trailing confidence
+    // level) chooses nothing, and a file may lack it as it lacks a value.
+    const auto valuesFollow = [&](size_t i) {
+      for (size_t j = i + 1; j < items.size(); ++j)
+        if (reads(items[j]) && items[j].present()) return true;
+      return false;
+    };
     for (size_t i = 0; i < items.size(); ++i) {
       const DataLayout::Item& it = items[i];
       if (!it.present()) continue;
-      const bool reads = !it.skipOnRead && it.kind != K::Title && it.kind != K::Line;
-      const bool shapes = reads && it.kind == K::Integer && i < lastTable && !shaped;
-      // A table that begins with a text is not looked into here: skipping the blanks
-      // before it would take them from its first name.
-      if (reads && (shapes || !r.anyValue()) && !(it.kind == K::Table && startsWithTextColumn(it.table)))
+      // What the file must hold: its first value, every size, and every code that values
+      // follow. A table that begins with a text is not looked into here: skipping the
+      // blanks before it would take them from its first name.
+      if (reads(it) && !(it.kind == K::Table && startsWithTextColumn(it.table)) && r.atEnd() &&
+          (!r.anyValue() || it.required || (it.isCode && valuesFollow(i))))
         r.refuseEndHere();
-      if (shapes) shaped = true;
       switch (it.kind) {
         case K::Title: {
           const QString t = r.wholeLine();
@@ -614,7 +623,7 @@ DataReadResult readDataFile(QIODevice& in, const DataLayout& layout) {
         case K::Integer:
           if (!it.skipOnRead) {
             const qint64 missingBefore = r.missing();
-            const qint64 v = r.wholeNumber();
+            const qint64 v = r.wholeNumber(true, it.notWhole);
             r.noMoreValuesOnLine();
             // A code the file ended before names nothing: the window keeps its own.
             const bool missing = r.missing() != missingBefore;

@@ -30,7 +30,10 @@
 //             file: a text cell begins after the one separator written before it.
 // Modifiers apply to the item declared last: onlyIf(cond) (the item exists only while
 // cond() holds, asked when the reader or writer reaches it, so a code read earlier can
-// choose the block that follows), skippedOnRead() (the reader skips the item's line),
+// choose the block that follows), required() (a size: the file must hold the item, see
+// below), notWhole(named) (a whole number or code read with a fraction is handed to
+// `named`, which may throw to end the read with a message naming the item; the read
+// fails in any case), skippedOnRead() (the reader skips the item's line),
 // writtenAs(text) (a scalar written from a text instead of its value, blanks around it
 // dropped), writtenAlignedAs(text) (the same keeping the text's leading blanks: a value
 // right-aligned in a field of its own width, such as vp::wideExponentForm).
@@ -38,16 +41,21 @@
 // Reading rules of a number: blanks, TABs, line ends and other control characters are
 // skipped; the number is the following run of other characters (at most 32 for a whole
 // number, 64 for a real; a longer run is a failure) and must have the syntax of
-// number_read.h; a cell of a whole-number column may be written with a point ("12.0"),
-// while one with a fraction fails (TableLayout::notWhole may name it first). At the end
+// number_read.h; a whole number (a scalar or a cell of a whole-number column) may be
+// written with a point or an exponent ("12.0", "1.2E1"), while one with a fraction fails
+// (the item's notWhole or TableLayout::notWhole may name it first). At the end
 // of the file a number reads as 0 without failure (a code is
 // then not handed to its setter: the window keeps its option), and the result counts the
 // values so supplied (`missingValues`: scalars and the cells of table
 // rows the layout needed; an open-ended table that reads until the end needs none, unless
-// the file gave its count: `expectedRows`). A file that ends before its first value, or
-// before the first whole number or code that comes before a table (the size or code that
-// shapes what follows), is no file that ends early but a failure (BadFormat with an empty
-// token): an empty file, blank lines, a title alone.
+// the file gave its count: `expectedRows`). A file that ends before what it must hold is
+// no file that ends early but a failure (BadFormat with an empty token): before its first
+// value (an empty file, blank lines, a title alone), before a size (an item marked
+// required(): a scalar's value, or a table's first value, as for an open-ended table
+// whose rows are a count), or before a code that values follow (the kind of data, a
+// method: it may choose what follows). A code after which the layout, as the window
+// stands, reads no value (a confidence level that ends the file, a population option
+// with no population size after it) may be missing, as a value may.
 // Line ends are LF, CR LF or a lone CR. A line holds the values the layout gives it and
 // no more: a number after a scalar or after the last value of a row (where a comment
 // belongs), or a value of a row that the reader would find on a later line, is a failure
@@ -188,6 +196,8 @@ class DataLayout {
   DataLayout& table(TableLayout table);
 
   DataLayout& onlyIf(std::function<bool()> condition);
+  DataLayout& required();
+  DataLayout& notWhole(std::function<void(const QString& text)> named);
   DataLayout& skippedOnRead();
   DataLayout& writtenAs(std::function<QString()> text);
   DataLayout& writtenAlignedAs(std::function<QString()> text);

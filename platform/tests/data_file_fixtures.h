@@ -75,6 +75,7 @@ struct Sessions {
     bind(t, grid);
     layout.title(title)
         .integer(QStringLiteral("...number of capture sessions"), n)
+        .required()
         .code(QStringLiteral("...% confidence limits  1=90, 2=95, 3=99"), level)
         .table(std::move(t));
   }
@@ -122,6 +123,7 @@ struct OpenPopulation {
             QStringLiteral("...Number of samples"), [this] { return count(); },
             [this](qint64 v) { countText = QString::number(v); })
         .writtenAs([this] { return countText; })
+        .required()
         .code(QStringLiteral("...% Confidence limits 1=90, 2=95"), level)
         .table(std::move(c))
         .line(QStringLiteral("Method B table"))
@@ -151,6 +153,7 @@ struct Neighbours {
     layout.title(title)
         .real(QStringLiteral("...Area of study area"), 3, area)
         .integer(QStringLiteral("...Number of individuals in study area"), count)
+        .required()
         .code(QStringLiteral("...Data entry type  1=raw data, 2=sum of dist sq."), entry)
         .table(std::move(d))
         .onlyIf([this] { return entry == 1; })

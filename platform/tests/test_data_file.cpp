@@ -15,6 +15,7 @@
 
 namespace {
 
+using vp::DataLayout;
 using vp::DataReadResult;
 using vp::TableColumn;
 using vp::TableLayout;
@@ -294,9 +295,9 @@ TEST(DataFileRead, FileEndingEarlyGivesZerosAndCountsThem) {
     qint64 missing;
   };
   const Case cases[] = {
-      // A missing code is not set: the code keeps its value (9). (A file that ends before
-      // the size holds no file of the layout: FileWithoutValuesOrShapeFails.)
-      {"size only", "T\r\n3\r\n", QStringLiteral("T"), 3, 9, "0", 1 + 9},
+      // (A file that ends before the size or the code, which the table follows, holds no
+      // file of the layout: FileEndingBeforeWhatItMustHoldFails.)
+      {"size and code only", "T\r\n3\r\n2\r\n", QStringLiteral("T"), 3, 2, "0", 9},
       {"row cut short", "T\r\n3\r\n2\r\n1 10 2 8\r\n2 11", QStringLiteral("T"), 3, 2, "11", 2 + 3},
       {"whole file", "T\r\n2\r\n2\r\n1 10 2 8\r\n2 11 3 8\r\n", QStringLiteral("T"), 2, 2, "11", 0},
   };
@@ -321,9 +322,10 @@ TEST(DataFileRead, FileEndingEarlyGivesZerosAndCountsThem) {
 }
 
 // A file that holds no value (no bytes, blank lines, a title alone), or that ends before
-// the first whole number or code that comes before a table (the size or code that shapes
-// what follows), holds no file of the layout: it fails, where one that ends after it warns.
-TEST(DataFileRead, FileWithoutValuesOrShapeFails) {
+// a size or before a code that values follow (a size read as 0 would be a value the file
+// never held), holds no file of the layout: it fails, where one that ends after them
+// warns.
+TEST(DataFileRead, FileEndingBeforeWhatItMustHoldFails) {
   // The layout of a window whose reals come before its size: title, two reals, the size,
   // a code, a table of N rows.
   struct Layout {
@@ -342,6 +344,7 @@ TEST(DataFileRead, FileWithoutValuesOrShapeFails) {
           .real(QStringLiteral("...area"), 2, area)
           .real(QStringLiteral("...depth"), 2, depth)
           .integer(QStringLiteral("...n"), n)
+          .required()
           .code(QStringLiteral("...code"), code)
           .table(std::move(t));
     }
@@ -359,8 +362,10 @@ TEST(DataFileRead, FileWithoutValuesOrShapeFails) {
       {"a title and blank lines", "Only a title\r\n\r\n   \r\n", false, 0},
       {"ends before the size", "T\r\n2.5\r\n1.25\r\n", false, 0},
       {"ends before the second real", "T\r\n2.5\r\n", false, 0},
-      // After the size the file ends early: zeros in place of the values, counted.
-      {"ends after the size", "T\r\n2.5\r\n1.25\r\n2\r\n", true, 1 + 2},
+      // The code may choose what the table holds.
+      {"ends before the code", "T\r\n2.5\r\n1.25\r\n2\r\n", false, 0},
+      // After the size and the code the file ends early: zeros in place of the values, counted.
+      {"ends after the code", "T\r\n2.5\r\n1.25\r\n2\r\n1\r\n", true, 2},
       {"ends in the table", "T\r\n2.5\r\n1.25\r\n2\r\n1\r\n1 4.5\r\n", true, 1},
   };
   for (const Case& c : cases) {
@@ -405,6 +410,185 @@ TEST(DataFileRead, FileWithoutValuesOrShapeFails) {
   EXPECT_EQ(cut.missingValues, 1);
   EXPECT_EQ(count, 180);
   EXPECT_EQ(level, 7);
+}
+
+// Every size and every code that values follow must be in the file, not only the first
+// nor only one before a table: a size with nothing after it but values (a number of
+// classes to show), a second size after a table, an open-ended table whose rows are a
+// count. A file that ends after the last of them (among the values after it, in a table
+// after it, before a trailing code) warns.
+TEST(DataFileRead, EverySizeAndShapingCodeMustBeHeld) {
+  struct Case {
+    const char* name;
+    QByteArray text;
+    bool ok;
+    qint64 missing;
+  };
+  const auto play = [](const DataLayout& layout, std::initializer_list<Case> cases, const std::function<void()>& reset) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      reset();
+      const DataReadResult r = readText(c.text, layout);
+      EXPECT_EQ(r.ok(), c.ok);
+      if (!c.ok) {
+        EXPECT_EQ(r.status, DataReadResult::Status::BadFormat);
+        EXPECT_EQ(r.token, QString()) << "no value of its own is wrong";
+        continue;
+      }
+      EXPECT_EQ(r.missingValues, c.missing);
+    }
+  };
+  {
+    SCOPED_TRACE("two reals, a size of nothing that follows, a whole value, a trailing code");
+    double mean = -1, k = -1;
+    qint64 classes = -1, n = -1, level = 7;
+    DataLayout layout;
+    layout.title([] { return QString(); }, [](const QString&) {})
+        .real(QStringLiteral("...mean"), 2, mean)
+        .real(QStringLiteral("...k"), 2, k)
+        .integer(QStringLiteral("...classes"), classes)
+        .required()
+        .integer(QStringLiteral("...sample size"), n)
+        .code(QStringLiteral("...level"), level);
+    play(layout,
+         {{"ends after the mean", "T\r\n2.75\r\n", false, 0},
+          {"ends before the size", "T\r\n2.75\r\n1.35\r\n", false, 0},
+          {"ends after the size", "T\r\n2.75\r\n1.35\r\n14\r\n", true, 2},
+          {"ends before the trailing code", "T\r\n2.75\r\n1.35\r\n14\r\n150\r\n", true, 1},
+          {"whole", "T\r\n2.75\r\n1.35\r\n14\r\n150\r\n2\r\n", true, 0}},
+         [&] { classes = -1, n = -1, level = 7; });
+    classes = -1, n = -1, level = 7;
+    readText("T\r\n2.75\r\n1.35\r\n14\r\n", layout);
+    EXPECT_EQ(classes, 14);
+    EXPECT_EQ(n, 0) << "a value the file lacks reads as 0";
+    EXPECT_EQ(level, 7) << "a trailing code the file lacks is left as it was";
+  }
+  {
+    SCOPED_TRACE("three codes, a size, a table, a second size, its table");
+    qint64 column = -1, ty = -1, tx = -1, n = 0, m = 0;
+    Grid first(6, 3), second(6, 2);
+    TableLayout a, b;
+    a.setColumns({TableColumn::real(1), TableColumn::real(2)});
+    a.rows = [&] { return n; };
+    a.maxRows = 5;
+    bind(a, first);
+    b.setColumns({TableColumn::real(1)});
+    b.rows = [&] { return m; };
+    b.maxRows = 5;
+    bind(b, second);
+    DataLayout layout;
+    layout.title([] { return QString(); }, [](const QString&) {})
+        .code(QStringLiteral("...column"), column)
+        .code(QStringLiteral("...transformation of Y"), ty)
+        .code(QStringLiteral("...transformation of X"), tx)
+        .integer(QStringLiteral("...points"), n)
+        .required()
+        .table(std::move(a))
+        .integer(QStringLiteral("...predictions"), m)
+        .required()
+        .table(std::move(b));
+    play(layout,
+         {{"ends before the second code", "T\r\n2\r\n", false, 0},
+          {"ends before the third code", "T\r\n2\r\n0\r\n", false, 0},
+          {"ends in the first table", "T\r\n2\r\n0\r\n0\r\n2\r\n38.2 18.1\r\n41.5", false, 0},
+          {"ends before the second size", "T\r\n2\r\n0\r\n0\r\n2\r\n38.2 18.1\r\n41.5 19.6\r\n", false, 0},
+          {"ends after the second size", "T\r\n2\r\n0\r\n0\r\n2\r\n38.2 18.1\r\n41.5 19.6\r\n3\r\n", true, 3},
+          {"ends in the second table", "T\r\n2\r\n0\r\n0\r\n2\r\n38.2 18.1\r\n41.5 19.6\r\n3\r\n40\r\n", true, 2}},
+         [&] { n = 0, m = 0; });
+  }
+  {
+    SCOPED_TRACE("a size, its table, an open-ended table whose rows are a count");
+    qint64 n = 0, estimates = -1;
+    Grid species(6, 2), rows(6, 2);
+    TableLayout a, b;
+    a.setColumns({TableColumn::rowNumber(0), TableColumn::integer(1)});
+    a.rows = [&] { return n; };
+    a.maxRows = 5;
+    bind(a, species);
+    b.setColumns({TableColumn::rowNumber(0), TableColumn::integer(1)});
+    b.maxRows = 5;
+    b.untilEnd = true;
+    b.rowsRead = [&](qint64 read) { estimates = read; };
+    bind(b, rows);
+    DataLayout layout;
+    layout.title([] { return QString(); }, [](const QString&) {})
+        .integer(QStringLiteral("...species"), n)
+        .required()
+        .table(std::move(a))
+        .table(std::move(b))
+        .required();
+    play(layout,
+         {{"ends in the first table", "T\r\n2\r\n1 38\r\n", false, 0},
+          {"ends before the open-ended table", "T\r\n2\r\n1 38\r\n2 21\r\n", false, 0},
+          {"one row of it", "T\r\n2\r\n1 38\r\n2 21\r\n1 10\r\n", true, 0}},
+         [&] { estimates = -1; });
+    EXPECT_EQ(estimates, 1);
+  }
+  {
+    SCOPED_TRACE("a value, a population code, its size only for a finite population");
+    double width = -1, size = -1;
+    qint64 population = 2;
+    DataLayout layout;
+    layout.title([] { return QString(); }, [](const QString&) {})
+        .real(QStringLiteral("...width"), 2, width)
+        .code(QStringLiteral("...1=finite 2=infinite"), population)
+        .real(QStringLiteral("...population size"), 0, size)
+        .onlyIf([&] { return population == 1; });
+    // The window's own option, which the missing code leaves, says whether a value follows.
+    play(layout, {{"infinite: the code ends the layout", "T\r\n0.5\r\n", true, 1}}, [&] { population = 2; });
+    play(layout, {{"finite: the size follows the code", "T\r\n0.5\r\n", false, 0},
+                  {"finite: ends after the code", "T\r\n0.5\r\n1\r\n", true, 1}},
+         [&] { population = 1; });
+  }
+}
+
+// A whole-number scalar (a size, a count, a code) written with a point or an exponent is
+// that number; one with a fraction is handed to the item's notWhole, which may end the
+// read with a message naming the item, and fails the read in any case, where it stands.
+TEST(DataFileRead, FractionInAWholeNumberItemIsNamedAndFails) {
+  double area = -1;
+  qint64 n = -1, level = -1;
+  QStringList named;
+  DataLayout layout;
+  layout.title([] { return QString(); }, [](const QString&) {})
+      .real(QStringLiteral("...area"), 2, area)
+      .integer(QStringLiteral("...n"), n)
+      .required()
+      .notWhole([&](const QString& text) { named << "n:" + text; })
+      .code(QStringLiteral("...level"), level);
+  struct Case {
+    const char* name;
+    QByteArray text;
+    bool ok;
+    qint64 n, level;
+    QStringList named;
+    int line;
+  };
+  const Case cases[] = {
+      {"whole numbers", "T\r\n2.5\r\n12\r\n2\r\n", true, 12, 2, {}, 0},
+      {"written with a point", "T\r\n2.5\r\n12.0\r\n2.\r\n", true, 12, 2, {}, 0},
+      {"written with an exponent", "T\r\n2.5\r\n1.2E1\r\n2e0\r\n", true, 12, 2, {}, 0},
+      {"a fraction in the size", "T\r\n2.5\r\n12.5\t...n\r\n2\r\n", false, -1, -1, {"n:12.5"}, 3},
+      {"a negative fraction", "T\r\n2.5\r\n-0.25\r\n2\r\n", false, -1, -1, {"n:-0.25"}, 3},
+      // No name of its own: a file of another layout.
+      {"a fraction in the code", "T\r\n2.5\r\n12\r\n1.5\r\n", false, 12, -1, {}, 4},
+      // Whole, but beyond 64 bits: no whole number the reader holds, and no fraction.
+      {"a whole number beyond 64 bits", "T\r\n2.5\r\n1e19\r\n2\r\n", false, -1, -1, {}, 3},
+      {"33 digits", "T\r\n2.5\r\n000000000000000000000000000000012\r\n2\r\n", false, -1, -1, {}, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    n = -1, level = -1;
+    named.clear();
+    const DataReadResult r = readText(c.text, layout);
+    EXPECT_EQ(r.ok(), c.ok);
+    EXPECT_EQ(n, c.n);
+    EXPECT_EQ(level, c.level);
+    EXPECT_EQ(named, c.named);
+    if (!c.ok) {
+      EXPECT_EQ(r.line, c.line);
+    }
+  }
 }
 
 TEST(DataFileRead, FailureStopsWhereItIsAndKeepsWhatWasRead) {
@@ -458,7 +642,8 @@ TEST(DataFileRead, ScalarNumbersAreReadStrictly) {
   };
   const Case cases[] = {
       {"5\t...comment", true, 5, true, 5},  {"-12", true, -12, true, -12},  {"+3", true, 3, true, 3},
-      {"2.5", false, 0, true, 2.5},         {"1e3", false, 0, true, 1000},   {".5", false, 0, true, 0.5},
+      // A whole number written as a real is that number.
+      {"2.5", false, 0, true, 2.5},         {"1e3", true, 1000, true, 1000}, {".5", false, 0, true, 0.5},
       // An empty file holds no value to read as 0: no file of the layout.
       {"1,5", false, 0, false, 0},          {"abc", false, 0, false, 0},     {"", false, 0, false, 0},
       {"   \r\n\r\n  7", true, 7, true, 7}, {"nan", false, 0, false, 0},     {"1e999", false, 0, false, 0},

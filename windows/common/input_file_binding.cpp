@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <optional>
 
 #include "busy_cursor.h"
@@ -67,6 +68,19 @@ void InputFileBinding::loadSize(vp::NumberField* field, std::int64_t n, bool ref
     throw LoadRefused{};
 }
 
+QString InputFileBinding::notWholeMessage(const QString& name, const QString& text) {
+  return QStringLiteral("%1 holds %2, which is not a whole number.").arg(name.simplified(), text);
+}
+
+std::int64_t InputFileBinding::loadedWhole(const QWidget* field, double v) {
+  // "12.0" is 12; "12.5" is no whole number, and rounding it would change the data.
+  if (std::trunc(v) != v) refuseLoad(notWholeMessage(fieldCaption(field), vp::exactForm(v)));
+  constexpr double kLimit = 9223372036854775807.0;  // 2^63, held to 64 bits
+  if (!(v < kLimit)) return std::numeric_limits<std::int64_t>::max();
+  if (!(v > -kLimit)) return std::numeric_limits<std::int64_t>::min();
+  return static_cast<std::int64_t>(v);
+}
+
 QString InputFileBinding::fractionMessage(int row, const QString& text, const QString& column) {
   if (column.isEmpty()) return QStringLiteral("Row %1 holds %2, which is not a whole number.").arg(row).arg(text);
   return QStringLiteral("Row %1 holds %2 in column \"%3\", which is not a whole number.").arg(row).arg(text, column);
@@ -74,11 +88,22 @@ QString InputFileBinding::fractionMessage(int row, const QString& text, const QS
 
 // ---- items ----------------------------------------------------------------------------
 
+vp::DataLayout& InputFileBinding::named(vp::DataLayout& file, const QWidget* field) {
+  // The field's caption as the window shows it, asked when the fraction is read.
+  return file.notWhole([this, field](const QString& text) { refuseLoad(notWholeMessage(fieldCaption(field), text)); });
+}
+
+vp::DataLayout& InputFileBinding::named(vp::DataLayout& file, const QString& name) {
+  return file.notWhole([this, name](const QString& text) { refuseLoad(notWholeMessage(name, text)); });
+}
+
 vp::DataLayout& InputFileBinding::size(vp::DataLayout& file, vp::NumberField* size, const QString& comment,
                                        bool refuseOutOfRange) {
-  return file.integer(
-      comment, [size] { return static_cast<qint64>(size->whole()); },
-      [this, size, refuseOutOfRange](qint64 n) { loadSize(size, n, refuseOutOfRange); });
+  file.integer(
+          comment, [size] { return static_cast<qint64>(size->whole()); },
+          [this, size, refuseOutOfRange](qint64 n) { loadSize(size, n, refuseOutOfRange); })
+      .required();
+  return named(file, size);
 }
 
 vp::DataLayout& InputFileBinding::code(vp::DataLayout& file, vp::OptionGroup* group, const QString& comment,
@@ -127,10 +152,12 @@ vp::DataLayout& InputFileBinding::list(vp::DataLayout& file, vp::DropDownList* l
 
 vp::DataLayout& InputFileBinding::value(vp::DataLayout& file, vp::NumberField* field, const QString& comment,
                                         std::optional<int> writtenDecimals) {
-  if (field->kind() == vp::NumberField::Whole)
-    return file.integer(
+  if (field->kind() == vp::NumberField::Whole) {
+    file.integer(
         comment, [field] { return static_cast<qint64>(field->whole()); },
         [field](qint64 v) { field->setValue(static_cast<std::int64_t>(v)); });
+    return named(file, field);
+  }
   // Shown with the field's decimals where they give the value back, else as read.
   return file.real(
       comment, writtenDecimals.value_or(field->decimals()), [field] { return field->value(); },
@@ -142,11 +169,8 @@ vp::DataLayout& InputFileBinding::wholeAsReal(vp::DataLayout& file, vp::NumberFi
       .real(
           comment, 0, [field] { return static_cast<double>(field->whole()); },
           [this, field](double v) {
-            // "12.0" is 12; "12.5" is no whole number, and rounding it would change the data.
-            if (std::trunc(v) != v || std::fabs(v) >= 9.2e18)
-              refuseLoad(QStringLiteral("%1 holds %2, which is not a whole number.")
-                             .arg(fieldCaption(field), vp::exactForm(v)));
-            field->setValue(v);
+            if (std::fabs(v) >= 9.2e18) refuseLoad(notWholeMessage(fieldCaption(field), vp::exactForm(v)));
+            field->setValue(static_cast<double>(loadedWhole(field, v)));
           })
       .writtenAs([field] { return QString::number(static_cast<qlonglong>(field->whole())); });
 }

@@ -502,6 +502,16 @@ vp::DataLayout& ProcedureWindow::fileWholeAsReal(vp::DataLayout& file, vp::Numbe
   return file_->wholeAsReal(file, field, comment);
 }
 
+vp::DataLayout& ProcedureWindow::fileNamed(vp::DataLayout& file, const QWidget* field) {
+  return file_->named(file, field);
+}
+
+vp::DataLayout& ProcedureWindow::fileNamed(vp::DataLayout& file, const QString& name) {
+  return file_->named(file, name);
+}
+
+std::int64_t ProcedureWindow::loadedWhole(const QWidget* field, double v) { return file_->loadedWhole(field, v); }
+
 vp::TableLayout ProcedureWindow::fileTable(DataTable* table, std::vector<vp::TableColumn> columns) {
   return file_->table(table, std::move(columns));
 }

@@ -423,7 +423,9 @@ class ProcedureWindow : public QDialog {
 
   // ---- the input file ----
   // A size field: written as its whole value, read through `loadSize` (with
-  // `refuseOutOfRange` as there).
+  // `refuseOutOfRange` as there). The file must hold it (one that ends before it is no
+  // file of the layout), and a value with a fraction names the field. A size a window
+  // reads itself is a `file.integer(...).required()` with `fileNamed`.
   vp::DataLayout& fileSize(vp::DataLayout& file, vp::NumberField* size, const QString& comment,
                            bool refuseOutOfRange = true);
   // An option group: written as its code, read through `loadCode` with `message`; then
@@ -442,11 +444,22 @@ class ProcedureWindow : public QDialog {
   // the field's decimals; read into the field with its decimals where they give the value
   // back, else as read (2.664 in a field of 2 decimals stays 2.664). `writtenDecimals`, where
   // given, are the decimals the file keeps in place of the field's.
+  // A whole number with a fraction names the field.
   vp::DataLayout& fileValue(vp::DataLayout& file, vp::NumberField* field, const QString& comment,
                             std::optional<int> writtenDecimals = std::nullopt);
   // A whole-number field written as its whole value and read as a real (a file may hold
   // "12.0"); a value with a fraction ("12.5") ends the load with a message naming the field.
   vp::DataLayout& fileWholeAsReal(vp::DataLayout& file, vp::NumberField* field, const QString& comment);
+  // The whole number declared last, an item of the window's own (a size it reads itself,
+  // say): the file holding it with a fraction ends the load with a message naming `field`
+  // by its caption ("Number of Samples holds 5.5, which is not a whole number."). The
+  // helpers above name their fields by themselves.
+  vp::DataLayout& fileNamed(vp::DataLayout& file, const QWidget* field);
+  // The same with the name a reader sees where no field has a caption (a cell of a table).
+  vp::DataLayout& fileNamed(vp::DataLayout& file, const QString& name);
+  // A whole number that a file holds as a real, for `field`: one with a fraction ends the
+  // load with the message above; else the value, held to 64 bits.
+  std::int64_t loadedWhole(const QWidget* field, double v);
   // A line that names the kind of the file (its method or data type) by the code it begins
   // with, "2\t... Type of data 2=Euclidean distance": written as it stands, read as that
   // code, and any other code makes the file one of another window: the bad-file message

@@ -128,6 +128,7 @@ void TFormRarefac::inputFileLayout(vp::DataLayout& file) {
   vp::TableLayout estimates = fileTable(AdvStringGrid2, columns);
   estimates.untilEnd = true;
   estimates.rowComments = {QStringLiteral("...array of rarefaction estimate and desired no. of individuals")};
+  // Its rows are the number of estimates: the file must hold the first.
   estimates.rowsRead = [this](qint64 rows) { loadSize(RARENum, rows); };
-  file.table(std::move(estimates));
+  file.table(std::move(estimates)).required();
 }

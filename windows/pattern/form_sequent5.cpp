@@ -152,6 +152,7 @@ void TFormSequent5::inputFileLayout(vp::DataLayout& file) {
       QStringLiteral("...Predetermined number of recaptures for stopping rule"),
       [this] { return static_cast<qint64>(SRNum->whole()); },
       [this](qint64 v) { SRNum->setValue(static_cast<double>(v)); });
+  fileNamed(file, SRNum);
   vp::TableLayout samples = fileTable(
       AdvStringGrid1, {vp::TableColumn::integer(1), vp::TableColumn::integer(2), vp::TableColumn::integer(3)});
   // Samples 1 to the last one with captures, so a sample left empty between two others

@@ -243,7 +243,8 @@ void TFormTwostag2::inputFileLayout(vp::DataLayout& file) {
     file.real(QStringLiteral("...No. of samples taken in Primary Unit") + unit, 0, [] { return 0.0; },
               unitCell(kTaken, 0))
         .writtenAs(cellOf(kTaken))
-        .onlyIf(listed);
+        .onlyIf(listed)
+        .required();  // the count of the unit's observed lines
     file.real(QStringLiteral("...No. of possible samples in Primary Unit") + unit, 0, [] { return 0.0; },
               unitCell(kPossible, 0))
         .writtenAs(cellOf(kPossible))

@@ -119,6 +119,8 @@ void MultistageWindow::fileHeader(vp::DataLayout& file, std::function<void(qint6
   file.integer(
       QStringLiteral("...Number of Primary Sampling Units"), [this] { return qint64{NSUNum->whole()}; },
       std::move(units));
+  file.required();
+  fileNamed(file, NSUNum);
   fileCode(file, RadioGroupINF, QStringLiteral("...Number of Primary Units 1=infinite 2=finite"));
   fileValue(file, NTSUNum, QStringLiteral("...Total no. possible Primary Units")).onlyIf([this] {
     return population() == 2;

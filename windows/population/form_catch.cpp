@@ -225,14 +225,13 @@ void TFormCatch::showResults(const vb::REMOVAL& call) {
 }
 
 void TFormCatch::inputFileLayout(vp::DataLayout& file) {
-  // The size is written whole and read as a real, the nearest whole number of it taken.
+  // The size is written whole and read as a real ("12.0" is 12; "12.5" is refused, naming
+  // the field).
   file.real(
           QStringLiteral("...Sample size"), 0, [this] { return static_cast<double>(XNNum->whole()); },
-          [this](double v) {
-            const double whole = std::clamp(std::round(v), -1e15, 1e15);
-            loadSize(XNNum, static_cast<std::int64_t>(whole));
-          })
-      .writtenAs([this] { return QString::number(XNNum->whole()); });
+          [this](double v) { loadSize(XNNum, loadedWhole(XNNum, v)); })
+      .writtenAs([this] { return QString::number(XNNum->whole()); })
+      .required();
   const QString codeMessage = vp::incorrectFormatMessage(vs::GetDataFolder());
   fileCode(file, RadioGroup1, QStringLiteral("...Small sample Confidence Limits: 1=yes, 2=no"), codeMessage);
   fileCode(file, RadioGroup2, QStringLiteral("...Confidence limits: 1=90, 2=95, 3=99 %"), codeMessage);

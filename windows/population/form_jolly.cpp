@@ -276,7 +276,9 @@ void TFormJolly::inputFileLayout(vp::DataLayout& file) {
         LEdit->setText(QString::number(L));
         sizeTables(inRange(L) ? static_cast<std::int32_t>(L) : 0);
         if (!inRange(L)) refuseLoad(kRange);
-      });
+      })
+      .required();
+  fileNamed(file, LEdit);
   fileCode(file, RadioGroup1, QStringLiteral("...% Confidence limits 1=90, 2=95"),
            vp::incorrectFormatMessage(vs::GetDataFolder()));
   vp::TableLayout catches = fileTable(AdvStringGrid1, {vp::TableColumn::integer(1), vp::TableColumn::integer(2)});

@@ -164,7 +164,9 @@ void TFormLeslie::inputFileLayout(vp::DataLayout& file) {
         NTIMENum->setValue(static_cast<std::int64_t>(n));
         followSessions();
         loadSize(NTIMENum, n);  // a size out of range ends the load with its message
-      });
+      })
+      .required();
+  fileNamed(file, NTIMENum);
   vp::TableLayout sessions = fileTable(
       AdvStringGrid1, {vp::TableColumn::rowNumber(-1), vp::TableColumn::integer(1), vp::TableColumn::integer(2)});
   sessions.rowComments = {QStringLiteral("...Capture session, total caught, total released")};

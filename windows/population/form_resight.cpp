@@ -19,15 +19,6 @@ QString limitsLabel(std::int32_t lcl) {
   return vw::confidenceLevel(lcl) + QStringLiteral("% Confidence Limits for population estimate");
 }
 
-// The nearest whole number of a real read from a file, held to 64 bits.
-std::int64_t nearestWhole(double v) {
-  const double r = std::round(v);
-  constexpr double kMax = 9.2233720368547748e18;  // 2^63
-  if (r >= kMax) return std::numeric_limits<std::int64_t>::max();
-  if (r < -kMax) return std::numeric_limits<std::int64_t>::min();
-  return static_cast<std::int64_t>(r);
-}
-
 }  // namespace
 
 TFormResight::TFormResight(QWidget* parent)
@@ -146,8 +137,9 @@ void TFormResight::showResults(const vb::TELEMARK& call) {
 void TFormResight::inputFileLayout(vp::DataLayout& file) {
   file.real(
           QStringLiteral("...Total number of individuals marked"), 0, [this] { return static_cast<double>(TNum->whole()); },
-          [this](double t) { loadSize(TNum, nearestWhole(t)); })
-      .writtenAs([this] { return QString::number(static_cast<qlonglong>(TNum->whole())); });
+          [this](double t) { loadSize(TNum, loadedWhole(TNum, t)); })
+      .writtenAs([this] { return QString::number(static_cast<qlonglong>(TNum->whole())); })
+      .required();
   fileWholeAsReal(file, MNum, QStringLiteral("...Total number of marked individuals resighted"));
   fileWholeAsReal(file, UNum, QStringLiteral("...Total number of unmarked individuals resighted"));
   fileCode(file, CLRadioGroup, QStringLiteral("...% Confidence Limits  1=90, 2=95, 3=99"), vw::kConfidenceCode);

@@ -532,7 +532,9 @@ void TFormTransan::inputFileLayout(vp::DataLayout& file) {
         const bool valid = n >= 1 && n <= kTransects;
         AdvStringGridTrans->setDataRows(valid ? static_cast<int>(n) : kTransects);
         if (!valid) refuseLoad(kTransectRange);
-      });
+      })
+      .required();
+  fileNamed(file, NTRANNum);
 
   // Cells read from the file keep every digit it holds (see keptForm).
   const auto keptCell = [](vw::DataTable* table, int decimals) {
@@ -573,6 +575,7 @@ void TFormTransan::inputFileLayout(vp::DataLayout& file) {
             AdvStringGridData->setDataRows(kDistances);
           })
       .onlyIf(rawData);
+  fileNamed(file, NOCNum);
   fileReal(file, BOUNDRawNum, 1, QStringLiteral("...Theoretical upper limit of sighting distance "));
   file.onlyIf(rawData);
   vp::TableLayout distances = fileTable(AdvStringGridData, {vp::TableColumn::real(1)});
@@ -592,7 +595,7 @@ void TFormTransan::inputFileLayout(vp::DataLayout& file) {
     const double m = classCount();
     if (!(m >= 5 && m <= kClasses)) refuseLoad(kClassRange);
   });
-  file.onlyIf(frequencies);
+  file.onlyIf(frequencies).required();  // the count of the class lines that follow
   fileReal(file, BOUNDFreqNum, 1, QStringLiteral("...Maximum number of frequency classes "));
   file.onlyIf(frequencies);
   fileReal(file, GRSIZENum, 1, QStringLiteral("...Width of grouping classes (in meter, feet, etc.)"));

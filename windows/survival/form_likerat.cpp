@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "dialogs.h"
+#include "grid_model.h"
 #include "number_format.h"
 #include "number_read.h"
 
@@ -297,7 +298,11 @@ void TFormLikeRat::inputFileLayout(vp::DataLayout& file) {
           if (n > kMaxTimes) refuseLoad(kMoreThan500);
           if (n < 0) refuseLoad(kNegative);
           sizeTimeTables();
-        });
+        })
+        .required();  // the rows of a time table
+    // Named by its row and column headings: "Number of Censored Observations of Group 1".
+    fileNamed(file, vp::plainCellText(AdvStringGrid1->cells(0, row)).simplified() + QStringLiteral(" of ") +
+                        vp::plainCellText(AdvStringGrid1->cells(g, 0)).simplified());
   };
   count(1, kCensored, QStringLiteral("...No. of censored observations in group 1"));
   count(1, kUncensored, QStringLiteral("...No. of UNcensored observations in group 1"));

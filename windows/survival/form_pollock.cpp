@@ -309,7 +309,9 @@ void TFormPollock::inputFileLayout(vp::DataLayout& file) {
         // No step count can be formed from an interval of 0.
         if (step == 0) refuseFile();
         sizeSteps();
-      });
+      })
+      .required();  // the steps of the table follow from it
+  fileNamed(file, INTVALNum);
   fileCode(file, RadioGroup2, QStringLiteral("...1=convert to new time period, 2=do not convert"));
   fileValue(file, XNEWNum, QStringLiteral("...new time interval"));
   fileCode(file, RadioGroup1, QStringLiteral("...% Confidence limits 1=90, 2=95, 3=99"), vw::kConfidenceCode);

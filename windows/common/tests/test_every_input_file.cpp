@@ -6,13 +6,17 @@
 //     save, open and save again gives the same bytes; every sample file installed is one
 //     window's;
 //   * a copy cut before its last value loads with the warning of the missing value, and so
-//     does a copy cut after a third of its values;
+//     does a copy cut after a third of its values unless it ends before a size or a code
+//     that values follow: that is no file of the layout, refused with the bad-format
+//     message; a copy cut at the start of any line holding a value and a comment does the
+//     one or the other, never shows another message (a size read as 0 refused by its
+//     range), and a refused one changes nothing;
 //   * a copy that fails at its last value changes nothing in the window;
-//   * an empty file (no bytes, blank lines, a title alone, or a copy that ends before its
-//     first whole number, the size or code that shapes the rest) is refused with the
-//     bad-format message and changes nothing;
+//   * an empty file (no bytes, blank lines, a title alone, a sample's title line alone) is
+//     refused with the bad-format message and changes nothing;
 //   * a value with a fraction in a whole-number column of any of its tables is refused,
-//     naming its row, and changes nothing;
+//     naming its row, and changes nothing; one in a whole-number field or size is refused
+//     naming the field by its caption, and changes nothing, while "12.0" loads as 12;
 //   * a copy with one real replaced by a value of 17 significant digits loads, shows and
 //     saves that value as read (open, save, open and save again gives the same bytes), and
 //     runs as the sample does;
@@ -38,6 +42,7 @@
 #include "data_file.h"
 #include "data_table.h"
 #include "dialogs.h"
+#include "fields.h"
 #include "folders.h"
 #include "grid_model.h"
 #include "number_format.h"
@@ -117,6 +122,20 @@ std::vector<Token> numberTokens(const QByteArray& text) {
     if (vp::parseRealNumber(m.captured())) out.push_back({m.capturedStart(), m.capturedLength(), m.captured()});
   }
   return out;
+}
+
+// Whether the text is rows of one number of values each to its end (a comment after the
+// first row's values, blank lines at the end).
+bool rowsToTheEnd(const QByteArray& text) {
+  qsizetype values = -1;
+  for (const QByteArray& line : text.split('\n')) {
+    const QByteArray data = line.left(line.indexOf("...")).simplified();
+    if (data.isEmpty()) continue;
+    const qsizetype n = data.split(' ').size();
+    if (values >= 0 && n != values) return false;
+    values = n;
+  }
+  return values > 0;
 }
 
 class EveryInputFile : public RegisteredWindows {
@@ -298,24 +317,35 @@ TEST_F(EveryInputFile, EmptyFileIsRefusedAndChangesNothing) {
 }
 
 // A copy of each sample file cut after a third of its values loads with the warning of
-// the values it lacks. The cut falls inside a row where one is near (after the first
-// value at a third, or after, that another value follows on its line): a list that runs
-// to the end of the file, cut between its rows, is a shorter list.
+// the values it lacks, unless it ends before a size or a code that values follow, which
+// makes it no file of the layout: the bad-format message, and the window as it was. The
+// cut falls inside a row where one is near (after the first value at a third, or after,
+// that another value follows on its line): a list that runs to the end of the file, cut
+// between its rows, is a shorter list.
 TEST_F(EveryInputFile, FileCutAfterAThirdOfItsValuesWarns) {
   // Files whose values run to their end one a line, cut between two of them: a shorter
   // list, which says nothing.
   const QStringList shorterLists = {QStringLiteral("Transan.in"), QStringLiteral("Lognorm.in")};
-  // Known faults, not yet mended: a cut that leaves a size or count the window refuses
-  // (read as 0) ends the load with the window's range message instead of the warning; the
-  // window stays as it was.
-  const std::map<QString, QString> sizeRefused = {
-      {QStringLiteral("NegFit.in"), QStringLiteral("Number of classes must be between 2 and 1400.")},
-      {QStringLiteral("TransanFreq.in"),
-       QStringLiteral("Number of grouping classes (histogram bars) for the detection function must be between 5 and 20.")},
-      {QStringLiteral("Campbell.in"), QStringLiteral("The number of distance classes must be between 3 and 20.")},
-      {QStringLiteral("Rarefact.in"), QStringLiteral("The number of rarefaction estimates must be between 1 and 550.")},
-      {QStringLiteral("Regress.in"), QStringLiteral("Number of points must be between 1 and 100.")},
+  // The files whose cut ends before a size or a code that values follow, and the first
+  // such item each lacks (read from the files and the windows by hand).
+  const std::map<QString, const char*> endsBeforeASize = {
+      {QStringLiteral("NegFit.in"), "the number of classes"},
+      {QStringLiteral("Aerial.in"), "the confidence code, which the table of counts follows"},
+      {QStringLiteral("TransanFreq.in"), "the number of grouping classes"},
+      {QStringLiteral("Campbell.in"), "the number of distance classes"},
+      {QStringLiteral("Sample1.in"), "the precision code, which the desired interval follows"},
+      {QStringLiteral("Sample2.in"), "the data type line"},
+      {QStringLiteral("Sample4.in"), "the data type line"},
+      {QStringLiteral("Sample6.in"), "the data type line"},
+      {QStringLiteral("Strata.in"), "the allocation code"},
+      {QStringLiteral("Rarefact.in"), "the rarefaction estimates, as many as their lines"},
+      {QStringLiteral("LogSer.in"), "the number of species"},
+      {QStringLiteral("NicheB.in"), "the code of the resource abundances"},
+      {QStringLiteral("Regress.in"), "the number of points for predictions"},
+      {QStringLiteral("Growth.in"), "the code of the time units, which the sizes follow"},
+      {QStringLiteral("Twostag2.in"), "the number of samples taken in primary unit 2"},
   };
+  int refused = 0;
   for (const auto& [cls, files] : samples()) {
     for (const QString& sample : files) {
       SCOPED_TRACE((cls + " " + sample).toStdString());
@@ -338,8 +368,10 @@ TEST_F(EveryInputFile, FileCutAfterAThirdOfItsValuesWarns) {
         EXPECT_TRUE(texts.isEmpty()) << texts.join(" | ").toStdString();
         continue;
       }
-      if (const auto known = sizeRefused.find(sample); known != sizeRefused.end()) {
-        EXPECT_EQ(texts, QStringList{known->second});
+      if (const auto lacked = endsBeforeASize.find(sample); lacked != endsBeforeASize.end()) {
+        SCOPED_TRACE(lacked->second);
+        ++refused;
+        EXPECT_EQ(texts, QStringList{badFormat()});
         expectUnchanged(before);
         continue;
       }
@@ -349,6 +381,49 @@ TEST_F(EveryInputFile, FileCutAfterAThirdOfItsValuesWarns) {
           << texts.front().toStdString();
     }
   }
+  EXPECT_EQ(refused, static_cast<int>(endsBeforeASize.size())) << "a file named above is no sample file";
+}
+
+// A copy of each sample file cut at the start of each line that holds a value and a
+// comment (the lines of its sizes and codes, the first row of each table): it loads with
+// the warning of the values it lacks or, ending before a size or a code that values
+// follow, is refused with the bad-format message and changes nothing; never a message
+// about a value the file does not hold (a size read as 0 and refused by its range).
+TEST_F(EveryInputFile, FileCutBeforeAnyOfItsLinesWarnsOrIsNoFileOfItsLayout) {
+  int refused = 0, warned = 0;
+  for (const auto& [cls, files] : samples()) {
+    for (const QString& sample : files) {
+      const QByteArray text = vs::testing::readAll(vs::GetDataFolder() + sample);
+      for (qsizetype at = text.indexOf('\n'); at >= 0 && at + 1 < text.size(); at = text.indexOf('\n', at + 1)) {
+        const QByteArray line = text.mid(at + 1, text.indexOf('\n', at + 1) - at - 1);
+        const QList<QByteArray> words = line.simplified().split(' ');
+        if (!line.contains("...") || !vp::parseRealNumber(QString::fromLatin1(words.front()))) continue;
+        SCOPED_TRACE((cls + " " + sample + " cut before: " + QString::fromLatin1(line.trimmed())).toStdString());
+        const QStringList before = freshWindow(cls);
+        load(file(QStringLiteral("cut.in"), text.left(at + 1)));
+        const QStringList texts = dialogs.messageTexts();
+        if (texts.isEmpty()) {
+          // Only a list that runs to the end of the file, one row a line, is a shorter
+          // list, here one of no rows.
+          EXPECT_TRUE(rowsToTheEnd(text.mid(at + 1)));
+          continue;
+        }
+        if (texts == QStringList{badFormat()}) {
+          ++refused;
+          expectUnchanged(before);
+          continue;
+        }
+        ++warned;
+        EXPECT_EQ(texts.size(), 1) << texts.join(" | ").toStdString();
+        if (texts.size() == 1) {
+          EXPECT_TRUE(texts.front().startsWith(QStringLiteral("The data file ended before ")))
+              << texts.front().toStdString();
+        }
+      }
+    }
+  }
+  EXPECT_GT(refused, 100);
+  EXPECT_GT(warned, 100);
 }
 
 // A value with a fraction in a whole-number column of a table (a count) is refused on
@@ -414,6 +489,127 @@ TEST_F(EveryInputFile, FractionInAWholeNumberColumnIsRefusedNamingItsRow) {
     }
   }
   EXPECT_GT(columns, 30);
+}
+
+// The name a reader sees for a field: the text of the label whose buddy it is (without
+// its shortcut mark and colon), else its accessible name.
+QString shownName(const QWidget* field) {
+  for (const QLabel* l : field->window()->findChildren<QLabel*>())
+    if (l->buddy() == field) {
+      QString text = l->text().trimmed().remove(u'&');
+      while (text.endsWith(u':')) text.chop(1);
+      if (!text.isEmpty()) return text.simplified();
+    }
+  return field->accessibleName().simplified();
+}
+
+// The sample file with the first value of line `line` (from 0) replaced by `value`.
+QByteArray withLineValue(const QByteArray& text, qsizetype line, const QByteArray& value) {
+  QList<QByteArray> lines = text.split('\n');
+  QByteArray& l = lines[line];
+  qsizetype start = 0;
+  while (start < l.size() && (l[start] == ' ' || l[start] == '\t')) ++start;
+  qsizetype end = start;
+  while (end < l.size() && !QByteArrayView(" \t\r").contains(l[end])) ++end;
+  l.replace(start, end - start, value);
+  return lines.join('\n');
+}
+
+// A whole-number field or size of a file (not a table cell) that the file holds with a
+// fraction is refused on loading, naming the field as the window shows it, and nothing
+// changes; the same number written with a point ("12.0") loads as that number. Each
+// whole-number input field of each window is found in its sample file by a marker saved
+// into it, and the sample's own value on that line is given a fraction.
+TEST_F(EveryInputFile, FractionInAWholeNumberFieldIsRefusedNamingIt) {
+  int fields = 0;
+  for (const auto& [cls, files] : samples()) {
+    for (const QString& sample : files) {
+      const QByteArray text = vs::testing::readAll(vs::GetDataFolder() + sample);
+      ASSERT_TRUE(make(cls));
+      load(vs::GetDataFolder() + sample);
+      QStringList whole;
+      for (vp::NumberField* f : w->findChildren<vp::NumberField*>())
+        if (f->kind() == vp::NumberField::Whole && !f->isReadOnly()) whole << f->objectName();
+      for (const QString& name : whole) {
+        SCOPED_TRACE((cls + " " + sample + " " + name).toStdString());
+        // The line of the field's value: a marker the sample holds nowhere, saved (its
+        // first place: a size of 43321 writes that many rows, numbered, after it).
+        ASSERT_TRUE(make(cls));
+        load(vs::GetDataFolder() + sample);
+        auto* f = w->findChild<vp::NumberField*>(name);
+        ASSERT_TRUE(f);
+        const QString value = f->text().trimmed();
+        const QString caption = shownName(f);
+        QByteArray marker;
+        for (const char* m : {"43321", "38917", "28307"})
+          if (!text.contains(m)) {
+            marker = m;
+            break;
+          }
+        ASSERT_FALSE(marker.isEmpty());
+        f->setValue(static_cast<std::int64_t>(marker.toInt()));
+        const QString saved = profile.folder(QStringLiteral("saved")) + "/marked.in";
+        QFile::remove(saved);
+        dialogs.asked.clear();
+        save(saved);
+        ASSERT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
+        const QByteArray content = vs::testing::readAll(saved);
+        const qsizetype at = content.indexOf(marker);
+        if (at < 0) continue;  // a field the file does not hold in this state
+        const qsizetype line = content.left(at).count('\n');
+        if (!content.mid(at - 1, 1).contains('\n') || !vp::parseWholeNumber(value)) continue;  // not a value of its own line
+        const QList<QByteArray> words = text.split('\n').value(line).simplified().split(' ');
+        ASSERT_EQ(QString::fromLatin1(words.front()), value) << "the sample's value on that line";
+        ++fields;
+
+        const QString fraction = value + QStringLiteral(".5");
+        QStringList before = freshWindow(cls);
+        load(file(QStringLiteral("fraction.in"), withLineValue(text, line, fraction.toLatin1())));
+        EXPECT_EQ(dialogs.messageTexts(),
+                  QStringList{QStringLiteral("%1 holds %2, which is not a whole number.").arg(caption, fraction)});
+        expectUnchanged(before);
+
+        freshWindow(cls);
+        load(file(QStringLiteral("point.in"), withLineValue(text, line, (value + QStringLiteral(".0")).toLatin1())));
+        EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
+        EXPECT_EQ(w->findChild<vp::NumberField*>(name)->text().trimmed(), value);
+      }
+    }
+  }
+  EXPECT_GT(fields, 100);
+
+  // Whole numbers that a window reads into a control of another kind: the number of
+  // samples of the Jolly-Seber window (a plain edit), the counts of the likelihood ratio
+  // window (cells of a table, named by their row and column headings).
+  struct Own {
+    const char* window;
+    const char* sample;
+    const char* comment;  // of the value's line
+    const char* name;
+  };
+  const Own own[] = {
+      {"TFormJolly", "Jolly.in", "...Number of samples", "Number of samples"},
+      {"TFormLikeRat", "LikeRat.in", "...No. of censored observations in group 1", "Number of Censored Observations of Group 1"},
+      {"TFormLikeRat", "LikeRat.in", "...No. of UNcensored observations in group 2",
+       "Number of Uncensored Observations of Group 2"},
+  };
+  for (const Own& c : own) {
+    SCOPED_TRACE(std::string(c.window) + " " + c.comment);
+    const QByteArray text = vs::testing::readAll(vs::GetDataFolder() + QString::fromLatin1(c.sample));
+    const QList<QByteArray> lines = text.split('\n');
+    qsizetype line = 0;
+    while (line < lines.size() && !lines[line].contains(c.comment)) ++line;
+    ASSERT_LT(line, lines.size());
+    const QByteArray value = lines[line].simplified().split(' ').front();
+    const QStringList before = freshWindow(QString::fromLatin1(c.window));
+    load(file(QStringLiteral("fraction.in"), withLineValue(text, line, value + ".5")));
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{QStringLiteral("%1 holds %2.5, which is not a whole number.")
+                                                      .arg(QString::fromLatin1(c.name), QString::fromLatin1(value))});
+    expectUnchanged(before);
+    freshWindow(QString::fromLatin1(c.window));
+    load(file(QStringLiteral("point.in"), withLineValue(text, line, value + ".0")));
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
+  }
 }
 
 // A real of the sample file replaced by a neighbouring value that needs 17 significant

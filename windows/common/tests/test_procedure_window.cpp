@@ -569,7 +569,9 @@ TEST_F(WindowBase, BadFileChangesNothing) {
   };
   const Case cases[] = {
       {"letters_in_a_row", "Bad rows\r\n2\t...n\r\n1\t...code\r\n1.000\t...scale\r\n1\t7\r\n2\tx\r\n", bad},
-      {"decimal_size", "Decimal size\r\n2.5\t...n\r\n", bad},
+      // A size with a fraction is named by its field's caption.
+      {"decimal_size", "Decimal size\r\n2.5\t...n\r\n",
+       QStringLiteral("Number of samples holds 2.5, which is not a whole number.")},
       {"comma_scale", "Comma\r\n2\r\n2\r\n1,5\r\n", bad},
       // A line with more values than the layout gives it, or a row with fewer: the file
       // of another layout.

@@ -324,7 +324,9 @@ TEST_F(Sequent5Window, FileLinesAfterTheHundredthAreIgnored) {
 TEST_F(Sequent5Window, RecapturesInAFileMustBeAWholeNumber) {
   const QString title = w->FMTEdit->text(), beta = w->BENum->text();
   load(dataFile("sr.in", "Decimal SR\r\n5\r\n0.05\r\n0.05\r\n10.5\r\n10\t0\t10\r\n"));
-  EXPECT_EQ(dialogs.messageTexts(), QStringList{vp::lineBreaks(vp::incorrectFormatMessage(vs::GetDataFolder()))});
+  EXPECT_EQ(dialogs.messageTexts(),
+            QStringList{QStringLiteral(
+                "Predetermined number of recaptures for stopping rule holds 10.5, which is not a whole number.")});
   // Nothing of the file stays.
   EXPECT_EQ(w->FMTEdit->text(), title);
   EXPECT_EQ(w->BENum->text(), beta);

@@ -459,7 +459,10 @@ TEST_F(CatchWindow, BadFilesAreRefusedWithTheirMessages) {
   expectFilesRefused(w, dialogs, profile.folder(QStringLiteral("data")),
                      {
                          {"size_201", "Big\r\n201\r\n2\r\n2\r\n", kRange},
-                         {"size_2_point_4", "Small\r\n2.4\r\n2\r\n2\r\n", kRange},
+                         {"size_2", "Small\r\n2\r\n2\r\n2\r\n", kRange},
+                         // A size with a fraction is no size, rounded or not.
+                         {"size_2_point_4", "Small\r\n2.4\r\n2\r\n2\r\n",
+                          QStringLiteral("Sample Size holds 2.4, which is not a whole number.")},
                          {"small_sample_code_3", "Code\r\n3\r\n3\r\n2\r\n", format},
                          {"confidence_code_0", "Code\r\n3\r\n2\r\n0\r\n", format},
                          {"letters_for_catch", "Letters\r\n3\r\n2\r\n2\r\nten\t1\r\n", format},

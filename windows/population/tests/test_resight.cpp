@@ -223,13 +223,26 @@ TEST_F(ResightWindow, SavedFileIsTheLayoutAndReopensToTheSameResults) {
 TEST_F(ResightWindow, AFractionInAWholeCountOfAFileIsNamedAndTheWindowKept) {
   const QString t = w->TNum->text(), m = w->MNum->text(), u = w->UNum->text();
   const int rows = w->AdvStringGrid1->dataRows();
-  load(dataFile("reals.in", "Reals\r\n4.6\r\n10.0\r\n14.7\r\n1\r\n1\t2.5\r\n2\t3\r\n3\t0\r\n4\t1\r\n5\t4\r\n"));
-  EXPECT_EQ(dialogs.messageTexts(),
-            QStringList{QStringLiteral("Total number of sightings of UNMARKED individuals holds 14.7, which is not a whole number.")});
-  EXPECT_EQ(w->TNum->text(), t);
-  EXPECT_EQ(w->MNum->text(), m);
-  EXPECT_EQ(w->UNum->text(), u);
-  EXPECT_EQ(w->AdvStringGrid1->dataRows(), rows);
+  const struct {
+    QByteArray content;
+    QString message;
+  } cases[] = {
+      {"Reals\r\n5\r\n10.0\r\n14.7\r\n1\r\n1\t2.5\r\n2\t3\r\n3\t0\r\n4\t1\r\n5\t4\r\n",
+       QStringLiteral("Total number of sightings of UNMARKED individuals holds 14.7, which is not a whole number.")},
+      // The number marked, the size of the table, is no more rounded than the others.
+      {"Reals\r\n4.6\r\n10.0\r\n15\r\n1\r\n1\t2.5\r\n2\t3\r\n3\t0\r\n4\t1\r\n5\t4\r\n",
+       QStringLiteral("Total number of individuals marked holds 4.6, which is not a whole number.")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message.toStdString());
+    dialogs.asked.clear();
+    load(dataFile("reals.in", c.content));
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{c.message});
+    EXPECT_EQ(w->TNum->text(), t);
+    EXPECT_EQ(w->MNum->text(), m);
+    EXPECT_EQ(w->UNum->text(), u);
+    EXPECT_EQ(w->AdvStringGrid1->dataRows(), rows);
+  }
   // Sightings are reals, and a whole count may be written with a zero decimal.
   dialogs.asked.clear();
   load(dataFile("reals.in", "Reals\r\n5\r\n10.0\r\n15\r\n1\r\n1\t2.5\r\n2\t3\r\n3\t0\r\n4\t1\r\n5\t4\r\n"));
