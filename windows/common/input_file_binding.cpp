@@ -150,7 +150,8 @@ vp::DataLayout& InputFileBinding::list(vp::DataLayout& file, vp::DropDownList* l
       comment, [list] { return qint64{list->code()}; }, [list](qint64 code) { list->chooseNearest(code); });
 }
 
-vp::DataLayout& InputFileBinding::value(vp::DataLayout& file, vp::NumberField* field, const QString& comment) {
+vp::DataLayout& InputFileBinding::value(vp::DataLayout& file, vp::NumberField* field, const QString& comment,
+                                        std::optional<int> writtenDecimals) {
   if (field->kind() == vp::NumberField::Whole) {
     file.integer(
         comment, [field] { return static_cast<qint64>(field->whole()); },
@@ -159,7 +160,7 @@ vp::DataLayout& InputFileBinding::value(vp::DataLayout& file, vp::NumberField* f
   }
   // Shown with the field's decimals where they give the value back, else as read.
   return file.real(
-      comment, field->decimals(), [field] { return field->value(); },
+      comment, writtenDecimals.value_or(field->decimals()), [field] { return field->value(); },
       [field](double v) { field->setText(loadedFieldText(v, field->decimals())); });
 }
 

@@ -30,6 +30,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "data_file.h"
@@ -69,7 +70,8 @@ class InputFileBinding {
   vp::DataLayout& code(vp::DataLayout& file, vp::OptionGroup* group, const QString& comment);
   vp::DataLayout& kindLine(vp::DataLayout& file, const QString& line);
   vp::DataLayout& list(vp::DataLayout& file, vp::DropDownList* list, const QString& comment);
-  vp::DataLayout& value(vp::DataLayout& file, vp::NumberField* field, const QString& comment);
+  vp::DataLayout& value(vp::DataLayout& file, vp::NumberField* field, const QString& comment,
+                        std::optional<int> writtenDecimals = std::nullopt);
   vp::DataLayout& wholeAsReal(vp::DataLayout& file, vp::NumberField* field, const QString& comment);
   // The whole number declared last (an item of the window's own) names `field` by its
   // caption when the file holds it with a fraction, and ends the load.

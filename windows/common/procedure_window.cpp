@@ -493,8 +493,9 @@ vp::DataLayout& ProcedureWindow::fileList(vp::DataLayout& file, vp::DropDownList
   return file_->list(file, list, comment);
 }
 
-vp::DataLayout& ProcedureWindow::fileValue(vp::DataLayout& file, vp::NumberField* field, const QString& comment) {
-  return file_->value(file, field, comment);
+vp::DataLayout& ProcedureWindow::fileValue(vp::DataLayout& file, vp::NumberField* field, const QString& comment,
+                                           std::optional<int> writtenDecimals) {
+  return file_->value(file, field, comment, writtenDecimals);
 }
 
 vp::DataLayout& ProcedureWindow::fileWholeAsReal(vp::DataLayout& file, vp::NumberField* field, const QString& comment) {

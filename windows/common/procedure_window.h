@@ -442,9 +442,11 @@ class ProcedureWindow : public QDialog {
   vp::DataLayout& fileList(vp::DataLayout& file, vp::DropDownList* list, const QString& comment);
   // An input field: a whole-number field as an integer, a decimal field as a real with
   // the field's decimals; read into the field with its decimals where they give the value
-  // back, else as read (2.664 in a field of 2 decimals stays 2.664).
+  // back, else as read (2.664 in a field of 2 decimals stays 2.664). `writtenDecimals`, where
+  // given, are the decimals the file keeps in place of the field's.
   // A whole number with a fraction names the field.
-  vp::DataLayout& fileValue(vp::DataLayout& file, vp::NumberField* field, const QString& comment);
+  vp::DataLayout& fileValue(vp::DataLayout& file, vp::NumberField* field, const QString& comment,
+                            std::optional<int> writtenDecimals = std::nullopt);
   // A whole-number field written as its whole value and read as a real (a file may hold
   // "12.0"); a value with a fraction ("12.5") ends the load with a message naming the field.
   vp::DataLayout& fileWholeAsReal(vp::DataLayout& file, vp::NumberField* field, const QString& comment);

@@ -22,16 +22,12 @@ const std::array<TFormSequent::Member, 4> kMembers{{
 
 constexpr int kPoints = 5;  // sample sizes at which the lines are tabulated
 
+// The input file keeps every value with 3 decimals (shown as read where they do not give
+// it back), whatever its field shows.
+constexpr int kFileDecimals = 3;
+
 // The multiplication sign between a slope and "sample size".
 const QString kTimes = QString(QChar(0x00D7));
-
-// A value as the input file keeps it: fixed form with 3 decimals; read back through a
-// 32-bit real, as the engine takes it.
-void fileReal(vp::DataLayout& file, vp::NumberField* field, const QString& comment) {
-  file.real(
-      comment, 3, [field] { return field->value(); },
-      [field](double v) { field->setValue(static_cast<double>(vb::real32(v))); });
-}
 
 }  // namespace
 
@@ -185,10 +181,10 @@ void TFormSequent::showResults(const vb::STEPSAMP& call) {
 void TFormSequent::inputFileLayout(vp::DataLayout& file) {
   // The plan's code: a file of another plan is refused.
   fileKindLine(file, QString::fromLatin1(member_.typeLine));
-  fileReal(file, ALNum, QStringLiteral("...Alpha"));
-  fileReal(file, BENum, QStringLiteral("...Beta"));
-  fileReal(file, XONENum, QStringLiteral("...Critical lower value for H(1)"));
-  fileReal(file, XTWONum, QStringLiteral("...Critical upper value for H(2)"));
-  if (SSNum) fileReal(file, SSNum, QStringLiteral("...Variance for measurements"));
-  if (XKNum) fileReal(file, XKNum, QStringLiteral("...Negative Binomial Exponent k"));
+  fileValue(file, ALNum, QStringLiteral("...Alpha"), kFileDecimals);
+  fileValue(file, BENum, QStringLiteral("...Beta"), kFileDecimals);
+  fileValue(file, XONENum, QStringLiteral("...Critical lower value for H(1)"), kFileDecimals);
+  fileValue(file, XTWONum, QStringLiteral("...Critical upper value for H(2)"), kFileDecimals);
+  if (SSNum) fileValue(file, SSNum, QStringLiteral("...Variance for measurements"), kFileDecimals);
+  if (XKNum) fileValue(file, XKNum, QStringLiteral("...Negative Binomial Exponent k"), kFileDecimals);
 }

@@ -1,7 +1,5 @@
 #include "form_sequent6.h"
 
-#include "input_file_binding.h"
-
 #include <QLabel>
 
 #include <cmath>
@@ -108,10 +106,8 @@ void TFormSequent6::inputFileLayout(vp::DataLayout& file) {
   fileCode(file, RadioGroupLCL, QStringLiteral("...% Confidence Limits 1=90, 2=95, 3=99"),
            vp::incorrectFormatMessage(vs::GetDataFolder()));
   // Every real with 3 decimals, whatever the field shows.
-  const auto real = [&file](vp::NumberField* field, const QString& comment) {
-    file.real(
-        comment, 3, [field] { return field->value(); },
-        [field](double v) { field->setText(vw::InputFileBinding::loadedFieldText(v, field->decimals())); });
+  const auto real = [&file, this](vp::NumberField* field, const QString& comment) {
+    fileValue(file, field, comment, 3);
   };
   real(ALNum, QStringLiteral("...Alpha"));
   real(BENum, QStringLiteral("...Beta"));

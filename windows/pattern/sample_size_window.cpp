@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "dialogs.h"
-#include "input_file_binding.h"
 
 vp::NumberField* SampleSizeWindow::addField(const char* name, const char* labelName, const QString& text,
                                             int decimals, QLabel** labelOut) {
@@ -72,8 +71,6 @@ const QString SampleSizeWindow::kBeyondAnyNumber =
 
 // The fields show up to 5 decimals: the file keeps what they show.
 void SampleSizeWindow::fileReal(vp::DataLayout& file, vp::NumberField* field, const QString& comment) {
-  file.real(
-      comment, std::max(3, field->decimals()), [field] { return field->value(); },
-      // The field's decimals where they give the value back, else every digit read.
-      [field](double v) { field->setText(vw::InputFileBinding::loadedFieldText(v, field->decimals())); });
+  // Read with the field's decimals where they give the value back, else every digit read.
+  fileValue(file, field, comment, std::max(3, field->decimals()));
 }

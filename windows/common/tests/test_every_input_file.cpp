@@ -618,13 +618,8 @@ TEST_F(EveryInputFile, FractionInAWholeNumberFieldIsRefusedNamingIt) {
 // save, open and save again gives the same bytes, which hold the value as read.
 TEST_F(EveryInputFile, SeventeenDigitRealIsShownUsedAndSavedAsRead) {
   int replaced = 0;
-  // Known, not yet mended: the decision plans of sequential sampling show a loaded value
-  // as the engine takes it, through a 32-bit real, as their own test holds.
-  const QStringList through32Bits = {QStringLiteral("Sequent1.in"), QStringLiteral("Sequent2.in"),
-                                     QStringLiteral("Sequent3.in"), QStringLiteral("Sequent4.in")};
   for (const auto& [cls, files] : samples()) {
     for (const QString& sample : files) {
-      if (through32Bits.contains(sample)) continue;
       SCOPED_TRACE((cls + " " + sample).toStdString());
       const QByteArray text = vs::testing::readAll(vs::GetDataFolder() + sample);
       // The first real with a fraction, moved to its neighbour towards 0.

@@ -9,12 +9,14 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "form_main.h"
 #include "form_multistage.h"
 #include "form_twostag1.h"
 #include "form_twostag2.h"
 #include "shell_test_support.h"
+#include "window_placement.h"
 #include "window_registry.h"
 #include "window_test_support.h"
 
@@ -55,6 +57,9 @@ TEST_F(Chooser, ShowsTheQuestionWithNoChoiceMade) {
   TFormMultistage chooser(factories);
   chooser.show();
   EXPECT_EQ(chooser.windowTitle(), QStringLiteral("Multistage Sampling"));
+  // As wide as its caption needs, so the title bar shows it whole (not "Multis... pling").
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&chooser));
+  EXPECT_GE(chooser.width(), vw::WindowPlacement::captionWidth(&chooser));
   EXPECT_EQ(chooser.RadioGroup1->title(), QStringLiteral(" Primary Sampling Units "));
   EXPECT_EQ(chooser.RadioGroup1->itemText(0), QStringLiteral("Equal Size"));
   EXPECT_EQ(chooser.RadioGroup1->itemText(1), QStringLiteral("Unequal Size"));

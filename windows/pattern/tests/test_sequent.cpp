@@ -28,6 +28,7 @@
 
 #include "form_sequent.h"
 #include "notice.h"
+#include "number_read.h"
 #include "application.h"
 #include "window_fixture.h"
 
@@ -549,12 +550,25 @@ TEST_F(MeansWindow, EqualCriticalValuesAreRefused) {
   expectCleared();
 }
 
-// A file's values reach their fields through a 32-bit real, as the engine takes them.
-TEST_F(MeansWindow, LoadedValuesPassThroughThirtyTwoBits) {
-  load(dataFile("wide.in", "Wide\r\n1\r\n0.05\r\n0.05\r\n16777217\r\n20000000\r\n4\r\n"));
+// A file's values show as read, as typed ones do, whatever a 32-bit real holds (16777217
+// is not one, 0.30000000000000004 needs 17 digits), and are saved as read, so open, save,
+// open and save again writes the same file.
+TEST_F(MeansWindow, LoadedValuesShowAndSaveAsRead) {
+  load(dataFile("wide.in", "Wide\r\n1\r\n0.30000000000000004\r\n0.05\r\n16777217\r\n20000000\r\n4\r\n"));
   EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
-  EXPECT_EQ(w->XONENum->text(), QStringLiteral("16777216.000"));
-  EXPECT_EQ(w->XTWONum->text(), QStringLiteral("20000000.000"));
+  EXPECT_EQ(w->ALNum->text(), QStringLiteral("0.30000000000000004"));
+  EXPECT_EQ(vp::parseRealNumber(w->XONENum->text()), 16777217.0) << w->XONENum->text().toStdString();
+  EXPECT_EQ(vp::parseRealNumber(w->XTWONum->text()), 20000000.0) << w->XTWONum->text().toStdString();
+  const QString first = profile.folder(QStringLiteral("saved")) + "/first.in";
+  const QString second = profile.folder(QStringLiteral("saved")) + "/second.in";
+  save(first);
+  load(first);
+  save(second);
+  EXPECT_TRUE(messages().empty()) << dialogs.messageTexts().join("|").toStdString();
+  const QByteArray saved = vs::testing::readAll(first);
+  EXPECT_TRUE(saved.contains("0.30000000000000004\t...Alpha\r\n")) << saved.toStdString();
+  EXPECT_TRUE(saved.contains("16777217\t...Critical lower value for H(1)\r\n")) << saved.toStdString();
+  EXPECT_EQ(vs::testing::readAll(second), saved);
 }
 
 // Line 2 names the plan: another plan's file is refused and nothing of it loads.
