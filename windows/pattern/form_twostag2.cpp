@@ -234,21 +234,29 @@ void TFormTwostag2::inputFileLayout(vp::DataLayout& file) {
     const auto listed = [this, k] { return NSUNum->whole() >= k; };
     const QString unit = QStringLiteral(" ") + QString::number(k);
     const auto unitCell = [this, k](int col, int decimals) {
-      return [this, k, col, decimals](double v) {
-        if (col == kTaken) takenRead_[static_cast<std::size_t>(k - 1)] = v;
-        AdvStringGrid2->setCells(col, k, vp::loadedRealForm(v, decimals));
-      };
+      return [this, k, col, decimals](double v) { AdvStringGrid2->setCells(col, k, vp::loadedRealForm(v, decimals)); };
     };
     const auto cellOf = [this, k](int col) { return [this, k, col] { return AdvStringGrid2->cells(col, k); }; };
-    file.real(QStringLiteral("...No. of samples taken in Primary Unit") + unit, 0, [] { return 0.0; },
-              unitCell(kTaken, 0))
+    // The two counts are whole numbers ("12.0" is 12): one with a fraction ends the load,
+    // named as its cell is (the count taken also says how many lines follow).
+    const auto unitCount = [this, k](int col) {
+      return [this, k, col](qint64 v) {
+        if (col == kTaken) takenRead_[static_cast<std::size_t>(k - 1)] = static_cast<double>(v);
+        AdvStringGrid2->setCells(col, k, QString::number(v));
+      };
+    };
+    const QString unitName = QStringLiteral("Primary Unit %1, ").arg(k);
+    file.integer(QStringLiteral("...No. of samples taken in Primary Unit") + unit, [] { return qint64{0}; },
+                 unitCount(kTaken))
         .writtenAs(cellOf(kTaken))
         .onlyIf(listed)
         .required();  // the count of the unit's observed lines
-    file.real(QStringLiteral("...No. of possible samples in Primary Unit") + unit, 0, [] { return 0.0; },
-              unitCell(kPossible, 0))
+    fileNamed(file, unitName + QStringLiteral("Number of Subsamples Taken"));
+    file.integer(QStringLiteral("...No. of possible samples in Primary Unit") + unit, [] { return qint64{0}; },
+                 unitCount(kPossible))
         .writtenAs(cellOf(kPossible))
         .onlyIf(listed);
+    fileNamed(file, unitName + QStringLiteral("Number of Possible Subsamples"));
     file.real(QStringLiteral("...Possibility of sampling this Primary Unit") + unit, 2, [] { return 0.0; },
               unitCell(kProbability, 2))
         .writtenAs(cellOf(kProbability))

@@ -427,17 +427,14 @@ TEST_F(EveryInputFile, FileCutBeforeAnyOfItsLinesWarnsOrIsNoFileOfItsLayout) {
 }
 
 // A value with a fraction in a whole-number column of a table (a count) is refused on
-// loading, naming its row (and its column where the table has several such columns): the
+// loading, naming its row (and its column where the table has several such columns, or its
+// cell by its headings where the window reads it as a value of its own): the
 // value is put into row 1 of each whole-number column of each table the sample file
 // fills, through a saved copy.
 TEST_F(EveryInputFile, FractionInAWholeNumberColumnIsRefusedNamingItsRow) {
   int columns = 0;
-  // Known, not yet mended: the multistage window of unequal units rounds a count of
-  // subsamples read with a fraction half to even, as its own test holds.
-  const QStringList roundedCounts = {QStringLiteral("Twostag2.in")};
   for (const auto& [cls, files] : samples()) {
     for (const QString& sample : files) {
-      if (roundedCounts.contains(sample)) continue;
       ASSERT_TRUE(make(cls));
       load(vs::GetDataFolder() + sample);
       // The whole-number columns of the tables: (table name, column).
@@ -452,6 +449,7 @@ TEST_F(EveryInputFile, FractionInAWholeNumberColumnIsRefusedNamingItsRow) {
         auto* t = w->findChild<vw::DataTable*>(table);
         ASSERT_TRUE(t);
         const QString heading = vp::plainCellText(t->cells(column, 0)).simplified();
+        const QString cellName = t->cellName(column, 1);
         // A count no check refuses, and that the file holds nowhere else.
         const QByteArray sampleText = vs::testing::readAll(vs::GetDataFolder() + sample);
         QString marker;
@@ -478,7 +476,9 @@ TEST_F(EveryInputFile, FractionInAWholeNumberColumnIsRefusedNamingItsRow) {
         load(file(QStringLiteral("fraction.in"), content));
         const QStringList expected = {
             QStringLiteral("Row 1 holds %1, which is not a whole number.").arg(fraction),
-            QStringLiteral("Row 1 holds %1 in column \"%2\", which is not a whole number.").arg(fraction, heading)};
+            QStringLiteral("Row 1 holds %1 in column \"%2\", which is not a whole number.").arg(fraction, heading),
+            // a count a window reads as a field of its own, named as its cell is
+            QStringLiteral("%1 holds %2, which is not a whole number.").arg(cellName, fraction)};
         const QStringList texts = dialogs.messageTexts();
         EXPECT_EQ(texts.size(), 1) << texts.join(" | ").toStdString();
         if (texts.size() == 1) {

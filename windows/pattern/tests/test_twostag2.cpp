@@ -494,16 +494,35 @@ TEST_F(Twostag2Window, ASmallProbabilityIsNotLostToTwoDecimals) {
   EXPECT_EQ(w->AdvStringGridX->cells(2, 2), QStringLiteral("4.00"));
 }
 
-TEST_F(Twostag2Window, TheSubsampleCountOfTheFileIsRoundedHalfToEven) {
-  // 2.5 subsamples: two lines are read (halves to the even number), the next is unit 2's.
-  load(dataFile("half.in", "Half\r\n2\r\n2\r\n2\r\n1\r\n2\r\n1\r\n"
-                           "2.5\r\n10\r\n1\r\n2\r\n"
-                           "2\r\n10\r\n3\r\n4\r\n"));
+// The counts of a unit are whole numbers: "2.0" is 2, and 2.5 (which would also leave the
+// number of lines that follow in doubt) ends the load naming its cell, the window as it was.
+TEST_F(Twostag2Window, AUnitCountWithAFractionIsRefusedNamingItsCell) {
+  load(dataFile("whole.in", "Whole\r\n2\r\n2\r\n2\r\n1\r\n2\r\n1\r\n"
+                            "2.0\r\n10.0\r\n1\r\n2\r\n"
+                            "2\r\n10\r\n3\r\n4\r\n"));
   EXPECT_TRUE(messages().empty()) << texts().join("|").toStdString();
-  EXPECT_EQ(w->AdvStringGridX->cells(1, 2), QStringLiteral("2.00"));
-  EXPECT_EQ(w->AdvStringGridX->cells(1, 3), QStringLiteral(" "));
-  EXPECT_EQ(w->AdvStringGrid2->cells(1, 2), QStringLiteral("2"));
+  EXPECT_EQ(w->AdvStringGrid2->cells(1, 1), QStringLiteral("2"));
+  EXPECT_EQ(w->AdvStringGrid2->cells(2, 1), QStringLiteral("10"));
   EXPECT_EQ(w->AdvStringGridX->cells(2, 2), QStringLiteral("4.00"));
+  const QStringList before = inputsShown();
+  struct Case {
+    const char* name;
+    QByteArray unit1;
+    QString message;
+  };
+  const Case cases[] = {
+      {"taken", "2.5\r\n10\r\n1\r\n2\r\n",
+       QStringLiteral("Primary Unit 1, Number of Subsamples Taken holds 2.5, which is not a whole number.")},
+      {"possible", "2\r\n10.5\r\n1\r\n2\r\n",
+       QStringLiteral("Primary Unit 1, Number of Possible Subsamples holds 10.5, which is not a whole number.")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dialogs.asked.clear();
+    load(dataFile("half.in", "Half\r\n2\r\n2\r\n2\r\n1\r\n2\r\n1\r\n" + c.unit1 + "2\r\n10\r\n5\r\n6\r\n"));
+    EXPECT_EQ(texts(), QStringList{c.message});
+    EXPECT_EQ(inputsShown(), before);
+  }
 }
 
 TEST_F(Twostag2Window, AFileOfTheOtherDesignDoesNotSwitchTheChecksOff) {
