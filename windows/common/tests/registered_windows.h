@@ -51,6 +51,16 @@ class RegisteredWindows : public ::testing::Test {
     return out;
   }
 
+  // The number fields of the window a user types into, by name (shown, enabled, not a
+  // result).
+  QStringList inputFields() const {
+    QStringList out;
+    for (vp::NumberField* f : w->findChildren<vp::NumberField*>())
+      if (!f->isReadOnly() && f->isEnabled() && f->isVisibleTo(w) && !f->objectName().isEmpty())
+        out << f->objectName();
+    return out;
+  }
+
   QPointer<ProcedureWindow> w;
 };
 

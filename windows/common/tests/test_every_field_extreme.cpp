@@ -129,15 +129,6 @@ class EveryFieldExtreme : public RegisteredWindows {
   }
   void run() { QTest::mouseClick(w->RunBitBtn1, Qt::LeftButton); }
 
-  // The number fields a user types into, by name (shown, enabled, not a result).
-  QStringList inputFields() const {
-    QStringList out;
-    for (vp::NumberField* f : w->findChildren<vp::NumberField*>())
-      if (!f->isReadOnly() && f->isEnabled() && f->isVisibleTo(w) && !f->objectName().isEmpty())
-        out << f->objectName();
-    return out;
-  }
-
   // Runs the window, then tells whether the engine ran (it wrote the report).
   bool runs() {
     QFile::remove(vs::ReportPathIn(vs::GetDefaultFolder()));

@@ -75,15 +75,6 @@ class EveryFieldNamed : public RegisteredWindows {
   void run() { QTest::mouseClick(w->RunBitBtn1, Qt::LeftButton); }
   QString report() const { return vs::ReportPathIn(vs::GetDefaultFolder()); }
 
-  // The number fields a user types into, by name (shown, enabled, not a result).
-  QStringList inputFields() const {
-    QStringList out;
-    for (vp::NumberField* f : w->findChildren<vp::NumberField*>())
-      if (!f->isReadOnly() && f->isEnabled() && f->isVisibleTo(w) && !f->objectName().isEmpty())
-        out << f->objectName();
-    return out;
-  }
-
   // Every result the window shows, its result fields and result tables, a cleared one
   // (blank, or 0 in any form) as blank.
   QStringList results() const {
